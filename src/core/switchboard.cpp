@@ -1,0 +1,7 @@
+#include "core/switchboard.h"
+
+SwitchBoard *SwitchBoard::instance()
+{
+    static SwitchBoard board;
+    return &board;
+}
