@@ -1,0 +1,127 @@
+#include "core/diagnostics.h"
+
+#include "core/globals.h"
+#include "core/mainwindowinterface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGlobalStatic>
+#include <QTextStream>
+
+#include <cstdlib>
+
+namespace {
+
+// Held in a global static so that a message arriving during static destruction finds no file
+// rather than a destroyed one.
+Q_GLOBAL_STATIC(QFile, logFile)
+Q_GLOBAL_STATIC(QString, logFolder)
+
+QFile *openLogFile()
+{
+    QFile *file = logFile();
+    if (!file)
+        return nullptr;
+    if (file->isOpen())
+        return file;
+    file->setFileName(logFilePath());
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return nullptr;
+    return file;
+}
+
+QString filePrefix(QtMsgType type)
+{
+    switch (type) {
+    case QtWarningMsg:
+        return QStringLiteral("Warning: ");
+    case QtCriticalMsg:
+        return QStringLiteral("Critical: ");
+    case QtFatalMsg:
+        return QStringLiteral("Fatal: ");
+    case QtDebugMsg:
+    case QtInfoMsg:
+        break;
+    }
+    return QString();
+}
+
+QString windowPattern(QtMsgType type)
+{
+    switch (type) {
+    case QtWarningMsg:
+        return QStringLiteral("WARNING: %1");
+    case QtCriticalMsg:
+        return QStringLiteral("CRITICAL: %1");
+    case QtFatalMsg:
+        return QStringLiteral("FATAL: %1");
+    case QtDebugMsg:
+    case QtInfoMsg:
+        break;
+    }
+    return QStringLiteral("DEBUG: %1");
+}
+
+// A file that cannot be opened drops the message; the next message tries again.
+void writeToLogFile(QtMsgType type, const QString &message)
+{
+    QFile *file = openLogFile();
+    if (!file)
+        return;
+    QTextStream stream(file);
+    stream << filePrefix(type) << message << Qt::endl;
+}
+
+void endIfFatal(QtMsgType type)
+{
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+void logFileHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    writeToLogFile(type, message);
+    endIfFatal(type);
+}
+
+void logWindowHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (Globals::mainWindow)
+        Globals::mainWindow->appendLog(windowPattern(type).arg(message));
+    else
+        writeToLogFile(type, message);
+    endIfFatal(type);
+}
+
+} // namespace
+
+void installLogFileHandler()
+{
+    qInstallMessageHandler(logFileHandler);
+}
+
+void installLogWindowHandler()
+{
+    qInstallMessageHandler(logWindowHandler);
+}
+
+void closeLogFile()
+{
+    if (QFile *file = logFile(); file && file->isOpen())
+        file->close();
+}
+
+void setLogFileFolder(const QString &folder)
+{
+    if (logFolder.isDestroyed())
+        return;
+    *logFolder = folder;
+    closeLogFile();
+}
+
+QString logFilePath()
+{
+    const QString folder = logFolder.isDestroyed() || logFolder->isEmpty() ? QDir::homePath()
+                                                                           : *logFolder;
+    return QDir(folder).filePath(QStringLiteral("skmh.log"));
+}

@@ -1,0 +1,202 @@
+#include "core/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestIniFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void savesSectionsInFileForm();
+    void awkwardValuesRoundTrip_data();
+    void awkwardValuesRoundTrip();
+    void loadSkipsEmptySectionsAndStopsAtBadLine();
+    void missingFileLoadsEmpty();
+    void setValueReportsChanges();
+    void savedFileIsPrivate();
+    void unwritableFileStaysUntouched();
+
+private:
+    QString path(const QString &name) const { return QDir(m_folder->path()).filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestIniFile::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestIniFile::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestIniFile::savesSectionsInFileForm()
+{
+    IniFile ini;
+    ini.load(path("settings.ini"));
+    QVERIFY(ini.setValue(QString(), "a", QStringLiteral("1")));
+    QVERIFY(ini.setValue(QStringLiteral("S"), "b", QString()));
+    ini.save();
+    QCOMPARE(readAll(path("settings.ini")), QByteArray("a=1\r\n\r\n[S]\r\n\r\nb\r\n\r\n"));
+
+    IniFile loaded;
+    loaded.load(path("settings.ini"));
+    QCOMPARE(loaded.sections.size(), 2);
+    QCOMPARE(loaded.sections.at(0).name, QString());
+    QCOMPARE(loaded.value(QString(), "a"), QStringLiteral("1"));
+    QCOMPARE(loaded.sections.at(1).name, QStringLiteral("S"));
+    QCOMPARE(loaded.sections.at(1).pairs.size(), 1);
+    const QString empty = loaded.value(QStringLiteral("S"), "b");
+    QVERIFY(empty.isEmpty() && !empty.isNull());
+    QVERIFY(loaded.value(QStringLiteral("S"), "c").isNull());
+    QVERIFY(loaded.value(QStringLiteral("T"), "b").isNull());
+}
+
+void TestIniFile::awkwardValuesRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("equals") << QStringLiteral("a=b==c");
+    QTest::newRow("backslashes") << QStringLiteral("C:\\new\\rules\\");
+    QTest::newRow("line breaks") << QStringLiteral("first\nsecond\r\nthird\rfourth");
+    QTest::newRow("unicode") << QStringLiteral("Grüße, ✓ 漢字");
+    QTest::newRow("looks like a header") << QStringLiteral("[Other]");
+    QTest::newRow("comment sign") << QStringLiteral("# not a comment");
+}
+
+void TestIniFile::awkwardValuesRoundTrip()
+{
+    QFETCH(QString, value);
+
+    IniFile ini;
+    ini.load(path("settings.ini"));
+    ini.setValue(QStringLiteral("Section ✓"), "value", value);
+    ini.setValue(QStringLiteral("Section ✓"), "after", QStringLiteral("still here"));
+    ini.save();
+
+    IniFile loaded;
+    loaded.load(path("settings.ini"));
+    QCOMPARE(loaded.value(QStringLiteral("Section ✓"), "value"), value);
+    QCOMPARE(loaded.value(QStringLiteral("Section ✓"), "after"), QStringLiteral("still here"));
+    QCOMPARE(loaded.sections.size(), 1);
+}
+
+void TestIniFile::loadSkipsEmptySectionsAndStopsAtBadLine()
+{
+    writeAll(path("settings.ini"), "top=0\n"
+                                   "[Empty]\r\n"
+                                   "[A]\r\n"
+                                   "x=1\r\n"
+                                   "# x=3\r\n"
+                                   "\r\n"
+                                   "x=2\r\n"
+                                   "[A]\r\n"
+                                   "y=3\r\n"
+                                   "  = broken\r\n"
+                                   "[B]\r\n"
+                                   "z=4\r\n");
+    IniFile ini;
+    ini.load(path("settings.ini"));
+
+    QCOMPARE(ini.sections.size(), 3);
+    QCOMPARE(ini.value(QString(), "top"), QStringLiteral("0"));
+    QCOMPARE(ini.sections.at(1).name, QStringLiteral("A"));
+    QCOMPARE(ini.sections.at(1).pairs.size(), 1);
+    QCOMPARE(ini.value(QStringLiteral("A"), "x"), QStringLiteral("2"));
+    QCOMPARE(ini.sections.at(2).name, QStringLiteral("A"));
+    QCOMPARE(ini.sections.at(2).value("y"), QStringLiteral("3"));
+    QVERIFY(ini.value(QStringLiteral("A"), "y").isNull());
+    QVERIFY(ini.value(QStringLiteral("B"), "z").isNull());
+}
+
+void TestIniFile::missingFileLoadsEmpty()
+{
+    IniFile ini;
+    ini.setValue(QStringLiteral("Old"), "k", QStringLiteral("v"));
+    ini.load(path("missing.ini"));
+    QCOMPARE(ini.fileName, path("missing.ini"));
+    QVERIFY(ini.sections.isEmpty());
+}
+
+void TestIniFile::setValueReportsChanges()
+{
+    IniSection section;
+    QVERIFY(section.setValue("speed", QStringLiteral("6")));
+    QVERIFY(!section.setValue("speed", QStringLiteral("6")));
+    QVERIFY(section.setValue("speed", QStringLiteral("7")));
+    QVERIFY(section.setValue("Speed", QStringLiteral("7")));
+    QCOMPARE(section.pairs.size(), 2);
+    QCOMPARE(section.value("speed"), QStringLiteral("7"));
+
+    IniFile ini;
+    QVERIFY(ini.setValue("language", QStringLiteral("de")));
+    QVERIFY(!ini.setValue("language", QStringLiteral("de")));
+    QCOMPARE(ini.sections.size(), 1);
+    QCOMPARE(ini.sections.first().name, QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    QCOMPARE(ini.value("language"), QStringLiteral("de"));
+    QVERIFY(ini.value("missing").isNull());
+}
+
+void TestIniFile::savedFileIsPrivate()
+{
+    writeAll(path("settings.ini"), "[S]\r\nold=1\r\n");
+    QVERIFY(QFile::setPermissions(path("settings.ini"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                      | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    IniFile ini;
+    ini.load(path("settings.ini"));
+    ini.setValue(QStringLiteral("S"), "new", QStringLiteral("2"));
+    ini.save();
+
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                      | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions permissions = QFile::permissions(path("settings.ini"));
+    QVERIFY(permissions.testFlag(QFile::ReadOwner) && permissions.testFlag(QFile::WriteOwner));
+    QVERIFY(!(permissions & others));
+    QCOMPARE(readAll(path("settings.ini")), QByteArray("[S]\r\n\r\nold=1\r\nnew=2\r\n\r\n"));
+}
+
+void TestIniFile::unwritableFileStaysUntouched()
+{
+    IniFile neverLoaded;
+    neverLoaded.setValue("k", QStringLiteral("v"));
+    neverLoaded.save();
+
+    IniFile ini;
+    ini.load(path("no-such-folder/settings.ini"));
+    ini.setValue("k", QStringLiteral("v"));
+    ini.save();
+    QVERIFY(!QFile::exists(path("no-such-folder/settings.ini")));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"
