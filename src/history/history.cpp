@@ -1,0 +1,6 @@
+#include "history/history.h"
+
+History::History(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,519 @@
+#include "history/objectstream.h"
+
+#include "core/version.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+constexpr int MaxShortLength = 250;
+constexpr quint8 WordLength = 251;
+constexpr quint8 LongLength = 252;
+constexpr int MajorVersion = 1;
+constexpr int MinorVersion = 0;
+const QByteArray EndMarker(2, '\0');
+
+struct TagName
+{
+    int tag;
+    const char *name;
+};
+
+#define SKM_TAG_NAME(tag) {tag, #tag}
+const TagName TagNames[] = {
+    SKM_TAG_NAME(ID_HEADER_END),
+    SKM_TAG_NAME(ID_HEADER_MAJOR_VERSION),
+    SKM_TAG_NAME(ID_HEADER_MINOR_VERSION),
+    SKM_TAG_NAME(ID_HEADER_SKMH_VERSION),
+    SKM_TAG_NAME(ID_HEADER_CREATED),
+    SKM_TAG_NAME(ID_CREATURE_LIST_END),
+    SKM_TAG_NAME(ID_CREATURE_LIST_SIZE),
+    SKM_TAG_NAME(ID_CREATURE_NAME),
+    SKM_TAG_NAME(ID_CREATURE_END),
+    SKM_TAG_NAME(ID_RESTED_CREATURE_END),
+    SKM_TAG_NAME(ID_RESTED_CREATURE_USED_HS),
+    SKM_TAG_NAME(ID_RESTED_CREATURE_ADDED_HP),
+    SKM_TAG_NAME(ID_RESTED_CREATURE_ADDED_AP),
+    SKM_TAG_NAME(ID_ENCOUNTER_ENTRY_END),
+    SKM_TAG_NAME(ID_ENCOUNTER_ENTRY_FILE_NAME),
+    SKM_TAG_NAME(ID_ENCOUNTER_ENTRY_NAME),
+    SKM_TAG_NAME(ID_ENCOUNTER_ENTRY_DESC),
+    SKM_TAG_NAME(ID_ENCOUNTER_ENTRY_LEVEL),
+    SKM_TAG_NAME(ID_ENCOUNTER_ENTRY_XP),
+    SKM_TAG_NAME(ID_CREATURE_ITEM_END),
+    SKM_TAG_NAME(ID_CREATURE_ITEM_ROLL),
+    SKM_TAG_NAME(ID_CREATURE_ITEM_RANDOM),
+    SKM_TAG_NAME(ID_CREATURE_ITEM_LIST_END),
+    SKM_TAG_NAME(ID_CREATURE_ITEM_LIST_SIZE),
+    SKM_TAG_NAME(ID_EVENT_TYPE),
+    SKM_TAG_NAME(ID_START_ENCOUNTER_EVENT_END),
+    SKM_TAG_NAME(ID_NEXT_TURN_EVENT_END),
+    SKM_TAG_NAME(ID_STOP_ENCOUNTER_EVENT_END),
+    SKM_TAG_NAME(ID_DAMAGE_EVENT_END),
+    SKM_TAG_NAME(ID_DAMAGE_EVENT_DAMAGE),
+    SKM_TAG_NAME(ID_HEAL_EVENT_END),
+    SKM_TAG_NAME(ID_HEAL_EVENT_US),
+    SKM_TAG_NAME(ID_HEAL_EVENT_HP),
+    SKM_TAG_NAME(ID_SET_THP_RESOURCE_END),
+    SKM_TAG_NAME(ID_SET_THP_RESOURCE_AMOUNT),
+    SKM_TAG_NAME(ID_EFFECT_EVENT_END),
+    SKM_TAG_NAME(ID_EFFECT_EVENT_TYPE),
+    SKM_TAG_NAME(ID_EFFECT_EVENT_EC),
+    SKM_TAG_NAME(ID_EFFECT_EVENT_AMOUNT),
+    SKM_TAG_NAME(ID_DELAY_EVENT_END),
+    SKM_TAG_NAME(ID_JUMPIN_EVENT_END),
+    SKM_TAG_NAME(ID_READY_EVENT_END),
+    SKM_TAG_NAME(ID_END_READY_EVENT_END),
+    SKM_TAG_NAME(ID_DIED_EVENT_END),
+    SKM_TAG_NAME(ID_FAILED_DST_EVENT_END),
+    SKM_TAG_NAME(ID_ONGOING_EVENT_END),
+    SKM_TAG_NAME(ID_ONGOING_EVENT_EFFECT),
+    SKM_TAG_NAME(ID_USE_AP_EVENT_END),
+    SKM_TAG_NAME(ID_STABILIZE_EVENT_END),
+    SKM_TAG_NAME(ID_SR_ACTION_EVENT_END),
+    SKM_TAG_NAME(ID_SR_ACTION_EVENT_COUNT),
+    SKM_TAG_NAME(ID_EXT_REST_EVENT_END),
+    SKM_TAG_NAME(ID_SET_ENC_EVENT_END),
+    SKM_TAG_NAME(ID_SET_ENC_EVENT_HIDDEN),
+    SKM_TAG_NAME(ID_ADD_CREATURE_EVENT_END),
+    SKM_TAG_NAME(ID_ADD_CREATURE_EVENT_NAME),
+    SKM_TAG_NAME(ID_ADD_CREATURE_EVENT_HIDDEN),
+    SKM_TAG_NAME(ID_SHOW_HIDE_EVENT_END),
+    SKM_TAG_NAME(ID_SHOW_HIDE_EVENT_HIDE),
+    SKM_TAG_NAME(ID_EFFECTED_ATTR_END),
+    SKM_TAG_NAME(ID_EFFECTED_ATTR_FLAGS),
+    SKM_TAG_NAME(ID_CREATURE_INIT_LIST_END),
+    SKM_TAG_NAME(ID_CREATURE_INIT_NAME),
+    SKM_TAG_NAME(ID_CREATURE_INIT_ROLL),
+    SKM_TAG_NAME(ID_CREATURE_INIT_RANDOM),
+    SKM_TAG_NAME(ID_CREATURE_INIT_END),
+    SKM_TAG_NAME(ID_CREATURE_INIT_LIST_SIZE),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_LIST_END),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_LIST_SIZE),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_END),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_INIT_BONUS),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_MAX_HP),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_CURR_HP),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_MAX_HS),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_CURR_HS),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_HS_VALUE),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_INIT_AP),
+    SKM_TAG_NAME(ID_CREATURE_VITALITY_CURR_AP),
+    SKM_TAG_NAME(ID_SET_VITALITY_EVENT_END),
+    SKM_TAG_NAME(ID_REMOVE_CREATURE_EVENT_END),
+    SKM_TAG_NAME(ID_ADJUST_INITIATIVE_EVENT_END),
+    SKM_TAG_NAME(ID_ADJUST_INITIATIVE_ADJUSTMENT),
+};
+#undef SKM_TAG_NAME
+
+template<typename T>
+void appendLittleEndian(QByteArray &bytes, T value)
+{
+    char buffer[sizeof(T)];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, sizeof(T));
+}
+
+QByteArray recordBytes(int tag, const QByteArray &payload)
+{
+    QByteArray bytes;
+    bytes.reserve(7 + payload.size());
+    appendLittleEndian(bytes, quint16(tag));
+    if (payload.size() <= MaxShortLength) {
+        bytes.append(char(payload.size()));
+    } else if (payload.size() <= 0xFFFF) {
+        bytes.append(char(WordLength));
+        appendLittleEndian(bytes, quint16(payload.size()));
+    } else {
+        bytes.append(char(LongLength));
+        appendLittleEndian(bytes, quint32(payload.size()));
+    }
+    bytes.append(payload);
+    return bytes;
+}
+
+QString deviceName(const QIODevice *device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(device);
+    return file ? file->fileName() : QStringLiteral("history log");
+}
+
+// The combat layer has no message boxes; its warnings reach the user through the log window.
+void showWarning(const QString &title, const QString &text)
+{
+    qWarning().noquote() << title << "-" << text;
+}
+
+void warnTooNew(const QString &fileName, const QString &version)
+{
+    showWarning(ObjectStream::tr("History File too New"),
+                ObjectStream::tr("The history file, <b>%1</b>, was created by Skelmarch version "
+                                 "%2. You need to upgrade in order to read it.")
+                    .arg(fileName.toHtmlEscaped(), version.toHtmlEscaped()));
+}
+
+} // namespace
+
+ObjectRecord::ObjectRecord(qint64 length, int tag, const QByteArray &payload)
+    : m_length(length)
+    , m_tag(tag)
+    , m_payload(payload)
+{
+}
+
+int ObjectRecord::intValue() const
+{
+    if (m_payload.size() != 4)
+        return 0;
+    return qFromLittleEndian<qint32>(m_payload.constData());
+}
+
+QString ObjectRecord::stringValue() const
+{
+    const qsizetype zero = m_payload.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? m_payload : m_payload.left(zero));
+}
+
+void ObjectRecordGroup::insert(const ObjectRecord &record)
+{
+    m_records.insert(record.tag(), record);
+}
+
+int ObjectRecordGroup::intValue(int tag) const
+{
+    return m_records.value(tag).intValue();
+}
+
+QString ObjectRecordGroup::stringValue(int tag) const
+{
+    return m_records.value(tag).stringValue();
+}
+
+bool ObjectRecordGroup::read(ObjectStream *stream, int endTag)
+{
+    for (;;) {
+        const ObjectRecord record = stream->nextRecord();
+        if (record.isEnd()) {
+            stream->skipBack(record.length());
+            return false;
+        }
+        insert(record);
+        if (record.tag() == endTag)
+            return true;
+    }
+}
+
+ObjectStream::ObjectStream(QIODevice *device, QObject *parent)
+    : QObject(parent)
+    , m_device(device)
+    , m_size(device->size())
+{
+}
+
+ObjectStream::~ObjectStream()
+{
+    m_device->close();
+    delete m_device;
+}
+
+void ObjectStream::mark()
+{
+    m_mark = m_position;
+    m_groupFailed = false;
+}
+
+bool ObjectStream::writeEmpty(int tag)
+{
+    return writeRecord(tag, QByteArray());
+}
+
+bool ObjectStream::writeInt(int tag, int value)
+{
+    QByteArray payload;
+    appendLittleEndian(payload, qint32(value));
+    return writeRecord(tag, payload);
+}
+
+bool ObjectStream::writeString(int tag, const QString &text)
+{
+    return writeRecord(tag, text.toUtf8());
+}
+
+qint64 ObjectStream::finishGroup()
+{
+    const qint64 length = m_position - m_mark;
+    const bool written = !m_groupFailed && flush();
+    seek(m_mark);
+    if (written)
+        return length;
+    // Whatever part of the group reached the file must not be read back as an event.
+    m_size = m_mark;
+    writeEndMarker();
+    return -1;
+}
+
+bool ObjectStream::truncate()
+{
+    m_lookAhead = ObjectRecord();
+    auto *file = qobject_cast<QFileDevice *>(m_device);
+    if (file && !file->resize(m_position)) {
+        qWarning().noquote() << QStringLiteral("Cannot cut the history log %1: %2")
+                                    .arg(file->fileName(), file->errorString());
+        return false;
+    }
+    m_size = m_position;
+    return writeEndMarker();
+}
+
+bool ObjectStream::flush()
+{
+    auto *file = qobject_cast<QFileDevice *>(m_device);
+    if (!file || file->flush())
+        return true;
+    qWarning().noquote() << QStringLiteral("Cannot write the history log %1: %2")
+                                .arg(file->fileName(), file->errorString());
+    return false;
+}
+
+ObjectRecord ObjectStream::nextRecord()
+{
+    if (!m_lookAhead.isEnd())
+        return std::exchange(m_lookAhead, ObjectRecord());
+    if (m_position >= m_size)
+        return ObjectRecord();
+
+    const qint64 start = m_position;
+    QByteArray bytes;
+    if (!readBytes(2, &bytes))
+        return corruptRecord(start);
+    const int tag = qFromLittleEndian<quint16>(bytes.constData());
+    if (tag == 0)
+        return ObjectRecord(m_position - start, 0);
+
+    if (!readBytes(1, &bytes))
+        return corruptRecord(start);
+    const quint8 lengthByte = quint8(bytes.at(0));
+    qint64 length = lengthByte;
+    if (lengthByte == WordLength) {
+        if (!readBytes(2, &bytes))
+            return corruptRecord(start);
+        length = qFromLittleEndian<quint16>(bytes.constData());
+    } else if (lengthByte == LongLength) {
+        if (!readBytes(4, &bytes))
+            return corruptRecord(start);
+        length = qFromLittleEndian<quint32>(bytes.constData());
+    } else if (lengthByte > LongLength) {
+        return ObjectRecord(m_position - start, 0);
+    }
+
+    if (!readBytes(length, &bytes))
+        return corruptRecord(start);
+    return ObjectRecord(m_position - start, tag, bytes);
+}
+
+ObjectRecord ObjectStream::peekRecord()
+{
+    if (!m_lookAhead.isEnd())
+        return m_lookAhead;
+    const ObjectRecord record = nextRecord();
+    // An end record is never held: the position stays on the end marker for the next write.
+    if (record.isEnd())
+        skipBack(record.length());
+    else
+        m_lookAhead = record;
+    return record;
+}
+
+bool ObjectStream::peekIs(int tag)
+{
+    return peekRecord().tag() == tag;
+}
+
+int ObjectStream::readInt(int tag)
+{
+    return skipTo(tag).intValue();
+}
+
+QString ObjectStream::readString(int tag)
+{
+    return skipTo(tag).stringValue();
+}
+
+bool ObjectStream::findTag(int tag)
+{
+    return !skipTo(tag).isEnd();
+}
+
+void ObjectStream::seek(qint64 offset)
+{
+    // The device follows at the next read or write (syncDevice), where a failure can be told.
+    m_lookAhead = ObjectRecord();
+    m_position = qBound<qint64>(0, offset, m_size);
+}
+
+void ObjectStream::skipForward(qint64 n)
+{
+    seek(m_position + n);
+}
+
+void ObjectStream::skipBack(qint64 n)
+{
+    seek(m_position - n);
+}
+
+bool ObjectStream::openHeader(bool quiet)
+{
+    if (m_size > 0) {
+        const int major = readInt(ID_HEADER_MAJOR_VERSION);
+        const int minor = readInt(ID_HEADER_MINOR_VERSION);
+        const QString version = readString(ID_HEADER_SKMH_VERSION);
+        m_created = readString(ID_HEADER_CREATED);
+        const bool sound = findTag(ID_HEADER_END) && !version.isEmpty() && !m_created.isEmpty()
+                           && major > 0 && minor >= 0;
+        if (sound && major == MajorVersion)
+            return true;
+        if (sound) {
+            if (!quiet)
+                warnTooNew(deviceName(m_device), version);
+            return false;
+        }
+        if (!keepDamagedLogAside())
+            return false;
+        m_size = 0;
+        seek(0);
+    }
+    m_created = timestampText();
+    return writeHeader();
+}
+
+QString ObjectStream::tagName(int tag)
+{
+    const auto found = std::find_if(std::begin(TagNames), std::end(TagNames),
+                                    [tag](const TagName &entry) { return entry.tag == tag; });
+    if (found == std::end(TagNames))
+        return QString::number(tag);
+    return QString::fromLatin1(found->name);
+}
+
+bool ObjectStream::writeRecord(int tag, const QByteArray &payload)
+{
+    if (m_groupFailed)
+        return false;
+    const QByteArray record = recordBytes(tag, payload);
+    // The end marker goes out with the record, so the data on disk always ends with one.
+    const QByteArray bytes = record + EndMarker;
+    if (!syncDevice() || m_device->write(bytes) != bytes.size()
+        || !m_device->seek(m_position + record.size())) {
+        qWarning().noquote() << QStringLiteral("Cannot write to the history log %1: %2")
+                                    .arg(deviceName(m_device), m_device->errorString());
+        m_groupFailed = true;
+        return false;
+    }
+    m_position += record.size();
+    m_size = m_position;
+    return true;
+}
+
+bool ObjectStream::writeEndMarker()
+{
+    if (syncDevice() && m_device->write(EndMarker) == EndMarker.size()
+        && m_device->seek(m_position))
+        return true;
+    qWarning().noquote() << QStringLiteral("Cannot write to the history log %1: %2")
+                                .arg(deviceName(m_device), m_device->errorString());
+    return false;
+}
+
+bool ObjectStream::writeHeader()
+{
+    mark();
+    return writeInt(ID_HEADER_MAJOR_VERSION, MajorVersion)
+           && writeInt(ID_HEADER_MINOR_VERSION, MinorVersion)
+           && writeString(ID_HEADER_SKMH_VERSION, versionNumber())
+           && writeString(ID_HEADER_CREATED, m_created) && writeEmpty(ID_HEADER_END) && flush();
+}
+
+bool ObjectStream::readBytes(qint64 count, QByteArray *bytes)
+{
+    // Checked before reading, so a damaged length never makes the stream allocate more than
+    // the file holds.
+    if (count > m_size - m_position || !syncDevice())
+        return false;
+    *bytes = m_device->read(count);
+    if (bytes->size() != count)
+        return false;
+    m_position += count;
+    return true;
+}
+
+bool ObjectStream::syncDevice()
+{
+    return m_device->pos() == m_position || m_device->seek(m_position);
+}
+
+ObjectRecord ObjectStream::corruptRecord(qint64 start)
+{
+    qWarning().noquote() << QStringLiteral("The history log %1 is damaged at byte %2; "
+                                           "its data ends there.")
+                                .arg(deviceName(m_device))
+                                .arg(start);
+    m_position = start;
+    m_size = start;
+    return ObjectRecord();
+}
+
+ObjectRecord ObjectStream::skipTo(int tag)
+{
+    for (;;) {
+        const ObjectRecord record = nextRecord();
+        if (record.tag() == tag)
+            return record;
+        if (record.isEnd()) {
+            skipBack(record.length());
+            return record;
+        }
+    }
+}
+
+bool ObjectStream::keepDamagedLogAside()
+{
+    seek(0);
+    QByteArray firstTag;
+    // A log whose data ends at its first record holds nothing to lose.
+    if (readBytes(2, &firstTag) && firstTag == EndMarker)
+        return true;
+
+    auto *file = qobject_cast<QFileDevice *>(m_device);
+    if (!file) {
+        showWarning(tr("Damaged History File"),
+                    tr("The history file was damaged. A new history has been started."));
+        return true;
+    }
+    const QFileInfo info(file->fileName());
+    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral(".corrupt-")
+                                             + timestampText());
+    QString copyName = stem + QStringLiteral(".log");
+    for (int n = 2; QFileInfo::exists(copyName); ++n)
+        copyName = stem + QStringLiteral("-%1.log").arg(n);
+    if (!QFile::copy(file->fileName(), copyName)) {
+        showWarning(tr("Damaged History File"),
+                    tr("The history file, <b>%1</b>, is damaged and could not be kept aside. "
+                       "It is left as it is, and no history is recorded.")
+                        .arg(file->fileName().toHtmlEscaped()));
+        return false;
+    }
+    showWarning(tr("Damaged History File"),
+                tr("The history file, <b>%1</b>, was damaged. It has been kept as <b>%2</b>, and "
+                   "a new history has been started.")
+                    .arg(file->fileName().toHtmlEscaped(), copyName.toHtmlEscaped()));
+    return true;
+}

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "core/objecttracker.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+
+// Record tags of the history log. Each record group of an event opens with ID_EVENT_TYPE and
+// closes with the event's end tag; tag 0 is the end of data and never names a record.
+enum ObjectTag : int {
+    ID_HEADER_END = 1,
+    ID_HEADER_MAJOR_VERSION = 2,
+    ID_HEADER_MINOR_VERSION = 3,
+    ID_HEADER_SKMH_VERSION = 4,
+    ID_HEADER_CREATED = 5,
+    ID_CREATURE_LIST_END = 101,
+    ID_CREATURE_LIST_SIZE = 102,
+    ID_CREATURE_NAME = 103,
+    ID_CREATURE_END = 104,
+    ID_RESTED_CREATURE_END = 120,
+    ID_RESTED_CREATURE_USED_HS = 121,
+    ID_RESTED_CREATURE_ADDED_HP = 122,
+    ID_RESTED_CREATURE_ADDED_AP = 123,
+    ID_ENCOUNTER_ENTRY_END = 140,
+    ID_ENCOUNTER_ENTRY_FILE_NAME = 141,
+    ID_ENCOUNTER_ENTRY_NAME = 142,
+    ID_ENCOUNTER_ENTRY_DESC = 143,
+    ID_ENCOUNTER_ENTRY_LEVEL = 144,
+    ID_ENCOUNTER_ENTRY_XP = 145,
+    ID_CREATURE_ITEM_END = 160,
+    ID_CREATURE_ITEM_ROLL = 161,
+    ID_CREATURE_ITEM_RANDOM = 162,
+    ID_CREATURE_ITEM_LIST_END = 200,
+    ID_CREATURE_ITEM_LIST_SIZE = 201,
+    ID_EVENT_TYPE = 300,
+    ID_START_ENCOUNTER_EVENT_END = 310,
+    ID_NEXT_TURN_EVENT_END = 320,
+    ID_STOP_ENCOUNTER_EVENT_END = 330,
+    ID_DAMAGE_EVENT_END = 340,
+    ID_DAMAGE_EVENT_DAMAGE = 341,
+    ID_HEAL_EVENT_END = 350,
+    ID_HEAL_EVENT_US = 351,
+    ID_HEAL_EVENT_HP = 352,
+    ID_SET_THP_RESOURCE_END = 360,
+    ID_SET_THP_RESOURCE_AMOUNT = 361,
+    ID_EFFECT_EVENT_END = 370,
+    ID_EFFECT_EVENT_TYPE = 371,
+    ID_EFFECT_EVENT_EC = 372,
+    ID_EFFECT_EVENT_AMOUNT = 373,
+    ID_DELAY_EVENT_END = 380,
+    ID_JUMPIN_EVENT_END = 390,
+    ID_READY_EVENT_END = 400,
+    ID_END_READY_EVENT_END = 410,
+    ID_DIED_EVENT_END = 420,
+    ID_FAILED_DST_EVENT_END = 430,
+    ID_ONGOING_EVENT_END = 440,
+    ID_ONGOING_EVENT_EFFECT = 441,
+    ID_USE_AP_EVENT_END = 450,
+    ID_STABILIZE_EVENT_END = 460,
+    ID_SR_ACTION_EVENT_END = 470,
+    ID_SR_ACTION_EVENT_COUNT = 471,
+    ID_EXT_REST_EVENT_END = 480,
+    ID_SET_ENC_EVENT_END = 500,
+    ID_SET_ENC_EVENT_HIDDEN = 501,
+    ID_ADD_CREATURE_EVENT_END = 510,
+    ID_ADD_CREATURE_EVENT_NAME = 511,
+    ID_ADD_CREATURE_EVENT_HIDDEN = 512,
+    ID_SHOW_HIDE_EVENT_END = 520,
+    ID_SHOW_HIDE_EVENT_HIDE = 521,
+    ID_EFFECTED_ATTR_END = 530,
+    ID_EFFECTED_ATTR_FLAGS = 531,
+    ID_CREATURE_INIT_LIST_END = 540,
+    ID_CREATURE_INIT_NAME = 541,
+    ID_CREATURE_INIT_ROLL = 542,
+    ID_CREATURE_INIT_RANDOM = 543,
+    ID_CREATURE_INIT_END = 544,
+    ID_CREATURE_INIT_LIST_SIZE = 545,
+    ID_CREATURE_VITALITY_LIST_END = 600,
+    ID_CREATURE_VITALITY_LIST_SIZE = 601,
+    ID_CREATURE_VITALITY_END = 610,
+    ID_CREATURE_VITALITY_INIT_BONUS = 611,
+    ID_CREATURE_VITALITY_MAX_HP = 612,
+    ID_CREATURE_VITALITY_CURR_HP = 613,
+    ID_CREATURE_VITALITY_MAX_HS = 614,
+    ID_CREATURE_VITALITY_CURR_HS = 615,
+    ID_CREATURE_VITALITY_HS_VALUE = 616,
+    ID_CREATURE_VITALITY_INIT_AP = 617,
+    ID_CREATURE_VITALITY_CURR_AP = 618,
+    ID_SET_VITALITY_EVENT_END = 640,
+    ID_REMOVE_CREATURE_EVENT_END = 660,
+    ID_ADJUST_INITIATIVE_EVENT_END = 680,
+    ID_ADJUST_INITIATIVE_ADJUSTMENT = 681,
+
+    // These tags have no debug name: ObjectStream::tagName() gives their number.
+    ID_ENCOUNTER_ENTRY_ADVENTURE = 146,
+    ID_DAMAGE_EVENT_SOURCE = 342,
+    ID_DAMAGE_EVENT_DAMAGE_TYPE = 343,
+    ID_HEAL_EVENT_SOURCE = 353,
+    ID_EFFECT_EVENT_TEXT = 374,
+    ID_EFFECT_EVENT_SOURCE = 375,
+    ID_EFFECT_EVENT_MODE = 376,
+    ID_EFFECT_EVENT_GROUP = 377,
+    ID_EFFECT_EVENT_SUSTAINABLE = 378,
+    ID_USE_AP_EVENT_CHANGE = 451,
+    ID_RENAME_EVENT_END = 700,
+    ID_RENAME_EVENT_OLD_NAME = 701,
+    ID_RENAME_EVENT_NEW_NAME = 702,
+    ID_POWER_USAGE_EVENT_CREATURE = 711,
+    ID_POWER_USAGE_EVENT_POWER = 712,
+    ID_POWER_USAGE_EVENT_CHANGE = 713,
+    ID_SET_ALIAS_EVENT_CREATURE = 721,
+    ID_SET_ALIAS_EVENT_SHOWN = 722,
+    ID_SET_ALIAS_EVENT_ALIAS = 723,
+    ID_SECOND_WIND_EVENT_CHANGE = 730,
+    // Shared end tag of the power usage, alias and second wind events.
+    ID_EVENT_END = 800,
+};
+
+class ObjectStream;
+
+// One record as read from the log. An end record (tag 0) stands for the end of data; its length
+// is what reading it consumed, so that a reader can step back onto the end marker.
+class ObjectRecord
+{
+public:
+    ObjectRecord() = default;
+    ObjectRecord(qint64 length, int tag, const QByteArray &payload = {});
+
+    bool isEnd() const { return m_tag == 0; }
+    qint64 length() const { return m_length; }
+    int tag() const { return m_tag; }
+    // 0 unless the payload is exactly 4 bytes.
+    int intValue() const;
+    // The payload as UTF-8, up to its first zero byte.
+    QString stringValue() const;
+
+private:
+    qint64 m_length = 0;
+    int m_tag = 0;
+    QByteArray m_payload;
+};
+
+// The records of one group read in one go, by tag; a later record replaces one of the same tag.
+class ObjectRecordGroup
+{
+public:
+    void insert(const ObjectRecord &record);
+    int intValue(int tag) const;
+    QString stringValue(int tag) const;
+
+    // Reads records up to and including the one with endTag (true), or up to the end of data
+    // (false; the stream is left on the end marker).
+    bool read(ObjectStream *stream, int endTag);
+
+private:
+    QHash<int, ObjectRecord> m_records;
+};
+
+// The tagged binary record stream of the history log: little-endian records of a 2-byte tag, a
+// 1-, 3- or 5-byte length and a payload (4-byte int, UTF-8 text or nothing). The stream counts
+// the position itself; everything from the logical size on is not data, and the data always
+// ends with an end marker (tag 0 alone) that the next record overwrites.
+//
+// Writes report failure by returning false; a failed write advances neither position nor size,
+// and the rest of its group is refused until the next mark(), so finishGroup() can report the
+// group as lost instead of leaving half of it in the log.
+class ObjectStream : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes ownership of the open device; the destructor closes and deletes it.
+    explicit ObjectStream(QIODevice *device, QObject *parent = nullptr);
+    ~ObjectStream() override;
+
+    // Writing, each at the position.
+    void mark();
+    bool writeEmpty(int tag);
+    bool writeInt(int tag, int value);
+    bool writeString(int tag, const QString &text);
+    // Returns to the mark, flushes the group to the device and gives the group's length in
+    // bytes; -1 when a record of the group or the flush failed, in which case the group is no
+    // longer data.
+    qint64 finishGroup();
+    // Cuts the log at the position.
+    bool truncate();
+    bool flush();
+
+    // Reading. Past the data every read gives an end record, and the readers that skip to a
+    // tag step back onto the end marker, ready for the next write.
+    ObjectRecord nextRecord();
+    ObjectRecord peekRecord();
+    bool peekIs(int tag);
+    int readInt(int tag);
+    QString readString(int tag);
+    bool findTag(int tag);
+
+    // Positioning.
+    qint64 position() const { return m_position; }
+    void seek(qint64 offset);
+    void skipForward(qint64 n);
+    void skipBack(qint64 n);
+    QString created() const { return m_created; }
+
+    // Checks the log's header, or writes one into an empty log. False when the log cannot be
+    // used: written by a newer major version, or the header could not be written.
+    bool openHeader(bool quiet);
+
+    static QString tagName(int tag);
+
+private:
+    bool writeRecord(int tag, const QByteArray &payload);
+    bool writeEndMarker();
+    bool writeHeader();
+    bool readBytes(qint64 count, QByteArray *bytes);
+    bool syncDevice();
+    ObjectRecord corruptRecord(qint64 start);
+    ObjectRecord skipTo(int tag);
+    bool keepDamagedLogAside();
+
+    QIODevice *m_device = nullptr;
+    QString m_created;
+    qint64 m_size = 0;
+    qint64 m_position = 0;
+    qint64 m_mark = 0;
+    ObjectRecord m_lookAhead;
+    bool m_groupFailed = false;
+    TrackerSlot trackerSlot{__FILE__, __LINE__};
+};
