@@ -4,21 +4,24 @@
 
 // What the combat model and the history ask of the main window. The window implements it; the
 // model reaches it through Globals::mainWindow, which is null when no window exists (tests,
-// tear-down), so every caller checks it first.
+// tear-down), so every caller checks it first. Each hook does nothing unless overridden, so a
+// test double overrides only what it observes.
 class MainWindowInterface
 {
 public:
     virtual ~MainWindowInterface() = default;
 
-    virtual void appendLog(const QString &text) = 0;
-    virtual void updateHistoryActions() = 0;
-    virtual void updateEncounterActions() = 0;
-    virtual void updateJumpInAction() = 0;
-    virtual void updateSelectionActions() = 0;
-    virtual void setRoundText(const QString &text) = 0;
-    virtual void setEncounterText(const QString &text) = 0;
-    virtual void setInitiativeListFrozen(bool on) = 0;
-    virtual void suspendDisplays() = 0;
-    virtual void resumeDisplays() = 0;
-    virtual bool hasFlatDialog() const = 0;
+    virtual void appendLog(const QString &) {}
+    // A warning box with a title and a rich-text message; outside values in it are escaped.
+    virtual void showMessage(const QString &, const QString &) {}
+    virtual void updateHistoryActions() {}
+    virtual void updateEncounterActions() {}
+    virtual void updateJumpInAction() {}
+    virtual void updateSelectionActions() {}
+    virtual void setRoundText(const QString &) {}
+    virtual void setEncounterText(const QString &) {}
+    virtual void setInitiativeListFrozen(bool) {}
+    virtual void suspendDisplays() {}
+    virtual void resumeDisplays() {}
+    virtual bool hasFlatDialog() const { return false; }
 };

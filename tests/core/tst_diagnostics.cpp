@@ -27,16 +27,6 @@ public:
             std::fflush(stdout);
         }
     }
-    void updateHistoryActions() override {}
-    void updateEncounterActions() override {}
-    void updateJumpInAction() override {}
-    void updateSelectionActions() override {}
-    void setRoundText(const QString &) override {}
-    void setEncounterText(const QString &) override {}
-    void setInitiativeListFrozen(bool) override {}
-    void suspendDisplays() override {}
-    void resumeDisplays() override {}
-    bool hasFlatDialog() const override { return false; }
 
     QStringList lines;
 
