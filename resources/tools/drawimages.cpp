@@ -1,0 +1,276 @@
+// Draws the program's built-in images with QPainter and saves them as PNG files into the folder
+// given as the only argument (resources/images). Run it by hand after changing a drawing and
+// commit the files it writes; the build only compiles it.
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRadialGradient>
+#include <QString>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+const QColor Ink(0x45, 0x4b, 0x55);
+
+QPen roundPen(const QColor &colour, qreal width)
+{
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void drawInfo(QPainter &painter)
+{
+    QRadialGradient fill(QPointF(24, 20), 40);
+    fill.setColorAt(0, QColor(0x5d, 0x9c, 0xec));
+    fill.setColorAt(1, QColor(0x1f, 0x5f, 0xb4));
+    painter.setPen(roundPen(QColor(0x17, 0x48, 0x8a), 2));
+    painter.setBrush(fill);
+    painter.drawEllipse(QPointF(32, 32), 29, 29);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(32, 17.5), 5, 5);
+    painter.drawRoundedRect(QRectF(27, 26, 10, 25), 3, 3);
+}
+
+void drawAlert(QPainter &painter)
+{
+    const QPolygonF triangle({QPointF(32, 5), QPointF(60, 57), QPointF(4, 57)});
+    QLinearGradient fill(QPointF(32, 5), QPointF(32, 57));
+    fill.setColorAt(0, QColor(0xff, 0xd5, 0x4f));
+    fill.setColorAt(1, QColor(0xf0, 0xa8, 0x10));
+    painter.setPen(roundPen(QColor(0xa8, 0x72, 0x00), 5));
+    painter.setBrush(fill);
+    painter.drawPolygon(triangle);
+
+    const QColor mark(0x3a, 0x2a, 0x00);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mark);
+    painter.drawPolygon(QPolygonF({QPointF(28.5, 21), QPointF(35.5, 21), QPointF(33.5, 42),
+                                   QPointF(30.5, 42)}));
+    painter.drawEllipse(QPointF(32, 49.5), 3.8, 3.8);
+}
+
+// A twenty-sided die seen face on: the outline is a hexagon, the front face a triangle showing
+// "20", the faces around it shaded as lit from the upper left.
+void drawD20(QPainter &painter)
+{
+    const QPointF top(64, 4), upperRight(117, 34), lowerRight(117, 94), bottom(64, 124),
+        lowerLeft(11, 94), upperLeft(11, 34);
+    const QPointF faceTop(64, 38), faceLeft(32, 92), faceRight(96, 92);
+
+    const struct {
+        QPolygonF corners;
+        QColor colour;
+    } faces[] = {
+        {{top, faceTop, upperLeft}, QColor(0xd9, 0x4c, 0x3d)},
+        {{top, upperRight, faceTop}, QColor(0xb8, 0x33, 0x27)},
+        {{upperLeft, faceTop, faceLeft}, QColor(0xc4, 0x3b, 0x2e)},
+        {{upperRight, faceRight, faceTop}, QColor(0x96, 0x24, 0x1b)},
+        {{upperLeft, faceLeft, lowerLeft}, QColor(0xa8, 0x2d, 0x22)},
+        {{upperRight, lowerRight, faceRight}, QColor(0x7c, 0x1b, 0x14)},
+        {{lowerLeft, faceLeft, bottom}, QColor(0x8c, 0x22, 0x19)},
+        {{lowerRight, bottom, faceRight}, QColor(0x66, 0x14, 0x0f)},
+        {{faceLeft, faceRight, bottom}, QColor(0x79, 0x1c, 0x15)},
+        {{faceTop, faceLeft, faceRight}, QColor(0xe2, 0x5b, 0x4a)},
+    };
+    painter.setPen(roundPen(QColor(0x4a, 0x0e, 0x0a), 2.5));
+    for (const auto &face : faces) {
+        painter.setBrush(face.colour);
+        painter.drawPolygon(face.corners);
+    }
+
+    // "20" drawn as strokes, so that the picture does not depend on the fonts installed.
+    painter.setPen(roundPen(Qt::white, 5));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath two;
+    two.moveTo(49, 66);
+    two.cubicTo(49, 59, 61, 57, 62, 65);
+    two.cubicTo(62.5, 70, 56, 74, 48, 84);
+    two.lineTo(63, 84);
+    painter.drawPath(two);
+    painter.drawEllipse(QRectF(68, 58, 13, 26));
+}
+
+void drawBlankPortrait(QPainter &painter)
+{
+    QLinearGradient background(QPointF(0, 0), QPointF(0, 300));
+    background.setColorAt(0, QColor(0xe1, 0xe4, 0xe8));
+    background.setColorAt(1, QColor(0xb4, 0xba, 0xc3));
+    painter.fillRect(QRectF(0, 0, 300, 300), background);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x8b, 0x92, 0x9c));
+    painter.drawEllipse(QPointF(150, 112), 56, 62);
+    QPainterPath shoulders;
+    shoulders.moveTo(38, 300);
+    shoulders.cubicTo(38, 222, 92, 190, 150, 190);
+    shoulders.cubicTo(208, 190, 262, 222, 262, 300);
+    shoulders.closeSubpath();
+    painter.drawPath(shoulders);
+}
+
+void drawUp(QPainter &painter)
+{
+    painter.setPen(roundPen(Ink, 1.5));
+    painter.setBrush(Ink);
+    painter.drawPolygon(QPolygonF({QPointF(8, 3.5), QPointF(14, 12), QPointF(2, 12)}));
+}
+
+void drawDown(QPainter &painter)
+{
+    painter.setPen(roundPen(Ink, 1.5));
+    painter.setBrush(Ink);
+    painter.drawPolygon(QPolygonF({QPointF(2, 4), QPointF(14, 4), QPointF(8, 12.5)}));
+}
+
+void drawCross(QPainter &painter)
+{
+    painter.setPen(roundPen(QColor(0xb0, 0x2a, 0x2a), 2.6));
+    painter.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+    painter.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+}
+
+void drawDice(QPainter &painter)
+{
+    painter.setPen(roundPen(QColor(0x30, 0x34, 0x3b), 1.5));
+    painter.setBrush(QColor(0xfb, 0xfb, 0xf7));
+    painter.drawRoundedRect(QRectF(2.5, 2.5, 19, 19), 4.5, 4.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0x23, 0x28));
+    for (const QPointF pip : {QPointF(7.5, 7.5), QPointF(16.5, 7.5), QPointF(12, 12),
+                              QPointF(7.5, 16.5), QPointF(16.5, 16.5)})
+        painter.drawEllipse(pip, 1.9, 1.9);
+}
+
+// Three targets in a column; the arrow tells whether their separate amounts are shown.
+void drawTargets(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xb0, 0x2a, 0x2a));
+    for (const qreal y : {3.5, 9.0, 14.5})
+        painter.drawEllipse(QPointF(3.5, y), 2.2, 2.2);
+    painter.setPen(roundPen(Ink, 1.8));
+    for (const qreal y : {3.5, 9.0, 14.5})
+        painter.drawLine(QPointF(7.5, y), QPointF(13, y));
+}
+
+void drawMultiClosed(QPainter &painter)
+{
+    drawTargets(painter);
+    painter.setPen(roundPen(Ink, 1));
+    painter.setBrush(Ink);
+    painter.drawPolygon(QPolygonF({QPointF(17, 4.5), QPointF(22.5, 9), QPointF(17, 13.5)}));
+}
+
+void drawMultiOpen(QPainter &painter)
+{
+    drawTargets(painter);
+    painter.setPen(roundPen(Ink, 1));
+    painter.setBrush(Ink);
+    painter.drawPolygon(QPolygonF({QPointF(15.5, 6.5), QPointF(23, 6.5), QPointF(19.25, 12)}));
+}
+
+void drawField(QPainter &painter, const QRectF &field)
+{
+    painter.setPen(roundPen(QColor(0x6b, 0x72, 0x7c), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(field, 2, 2);
+}
+
+void drawPencilField(QPainter &painter)
+{
+    drawField(painter, QRectF(1.5, 9.5, 17, 8));
+    painter.setPen(roundPen(Ink, 1.2));
+    painter.drawLine(QPointF(4, 13.5), QPointF(7, 13.5));
+
+    painter.translate(12, 9);
+    painter.rotate(-45);
+    painter.setPen(roundPen(QColor(0x4a, 0x3a, 0x10), 0.9));
+    painter.setBrush(QColor(0xf5, 0xc2, 0x2b));
+    painter.drawRect(QRectF(-4, -2, 10, 4));
+    painter.setBrush(QColor(0xe8, 0x8f, 0xa0));
+    painter.drawRect(QRectF(6, -2, 2.5, 4));
+    painter.setBrush(QColor(0xf1, 0xd9, 0xb0));
+    painter.drawPolygon(QPolygonF({QPointF(-4, -2), QPointF(-4, 2), QPointF(-8, 0)}));
+    painter.setBrush(Ink);
+    painter.setPen(Qt::NoPen);
+    painter.drawPolygon(QPolygonF({QPointF(-6.5, -0.8), QPointF(-6.5, 0.8), QPointF(-8, 0)}));
+}
+
+void drawComboPointer(QPainter &painter)
+{
+    drawField(painter, QRectF(1.5, 5.5, 17, 9));
+    painter.setPen(roundPen(Ink, 1.2));
+    painter.drawLine(QPointF(4, 10), QPointF(9, 10));
+    painter.setPen(roundPen(QColor(0x6b, 0x72, 0x7c), 1));
+    painter.drawLine(QPointF(12, 6), QPointF(12, 14));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Ink);
+    painter.drawPolygon(QPolygonF({QPointF(13.2, 8.3), QPointF(17.8, 8.3), QPointF(15.5, 11.9)}));
+}
+
+struct Drawing
+{
+    const char *fileName;
+    int width;
+    int height;
+    std::function<void(QPainter &)> draw;
+};
+
+bool save(const QDir &folder, const Drawing &drawing)
+{
+    QImage image(drawing.width, drawing.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.draw(painter);
+    painter.end();
+    return image.save(folder.filePath(QString::fromLatin1(drawing.fileName)), "PNG");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: skm_drawimages <images folder>\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists()) {
+        err << "no such folder: " << folder.path() << '\n';
+        return 1;
+    }
+
+    const Drawing drawings[] = {
+        {"skmh-info.png", 64, 64, drawInfo},
+        {"skmh-alert.png", 64, 64, drawAlert},
+        {"d20-logo-128.png", 128, 128, drawD20},
+        {"blank-portrait-300.png", 300, 300, drawBlankPortrait},
+        {"up16.png", 16, 16, drawUp},
+        {"down16.png", 16, 16, drawDown},
+        {"x16.png", 16, 16, drawCross},
+        {"dice24.png", 24, 24, drawDice},
+        {"multi-close24.png", 24, 18, drawMultiClosed},
+        {"multi-open24.png", 24, 18, drawMultiOpen},
+        {"pencil-field20.png", 20, 20, drawPencilField},
+        {"combo-pointer20.png", 20, 20, drawComboPointer},
+    };
+    int failures = 0;
+    for (const Drawing &drawing : drawings) {
+        if (!save(folder, drawing)) {
+            err << "cannot write " << drawing.fileName << '\n';
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,50 @@
+#include "widgets/resizablescrollarea.h"
+
+#include <QScrollBar>
+
+ResizableScrollArea::ResizableScrollArea(bool fitHeight, bool hintFollowsWidget)
+    : m_fitHeight(fitHeight), m_hintFollowsWidget(hintFollowsWidget)
+{
+}
+
+void ResizableScrollArea::fitWidget()
+{
+    QWidget *content = widget();
+    if (!content)
+        return;
+    const QSize viewport = maximumViewportSize();
+    int width = viewport.width();
+    // A widget higher than the viewport is about to get the vertical bar, which takes its room.
+    if (verticalScrollBar()->isVisible() || content->height() > viewport.height())
+        width -= verticalScrollBar()->sizeHint().width();
+    const int height = m_fitHeight ? qMin(viewport.height(), content->sizeHint().height())
+                                   : content->height();
+    content->resize(width, height);
+}
+
+void ResizableScrollArea::setFitHeight(bool fitHeight)
+{
+    m_fitHeight = fitHeight;
+    fitWidget();
+}
+
+void ResizableScrollArea::fitWidgetToHint()
+{
+    if (QWidget *content = widget())
+        content->resize(content->sizeHint());
+}
+
+QSize ResizableScrollArea::sizeHint() const
+{
+    const QSize hint = QScrollArea::sizeHint();
+    const QWidget *content = widget();
+    if (!m_hintFollowsWidget || !content)
+        return hint;
+    return hint.expandedTo(size() + content->sizeHint() - maximumViewportSize());
+}
+
+void ResizableScrollArea::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitWidget();
+}

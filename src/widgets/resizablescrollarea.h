@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/objecttracker.h"
+
+#include <QScrollArea>
+
+// A scroll area that keeps its widget as wide as the viewport and, in fit-height mode, no higher
+// than the viewport or the widget's own size hint. With the hint following the widget, the
+// area asks for enough room to show the widget's whole size hint.
+class ResizableScrollArea : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    ResizableScrollArea(bool fitHeight, bool hintFollowsWidget);
+
+    void fitWidget();
+    void setFitHeight(bool fitHeight);
+    void fitWidgetToHint();
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool m_fitHeight;
+    bool m_hintFollowsWidget;
+    TrackerSlot trackerSlot{__FILE__, __LINE__};
+};
