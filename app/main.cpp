@@ -1,7 +1,55 @@
+#include "core/dice.h"
+#include "core/diagnostics.h"
+#include "core/globals.h"
+#include "core/objecttracker.h"
+#include "core/paths.h"
+#include "mainwindow/mainwindow.h"
+
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+// The web domain of the maker; with the two names it fixes where the settings store lives.
+const char OrganisationDomain[] = "orvenhall.example.org";
+
+void initStartupResources()
+{
+    Globals::blankPortrait = new QPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/blank-portrait-300.png"))));
+    seedRandomFromClock();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
-    return 0;
+    installLogFileHandler();
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
+        QCoreApplication::setOrganizationDomain(QLatin1String(OrganisationDomain));
+        QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
+
+        const QStringList libraryPaths = libraryPathsFor(installFolder());
+        if (!libraryPaths.isEmpty())
+            QCoreApplication::setLibraryPaths(libraryPaths);
+        initStartupResources();
+
+        auto *window = new MainWindow;
+        installLogWindowHandler();
+        qDebug("The data folder is not chosen yet: the program starts with empty libraries.");
+        window->setVisible(true);
+        result = application.exec();
+
+        window->shutdown();
+        // The window's log view goes with it: later messages, the tracker's report among them,
+        // must reach the log file instead.
+        installLogFileHandler();
+        delete window;
+        ObjectTracker::reportLeaks();
+        closeLogFile();
+    }
+    return result;
 }

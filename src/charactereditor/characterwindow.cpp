@@ -1,0 +1,6 @@
+#include "charactereditor/characterwindow.h"
+
+CharacterWindow::CharacterWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "displays/playerswindow.h"
+
+PlayersWindow::PlayersWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+}

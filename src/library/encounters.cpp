@@ -1,0 +1,6 @@
+#include "library/encounters.h"
+
+Encounters::Encounters(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,165 @@
+#include "mainwindow/mainwindow.h"
+
+#include "charactereditor/characterwindow.h"
+#include "core/globals.h"
+#include "core/switchboard.h"
+#include "displays/playerswindow.h"
+#include "history/history.h"
+#include "library/characters.h"
+#include "library/encounters.h"
+#include "library/monsters.h"
+#include "manager/managerwindow.h"
+#include "model/encounter.h"
+#include "powers/actions.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int RefreshInterval = 600;
+
+template<typename T>
+void deleteGlobal(T *&object)
+{
+    delete object;
+    object = nullptr;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    Globals::mainWindow = this;
+    createGlobalObjects();
+
+    createStatusBar();
+    m_logView = new QTextEdit;
+    m_logView->setReadOnly(true);
+    m_logView->setWindowTitle(tr("Log"));
+
+    setWindowTitle(tr("Skelmarch DM's Display"));
+    setUnifiedTitleAndToolBarOnMac(false);
+    updateEncounterActions();
+    updateHistoryActions();
+    restoreSettings();
+    Globals::activeWindow = this;
+
+    SwitchBoard *board = SwitchBoard::instance();
+    connect(this, &MainWindow::doCreatureEffectsChanged, board, &SwitchBoard::doCreatureEffectsChanged);
+    connect(&m_refreshTimer, &QTimer::timeout, board, &SwitchBoard::doRefreshTimer);
+    m_refreshTimer.start(RefreshInterval);
+    connect(this, &MainWindow::doCancelFlatDialog, board, &SwitchBoard::doCancelFlatDialog);
+}
+
+MainWindow::~MainWindow()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("mainWindow/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("mainWindow/state"), saveState(0));
+    delete m_logView;
+    if (Globals::activeWindow == this)
+        Globals::activeWindow = nullptr;
+    if (Globals::mainWindow == this)
+        Globals::mainWindow = nullptr;
+}
+
+void MainWindow::createGlobalObjects()
+{
+    Globals::encounter = new Encounter;
+    Globals::history = new History;
+    Globals::characters = new Characters;
+    Globals::monsters = new Monsters;
+    Globals::encounters = new Encounters;
+    Globals::actions = new Actions;
+    Globals::playersWindow = new PlayersWindow;
+    Globals::managerWindow = new ManagerWindow;
+    Globals::characterWindow = new CharacterWindow;
+}
+
+void MainWindow::createStatusBar()
+{
+    m_encounterLabel = new QLabel;
+    m_roundLabel = new QLabel;
+    statusBar()->addWidget(m_encounterLabel, 1);
+    statusBar()->addPermanentWidget(m_roundLabel);
+}
+
+void MainWindow::restoreSettings()
+{
+    QSettings settings;
+    const QVariant geometry = settings.value(QStringLiteral("mainWindow/geometry"));
+    if (geometry.isValid())
+        restoreGeometry(geometry.toByteArray());
+    const QVariant state = settings.value(QStringLiteral("mainWindow/state"));
+    if (state.isValid())
+        restoreState(state.toByteArray(), 0);
+}
+
+void MainWindow::shutdown()
+{
+    Globals::activeWindow = this;
+    if (Globals::encounter)
+        Globals::encounter->clear();
+    deleteGlobal(Globals::history);
+    deleteGlobal(Globals::encounter);
+    deleteGlobal(Globals::characters);
+    deleteGlobal(Globals::monsters);
+    deleteGlobal(Globals::playersWindow);
+    deleteGlobal(Globals::managerWindow);
+    deleteGlobal(Globals::characterWindow);
+    deleteGlobal(Globals::encounters);
+    deleteGlobal(Globals::actions);
+}
+
+void MainWindow::appendLog(const QString &text)
+{
+    m_logView->append(text);
+    m_logView->setVisible(true);
+}
+
+// The commands these updaters govern arrive with the turn flow; until then there is nothing to
+// enable or disable.
+void MainWindow::updateHistoryActions() {}
+void MainWindow::updateEncounterActions() { updateSelectionActions(); }
+void MainWindow::updateJumpInAction() {}
+void MainWindow::updateSelectionActions() {}
+void MainWindow::setInitiativeListFrozen(bool) {}
+
+void MainWindow::setRoundText(const QString &text)
+{
+    m_roundLabel->setText(text);
+}
+
+void MainWindow::setEncounterText(const QString &text)
+{
+    m_encounterLabel->setText(text);
+}
+
+void MainWindow::suspendDisplays()
+{
+    if (Globals::encounter)
+        Globals::encounter->clearSelection();
+    m_playersWindowWasHidden = !Globals::playersWindow || Globals::playersWindow->isHidden();
+    if (Globals::playersWindow)
+        Globals::playersWindow->hide();
+    hide();
+    m_refreshTimer.stop();
+}
+
+void MainWindow::resumeDisplays()
+{
+    if (!m_refreshTimer.isActive())
+        m_refreshTimer.start(RefreshInterval);
+    show();
+    if (Globals::playersWindow && !m_playersWindowWasHidden)
+        Globals::playersWindow->show();
+}
+
+bool MainWindow::hasFlatDialog() const
+{
+    return false;
+}

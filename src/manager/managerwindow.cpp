@@ -1,0 +1,6 @@
+#include "manager/managerwindow.h"
+
+ManagerWindow::ManagerWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+}

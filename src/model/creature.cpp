@@ -1,0 +1,609 @@
+#include "model/creature.h"
+
+#include "core/globals.h"
+#include "core/mainwindowinterface.h"
+#include "core/switchboard.h"
+#include "core/textutil.h"
+#include "library/characters.h"
+#include "library/monsters.h"
+#include "model/encounter.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int ResetActionPoints = 10000;
+constexpr int DeathSavesToDie = 3;
+
+// Tells in which order creatures were last hit by an attacker; never reset while the program runs.
+int damageCounter = 0;
+
+bool encounterIsRunning()
+{
+    return Globals::encounter && Globals::encounter->isRunning();
+}
+
+} // namespace
+
+Creature::Creature(QObject *parent)
+    : QObject(parent)
+{
+    SwitchBoard *board = SwitchBoard::instance();
+    connect(this, &Creature::doCreatureEffectsChanged, board, &SwitchBoard::doCreatureEffectsChanged);
+    connect(this, &Creature::doCreatureUpdated, board, &SwitchBoard::doCreatureUpdated);
+}
+
+Creature::~Creature() = default;
+
+void Creature::setData(const CreatureData &data)
+{
+    m_data = data;
+    m_data.vision = capitalizeFirst(data.vision);
+    emit doCreatureUpdated(this);
+}
+
+void Creature::copyFrom(const Creature &other)
+{
+    setData(other.data());
+}
+
+void Creature::setState(const CreatureState &state)
+{
+    m_state = state;
+    emit doCreatureUpdated(this);
+}
+
+// The logged copies follow the reset values: the reset is recorded by the event that made it,
+// and a later direct edit must not find a difference the log already knows about.
+void Creature::reset(bool clearEffects, bool resetPowers)
+{
+    CreatureState fresh;
+    fresh.hitPoints = m_data.maxHitPoints;
+    fresh.surgesLeft = m_data.healingSurges;
+    fresh.actionPointsLeft = m_data.actionPoints;
+    fresh.actionPointsSpent = 0;
+    fresh.loggedHitPoints = fresh.hitPoints;
+    fresh.loggedSurgesLeft = fresh.surgesLeft;
+    fresh.loggedActionPointsLeft = fresh.actionPointsLeft;
+    m_state = fresh;
+
+    if (clearEffects)
+        m_effects.clear();
+    if (resetPowers) {
+        for (int i = 0; i < m_data.powers.count(); ++i) {
+            CreaturePower *power = m_data.powers.at(i);
+            if (power->usesSpent() > 0)
+                power->resetUsage();
+        }
+    }
+    emit doCreatureUpdated(this);
+}
+
+CreatureVitality Creature::vitality() const
+{
+    return {const_cast<Creature *>(this), m_data.initiativeBonus, m_data.maxHitPoints,
+            m_state.hitPoints, m_data.healingSurges, m_state.surgesLeft, m_data.surgeValue,
+            m_data.actionPoints, m_state.actionPointsLeft};
+}
+
+CreatureVitality Creature::loggedVitality() const
+{
+    return {const_cast<Creature *>(this), m_loggedInitiativeBonus, m_loggedMaxHitPoints,
+            m_state.loggedHitPoints, m_loggedHealingSurges, m_state.loggedSurgesLeft,
+            m_loggedSurgeValue, m_loggedActionPoints, m_state.loggedActionPointsLeft};
+}
+
+void Creature::setLoggedVitality(int initiativeBonus, int maxHitPoints, int hitPoints,
+                                 int healingSurges, int surgesLeft, int surgeValue,
+                                 int actionPoints, int actionPointsLeft)
+{
+    m_loggedInitiativeBonus = initiativeBonus;
+    m_loggedMaxHitPoints = maxHitPoints;
+    m_state.loggedHitPoints = hitPoints;
+    m_loggedHealingSurges = healingSurges;
+    m_state.loggedSurgesLeft = surgesLeft;
+    m_loggedSurgeValue = surgeValue;
+    m_loggedActionPoints = actionPoints;
+    m_state.loggedActionPointsLeft = actionPointsLeft;
+}
+
+void Creature::setVitality(const CreatureVitality &vitality)
+{
+    m_data.initiativeBonus = vitality.initiativeBonus;
+    m_data.maxHitPoints = vitality.maxHitPoints;
+    m_state.hitPoints = vitality.hitPoints;
+    m_data.healingSurges = vitality.healingSurges;
+    m_state.surgesLeft = vitality.surgesLeft;
+    m_data.surgeValue = vitality.surgeValue;
+    m_data.actionPoints = vitality.actionPoints;
+    m_state.actionPointsLeft = vitality.actionPointsLeft;
+    updateModified();
+    emit doCreatureUpdated(this);
+}
+
+CreatureItem Creature::creatureItem() const
+{
+    return {const_cast<Creature *>(this), m_initiativeRoll, m_initiativeRandom};
+}
+
+void Creature::takeDamage(int amount, Creature *attacker)
+{
+    if (m_state.temporaryHitPoints != 0) {
+        if (amount < m_state.temporaryHitPoints) {
+            m_state.temporaryHitPoints -= amount;
+            amount = 0;
+        } else {
+            amount -= m_state.temporaryHitPoints;
+            m_state.temporaryHitPoints = 0;
+        }
+    }
+    m_state.hitPoints -= amount;
+    if (m_state.hitPoints <= 0)
+        m_state.stable = false;
+    if (attacker) {
+        m_state.damagedBy = attacker->displayName();
+        m_state.killOrder = damageCounter++;
+    }
+    m_state.damageTally += amount;
+    m_state.loggedHitPoints = m_state.hitPoints;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::heal(int hitPoints, int surgesUsed)
+{
+    ++m_state.healTally;
+    if (m_state.hitPoints < 0)
+        m_state.hitPoints = 0;
+    m_state.hitPoints = qMin(m_state.hitPoints + hitPoints, m_data.maxHitPoints);
+    m_state.surgesLeft = qBound(0, m_state.surgesLeft - surgesUsed, m_data.healingSurges);
+    if (m_state.hitPoints > 0)
+        m_state.stable = true;
+    m_state.loggedHitPoints = m_state.hitPoints;
+    m_state.loggedSurgesLeft = m_state.surgesLeft;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::shortRest(int hitPoints, int surgesUsed, bool addActionPoint)
+{
+    heal(hitPoints, surgesUsed);
+    if (addActionPoint) {
+        ++m_state.actionPointsLeft;
+        m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
+    }
+    emit doCreatureUpdated(this);
+}
+
+// Temporary hit points do not add up: only a greater value replaces the current one.
+void Creature::setTempHP(int value)
+{
+    if (value <= m_state.temporaryHitPoints)
+        return;
+    m_state.temporaryHitPoints = value;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::gainActionPoints(int n)
+{
+    if (n == ResetActionPoints) {
+        m_state.actionPointsLeft = m_data.actionPoints;
+        m_state.actionPointsSpent = 0;
+    } else {
+        m_state.actionPointsLeft += n;
+    }
+    m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::spendActionPoints(int n)
+{
+    const int spent = n == ResetActionPoints || n > m_state.actionPointsLeft
+        ? m_state.actionPointsLeft : n;
+    m_state.actionPointsLeft -= spent;
+    if (encounterIsRunning())
+        m_state.actionPointsSpent += spent;
+    m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setFailedDeathSaves(int count)
+{
+    m_state.failedDeathSaves = count;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setStable(bool stable)
+{
+    m_state.stable = stable;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setSecondWindUsed(bool used)
+{
+    m_state.secondWindUsed = used;
+}
+
+void Creature::setHP(int hitPoints)
+{
+    if (m_state.hitPoints == hitPoints)
+        return;
+    m_state.hitPoints = hitPoints;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setSurgesLeft(int surgesLeft)
+{
+    if (m_state.surgesLeft == surgesLeft)
+        return;
+    m_state.surgesLeft = surgesLeft;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setActionPointsLeft(int actionPointsLeft)
+{
+    if (m_state.actionPointsLeft == actionPointsLeft)
+        return;
+    m_state.actionPointsLeft = actionPointsLeft;
+    emit doCreatureUpdated(this);
+}
+
+bool Creature::isDead(bool ignorePreview) const
+{
+    if (m_data.isMonster) {
+        const int hitPoints = ignorePreview ? m_state.hitPoints - m_hitPointPreview : m_state.hitPoints;
+        if (hitPoints > 0)
+            return false;
+        // A monster without hit points (a trap, say) is only dead once damaged.
+        return m_data.maxHitPoints != 0 || hitPoints < 0;
+    }
+    return m_state.hitPoints <= -(m_data.maxHitPoints / 2)
+        || (m_state.hitPoints <= 0 && m_state.failedDeathSaves >= DeathSavesToDie);
+}
+
+bool Creature::isDying() const
+{
+    return !m_data.isMonster && m_state.hitPoints <= 0 && !isDead(false);
+}
+
+bool Creature::isBloodied() const
+{
+    return m_data.maxHitPoints > 0 && m_state.hitPoints <= bloodiedValue();
+}
+
+int Creature::bloodiedValue() const
+{
+    return m_data.maxHitPoints / 2;
+}
+
+int Creature::healthPercent() const
+{
+    const int maximum = m_data.maxHitPoints;
+    if (maximum == 0)
+        return 0;
+    const int percent = qMin((std::abs(m_state.hitPoints) * 100 + maximum - 1) / maximum, 100);
+    if (m_state.hitPoints >= 0)
+        return percent;
+    return m_data.isMonster ? 0 : -percent;
+}
+
+int Creature::shownHealthPercent() const
+{
+    if (!m_data.isMonster)
+        return healthPercent();
+    const int maximum = m_data.maxHitPoints;
+    const int hitPoints = m_state.hitPoints - m_hitPointPreview;
+    if (maximum == 0 || hitPoints <= 0)
+        return 0;
+    if (hitPoints <= maximum / 2)
+        return 50;
+    return hitPoints < maximum ? 90 : 100;
+}
+
+bool Creature::needsReset() const
+{
+    return m_state.actionPointsLeft != m_data.actionPoints
+        || m_state.hitPoints != m_data.maxHitPoints
+        || m_state.surgesLeft != m_data.healingSurges
+        || m_state.damageTally > 0 || m_state.healTally > 0;
+}
+
+// The stable flag follows a move of the hit points across 0.
+void Creature::moveHitPoints(int change)
+{
+    m_state.hitPoints = hitPointsAfter(change);
+}
+
+int Creature::hitPointsAfter(int change)
+{
+    const int before = m_state.hitPoints;
+    const int after = before + change;
+    if (before <= 0 && after > 0)
+        m_state.stable = true;
+    else if (before > 0 && after <= 0)
+        m_state.stable = false;
+    return after;
+}
+
+void Creature::setPreview(int hitPoints, int temporaryHitPoints, int surges)
+{
+    bool changed = false;
+    if (hitPoints != m_hitPointPreview) {
+        moveHitPoints(-m_hitPointPreview);
+        m_hitPointPreview = hitPoints;
+        moveHitPoints(hitPoints);
+        changed = true;
+    }
+    if (temporaryHitPoints != m_temporaryHitPointPreview) {
+        m_state.temporaryHitPoints += temporaryHitPoints - m_temporaryHitPointPreview;
+        m_temporaryHitPointPreview = temporaryHitPoints;
+        changed = true;
+    }
+    if (surges != m_surgePreview) {
+        m_state.surgesLeft += surges - m_surgePreview;
+        m_surgePreview = surges;
+        changed = true;
+    }
+    if (changed)
+        emit doCreatureUpdated(this);
+}
+
+// A tentative spend (a negative preview) shows as points spent while the encounter runs.
+void Creature::setActionPointPreview(int actionPoints)
+{
+    if (actionPoints == m_actionPointPreview)
+        return;
+    const bool running = encounterIsRunning();
+    m_state.actionPointsLeft -= m_actionPointPreview;
+    if (running)
+        m_state.actionPointsSpent += m_actionPointPreview;
+    m_actionPointPreview = actionPoints;
+    m_state.actionPointsLeft += actionPoints;
+    if (running)
+        m_state.actionPointsSpent -= actionPoints;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::clearPreview()
+{
+    if (m_hitPointPreview == 0 && m_temporaryHitPointPreview == 0 && m_surgePreview == 0
+        && m_actionPointPreview == 0)
+        return;
+    moveHitPoints(-m_hitPointPreview);
+    m_state.temporaryHitPoints -= m_temporaryHitPointPreview;
+    m_state.surgesLeft -= m_surgePreview;
+    m_state.actionPointsLeft -= m_actionPointPreview;
+    if (encounterIsRunning())
+        m_state.actionPointsSpent += m_actionPointPreview;
+    m_hitPointPreview = 0;
+    m_temporaryHitPointPreview = 0;
+    m_surgePreview = 0;
+    m_actionPointPreview = 0;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setInitiativeRoll(int roll)
+{
+    if (m_initiativeRoll == roll)
+        return;
+    m_initiativeRoll = roll;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setInitiativeRandom(int random)
+{
+    if (m_initiativeRandom == random)
+        return;
+    m_initiativeRandom = random;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setInitiative(const CreatureItem &item)
+{
+    if (m_initiativeRoll == item.roll && m_initiativeRandom == item.random)
+        return;
+    m_initiativeRoll = item.roll;
+    m_initiativeRandom = item.random;
+    emit doCreatureUpdated(this);
+}
+
+int Creature::initiativeBonus(bool zeroIfUnset) const
+{
+    if (zeroIfUnset && m_data.initiativeBonus == Unset::Number)
+        return 0;
+    return m_data.initiativeBonus;
+}
+
+void Creature::setTurnCount(int count)
+{
+    m_state.turnCount = count;
+}
+
+void Creature::setTakenPart(bool takenPart)
+{
+    m_takenPart = takenPart;
+}
+
+void Creature::setMissing(bool missing)
+{
+    m_data.missing = missing;
+}
+
+void Creature::setDelayed(bool delayed)
+{
+    m_state.delayed = delayed;
+    if (Globals::mainWindow)
+        Globals::mainWindow->updateJumpInAction();
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setReadied(bool readied)
+{
+    m_state.readied = readied;
+    if (Globals::mainWindow)
+        Globals::mainWindow->updateJumpInAction();
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setHidden(bool hidden)
+{
+    m_hidden = hidden;
+    if (Globals::mainWindow)
+        Globals::mainWindow->updateSelectionActions();
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setAlias(const QString &alias)
+{
+    m_alias = alias;
+    if (Globals::mainWindow)
+        Globals::mainWindow->updateSelectionActions();
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setUseAlias(bool useAlias)
+{
+    m_useAlias = useAlias;
+    if (Globals::mainWindow)
+        Globals::mainWindow->updateSelectionActions();
+    emit doCreatureUpdated(this);
+}
+
+// A character killed by failed death saves must stay dead once the saves are cleared, so its
+// hit points are lowered to the threshold that kills without them.
+void Creature::resetAfterEncounter()
+{
+    const int deathThreshold = -(m_data.maxHitPoints / 2);
+    if (!m_data.isMonster && isDead(false) && m_state.hitPoints > deathThreshold)
+        m_state.hitPoints = deathThreshold;
+    m_state.actionPointsSpent = 0;
+    m_state.temporaryHitPoints = 0;
+    m_state.stable = true;
+    m_state.delayed = false;
+    m_state.readied = false;
+    m_state.secondWindUsed = false;
+    m_state.failedDeathSaves = 0;
+    emit doCreatureUpdated(this);
+}
+
+void Creature::removeFromLibrary()
+{
+    if (m_data.isMonster) {
+        if (Globals::monsters)
+            Globals::monsters->removeInstance(this);
+    } else if (Globals::characters) {
+        Globals::characters->remove(this);
+    }
+}
+
+void Creature::notifyUpdated()
+{
+    emit doCreatureUpdated(this);
+}
+
+QString Creature::displayName() const
+{
+    if (!m_data.isMonster)
+        return m_data.name;
+    if (m_data.group.isEmpty())
+        return m_data.name;
+    if (m_data.name.isEmpty())
+        return m_data.group;
+    return QStringLiteral("%1 (%2)").arg(m_data.group, m_data.name);
+}
+
+QString Creature::playerName() const
+{
+    if (m_data.isMonster)
+        return QStringLiteral("%1 (%2)").arg(m_useAlias ? m_alias : m_data.group, m_data.name);
+    return m_useAlias ? m_alias : m_data.name;
+}
+
+QString Creature::historyName(bool forPlayers) const
+{
+    if (forPlayers && m_useAlias)
+        return QStringLiteral("\"%1\"").arg(m_alias);
+    return displayName();
+}
+
+void Creature::makeUniqueName(CreatureData &data, bool isMonster, Monsters *monsters,
+                              Characters *characters) const
+{
+    QString &key = isMonster ? data.group : data.name;
+    const QString givenKey = key;
+    auto takenByOther = [&]() -> bool {
+        if (isMonster) {
+            if (!monsters)
+                return false;
+            const Creature *found = monsters->findByName(key);
+            return found && found != this;
+        }
+        return characters && characters->findByName(key, this);
+    };
+    for (int counter = 2; takenByOther(); ++counter)
+        key = QStringLiteral("%1 %2").arg(givenKey).arg(counter);
+}
+
+bool Creature::isInvalid() const
+{
+    const QString &key = m_data.isMonster ? m_data.group : m_data.name;
+    return key.contains(tr("Invalid Stat Block")) || key == m_fileName;
+}
+
+void Creature::setName(const QString &name)
+{
+    m_data.name = name;
+    updateModified();
+    emit doCreatureUpdated(this);
+}
+
+void Creature::initNewCharacter(const QString &name)
+{
+    m_data.isMonster = false;
+    m_data.isTrap = false;
+    m_data.name = name;
+    m_data.level = 1;
+    m_data.actionPoints = 1;
+    m_savedText = m_data.text;
+}
+
+void Creature::updateFlagCount(bool &flag, bool value, int ChangeCounts::*count)
+{
+    if (m_changeCounts && flag != value)
+        m_changeCounts->*count += value ? 1 : -1;
+    flag = value;
+}
+
+void Creature::setNew(bool isNew)
+{
+    updateFlagCount(m_isNew, isNew, &ChangeCounts::newCount);
+}
+
+void Creature::setModified(bool isModified)
+{
+    updateFlagCount(m_isModified, isModified, &ChangeCounts::modifiedCount);
+}
+
+void Creature::setDeleted(bool isDeleted)
+{
+    updateFlagCount(m_isDeleted, isDeleted, &ChangeCounts::deletedCount);
+}
+
+// A new creature counts as new until it is saved, never as modified.
+void Creature::updateModified()
+{
+    if (!m_isNew)
+        setModified(m_data.text != m_savedText);
+    if (Globals::encounter)
+        Globals::encounter->setPendingEdits();
+}
+
+void Creature::setPower(const QString &name, const CreaturePower &power)
+{
+    replacePower(m_data.powers, name, power, !m_data.isMonster);
+    emit doCreatureUpdated(this);
+}
+
+void Creature::removePower(const QString &name)
+{
+    ::removePower(m_data.powers, name);
+    emit doCreatureUpdated(this);
+}

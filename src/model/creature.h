@@ -1,0 +1,186 @@
+#pragma once
+
+#include "core/objecttracker.h"
+#include "model/creaturedata.h"
+#include "model/creaturerecords.h"
+
+#include <QList>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+class Characters;
+class Effect;
+class Monsters;
+
+// One combatant: a monster (or trap) or a player character. It keeps its stored stats, the values
+// that change in play, tentative changes that an open dialog previews, and the copies of the
+// values that the history log last recorded, against which direct edits are found.
+//
+// Every change that the windows show is announced with doCreatureUpdated(); both signals are
+// relayed by the SwitchBoard, so windows never connect to single creatures.
+class Creature : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Creature(QObject *parent = nullptr);
+    ~Creature() override;
+
+    // Stored stats and changing values as records.
+    const CreatureData &data() const { return m_data; }
+    void setData(const CreatureData &data);
+    void copyFrom(const Creature &other);
+    const CreatureState &state() const { return m_state; }
+    void setState(const CreatureState &state);
+    // Back to the start of a fresh day.
+    void reset(bool clearEffects, bool resetPowers);
+    CreatureVitality vitality() const;
+    CreatureVitality loggedVitality() const;
+    void setLoggedVitality(int initiativeBonus, int maxHitPoints, int hitPoints, int healingSurges,
+                           int surgesLeft, int surgeValue, int actionPoints, int actionPointsLeft);
+    void setVitality(const CreatureVitality &vitality);
+    CreatureItem creatureItem() const;
+
+    // Damage, healing and resources, as the events apply them; each updates the logged copy of
+    // the value it changes.
+    void takeDamage(int amount, Creature *attacker);
+    void heal(int hitPoints, int surgesUsed);
+    void shortRest(int hitPoints, int surgesUsed, bool addActionPoint);
+    void setTempHP(int value);
+    void gainActionPoints(int n);
+    void spendActionPoints(int n);
+    void setFailedDeathSaves(int count);
+    void setStable(bool stable);
+    void setSecondWindUsed(bool used);
+
+    // Direct edits; Creature::loggedVitality() keeps what the log knows until they are recorded.
+    void setHP(int hitPoints);
+    void setSurgesLeft(int surgesLeft);
+    void setActionPointsLeft(int actionPointsLeft);
+
+    bool isDead(bool ignorePreview) const;
+    bool isDying() const;
+    bool isBloodied() const;
+    int bloodiedValue() const;
+    int healthPercent() const;
+    // The coarse value the players see: a monster is unhurt, hurt, bloodied or down.
+    int shownHealthPercent() const;
+    bool needsReset() const;
+
+    // Tentative changes, already included in the current values while they are shown.
+    void setPreview(int hitPoints, int temporaryHitPoints, int surges);
+    void setActionPointPreview(int actionPoints);
+    void clearPreview();
+    int hitPointsAfter(int change);
+    int hitPointPreview() const { return m_hitPointPreview; }
+    int temporaryHitPointPreview() const { return m_temporaryHitPointPreview; }
+    int surgePreview() const { return m_surgePreview; }
+    int actionPointPreview() const { return m_actionPointPreview; }
+
+    // Initiative.
+    void setInitiativeRoll(int roll);
+    void setInitiativeRandom(int random);
+    void setInitiative(const CreatureItem &item);
+    int initiativeRoll() const { return m_initiativeRoll; }
+    int initiativeRandom() const { return m_initiativeRandom; }
+    int initiativeBonus(bool zeroIfUnset) const;
+
+    // Turn and presentation flags.
+    void setTurnCount(int count);
+    void setTakenPart(bool takenPart);
+    void setMissing(bool missing);
+    void setDelayed(bool delayed);
+    void setReadied(bool readied);
+    void setHidden(bool hidden);
+    void setAlias(const QString &alias);
+    void setUseAlias(bool useAlias);
+    bool takenPart() const { return m_takenPart; }
+    bool hidden() const { return m_hidden; }
+    QString alias() const { return m_alias; }
+    bool useAlias() const { return m_useAlias; }
+
+    void resetAfterEncounter();
+    // Hands the creature back to its library; a monster instance is deleted by it.
+    void removeFromLibrary();
+    void notifyUpdated();
+
+    // Names.
+    QString displayName() const;
+    QString playerName() const;
+    QString historyName(bool forPlayers) const;
+    void makeUniqueName(CreatureData &data, bool isMonster, Monsters *monsters,
+                        Characters *characters) const;
+    bool isInvalid() const;
+
+    // Library bookkeeping.
+    void setName(const QString &name);
+    void initNewCharacter(const QString &name);
+    void setLoggedName(const QString &name) { m_loggedName = name; }
+    void setSavedText(const QString &text) { m_savedText = text; }
+    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    void setChangeCounts(ChangeCounts *counts) { m_changeCounts = counts; }
+    void setNew(bool isNew);
+    void setModified(bool isModified);
+    void setDeleted(bool isDeleted);
+    void updateModified();
+    QString loggedName() const { return m_loggedName; }
+    QString savedText() const { return m_savedText; }
+    QString fileName() const { return m_fileName; }
+    bool isNew() const { return m_isNew; }
+    bool isModified() const { return m_isModified; }
+    bool isDeleted() const { return m_isDeleted; }
+    QPixmap portrait() const { return m_data.portrait; }
+    QString extraText() const { return m_data.footer; }
+
+    // Powers.
+    PowerList &powers() { return m_data.powers; }
+    const PowerList &powers() const { return m_data.powers; }
+    void setPower(const QString &name, const CreaturePower &power);
+    void removePower(const QString &name);
+
+    // Conditions and effects on the creature; the events that add them own them.
+    const QList<Effect *> &effects() const { return m_effects; }
+
+signals:
+    void doCreatureUpdated(Creature *creature);
+    void doCreatureEffectsChanged(Creature *creature);
+
+private:
+    void moveHitPoints(int change);
+    void updateFlagCount(bool &flag, bool value, int ChangeCounts::*count);
+
+    CreatureData m_data;
+    CreatureState m_state;
+
+    bool m_hidden = false;
+    bool m_takenPart = false;
+    QString m_alias;
+    bool m_useAlias = false;
+
+    ChangeCounts *m_changeCounts = nullptr;
+    bool m_isNew = false;
+    bool m_isModified = false;
+    bool m_isDeleted = false;
+    QString m_fileName;
+    QString m_savedText;
+    QString m_loggedName;
+
+    int m_loggedMaxHitPoints = 0;
+    int m_loggedSurgeValue = 0;
+    int m_loggedHealingSurges = 0;
+    int m_loggedInitiativeBonus = 0;
+    int m_loggedActionPoints = 0;
+
+    int m_hitPointPreview = 0;
+    int m_temporaryHitPointPreview = 0;
+    int m_surgePreview = 0;
+    int m_actionPointPreview = 0;
+
+    int m_initiativeRoll = 0;
+    int m_initiativeRandom = 0;
+
+    QList<Effect *> m_effects;
+
+    TrackerSlot trackerSlot{__FILE__, __LINE__};
+};

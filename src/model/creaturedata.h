@@ -1,0 +1,86 @@
+#pragma once
+
+#include "powers/powerlist.h"
+
+#include <QPixmap>
+#include <QString>
+
+// Numbers that mean "not given" in a creature's stats.
+namespace Unset {
+constexpr int Number = 1000;           // initiative bonus, defences, perception, insight, scores
+constexpr int Modifier = -1000000;     // ability modifier: derived from the score and the level
+} // namespace Unset
+
+struct AbilityScore
+{
+    int score = Unset::Number;
+    int modifier = Unset::Modifier;
+};
+
+// A library's numbers of new, modified and deleted creatures. The library owns the record and
+// every creature it holds points to it, so that each creature keeps the counts current.
+struct ChangeCounts
+{
+    int newCount = 0;
+    int modifiedCount = 0;
+    int deletedCount = 0;
+};
+
+// A creature's stored stats, as its file describes them; none of the values that change in play.
+struct CreatureData
+{
+    CreatureData() { setDefaults(); }
+
+    // The numbers and flags only; texts, portrait and powers are left as they are.
+    void setDefaults();
+
+    QString text;
+    QString portraitFile;
+    QPixmap portrait;
+    QString importPath;
+    bool linked = false;
+    bool missing = false;
+    QString name;
+    bool isMonster = true;
+    bool isTrap = false;
+    QString className;
+    QString group;
+    QString subtitle;
+    QString type;
+    QString race;
+    QString role;
+    int level = 0;
+    int xp = 0;
+    int maxHitPoints = 0;
+    int healingSurges = 0;
+    int surgeValue = 0;
+    int initiativeBonus = Unset::Number;
+    QString speed;
+    int actionPoints = 0;
+    QString vision;
+    int perception = Unset::Number;
+    int insight = Unset::Number;
+    int armourClass = Unset::Number;
+    int fortitude = Unset::Number;
+    int reflex = Unset::Number;
+    int will = Unset::Number;
+    QString resist;
+    QString immune;
+    QString detect;
+    QString regeneration;
+    QString vulnerable;
+    QString savingThrows;
+    QString alignment;
+    QString languages;
+    QString skills;
+    QString equipment;
+    QString description;
+    QString footer;
+    AbilityScore strength;
+    AbilityScore dexterity;
+    AbilityScore wisdom;
+    AbilityScore constitution;
+    AbilityScore intelligence;
+    AbilityScore charisma;
+    PowerList powers;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class Creature;
+
+// A library's look-up of creatures by a name, ignoring case, so that resolving the names of a
+// long history log does not scan the library once per reference. The library keeps it current:
+// it inserts and removes its creatures and calls update() whenever one may have been renamed.
+class CreatureIndex
+{
+public:
+    // The text a creature is found by; the index folds its case.
+    using KeyFunction = QString (*)(const Creature *creature);
+
+    explicit CreatureIndex(KeyFunction key);
+
+    void insert(Creature *creature);
+    void remove(Creature *creature);
+    // Files the creature under its key again when the key changed.
+    void update(Creature *creature);
+    void clear();
+
+    // The first creature other than exclude, in the order they were filed, whose key equals the
+    // given one ignoring case.
+    Creature *find(const QString &key, const Creature *exclude = nullptr) const;
+
+private:
+    static QString folded(const QString &key) { return key.toCaseFolded(); }
+
+    KeyFunction m_key;
+    QHash<QString, QList<Creature *>> m_creatures;
+    QHash<const Creature *, QString> m_filedUnder;
+};

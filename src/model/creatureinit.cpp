@@ -1,0 +1,44 @@
+#include "model/creatureinit.h"
+
+#include "history/objectstream.h"
+#include "model/creature.h"
+
+void writeCreatureInitList(const QList<CreatureInit> &records, ObjectStream &stream)
+{
+    stream.writeInt(ID_CREATURE_INIT_LIST_SIZE, int(records.size()));
+    for (const CreatureInit &record : records) {
+        stream.writeString(ID_CREATURE_INIT_NAME, record.name);
+        stream.writeInt(ID_CREATURE_INIT_ROLL, record.roll);
+        stream.writeInt(ID_CREATURE_INIT_RANDOM, record.random);
+        stream.writeEmpty(ID_CREATURE_INIT_END);
+    }
+    stream.writeEmpty(ID_CREATURE_INIT_LIST_END);
+}
+
+void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream)
+{
+    QList<CreatureInit> read;
+    const int count = stream.readInt(ID_CREATURE_INIT_LIST_SIZE);
+    for (int i = 0; i < count; ++i) {
+        CreatureInit record;
+        record.name = stream.readString(ID_CREATURE_INIT_NAME);
+        record.roll = stream.readInt(ID_CREATURE_INIT_ROLL);
+        record.random = stream.readInt(ID_CREATURE_INIT_RANDOM);
+        if (!stream.findTag(ID_CREATURE_INIT_END))
+            break;
+        read.append(record);
+    }
+    stream.findTag(ID_CREATURE_INIT_LIST_END);
+    records = read;
+}
+
+CreatureInit findCreatureInit(const QList<CreatureInit> &records, const Creature *creature)
+{
+    const QString displayName = creature->displayName();
+    const QString &group = creature->data().group;
+    for (const CreatureInit &record : records) {
+        if (record.name == displayName || record.name == group)
+            return record;
+    }
+    return {};
+}

@@ -1,0 +1,184 @@
+#include "model/creaturelist.h"
+
+#include "model/creature.h"
+#include "model/creaturenames.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Descending by roll, then by initiative bonus, then by the tie-break number. An unset bonus
+// counts as 0, so that a creature without one does not win every tie.
+bool ranksBelow(const Creature *creature, const Creature *other)
+{
+    if (creature->initiativeRoll() != other->initiativeRoll())
+        return creature->initiativeRoll() < other->initiativeRoll();
+    if (creature->initiativeBonus(true) != other->initiativeBonus(true))
+        return creature->initiativeBonus(true) < other->initiativeBonus(true);
+    return creature->initiativeRandom() < other->initiativeRandom();
+}
+
+} // namespace
+
+Creature *CreatureList::at(int index) const
+{
+    return index >= 0 && index < count() ? m_creatures.at(index) : nullptr;
+}
+
+int CreatureList::indexOf(const Creature *creature) const
+{
+    return int(m_creatures.indexOf(const_cast<Creature *>(creature)));
+}
+
+int CreatureList::monsterCount() const
+{
+    return int(std::count_if(m_creatures.cbegin(), m_creatures.cend(),
+                             [](const Creature *creature) { return creature->data().isMonster; }));
+}
+
+QList<Creature *> CreatureList::byKind(int kinds) const
+{
+    QList<Creature *> creatures;
+    for (Creature *creature : m_creatures) {
+        if (kinds & (creature->data().isMonster ? MonsterKind : CharacterKind))
+            creatures.append(creature);
+    }
+    return creatures;
+}
+
+bool CreatureList::hasLivingCharacter() const
+{
+    return std::any_of(m_creatures.cbegin(), m_creatures.cend(), [](const Creature *creature) {
+        return !creature->data().isMonster && !creature->isDead(false);
+    });
+}
+
+QString CreatureList::namesText() const
+{
+    QStringList names;
+    names.reserve(m_creatures.size());
+    for (const Creature *creature : m_creatures)
+        names.append(creature->displayName());
+    return names.join(QStringLiteral(", "));
+}
+
+CreatureItemList CreatureList::creatureItems() const
+{
+    CreatureItemList items;
+    items.reserve(m_creatures.size());
+    for (const Creature *creature : m_creatures)
+        items.append(creature->creatureItem());
+    return items;
+}
+
+CreatureVitalityList CreatureList::vitalities() const
+{
+    CreatureVitalityList records;
+    records.reserve(m_creatures.size());
+    for (const Creature *creature : m_creatures)
+        records.append(creature->vitality());
+    return records;
+}
+
+void CreatureList::setHidden(bool hidden)
+{
+    for (Creature *creature : m_creatures)
+        creature->setHidden(hidden);
+}
+
+void CreatureList::insert(int index, Creature *creature)
+{
+    m_creatures.insert(qBound(0, index, count()), creature);
+}
+
+void CreatureList::insertList(int index, const CreatureList &other)
+{
+    int position = index;
+    for (Creature *creature : other.m_creatures)
+        insert(position++, creature);
+}
+
+// Creatures that compare equal to the new one stay before it.
+void CreatureList::insertSorted(Creature *creature)
+{
+    int index = 0;
+    while (index < count() && compareCreatures(*m_creatures.at(index), *creature) <= 0)
+        ++index;
+    m_creatures.insert(index, creature);
+}
+
+void CreatureList::insertByInitiative(Creature *creature)
+{
+    int index = 0;
+    while (index < count() && !ranksBelow(m_creatures.at(index), creature))
+        ++index;
+    m_creatures.insert(index, creature);
+}
+
+CreatureItemList CreatureList::rollInitiative(const QList<CreatureInit> &characterRolls,
+                                              const QList<CreatureInit> &monsterRolls)
+{
+    CreatureItemList previous;
+    CreatureList order;
+    for (Creature *creature : std::as_const(m_creatures)) {
+        const CreatureInit init = findCreatureInit(
+            creature->data().isMonster ? monsterRolls : characterRolls, creature);
+        previous.append(creature->creatureItem());
+        creature->setInitiativeRoll(init.roll);
+        creature->setInitiativeRandom(init.random);
+        order.insertByInitiative(creature);
+    }
+    m_creatures = order.m_creatures;
+    return previous;
+}
+
+void CreatureList::removeKind(bool isMonster)
+{
+    m_creatures.removeIf([isMonster](const Creature *creature) {
+        return creature->data().isMonster == isMonster;
+    });
+}
+
+void CreatureList::removeAt(int index)
+{
+    if (index >= 0 && index < count())
+        m_creatures.removeAt(index);
+}
+
+void CreatureList::move(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= count() || from == to)
+        return;
+    Creature *creature = m_creatures.takeAt(from);
+    insert(to, creature);
+}
+
+void CreatureList::swap(int a, int b)
+{
+    if (a < 0 || b < 0 || a >= count() || b >= count() || a == b)
+        return;
+    m_creatures.swapItemsAt(a, b);
+}
+
+// Records read from a damaged log may name no creature; those are left out.
+CreatureList CreatureList::fromCreatureItems(const CreatureItemList &items)
+{
+    CreatureList list;
+    for (const CreatureItem &item : items) {
+        if (item.creature)
+            list.insertSorted(item.creature);
+    }
+    return list;
+}
+
+CreatureList CreatureList::fromVitalities(const CreatureVitalityList &records)
+{
+    CreatureList list;
+    for (const CreatureVitality &record : records) {
+        if (record.creature)
+            list.insertSorted(record.creature);
+    }
+    return list;
+}

@@ -1,0 +1,151 @@
+#include "model/creaturenames.h"
+
+#include "core/globals.h"
+#include "history/objectstream.h"
+#include "library/characters.h"
+#include "library/monsters.h"
+#include "model/creature.h"
+
+#include <QStringList>
+
+namespace {
+
+bool isDecimalDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Length of the run of decimal digits at the end of the text.
+int trailingDigits(const QString &text)
+{
+    int count = 0;
+    for (int i = text.size() - 1; i >= 0 && isDecimalDigit(text.at(i)); --i)
+        ++count;
+    return count;
+}
+
+// Compares two runs of decimal digits as numbers of any length.
+int compareNumbers(QStringView a, QStringView b)
+{
+    auto withoutLeadingZeros = [](QStringView digits) {
+        int zeros = 0;
+        while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0'))
+            ++zeros;
+        return digits.mid(zeros);
+    };
+    a = withoutLeadingZeros(a);
+    b = withoutLeadingZeros(b);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
+}
+
+} // namespace
+
+QString historyNames(const QList<Creature *> &creatures, bool forPlayers)
+{
+    QStringList names;
+    names.reserve(creatures.size());
+    for (const Creature *creature : creatures)
+        names.append(creature->historyName(forPlayers));
+    return names.join(QStringLiteral(", "));
+}
+
+bool splitDisplayName(QString text, QString &inner, QString &outer)
+{
+    const QString opening = QStringLiteral(" (");
+    if (!text.contains(opening) || !text.endsWith(QLatin1Char(')'))) {
+        inner = text;
+        outer.clear();
+        return false;
+    }
+    text.chop(1);
+    const int split = text.lastIndexOf(opening);
+    outer = text.left(split);
+    inner = text.mid(split + opening.size());
+    return true;
+}
+
+QString shortDisplayName(const QString &text)
+{
+    QString inner;
+    QString outer;
+    if (splitDisplayName(text, inner, outer))
+        return inner;
+    const int blank = text.indexOf(QLatin1Char(' '));
+    return blank >= 0 ? text.left(blank) : text;
+}
+
+// The whole trailing digit run is the number, so monster identifiers such as 1, 9 and 10 sort
+// as numbers too.
+int compareNames(const QString &a, const QString &b)
+{
+    const int aDigits = trailingDigits(a);
+    const int bDigits = trailingDigits(b);
+    const QStringView aText(a);
+    const QStringView bText(b);
+    const int prefixOrder = aText.chopped(aDigits).compare(bText.chopped(bDigits), Qt::CaseInsensitive);
+    if (prefixOrder != 0)
+        return prefixOrder;
+    return compareNumbers(aText.right(aDigits), bText.right(bDigits));
+}
+
+int compareCreatures(const Creature &a, const Creature &b)
+{
+    const int groupOrder = QString::compare(a.data().group, b.data().group, Qt::CaseInsensitive);
+    if (groupOrder != 0)
+        return groupOrder;
+    return compareNames(a.data().name, b.data().name);
+}
+
+Creature *findCreatureByName(const QString &displayName, bool create)
+{
+    if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
+        return nullptr;
+    if (Creature *character = Globals::characters->findByName(displayName))
+        return character;
+    QString inner;
+    QString outer;
+    if (splitDisplayName(displayName, inner, outer))
+        return Globals::monsters->findOrCreate(outer, inner, create);
+    return Globals::characters->findOrCreate(displayName, create);
+}
+
+void writeCreatureRef(Creature *creature, ObjectStream &stream)
+{
+    stream.writeString(ID_CREATURE_NAME, creature ? creature->displayName() : QString());
+    stream.writeEmpty(ID_CREATURE_END);
+}
+
+Creature *readCreatureRef(ObjectStream &stream, bool *complete)
+{
+    const QString name = stream.readString(ID_CREATURE_NAME);
+    const bool found = stream.findTag(ID_CREATURE_END);
+    if (complete)
+        *complete = found;
+    return found ? findCreatureByName(name, true) : nullptr;
+}
+
+void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)
+{
+    stream.writeInt(ID_CREATURE_LIST_SIZE, int(creatures.size()));
+    for (Creature *creature : creatures)
+        writeCreatureRef(creature, stream);
+    stream.writeEmpty(ID_CREATURE_LIST_END);
+}
+
+// The count comes from the file: reading stops where the data ends.
+QList<Creature *> readCreatureRefList(ObjectStream &stream)
+{
+    QList<Creature *> creatures;
+    const int count = stream.readInt(ID_CREATURE_LIST_SIZE);
+    for (int i = 0; i < count; ++i) {
+        bool complete = false;
+        Creature *creature = readCreatureRef(stream, &complete);
+        if (!complete)
+            return creatures;
+        creatures.append(creature);
+    }
+    stream.findTag(ID_CREATURE_LIST_END);
+    return creatures;
+}

@@ -1,0 +1,6 @@
+#include "powers/actions.h"
+
+Actions::Actions(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/globals.h"
+#include "core/mainwindowinterface.h"
+#include "history/objectstream.h"
+#include "library/characters.h"
+#include "library/monsters.h"
+#include "model/creature.h"
+#include "model/encounter.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Records what the model asks of the main window.
+class FakeMainWindow : public MainWindowInterface
+{
+public:
+    void appendLog(const QString &) override {}
+    void updateHistoryActions() override {}
+    void updateEncounterActions() override { calls << QStringLiteral("encounterActions"); }
+    void updateJumpInAction() override { calls << QStringLiteral("jumpIn"); }
+    void updateSelectionActions() override { calls << QStringLiteral("selectionActions"); }
+    void setRoundText(const QString &text) override { roundText = text; }
+    void setEncounterText(const QString &text) override { encounterText = text; }
+    void setInitiativeListFrozen(bool) override {}
+    void suspendDisplays() override {}
+    void resumeDisplays() override {}
+    bool hasFlatDialog() const override { return false; }
+
+    QStringList calls;
+    QString roundText;
+    QString encounterText;
+};
+
+// The global encounter and libraries that the model reaches, made fresh for one test and
+// removed with it.
+class ModelGlobals
+{
+public:
+    ModelGlobals()
+    {
+        Globals::encounter = new Encounter;
+        Globals::characters = new Characters;
+        Globals::monsters = new Monsters;
+    }
+    ~ModelGlobals()
+    {
+        delete Globals::encounter;
+        Globals::encounter = nullptr;
+        delete Globals::monsters;
+        Globals::monsters = nullptr;
+        delete Globals::characters;
+        Globals::characters = nullptr;
+    }
+    ModelGlobals(const ModelGlobals &) = delete;
+    ModelGlobals &operator=(const ModelGlobals &) = delete;
+};
+
+// A character reset to the start of a day with these stats.
+inline std::unique_ptr<Creature> makeCharacter(const QString &name, int maxHitPoints = 30,
+                                               int healingSurges = 6, int actionPoints = 1)
+{
+    auto creature = std::make_unique<Creature>();
+    CreatureData data;
+    data.isMonster = false;
+    data.name = name;
+    data.maxHitPoints = maxHitPoints;
+    data.healingSurges = healingSurges;
+    data.surgeValue = maxHitPoints / 4;
+    data.actionPoints = actionPoints;
+    creature->setData(data);
+    creature->reset(false, false);
+    return creature;
+}
+
+inline std::unique_ptr<Creature> makeMonster(const QString &group, const QString &name,
+                                             int maxHitPoints = 30)
+{
+    auto creature = std::make_unique<Creature>();
+    CreatureData data;
+    data.group = group;
+    data.name = name;
+    data.maxHitPoints = maxHitPoints;
+    creature->setData(data);
+    creature->reset(false, false);
+    return creature;
+}
+
+// A history log in a temporary folder, opened the way the history opens it.
+class LogFile
+{
+public:
+    QString path() const { return m_folder.filePath(QStringLiteral("history.log")); }
+
+    std::unique_ptr<ObjectStream> open()
+    {
+        auto *file = new QFile(path());
+        if (!file->open(QIODevice::ReadWrite)) {
+            delete file;
+            return nullptr;
+        }
+        auto stream = std::make_unique<ObjectStream>(file);
+        if (!stream->openHeader(true))
+            return nullptr;
+        return stream;
+    }
+
+private:
+    QTemporaryDir m_folder;
+};

@@ -1,0 +1,577 @@
+#include "modeltestsupport.h"
+
+#include "core/switchboard.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestCreature : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newCreatureHasDefaultStats();
+    void dataMovesStoredStatsOnly();
+    void visionIsCapitalised_data();
+    void visionIsCapitalised();
+    void stateRestoresEverySnapshotField();
+    void resetStartsAFreshDay();
+    void updatesReachTheSwitchBoard();
+
+    void damage_data();
+    void damage();
+    void damageByAttackersOrdersKills();
+    void heal_data();
+    void heal();
+    void shortRestAddsActionPoint();
+    void temporaryHitPointsDoNotAddUp();
+    void actionPoints_data();
+    void actionPoints();
+
+    void healthTests_data();
+    void healthTests();
+    void healthPercent_data();
+    void healthPercent();
+    void resetAfterEncounterKeepsDeadCharactersDead();
+
+    void hitPointPreviewFollowsStableRule();
+    void actionPointPreviewWhileRunning();
+    void hitPointsAfterMovesOnlyTheStableFlag();
+
+    void vitalityRecords();
+    void initiativeSignalsOnlyOnChange();
+    void turnFlagsAskTheMainWindow();
+
+private:
+    // Puts the creature into the global encounter and starts it.
+    void startEncounterWith(Creature *creature);
+};
+
+void TestCreature::startEncounterWith(Creature *creature)
+{
+    CreatureList order;
+    order.insert(0, creature);
+    Globals::encounter->setCreatureList(order);
+    Globals::encounter->setTurnState({1, 0, {}});
+}
+
+void TestCreature::newCreatureHasDefaultStats()
+{
+    Creature creature;
+    const CreatureData &data = creature.data();
+    QVERIFY(data.isMonster);
+    QVERIFY(creature.state().stable);
+    QCOMPARE(creature.state().hitPoints, 0);
+    QCOMPARE(data.maxHitPoints, 0);
+    for (int value : {data.initiativeBonus, data.perception, data.insight, data.armourClass,
+                      data.fortitude, data.reflex, data.will, data.strength.score, data.charisma.score})
+        QCOMPARE(value, 1000);
+    QCOMPARE(data.wisdom.modifier, -1000000);
+    QCOMPARE(creature.state().actionPointsSpent, 1);
+}
+
+void TestCreature::dataMovesStoredStatsOnly()
+{
+    auto source = makeCharacter(QStringLiteral("Mira"), 40, 8, 2);
+    CreatureData data = source->data();
+    data.armourClass = 17;
+    data.languages = QStringLiteral("Common, Elven");
+    CreaturePower power;
+    power.name = QStringLiteral("Sure Strike");
+    data.powers.append(power);
+    source->setData(data);
+
+    auto target = makeMonster(QStringLiteral("Goblin"), QStringLiteral("1"), 12);
+    target->takeDamage(5, nullptr);
+    target->copyFrom(*source);
+
+    QCOMPARE(target->data().name, QStringLiteral("Mira"));
+    QVERIFY(!target->data().isMonster);
+    QCOMPARE(target->data().maxHitPoints, 40);
+    QCOMPARE(target->data().armourClass, 17);
+    QCOMPARE(target->data().languages, QStringLiteral("Common, Elven"));
+    QCOMPARE(target->powers().count(), 1);
+    QCOMPARE(target->state().hitPoints, 7);
+
+    // The copy's powers are its own.
+    target->powers().at(0)->markUsed(true);
+    QCOMPARE(source->powers().at(0)->usageState, 0);
+}
+
+void TestCreature::visionIsCapitalised_data()
+{
+    QTest::addColumn<QString>("vision");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("lower-case letter") << "darkvision" << "Darkvision";
+    QTest::newRow("upper-case letter") << "Low-light" << "Low-light";
+    QTest::newRow("digit") << "5 squares" << "5 squares";
+    QTest::newRow("blank") << " darkvision" << " darkvision";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestCreature::visionIsCapitalised()
+{
+    QFETCH(QString, vision);
+    QFETCH(QString, stored);
+    Creature creature;
+    CreatureData data;
+    data.vision = vision;
+    creature.setData(data);
+    QCOMPARE(creature.data().vision, stored);
+}
+
+void TestCreature::stateRestoresEverySnapshotField()
+{
+    auto attacker = makeMonster(QStringLiteral("Orc"), QStringLiteral("2"));
+    auto creature = makeCharacter(QStringLiteral("Mira"));
+    const CreatureState before = creature->state();
+
+    creature->setTempHP(4);
+    creature->takeDamage(40, attacker.get());
+    creature->heal(3, 2);
+    creature->spendActionPoints(1);
+    creature->setFailedDeathSaves(2);
+    creature->setSecondWindUsed(true);
+    creature->setTurnCount(5);
+    creature->setDelayed(true);
+    QCOMPARE(creature->state().damagedBy, QStringLiteral("Orc (2)"));
+
+    QSignalSpy updated(creature.get(), &Creature::doCreatureUpdated);
+    creature->setState(before);
+    QCOMPARE(updated.count(), 1);
+
+    const CreatureState &after = creature->state();
+    QCOMPARE(after.hitPoints, before.hitPoints);
+    QCOMPARE(after.temporaryHitPoints, before.temporaryHitPoints);
+    QCOMPARE(after.surgesLeft, before.surgesLeft);
+    QCOMPARE(after.actionPointsLeft, before.actionPointsLeft);
+    QCOMPARE(after.failedDeathSaves, before.failedDeathSaves);
+    QCOMPARE(after.secondWindUsed, before.secondWindUsed);
+    QCOMPARE(after.stable, before.stable);
+    QCOMPARE(after.delayed, before.delayed);
+    QCOMPARE(after.turnCount, before.turnCount);
+    QCOMPARE(after.damagedBy, before.damagedBy);
+    QCOMPARE(after.killOrder, before.killOrder);
+    QCOMPARE(after.loggedHitPoints, before.loggedHitPoints);
+    QCOMPARE(after.loggedSurgesLeft, before.loggedSurgesLeft);
+    QCOMPARE(after.loggedActionPointsLeft, before.loggedActionPointsLeft);
+    QCOMPARE(after.damageTally, before.damageTally);
+    QCOMPARE(after.healTally, before.healTally);
+}
+
+void TestCreature::resetStartsAFreshDay()
+{
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30, 6, 1);
+    CreaturePower daily;
+    daily.name = QStringLiteral("Daily");
+    daily.current.usage = CreaturePower::Daily;
+    daily.markUsed(true);
+    creature->powers().append(daily);
+
+    creature->takeDamage(12, nullptr);
+    creature->heal(2, 1);
+    creature->spendActionPoints(1);
+    creature->setDelayed(true);
+
+    creature->reset(false, false);
+    const CreatureState &state = creature->state();
+    QCOMPARE(state.hitPoints, 30);
+    QCOMPARE(state.surgesLeft, 6);
+    QCOMPARE(state.actionPointsLeft, 1);
+    QCOMPARE(state.actionPointsSpent, 0);
+    QVERIFY(!state.delayed);
+    QCOMPARE(state.damageTally, 0);
+    QCOMPARE(state.healTally, 0);
+    QCOMPARE(creature->powers().at(0)->usageState, 1);
+    // Logged copies equal the new values, so the next direct edit finds no stale difference.
+    QCOMPARE(creature->loggedVitality().hitPoints, 30);
+    QCOMPARE(creature->loggedVitality().surgesLeft, 6);
+    QCOMPARE(creature->loggedVitality().actionPointsLeft, 1);
+
+    creature->reset(true, true);
+    QCOMPARE(creature->powers().at(0)->usageState, 0);
+}
+
+void TestCreature::updatesReachTheSwitchBoard()
+{
+    QSignalSpy updated(SwitchBoard::instance(), &SwitchBoard::doCreatureUpdated);
+    auto creature = makeCharacter(QStringLiteral("Mira"));
+    updated.clear();
+    creature->takeDamage(3, nullptr);
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(updated.first().first().value<Creature *>(), creature.get());
+}
+
+void TestCreature::damage_data()
+{
+    QTest::addColumn<int>("hitPoints");
+    QTest::addColumn<int>("temporary");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<int>("hitPointsAfter");
+    QTest::addColumn<int>("temporaryAfter");
+    QTest::addColumn<int>("tally");
+    QTest::addColumn<bool>("stable");
+
+    QTest::newRow("through temporary") << 20 << 5 << 12 << 13 << 0 << 7 << true;
+    QTest::newRow("absorbed") << 20 << 5 << 3 << 20 << 2 << 0 << true;
+    QTest::newRow("exactly temporary") << 20 << 5 << 5 << 20 << 0 << 0 << true;
+    QTest::newRow("to exactly 0") << 10 << 0 << 10 << 0 << 0 << 10 << false;
+    QTest::newRow("below 0") << 10 << 0 << 14 << -4 << 0 << 14 << false;
+    QTest::newRow("negative heals") << 10 << 0 << -3 << 13 << 0 << -3 << true;
+}
+
+void TestCreature::damage()
+{
+    QFETCH(int, hitPoints);
+    QFETCH(int, temporary);
+    QFETCH(int, amount);
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30);
+    creature->setHP(hitPoints);
+    creature->setTempHP(temporary);
+
+    creature->takeDamage(amount, nullptr);
+
+    QTEST(creature->state().hitPoints, "hitPointsAfter");
+    QTEST(creature->state().temporaryHitPoints, "temporaryAfter");
+    QTEST(creature->state().damageTally, "tally");
+    QTEST(creature->state().stable, "stable");
+    QCOMPARE(creature->state().loggedHitPoints, creature->state().hitPoints);
+}
+
+void TestCreature::damageByAttackersOrdersKills()
+{
+    auto attacker = makeCharacter(QStringLiteral("Mira"));
+    auto first = makeMonster(QStringLiteral("Orc"), QStringLiteral("1"));
+    auto second = makeMonster(QStringLiteral("Orc"), QStringLiteral("2"));
+
+    first->takeDamage(5, attacker.get());
+    const int firstOrder = first->state().killOrder;
+    second->takeDamage(5, nullptr);
+    QCOMPARE(second->state().damagedBy, QString());
+    QCOMPARE(second->state().killOrder, 0);
+
+    second->takeDamage(5, attacker.get());
+    QCOMPARE(second->state().damagedBy, QStringLiteral("Mira"));
+    QCOMPARE(second->state().killOrder, firstOrder + 1);
+}
+
+void TestCreature::heal_data()
+{
+    QTest::addColumn<int>("hitPoints");
+    QTest::addColumn<int>("surgesLeft");
+    QTest::addColumn<int>("healing");
+    QTest::addColumn<int>("surgesUsed");
+    QTest::addColumn<int>("hitPointsAfter");
+    QTest::addColumn<int>("surgesAfter");
+    QTest::addColumn<bool>("stable");
+
+    // The character has 30 hit points and 6 healing surges.
+    QTest::newRow("dying raised to 0 first") << -4 << 6 << 10 << 1 << 10 << 5 << true;
+    QTest::newRow("capped at maximum") << 25 << 6 << 10 << 1 << 30 << 5 << true;
+    QTest::newRow("at full still spends") << 30 << 2 << 5 << 1 << 30 << 1 << true;
+    QTest::newRow("surges not below 0") << 10 << 1 << 5 << 3 << 15 << 0 << true;
+    QTest::newRow("surges not above maximum") << 10 << 5 << 0 << -3 << 10 << 6 << true;
+    QTest::newRow("no healing at -4") << -4 << 6 << 0 << 0 << 0 << 6 << false;
+}
+
+void TestCreature::heal()
+{
+    QFETCH(int, hitPoints);
+    QFETCH(int, surgesLeft);
+    QFETCH(int, healing);
+    QFETCH(int, surgesUsed);
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30, 6);
+    creature->takeDamage(30 - hitPoints, nullptr);
+    creature->setSurgesLeft(surgesLeft);
+
+    creature->heal(healing, surgesUsed);
+
+    QTEST(creature->state().hitPoints, "hitPointsAfter");
+    QTEST(creature->state().surgesLeft, "surgesAfter");
+    QTEST(creature->state().stable, "stable");
+    QCOMPARE(creature->state().healTally, 1);
+    QCOMPARE(creature->state().loggedHitPoints, creature->state().hitPoints);
+    QCOMPARE(creature->state().loggedSurgesLeft, creature->state().surgesLeft);
+}
+
+void TestCreature::shortRestAddsActionPoint()
+{
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30, 6, 1);
+    creature->takeDamage(20, nullptr);
+    QSignalSpy updated(creature.get(), &Creature::doCreatureUpdated);
+
+    creature->shortRest(7, 1, true);
+
+    QCOMPARE(creature->state().hitPoints, 17);
+    QCOMPARE(creature->state().surgesLeft, 5);
+    QCOMPARE(creature->state().actionPointsLeft, 2);
+    QCOMPARE(creature->state().loggedActionPointsLeft, 2);
+    QCOMPARE(updated.count(), 2);
+}
+
+void TestCreature::temporaryHitPointsDoNotAddUp()
+{
+    auto creature = makeCharacter(QStringLiteral("Mira"));
+    creature->setTempHP(8);
+    QSignalSpy updated(creature.get(), &Creature::doCreatureUpdated);
+    creature->setTempHP(5);
+    QCOMPARE(creature->state().temporaryHitPoints, 8);
+    QCOMPARE(updated.count(), 0);
+    creature->setTempHP(9);
+    QCOMPARE(creature->state().temporaryHitPoints, 9);
+    QCOMPARE(updated.count(), 1);
+}
+
+void TestCreature::actionPoints_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<bool>("gain");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("leftAfter");
+    QTest::addColumn<int>("spentAfter");
+
+    // The character has 1 action point per encounter; while running it has spent one already.
+    QTest::newRow("reset") << true << 0 << true << 10000 << 1 << 0;
+    QTest::newRow("gain") << false << 1 << true << 2 << 3 << 0;
+    QTest::newRow("spend all running") << true << 2 << false << 10000 << 0 << 3;
+    QTest::newRow("spend more than left") << true << 2 << false << 3 << 0 << 3;
+    QTest::newRow("spend one running") << true << 2 << false << 1 << 1 << 2;
+    QTest::newRow("spend one stopped") << false << 2 << false << 1 << 1 << 0;
+}
+
+void TestCreature::actionPoints()
+{
+    QFETCH(bool, running);
+    QFETCH(int, left);
+    QFETCH(bool, gain);
+    QFETCH(int, n);
+    ModelGlobals globals;
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30, 6, 1);
+    if (running) {
+        startEncounterWith(creature.get());
+        creature->spendActionPoints(1);
+    }
+    creature->setActionPointsLeft(left);
+
+    if (gain)
+        creature->gainActionPoints(n);
+    else
+        creature->spendActionPoints(n);
+
+    QTEST(creature->state().actionPointsLeft, "leftAfter");
+    QTEST(creature->state().actionPointsSpent, "spentAfter");
+    QCOMPARE(creature->state().loggedActionPointsLeft, creature->state().actionPointsLeft);
+}
+
+void TestCreature::healthTests_data()
+{
+    QTest::addColumn<bool>("isMonster");
+    QTest::addColumn<int>("maxHitPoints");
+    QTest::addColumn<int>("hitPoints");
+    QTest::addColumn<int>("failedSaves");
+    QTest::addColumn<bool>("dead");
+    QTest::addColumn<bool>("dying");
+    QTest::addColumn<bool>("bloodied");
+
+    QTest::newRow("character unhurt") << false << 30 << 30 << 0 << false << false << false;
+    QTest::newRow("character bloodied") << false << 30 << 15 << 0 << false << false << true;
+    QTest::newRow("character above bloodied") << false << 30 << 16 << 0 << false << false << false;
+    QTest::newRow("character at 0") << false << 30 << 0 << 0 << false << true << true;
+    QTest::newRow("character at -14") << false << 30 << -14 << 0 << false << true << true;
+    QTest::newRow("character at -15") << false << 30 << -15 << 0 << true << false << true;
+    QTest::newRow("three failed saves") << false << 30 << -3 << 3 << true << false << true;
+    QTest::newRow("odd maximum") << false << 31 << -15 << 0 << true << false << true;
+    QTest::newRow("monster at 1") << true << 30 << 1 << 0 << false << false << true;
+    QTest::newRow("monster at 0") << true << 30 << 0 << 0 << true << false << true;
+    QTest::newRow("monster without hit points") << true << 0 << 0 << 0 << false << false << false;
+    QTest::newRow("monster without hit points hit") << true << 0 << -1 << 0 << true << false << false;
+}
+
+void TestCreature::healthTests()
+{
+    QFETCH(bool, isMonster);
+    QFETCH(int, maxHitPoints);
+    QFETCH(int, hitPoints);
+    QFETCH(int, failedSaves);
+    auto creature = isMonster ? makeMonster(QStringLiteral("Orc"), QStringLiteral("1"), maxHitPoints)
+                              : makeCharacter(QStringLiteral("Mira"), maxHitPoints);
+    creature->setHP(hitPoints);
+    creature->setFailedDeathSaves(failedSaves);
+
+    QTEST(creature->isDead(false), "dead");
+    QTEST(creature->isDying(), "dying");
+    QTEST(creature->isBloodied(), "bloodied");
+}
+
+void TestCreature::healthPercent_data()
+{
+    QTest::addColumn<bool>("isMonster");
+    QTest::addColumn<int>("hitPoints");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("shown");
+
+    // Maximum 30 hit points.
+    QTest::newRow("character 7") << false << 7 << 24 << 24;
+    QTest::newRow("character -7") << false << -7 << -24 << -24;
+    QTest::newRow("monster -7") << true << -7 << 0 << 0;
+    QTest::newRow("monster full") << true << 30 << 100 << 100;
+    QTest::newRow("monster hurt") << true << 29 << 97 << 90;
+    QTest::newRow("monster bloodied") << true << 15 << 50 << 50;
+    QTest::newRow("monster at 1") << true << 1 << 4 << 50;
+    QTest::newRow("monster down") << true << 0 << 0 << 0;
+    QTest::newRow("above maximum") << true << 40 << 100 << 100;
+}
+
+void TestCreature::healthPercent()
+{
+    QFETCH(bool, isMonster);
+    QFETCH(int, hitPoints);
+    auto creature = isMonster ? makeMonster(QStringLiteral("Orc"), QStringLiteral("1"), 30)
+                              : makeCharacter(QStringLiteral("Mira"), 30);
+    creature->setHP(hitPoints);
+    QTEST(creature->healthPercent(), "percent");
+    QTEST(creature->shownHealthPercent(), "shown");
+}
+
+void TestCreature::resetAfterEncounterKeepsDeadCharactersDead()
+{
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30);
+    creature->setHP(-3);
+    creature->setFailedDeathSaves(3);
+    creature->setTempHP(4);
+    creature->setReadied(true);
+    QVERIFY(creature->isDead(false));
+
+    creature->resetAfterEncounter();
+
+    QCOMPARE(creature->state().hitPoints, -15);
+    QVERIFY(creature->isDead(false));
+    QCOMPARE(creature->state().failedDeathSaves, 0);
+    QCOMPARE(creature->state().temporaryHitPoints, 0);
+    QVERIFY(!creature->state().readied);
+    QVERIFY(creature->state().stable);
+
+    auto dying = makeCharacter(QStringLiteral("Ash"), 30);
+    dying->setHP(-3);
+    dying->resetAfterEncounter();
+    QCOMPARE(dying->state().hitPoints, -3);
+}
+
+void TestCreature::hitPointPreviewFollowsStableRule()
+{
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30);
+    creature->setHP(8);
+    QSignalSpy updated(creature.get(), &Creature::doCreatureUpdated);
+
+    creature->setPreview(-10, 3, -1);
+    QCOMPARE(creature->state().hitPoints, -2);
+    QVERIFY(!creature->state().stable);
+    QCOMPARE(creature->state().temporaryHitPoints, 3);
+    QCOMPARE(creature->state().surgesLeft, 5);
+    QVERIFY(!creature->isDead(true));
+
+    creature->setPreview(-10, 3, -1);
+    QCOMPARE(updated.count(), 1);
+
+    creature->clearPreview();
+    QCOMPARE(creature->state().hitPoints, 8);
+    QVERIFY(creature->state().stable);
+    QCOMPARE(creature->state().temporaryHitPoints, 0);
+    QCOMPARE(creature->state().surgesLeft, 6);
+    QCOMPARE(updated.count(), 2);
+
+    creature->clearPreview();
+    QCOMPARE(updated.count(), 2);
+
+    // A monster's shown health ignores the preview.
+    auto monster = makeMonster(QStringLiteral("Orc"), QStringLiteral("1"), 30);
+    monster->setPreview(-30, 0, 0);
+    QCOMPARE(monster->shownHealthPercent(), 100);
+    QVERIFY(monster->isDead(false));
+    QVERIFY(!monster->isDead(true));
+}
+
+void TestCreature::actionPointPreviewWhileRunning()
+{
+    ModelGlobals globals;
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30, 6, 1);
+    startEncounterWith(creature.get());
+
+    creature->setActionPointPreview(-1);
+    QCOMPARE(creature->state().actionPointsLeft, 0);
+    QCOMPARE(creature->state().actionPointsSpent, 1);
+
+    creature->clearPreview();
+    QCOMPARE(creature->state().actionPointsLeft, 1);
+    QCOMPARE(creature->state().actionPointsSpent, 0);
+    QCOMPARE(creature->actionPointPreview(), 0);
+}
+
+void TestCreature::hitPointsAfterMovesOnlyTheStableFlag()
+{
+    auto creature = makeCharacter(QStringLiteral("Mira"), 30);
+    creature->setHP(4);
+    QSignalSpy updated(creature.get(), &Creature::doCreatureUpdated);
+    QCOMPARE(creature->hitPointsAfter(-6), -2);
+    QCOMPARE(creature->state().hitPoints, 4);
+    QVERIFY(!creature->state().stable);
+    QCOMPARE(updated.count(), 0);
+}
+
+void TestCreature::vitalityRecords()
+{
+    auto mira = makeCharacter(QStringLiteral("Mira"), 30, 6, 1);
+    auto ash = makeCharacter(QStringLiteral("Ash"), 30, 6, 1);
+    QCOMPARE(mira->vitality(), ash->vitality());
+
+    CreatureVitality record = mira->vitality();
+    record.hitPoints = 12;
+    record.maxHitPoints = 32;
+    record.surgesLeft = 2;
+    record.apply();
+    QVERIFY(mira->takenPart());
+    QCOMPARE(mira->vitality(), record);
+    QVERIFY(mira->loggedVitality() != record);
+
+    record.applyLogged();
+    QCOMPARE(mira->loggedVitality(), record);
+    QCOMPARE(mira->loggedVitality().creature, mira.get());
+}
+
+void TestCreature::initiativeSignalsOnlyOnChange()
+{
+    Creature creature;
+    QSignalSpy updated(&creature, &Creature::doCreatureUpdated);
+    creature.setInitiative({&creature, 15, 300});
+    QCOMPARE(updated.count(), 1);
+    creature.setInitiative({&creature, 15, 300});
+    creature.setInitiativeRoll(15);
+    creature.setInitiativeRandom(300);
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(creature.creatureItem().roll, 15);
+    QCOMPARE(creature.creatureItem().random, 300);
+
+    QCOMPARE(creature.initiativeBonus(false), 1000);
+    QCOMPARE(creature.initiativeBonus(true), 0);
+}
+
+void TestCreature::turnFlagsAskTheMainWindow()
+{
+    FakeMainWindow window;
+    Globals::mainWindow = &window;
+    Creature creature;
+    creature.setDelayed(true);
+    creature.setReadied(true);
+    creature.setHidden(true);
+    creature.setAlias(QStringLiteral("Big Guy"));
+    creature.setUseAlias(true);
+    Globals::mainWindow = nullptr;
+
+    QCOMPARE(window.calls, QStringList({"jumpIn", "jumpIn", "selectionActions", "selectionActions",
+                                        "selectionActions"}));
+    QVERIFY(creature.state().delayed && creature.state().readied && creature.hidden());
+}
+
+QTEST_MAIN(TestCreature)
+#include "tst_creature.moc"

@@ -1,0 +1,286 @@
+#include "powers/powerlist.h"
+
+#include <QTest>
+
+namespace {
+
+CreaturePower power(const QString &name, int action, int usage = CreaturePower::AtWill)
+{
+    CreaturePower power;
+    power.name = name;
+    power.current.action = action;
+    power.current.usage = usage;
+    power.setBaseline();
+    return power;
+}
+
+QStringList names(const PowerList &list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i)
+        names << list.at(i)->name;
+    return names;
+}
+
+constexpr int Standard = 5;
+constexpr int Move = 6;
+constexpr int Minor = 7;
+
+} // namespace
+
+class TestCreaturePower : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void usage_data();
+    void usage();
+    void usesSpentForState_data();
+    void usesSpentForState();
+    void targetCounts();
+    void headerTexts();
+    void changedAgainstBaseline();
+    void mergeTakesOnlyTheOthersChanges();
+    void toggleBasicAttack_data();
+    void toggleBasicAttack();
+
+    void findAndRemove();
+    void insertKeepsActionGroups();
+    void replaceMovesToTheNewAction();
+    void sortedCopyIsByName();
+    void pointersSurviveInsertAndCopiesAreDeep();
+};
+
+// Each step is u (use) or w (withdraw a use); the states after each step are listed.
+void TestCreaturePower::usage_data()
+{
+    QTest::addColumn<int>("usage");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<bool>("expended");
+
+    QTest::newRow("two per encounter") << int(CreaturePower::TwoPerEncounter) << "uwu"
+                                       << QList<int>{1, 2, 3} << true;
+    QTest::newRow("two per encounter offered") << int(CreaturePower::TwoPerEncounter) << "uww"
+                                               << QList<int>{1, 2, 2} << false;
+    QTest::newRow("four uses stop at seven") << int(CreaturePower::FourPerEncounter) << "uuuuw"
+                                             << QList<int>{1, 3, 5, 7, 8} << false;
+    QTest::newRow("at-will never spent") << int(CreaturePower::AtWill) << "uu" << QList<int>{0, 0} << false;
+    QTest::newRow("no usage never spent") << int(CreaturePower::NoUsage) << "u" << QList<int>{0} << false;
+    QTest::newRow("daily") << int(CreaturePower::Daily) << "uwu" << QList<int>{1, 0, 1} << true;
+    QTest::newRow("recharge") << 9 << "u" << QList<int>{1} << true;
+}
+
+void TestCreaturePower::usage()
+{
+    QFETCH(int, usage);
+    QFETCH(QString, steps);
+    QFETCH(QList<int>, states);
+    CreaturePower p = power(QStringLiteral("Claw"), Standard, usage);
+    for (int i = 0; i < steps.size(); ++i) {
+        p.markUsed(steps.at(i) == QLatin1Char('u'));
+        QCOMPARE(p.usageState, states.at(i));
+    }
+    QTEST(p.isExpended(), "expended");
+    p.resetUsage();
+    QVERIFY(!p.isExpended());
+}
+
+void TestCreaturePower::usesSpentForState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("uses");
+    const int uses[] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5};
+    for (int state = 0; state <= 9; ++state)
+        QTest::addRow("state %d", state) << state << uses[state];
+    QTest::newRow("negative") << -1 << 5;
+}
+
+void TestCreaturePower::usesSpentForState()
+{
+    QFETCH(int, state);
+    QTEST(CreaturePower::usesSpentForState(state), "uses");
+}
+
+void TestCreaturePower::targetCounts()
+{
+    CreaturePower p;
+    QCOMPARE(p.targetKind(0), 1);
+    QCOMPARE(p.minTargets(0), 1);
+    QCOMPARE(p.minTargets(1), 0);
+    QCOMPARE(p.minTargets(2), 0);
+    QCOMPARE(p.maxTargets(2), TargetRange::Many);
+
+    p.current.hit = {2, TargetRange::Many, 3};
+    QCOMPARE(p.targetKind(0), 2);
+    QCOMPARE(p.minTargets(0), TargetRange::Many);
+    QCOMPARE(p.requiredTargets(0), 0);
+    QCOMPARE(p.maxTargets(0), 3);
+    QCOMPARE(p.usesPerEncounter(), 1);
+    p.current.usage = CreaturePower::ThreePerEncounter;
+    QCOMPARE(p.usesPerEncounter(), 3);
+}
+
+void TestCreaturePower::headerTexts()
+{
+    CreaturePower p;
+    QString text = QStringLiteral("  Reach 2");
+    p.setHeader(text);
+    QCOMPARE(text, QStringLiteral(" Reach 2"));
+    QCOMPARE(p.header(), QStringLiteral(" Reach 2"));
+
+    p.setHeaderLine(QStringLiteral("M"), QStringLiteral("Fire"));
+    QCOMPARE(p.header(), QStringLiteral("(M) &bull; <b>Fire</b>"));
+    p.setHeaderLine(QString(), QString());
+    QCOMPARE(p.header(), QString());
+}
+
+void TestCreaturePower::changedAgainstBaseline()
+{
+    CreaturePower p = power(QStringLiteral("Bite"), Standard);
+    QVERIFY(!p.isChanged());
+    p.usageState = 1;
+    p.name = QStringLiteral("Other");
+    QVERIFY(!p.isChanged());
+
+    QString header = QStringLiteral("Melee 1");
+    p.setHeader(header);
+    QVERIFY(p.isChanged());
+    p.setBaseline();
+    QVERIFY(!p.isChanged());
+
+    p.current.effect.max = 2;
+    QVERIFY(p.isChanged());
+    p.setBaseline();
+    p.current.description = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    p.baseline.description = QStringList{QStringLiteral("a\nb")};
+    QVERIFY(!p.isChanged());
+
+    p.setBaseline();
+    p.status = CreaturePower::UserPower;
+    QVERIFY(p.isChanged());
+}
+
+void TestCreaturePower::mergeTakesOnlyTheOthersChanges()
+{
+    CreaturePower mine = power(QStringLiteral("Bite"), Standard);
+    mine.current.text = QStringLiteral("my header");
+    mine.current.flavor = QStringLiteral("my flavour");
+
+    CreaturePower imported = power(QStringLiteral("Bite"), Standard);
+    imported.baseline.flavor = QStringLiteral("old");
+    imported.current.flavor = QStringLiteral("new");
+    imported.current.hit.max = 2;
+
+    mine.mergeChanges(imported);
+    QCOMPARE(mine.current.text, QStringLiteral("my header"));
+    QCOMPARE(mine.current.flavor, QStringLiteral("new"));
+    QCOMPARE(mine.current.hit.max, 2);
+    QCOMPARE(mine.current.hit.min, TargetRange::Unset);
+}
+
+void TestCreaturePower::toggleBasicAttack_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("toggled");
+    QTest::newRow("melee basic") << 3 << 4;
+    QTest::newRow("melee") << 4 << 3;
+    QTest::newRow("close") << 10 << 9;
+    QTest::newRow("weapon") << 1 << 1;
+    QTest::newRow("aura") << 11 << 11;
+}
+
+void TestCreaturePower::toggleBasicAttack()
+{
+    QFETCH(int, type);
+    CreaturePower p;
+    p.current.attackType = type;
+    p.toggleBasicAttack();
+    QTEST(p.current.attackType, "toggled");
+}
+
+void TestCreaturePower::findAndRemove()
+{
+    PowerList list;
+    list.append(power(QString(), Standard));
+    list.append(power(QStringLiteral("Bite"), Standard));
+    list.append(power(QStringLiteral("Bite"), Minor));
+
+    QVERIFY(!findPower(list, QString()));
+    QCOMPARE(findPower(list, QStringLiteral("Bite")), list.at(1));
+    QVERIFY(!findPower(list, QStringLiteral("bite")));
+    QVERIFY(!powerAt(list, 3));
+
+    QVERIFY(removePower(list, QStringLiteral("Bite")));
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.at(1)->current.action, Minor);
+    QVERIFY(!removePower(list, QStringLiteral("Claw")));
+}
+
+void TestCreaturePower::insertKeepsActionGroups()
+{
+    PowerList list;
+    QCOMPARE(insertPowerCopy(list, power(QStringLiteral("Dash"), Minor), false), 0);
+    QCOMPARE(insertPowerCopy(list, power(QStringLiteral("Bite"), Standard), false), 0);
+    QCOMPARE(insertPowerCopy(list, power(QStringLiteral("Shift"), Move), false), 1);
+    QCOMPARE(insertPowerCopy(list, power(QStringLiteral("Aim"), Minor), false), 3);
+    QCOMPARE(insertPowerCopy(list, power(QStringLiteral("claw"), Standard), true), 1);
+    QCOMPARE(insertPowerCopy(list, power(QStringLiteral("Axe"), Standard), true), 0);
+    QCOMPARE(names(list), QStringList({"Axe", "Bite", "claw", "Shift", "Dash", "Aim"}));
+}
+
+void TestCreaturePower::replaceMovesToTheNewAction()
+{
+    PowerList list;
+    list.append(power(QStringLiteral("Bite"), Standard));
+    list.append(power(QStringLiteral("Aim"), Minor));
+    list.append(power(QStringLiteral("Hide"), Minor));
+
+    CreaturePower bite = power(QStringLiteral("Bite"), Minor);
+    replacePower(list, QStringLiteral("Bite"), bite, true);
+    QCOMPARE(names(list), QStringList({"Aim", "Bite", "Hide"}));
+
+    CreaturePower aim = power(QStringLiteral("Aim"), Minor);
+    aim.current.text = QStringLiteral("new header");
+    CreaturePower *before = list.at(0);
+    replacePower(list, QStringLiteral("Aim"), aim, true);
+    QCOMPARE(list.at(0), before);
+    QCOMPARE(list.at(0)->current.text, QStringLiteral("new header"));
+    QCOMPARE(list.count(), 3);
+}
+
+void TestCreaturePower::sortedCopyIsByName()
+{
+    PowerList list;
+    list.append(power(QStringLiteral("bite"), Standard));
+    list.append(power(QStringLiteral("Aim"), Minor));
+    list.append(power(QStringLiteral("Claw"), Standard));
+    const QList<CreaturePower *> sorted = copyPowerList(list, true);
+    QCOMPARE(sorted, (QList<CreaturePower *>{list.at(1), list.at(0), list.at(2)}));
+    QCOMPARE(copyPowerList(list, false), (QList<CreaturePower *>{list.at(0), list.at(1), list.at(2)}));
+}
+
+void TestCreaturePower::pointersSurviveInsertAndCopiesAreDeep()
+{
+    PowerList list;
+    list.append(power(QStringLiteral("Bite"), Standard, CreaturePower::Daily));
+    CreaturePower *bite = findPower(list, QStringLiteral("Bite"));
+    for (int i = 0; i < 50; ++i)
+        list.insert(0, power(QStringLiteral("Power %1").arg(i), Minor));
+    QCOMPARE(bite, findPower(list, QStringLiteral("Bite")));
+    QCOMPARE(bite->name, QStringLiteral("Bite"));
+
+    PowerList copy = list;
+    findPower(copy, QStringLiteral("Bite"))->markUsed(true);
+    copy.removeAt(0);
+    QCOMPARE(findPower(copy, QStringLiteral("Bite"))->usageState, 1);
+    QCOMPARE(bite->usageState, 0);
+    QCOMPARE(list.count(), 51);
+    QVERIFY(!anyPowerChanged(copy));
+    findPower(copy, QStringLiteral("Bite"))->status = CreaturePower::UserPower;
+    QVERIFY(anyPowerChanged(copy));
+    QVERIFY(!anyPowerChanged(list));
+}
+
+QTEST_MAIN(TestCreaturePower)
+#include "tst_creaturepower.moc"
