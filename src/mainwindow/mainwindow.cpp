@@ -8,14 +8,21 @@
 #include "library/characters.h"
 #include "library/encounters.h"
 #include "library/monsters.h"
+#include "mainwindow/flatdialog.h"
 #include "manager/managerwindow.h"
 #include "model/encounter.h"
 #include "powers/actions.h"
+#include "widgets/resizablescrollarea.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -36,6 +43,7 @@ MainWindow::MainWindow(QWidget *parent)
     Globals::mainWindow = this;
     createGlobalObjects();
 
+    createCentralArea();
     createStatusBar();
     m_logView = new QTextEdit;
     m_logView->setReadOnly(true);
@@ -78,6 +86,34 @@ void MainWindow::createGlobalObjects()
     Globals::playersWindow = new PlayersWindow;
     Globals::managerWindow = new ManagerWindow;
     Globals::characterWindow = new CharacterWindow;
+}
+
+MainWindow *MainWindow::instance()
+{
+    return dynamic_cast<MainWindow *>(Globals::mainWindow);
+}
+
+void MainWindow::createCentralArea()
+{
+    m_initiativePage = new QWidget;
+
+    m_flatTitleLabel = new QLabel;
+    m_flatSwitchButton = new QToolButton;
+    m_flatSwitchButton->hide();
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(m_flatTitleLabel, 1);
+    titleRow->addWidget(m_flatSwitchButton);
+    m_flatScrollArea = new ResizableScrollArea(false, false);
+    m_flatDialogPage = new QWidget;
+    auto *flatLayout = new QVBoxLayout(m_flatDialogPage);
+    flatLayout->setContentsMargins(0, 0, 0, 0);
+    flatLayout->addLayout(titleRow);
+    flatLayout->addWidget(m_flatScrollArea, 1);
+
+    m_centralStack = new QStackedWidget;
+    m_centralStack->addWidget(m_initiativePage);
+    m_centralStack->addWidget(m_flatDialogPage);
+    setCentralWidget(m_centralStack);
 }
 
 void MainWindow::createStatusBar()
@@ -161,5 +197,45 @@ void MainWindow::resumeDisplays()
 
 bool MainWindow::hasFlatDialog() const
 {
-    return false;
+    return m_flatDialog != nullptr;
+}
+
+void MainWindow::setFlatDialog(FlatDialog *dialog)
+{
+    if (dialog) {
+        dialog->showTitle(m_flatTitleLabel);
+        dialog->setupSwitchButton(m_flatSwitchButton);
+    }
+    m_flatDialog = dialog;
+    updateHistoryActions();
+    updateEncounterActions();
+    updateSelectionActions();
+    updateJumpInAction();
+    if (Globals::encounter && !Globals::encounter->selection().isEmpty())
+        emit doCreatureEffectsChanged(Globals::encounter->selection().first());
+}
+
+// The content belongs to the command that opened the dialog, which destroys it: the page only
+// lends it a place, so it is detached here and never deleted.
+void MainWindow::showFlatDialogWidget(QWidget *content, bool fitsHeight)
+{
+    if (QWidget *previous = m_flatScrollArea->takeWidget())
+        previous->setParent(nullptr);
+    if (!content) {
+        setFocus(Qt::OtherFocusReason);
+        m_centralStack->setCurrentWidget(m_initiativePage);
+        return;
+    }
+    m_flatScrollArea->setWidget(content);
+    m_flatScrollArea->setVerticalScrollBarPolicy(fitsHeight ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_flatScrollArea->setFitHeight(fitsHeight);
+    m_centralStack->setCurrentWidget(m_flatDialogPage);
+    m_flatScrollArea->fitWidget();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_flatDialog && m_flatDialog->keyPressed(event->key(), event->modifiers()))
+        return;
+    QMainWindow::keyPressEvent(event);
 }

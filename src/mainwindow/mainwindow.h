@@ -6,8 +6,12 @@
 #include <QTimer>
 
 class QLabel;
+class QStackedWidget;
 class QTextEdit;
+class QToolButton;
 class Creature;
+class FlatDialog;
+class ResizableScrollArea;
 
 // The game master's window. It creates the application-wide objects and tears them down.
 class MainWindow : public QMainWindow, public MainWindowInterface
@@ -18,7 +22,15 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The main window, or null before it exists and after it is gone.
+    static MainWindow *instance();
+
     void shutdown();
+
+    // The host of flat dialogs: the open dialog (null closes it) and the widget it shows in the
+    // central area (null shows the initiative list again).
+    void setFlatDialog(FlatDialog *dialog);
+    void showFlatDialogWidget(QWidget *content, bool fitsHeight);
 
     void appendLog(const QString &text) override;
     void updateHistoryActions() override;
@@ -32,16 +44,27 @@ public:
     void resumeDisplays() override;
     bool hasFlatDialog() const override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 signals:
     void doCreatureEffectsChanged(Creature *creature);
     void doCancelFlatDialog();
 
 private:
     void createGlobalObjects();
+    void createCentralArea();
     void createStatusBar();
     void restoreSettings();
 
     QTimer m_refreshTimer;
+    QStackedWidget *m_centralStack = nullptr;
+    QWidget *m_initiativePage = nullptr;
+    QWidget *m_flatDialogPage = nullptr;
+    QLabel *m_flatTitleLabel = nullptr;
+    QToolButton *m_flatSwitchButton = nullptr;
+    ResizableScrollArea *m_flatScrollArea = nullptr;
+    FlatDialog *m_flatDialog = nullptr;
     QTextEdit *m_logView = nullptr;
     QLabel *m_encounterLabel = nullptr;
     QLabel *m_roundLabel = nullptr;

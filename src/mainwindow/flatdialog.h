@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/objecttracker.h"
+#include "widgets/windowsanddialogs.h"
+
+#include <QEventLoop>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QLayout;
+
+// A dialog shown inside the main window's central area instead of a window of its own. exec()
+// waits in a local event loop, as QDialog::exec() would, while the rest of the program stays
+// usable. Subclasses are local objects of the command that opens them and run once.
+class FlatDialog : public QWidget, public WindowsAndDialogs
+{
+    Q_OBJECT
+
+public:
+    explicit FlatDialog(QWidget *parent = nullptr);
+
+    virtual void showTitle(QLabel *titleLabel);
+    virtual void setupSwitchButton(QAbstractButton *button);
+    virtual QWidget *content();
+    virtual bool fitsHeight() const;
+    virtual void setInitialFocus(QWidget *content);
+    virtual int exec();
+    // Escape rejects, Return accepts; any other key is left to the widget.
+    virtual bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    virtual void setCentredLayout(QLayout *layout);
+
+public slots:
+    virtual void accept();
+    virtual void done(int result);
+    virtual void reject();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private slots:
+    void onCancel();
+
+private:
+    QEventLoop m_loop;
+    TrackerSlot trackerSlot{__FILE__, __LINE__};
+};
