@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/objecttracker.h"
 #include "core/paths.h"
+#include "core/translation.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -18,6 +19,14 @@ void initStartupResources()
 {
     Globals::blankPortrait = new QPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/blank-portrait-300.png"))));
     seedRandomFromClock();
+    Globals::translation = new Translation;
+    Globals::translation->load();
+}
+
+void deleteTranslation()
+{
+    delete Globals::translation;
+    Globals::translation = nullptr;
 }
 
 } // namespace
@@ -48,6 +57,7 @@ int main(int argc, char **argv)
         // must reach the log file instead.
         installLogFileHandler();
         delete window;
+        deleteTranslation();
         ObjectTracker::reportLeaks();
         closeLogFile();
     }

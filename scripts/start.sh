@@ -5,4 +5,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/install-deps.sh"
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$top/build"
-exec "$top/build/app/skelmarch" "$@"
+exec "$top/build/bin/skelmarch" "$@"

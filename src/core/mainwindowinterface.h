@@ -24,4 +24,6 @@ public:
     virtual void suspendDisplays() {}
     virtual void resumeDisplays() {}
     virtual bool hasFlatDialog() const { return false; }
+    // Passes the turn on, with the start-of-turn work of the creature that gets it.
+    virtual void advanceTurn() {}
 };

@@ -5,52 +5,26 @@
 #include <QMutexLocker>
 #include <QVector>
 
-#include <cstdlib>
+#include <algorithm>
 #include <functional>
-#include <cstring>
+#include <unordered_map>
 
 namespace {
 
-constexpr int GrowthStep = 4000;
-
+// Every history event is tracked, so a long fight holds hundreds of thousands of entries: they
+// are kept by address in a hash, and put in address order only for the report.
 struct TrackerTable
 {
-    TrackerEntry *entries = nullptr;
-    int used = 0;
-    int capacity = 0;
+    std::unordered_multimap<const void *, TrackerEntry> entries;
     qint32 nextSerial = 0;
 };
 
 QMutex trackerMutex;
-TrackerTable table;
 
-// First index whose address is greater than the given one.
-int upperBound(const void *address)
+TrackerTable &table()
 {
-    int low = 0;
-    int high = table.used;
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (std::less<const void *>()(address, table.entries[mid].address))
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    return low;
-}
-
-bool grow()
-{
-    const int capacity = table.used + GrowthStep;
-    auto *block = static_cast<TrackerEntry *>(std::malloc(sizeof(TrackerEntry) * size_t(capacity)));
-    if (!block)
-        return false;
-    if (table.used > 0)
-        std::memcpy(block, table.entries, sizeof(TrackerEntry) * size_t(table.used));
-    std::free(table.entries);
-    table.entries = block;
-    table.capacity += GrowthStep;
-    return true;
+    static TrackerTable trackerTable;
+    return trackerTable;
 }
 
 } // namespace
@@ -82,31 +56,20 @@ void TrackerSlot::release()
 void ObjectTracker::track(TrackerSlot *slot, const void **slotValue, int line, const char *header)
 {
     *slotValue = slot;
-    {
-        QMutexLocker locker(&trackerMutex);
-        if (table.used == table.capacity && !grow()) {
-            locker.unlock();
-            qDebug("MM ERROR: Cannot allocate table big enough!");
-            return;
-        }
-        const int index = upperBound(slot);
-        std::memmove(table.entries + index + 1, table.entries + index,
-                     sizeof(TrackerEntry) * size_t(table.used - index));
-        table.entries[index] = {slot, table.nextSerial++, line, header ? header : "?"};
-        ++table.used;
-    }
+    QMutexLocker locker(&trackerMutex);
+    TrackerTable &tracked = table();
+    tracked.entries.emplace(slot, TrackerEntry{slot, tracked.nextSerial++, line, header ? header : "?"});
 }
 
 TrackerEntry ObjectTracker::untrack(const void *address)
 {
     {
         QMutexLocker locker(&trackerMutex);
-        const int index = upperBound(address) - 1;
-        if (index >= 0 && table.entries[index].address == address) {
-            const TrackerEntry entry = table.entries[index];
-            std::memmove(table.entries + index, table.entries + index + 1,
-                         sizeof(TrackerEntry) * size_t(table.used - index - 1));
-            --table.used;
+        auto &entries = table().entries;
+        const auto found = entries.find(address);
+        if (found != entries.end()) {
+            const TrackerEntry entry = found->second;
+            entries.erase(found);
             return entry;
         }
     }
@@ -129,12 +92,17 @@ void ObjectTracker::reportLeaks()
     QVector<TrackerEntry> leaks;
     {
         QMutexLocker locker(&trackerMutex);
-        leaks.reserve(table.used);
-        for (int i = 0; i < table.used; ++i)
-            leaks.append(table.entries[i]);
-        std::free(table.entries);
-        table = TrackerTable();
+        TrackerTable &tracked = table();
+        leaks.reserve(int(tracked.entries.size()));
+        for (const auto &item : tracked.entries)
+            leaks.append(item.second);
+        tracked = TrackerTable();
     }
+    std::sort(leaks.begin(), leaks.end(), [](const TrackerEntry &a, const TrackerEntry &b) {
+        if (a.address != b.address)
+            return std::less<const void *>()(a.address, b.address);
+        return a.serial < b.serial;
+    });
     for (const TrackerEntry &entry : leaks)
         print(&entry, entry.address, "Not free");
 }
@@ -142,5 +110,5 @@ void ObjectTracker::reportLeaks()
 int ObjectTracker::count()
 {
     QMutexLocker locker(&trackerMutex);
-    return table.used;
+    return int(table().entries.size());
 }

@@ -31,7 +31,7 @@ struct TrackerEntry
     const char *header = nullptr;
 };
 
-// The table of live tracked objects, sorted by address.
+// The table of live tracked objects; the report at exit lists them in address order.
 class ObjectTracker
 {
 public:

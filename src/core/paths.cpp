@@ -3,6 +3,29 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace {
+
+QString &dataFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString dataPath(bool withSeparator)
+{
+    const QString &folder = dataFolder();
+    if (!withSeparator || folder.isEmpty() || folder.endsWith(QDir::separator()))
+        return folder;
+    return folder + QDir::separator();
+}
+
+void setDataPath(const QString &folder)
+{
+    dataFolder() = folder;
+}
+
 QString applicationFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());

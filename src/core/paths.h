@@ -3,6 +3,11 @@
 #include <QString>
 #include <QStringList>
 
+// The data folder, empty while none is chosen; with withSeparator it ends with the native
+// separator, so that a file name can follow.
+QString dataPath(bool withSeparator = false);
+void setDataPath(const QString &folder);
+
 // The program's own folder, with native separators.
 QString applicationFolder();
 

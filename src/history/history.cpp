@@ -1,6 +1,411 @@
 #include "history/history.h"
 
+#include "core/globals.h"
+#include "core/mainwindowinterface.h"
+#include "core/paths.h"
+#include "core/version.h"
+#include "history/event.h"
+#include "history/objectstream.h"
+#include "model/encounter.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const char ArchiveFolder[] = "History";
+// Pending window events are handled this often during a replay, not after every event.
+constexpr qint64 ReplayPauseInterval = 50;
+
+void warn(const QString &title, const QString &text)
+{
+    qWarning().noquote() << title << "-" << text;
+    if (Globals::mainWindow)
+        Globals::mainWindow->showMessage(title, text);
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toHtmlEscaped();
+}
+
+// The created text comes from the log's header, so only a time stamp may become part of the
+// archived file's name.
+QString archivePath(const QString &created)
+{
+    static const QRegularExpression stamp(QStringLiteral("^[0-9]{4}(-[0-9]{2}){5}$"));
+    const QString name = stamp.match(created).hasMatch() ? created : timestampText();
+    return dataPath(true) + QLatin1String(ArchiveFolder) + QDir::separator()
+           + QStringLiteral("history_%1.log").arg(name);
+}
+
+// Whether the log's data ends cleanly at the offset: with its end marker, or with nothing at all.
+// Anything else there is the start of a record that was cut short.
+bool endsCleanlyAt(const QString &path, qint64 offset)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return true;
+    const QByteArray tail = file.read(2);
+    return tail.isEmpty() || tail == QByteArray(2, '\0');
+}
+
+QString unusedPath(const QString &stem)
+{
+    QString path = stem + QStringLiteral(".log");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = stem + QStringLiteral("-%1.log").arg(n);
+    return path;
+}
+
+} // namespace
+
 History::History(QObject *parent)
     : QObject(parent)
 {
+}
+
+History::~History()
+{
+    clear();
+}
+
+Event *History::eventAt(int index) const
+{
+    return index >= 0 && index < count() ? m_events.at(index) : nullptr;
+}
+
+QString History::eventText(int index) const
+{
+    const Event *event = eventAt(index);
+    return event ? event->text(false) : QString();
+}
+
+ObjectStream *History::logStream(bool quiet)
+{
+    ObjectStream *log = openLog(quiet);
+    if (!log || !m_writeProtected)
+        return log;
+    if (!quiet) {
+        warn(tr("History File Kept"),
+             tr("The history file, <b>%1</b>, holds events that this version does not know and "
+                "could not be copied aside, so nothing more is recorded in it. Clear the history "
+                "to start a new one.")
+                 .arg(shownPath(logPath())));
+    }
+    return nullptr;
+}
+
+bool History::add(Event *event, bool quiet)
+{
+    // The new group went where the undone events' groups were, or ended the log's data there
+    // when it could not be written: either way they are gone.
+    dropUndoneEvents();
+    if (!event->isRecorded()) {
+        delete event;
+        // Part of the refused group may still wait in the file's buffers, to be written later
+        // in the wrong place: the log is closed, opened again and cut behind the current event.
+        m_log.reset();
+        if (ObjectStream *log = openLog(true))
+            log->truncate();
+        warn(tr("Cannot Write History File"),
+             tr("Unable to write to the History file: %1<p>The change has not been made.")
+                 .arg(shownPath(logPath())));
+        if (!quiet)
+            notifyChanged();
+        return false;
+    }
+    m_events.append(event);
+    stepForward(quiet);
+    return true;
+}
+
+void History::stepBack()
+{
+    stepBackOnce();
+    notifyChanged();
+}
+
+void History::stepForward(bool quiet)
+{
+    stepForwardOnce();
+    if (!quiet)
+        notifyChanged();
+}
+
+void History::goTo(int row)
+{
+    if (row < 0 || row >= count() || row == m_current)
+        return;
+    MainWindowInterface *window = Globals::mainWindow;
+    if (window)
+        window->setInitiativeListFrozen(true);
+    while (m_current < row)
+        stepForwardOnce();
+    while (m_current > row)
+        stepBackOnce();
+    if (window)
+        window->setInitiativeListFrozen(false);
+    notifyChanged();
+}
+
+void History::truncate()
+{
+    if (canTruncate()) {
+        ObjectStream *log = logStream(false);
+        dropUndoneEvents();
+        if (log)
+            log->truncate();
+    }
+    notifyChanged();
+}
+
+void History::clear()
+{
+    deleteEvents();
+    m_log.reset();
+    m_writeProtected = false;
+    notifyChanged();
+}
+
+bool History::archive()
+{
+    if (!m_log)
+        return true;
+    const QString created = m_log->created();
+    m_log.reset();
+    const QString path = logPath();
+    if (!QFileInfo::exists(path))
+        return true;
+
+    QDir folder(dataPath());
+    if (!folder.exists(QLatin1String(ArchiveFolder))
+        && !folder.mkdir(QLatin1String(ArchiveFolder))) {
+        reopenAfterArchiveFailure(tr("Cannot Create History Directory"),
+                                  tr("Unable to create <b>History</b> directory: %1%2History")
+                                      .arg(shownPath(dataPath()), QDir::separator()));
+        return false;
+    }
+    const QString archived = archivePath(created);
+    if (!QFile::copy(path, archived)) {
+        reopenAfterArchiveFailure(tr("Cannot Create History Backup"),
+                                  tr("Unable to create History backup file: %1")
+                                      .arg(shownPath(archived)));
+        return false;
+    }
+    // A log left in place would be reused, and overwritten event by event.
+    if (!QFile::remove(path)) {
+        QFile::remove(archived);
+        reopenAfterArchiveFailure(tr("Cannot Remove History File"),
+                                  tr("Unable to remove the History file: %1<p>The history is left "
+                                     "as it is.")
+                                      .arg(shownPath(path)));
+        return false;
+    }
+    return true;
+}
+
+bool History::load()
+{
+    deleteEvents();
+    m_log.reset();
+    m_writeProtected = false;
+
+    ObjectStream *log = nullptr;
+    if (!dataPath().isEmpty() && QFileInfo::exists(logPath()))
+        log = openLog(false);
+    if (!log) {
+        notifyChanged();
+        return true;
+    }
+
+    MainWindowInterface *window = Globals::mainWindow;
+    if (window)
+        window->suspendDisplays();
+    const bool ok = replay(log);
+    notifyChanged();
+    if (window)
+        window->resumeDisplays();
+    return ok;
+}
+
+QList<Event *> History::recentPlayerEvents(int n) const
+{
+    QList<Event *> events;
+    if (n <= 0)
+        return events;
+    for (int i = qMin(m_current, count() - 1); i >= 0; --i) {
+        Event *event = m_events.at(i);
+        if (event->isShownToPlayers()) {
+            events.append(event);
+            if (events.size() == n)
+                break;
+        }
+        if (i > 0 && m_events.at(i - 1)->isEncounterStart())
+            break;
+    }
+    return events;
+}
+
+void History::removeLastEvent(Event *event)
+{
+    if (!m_events.isEmpty() && m_events.last() == event) {
+        if (m_current == count() - 1)
+            --m_current;
+        m_events.removeLast();
+        delete event;
+        if (Globals::encounter)
+            Globals::encounter->pruneSelection();
+        emit doHistoryChanged();
+    }
+    if (Globals::mainWindow)
+        Globals::mainWindow->updateHistoryActions();
+}
+
+void History::notifyChanged()
+{
+    if (Globals::encounter)
+        Globals::encounter->pruneSelection();
+    emit doHistoryChanged();
+    if (Globals::mainWindow)
+        Globals::mainWindow->updateHistoryActions();
+}
+
+QString History::logPath()
+{
+    return dataPath(true) + QStringLiteral("history.log");
+}
+
+ObjectStream *History::openLog(bool quiet)
+{
+    if (m_log)
+        return m_log.get();
+    // Without a data folder the log's path would lie in the file system's root.
+    if (dataPath().isEmpty()) {
+        if (!quiet)
+            qWarning("No data folder is chosen, so the history cannot be recorded.");
+        return nullptr;
+    }
+    const QString path = logPath();
+    auto *file = new QFile(path);
+    if (!file->open(QIODevice::ReadWrite)) {
+        delete file;
+        if (!quiet) {
+            warn(tr("Cannot Create History File"),
+                 tr("Unable to create History file: %1").arg(shownPath(path)));
+        }
+        return nullptr;
+    }
+    auto log = std::make_unique<ObjectStream>(file);
+    if (!log->openHeader(quiet))
+        return nullptr;
+    // Opened again while events are in force, the position must follow the current event.
+    for (int i = 0; i <= m_current; ++i)
+        log->skipForward(m_events.at(i)->recordLength());
+    m_log = std::move(log);
+    return m_log.get();
+}
+
+// Newest first: the object tracker then mostly drops entries at the end of its table.
+void History::deleteEvents()
+{
+    m_current = -1;
+    while (!m_events.isEmpty())
+        delete m_events.takeLast();
+}
+
+void History::dropUndoneEvents()
+{
+    while (count() > m_current + 1)
+        delete m_events.takeLast();
+}
+
+bool History::stepForwardOnce()
+{
+    if (m_current + 1 >= count())
+        return false;
+    Event *event = m_events.at(++m_current);
+    event->redo();
+    event->logForward(m_log.get());
+    return true;
+}
+
+bool History::stepBackOnce()
+{
+    if (m_current < 0)
+        return false;
+    Event *event = m_events.at(m_current);
+    event->undo();
+    --m_current;
+    event->logBack(m_log.get());
+    return true;
+}
+
+bool History::replay(ObjectStream *log)
+{
+    bool ok = true;
+    bool cut = false;
+    int replayed = 0;
+    QElapsedTimer sincePause;
+    sincePause.start();
+    for (;;) {
+        const qint64 start = log->position();
+        Event *event = createEventFromStream(log, &ok, &cut);
+        if (!event) {
+            if (!ok) {
+                // New events replace the unknown ones, or the next replay would stop at them
+                // again and never reach what was recorded after them.
+                log->seek(start);
+                keepUnknownLogAside();
+            } else if (!cut) {
+                cut = !endsCleanlyAt(logPath(), log->position());
+            }
+            break;
+        }
+        add(event, true);
+        ++replayed;
+        if (sincePause.elapsed() >= ReplayPauseInterval) {
+            QCoreApplication::processEvents();
+            sincePause.restart();
+        }
+    }
+    if (cut) {
+        warn(tr("Damaged History File"),
+             tr("The history file, <b>%1</b>, was cut short: what followed its last complete "
+                "event has been dropped. %n event(s) were recovered.",
+                nullptr, replayed)
+                 .arg(shownPath(logPath())));
+    }
+    return ok;
+}
+
+void History::keepUnknownLogAside()
+{
+    const QString copy = unusedPath(dataPath(true) + QStringLiteral("history.unknown-")
+                                    + timestampText());
+    if (QFile::copy(logPath(), copy)) {
+        warn(tr("History File Kept"),
+             tr("The history file, <b>%1</b>, holds events that this version does not know. It "
+                "has been kept as <b>%2</b>; new events are recorded in place of the unknown "
+                "ones.")
+                 .arg(shownPath(logPath()), shownPath(copy)));
+        return;
+    }
+    m_writeProtected = true;
+    warn(tr("History File Kept"),
+         tr("The history file, <b>%1</b>, holds events that this version does not know and could "
+            "not be copied aside. It is left as it is, and nothing more is recorded in it until "
+            "the history is cleared.")
+             .arg(shownPath(logPath())));
+}
+
+void History::reopenAfterArchiveFailure(const QString &title, const QString &text)
+{
+    warn(title, text);
+    openLog(true);
 }

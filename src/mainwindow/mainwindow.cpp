@@ -12,6 +12,7 @@
 #include "manager/managerwindow.h"
 #include "model/encounter.h"
 #include "powers/actions.h"
+#include "widgets/languagedialog.h"
 #include "widgets/resizablescrollarea.h"
 
 #include <QKeyEvent>
@@ -231,6 +232,14 @@ void MainWindow::showFlatDialogWidget(QWidget *content, bool fitsHeight)
     m_flatScrollArea->setFitHeight(fitsHeight);
     m_centralStack->setCurrentWidget(m_flatDialogPage);
     m_flatScrollArea->fitWidget();
+}
+
+void MainWindow::onSelectLanguage()
+{
+    if (!Globals::translation)
+        return;
+    LanguageDialog dialog(Globals::translation);
+    dialog.run();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

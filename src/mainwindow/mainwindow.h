@@ -44,6 +44,9 @@ public:
     void resumeDisplays() override;
     bool hasFlatDialog() const override;
 
+public slots:
+    void onSelectLanguage();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -3,14 +3,15 @@
 #include "core/objecttracker.h"
 #include "model/creaturedata.h"
 #include "model/creaturerecords.h"
+#include "model/effect.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
 
 class Characters;
-class Effect;
 class Monsters;
 
 // One combatant: a monster (or trap) or a player character. It keeps its stored stats, the values
@@ -101,6 +102,9 @@ public:
     bool useAlias() const { return m_useAlias; }
 
     void resetAfterEncounter();
+    // Records the death of a dead creature: it leaves the order, the encounter stops when no one
+    // is left, and the turn passes on when it was this creature's, unless noAdvance is set.
+    void checkDeath(bool noAdvance);
     // Hands the creature back to its library; a monster instance is deleted by it.
     void removeFromLibrary();
     void notifyUpdated();
@@ -139,8 +143,48 @@ public:
     void setPower(const QString &name, const CreaturePower &power);
     void removePower(const QString &name);
 
-    // Conditions and effects on the creature; the events that add them own them.
+    // Conditions and effects on the creature; the events that add them own them. Every change
+    // of the list rebuilds the grouped rows and emits doCreatureEffectsChanged(), then
+    // doCreatureUpdated().
     const QList<Effect *> &effects() const { return m_effects; }
+    void addEffect(Effect *effect);
+    void insertEffect(int index, Effect *effect);
+    // The position the effect's last occurrence had, or -1 when it was not in the list.
+    int removeEffect(Effect *effect);
+    void removeEffectsWithId(int groupId);
+    void sortEffects();
+    int effectCount() const { return int(m_effects.size()); }
+    // Null out of range.
+    Effect *effectAt(int index) const;
+    // Searched from the end; -1 when absent.
+    int indexOfEffect(const Effect *effect) const;
+    QString effectText(int index) const;
+    // The effects' names in list order.
+    QString effectsText() const;
+    int effectEntryCount() const { return int(m_effectEntries.size()); }
+    // Null out of range.
+    const EffectEntry *effectEntryAt(int index) const;
+    QString effectEntryText(int index) const;
+    bool isEffectEntryGroupMember(int index) const;
+    // Adds every effect's modifiers to the record.
+    void addDefenseModifiers(StatModifiers &modifiers) const;
+
+    // The scans of the turn flow. The ones that end effects record each ending as an event, and
+    // do nothing without a history log.
+    void applyOngoingDamage();
+    void applyRegeneration();
+    void startOfTurn(Creature *turnCreature);
+    // Appends the single and heading rows whose effects end as turnCreature's turn ends (with
+    // onlyGood, only those that turnCreature would have the target keep); records nothing.
+    void effectEntriesEndingAtEndOfTurn(QList<EffectEntry> &entries, const Creature *turnCreature,
+                                        bool onlyGood) const;
+    void endOfEncounter();
+
+    // Open state of the creature panel's sections: open for a character, closed for a monster
+    // until toggled.
+    bool sectionFlag(int key) const;
+    bool powerSectionFlag(const CreaturePower &power) const;
+    void toggleSectionFlag(int key);
 
 signals:
     void doCreatureUpdated(Creature *creature);
@@ -181,6 +225,8 @@ private:
     int m_initiativeRandom = 0;
 
     QList<Effect *> m_effects;
+    QList<EffectEntry> m_effectEntries;
+    QMap<int, bool> m_sectionFlags;
 
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

@@ -274,6 +274,14 @@ void Encounter::removeDeadCreature(Creature *creature)
     emitOrderChanged();
 }
 
+// Each death may take creatures out of the order, so the walk goes backwards and stops once the
+// order has shrunk below the next position.
+void Encounter::checkDeaths(bool noAdvance)
+{
+    for (int i = count() - 1; i >= 0 && i < count(); --i)
+        m_order.at(i)->checkDeath(noAdvance);
+}
+
 void Encounter::emitCreatureCountChanged()
 {
     emit doCreatureCountChanged();

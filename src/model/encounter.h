@@ -89,6 +89,8 @@ public:
     void removeCreature(Creature *creature);
     void removeCreatures(const QList<Creature *> &creatures);
     void removeDeadCreature(Creature *creature);
+    // Creature::checkDeath() of every creature, from the last to the first.
+    void checkDeaths(bool noAdvance);
     void emitCreatureCountChanged();
 
     bool isSelected(const Creature *creature) const;

@@ -1,0 +1,37 @@
+#include "history/changestateevent.h"
+
+#include "model/creature.h"
+#include "model/creaturenames.h"
+
+void ChangeStateEvent::undo()
+{
+    for (int i = 0; i < m_targets.size(); ++i)
+        m_targets.at(i)->setState(m_snapshots.at(i));
+}
+
+void ChangeStateEvent::setCreatures(Creature *actor, Creature *target)
+{
+    setCreatures(actor, QList<Creature *>{target});
+}
+
+void ChangeStateEvent::setCreatures(Creature *actor, const QList<Creature *> &targets)
+{
+    m_actor = actor;
+    for (Creature *target : targets) {
+        if (!target)
+            continue;
+        m_targets.append(target);
+        m_snapshots.append(target->state());
+    }
+    showIfAnyCharacter(actor, m_targets);
+}
+
+QString ChangeStateEvent::actorPrefix(bool forPlayers) const
+{
+    return m_actor ? m_actor->historyName(forPlayers) + QStringLiteral(" -> ") : QString();
+}
+
+QString ChangeStateEvent::targetNames(bool forPlayers) const
+{
+    return historyNames(m_targets, forPlayers);
+}

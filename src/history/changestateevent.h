@@ -1,0 +1,40 @@
+#pragma once
+
+#include "history/event.h"
+#include "model/creaturerecords.h"
+
+#include <QList>
+#include <QString>
+
+class Creature;
+
+// An event whose change is a change of its creatures' changing values. It remembers the
+// creature that acts and the creatures it changes, snapshots each of them before the event is
+// applied, and undoes by putting the snapshots back.
+class ChangeStateEvent : public Event
+{
+    Q_OBJECT
+
+public:
+    void undo() override;
+
+    Creature *actor() const { return m_actor; }
+    const QList<Creature *> &targets() const { return m_targets; }
+
+protected:
+    ChangeStateEvent() = default;
+
+    // Run once, before the event is first applied. A missing target (a reference a damaged
+    // log could not resolve) is left out, so that redo and undo only meet real creatures.
+    void setCreatures(Creature *actor, Creature *target);
+    void setCreatures(Creature *actor, const QList<Creature *> &targets);
+
+    // "<actor> -> ", or nothing without an actor; and the targets' names joined with ", ".
+    QString actorPrefix(bool forPlayers) const;
+    QString targetNames(bool forPlayers) const;
+
+private:
+    Creature *m_actor = nullptr;
+    QList<Creature *> m_targets;
+    QList<CreatureState> m_snapshots;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "history/changestateevent.h"
+
+#include <QList>
+#include <QString>
+
+class Creature;
+class ObjectStream;
+
+// Damage dealt to each target: temporary hit points first, then hit points.
+class DamageEvent : public ChangeStateEvent
+{
+    Q_OBJECT
+
+public:
+    DamageEvent(const QString &source, Creature *actor, Creature *target, int amount,
+                const QString &damageType, ObjectStream *log);
+    DamageEvent(const QString &source, Creature *actor, const QList<Creature *> &targets,
+                int amount, const QString &damageType, ObjectStream *log);
+    explicit DamageEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+
+    QString source() const { return m_source; }
+    int amount() const { return m_amount; }
+    QString damageType() const { return m_damageType; }
+
+protected:
+    DamageEvent() = default;
+
+    void init(int code, const QString &source, Creature *actor, const QList<Creature *> &targets,
+              int amount, const QString &damageType, ObjectStream *log);
+
+private:
+    QString m_source;
+    int m_amount = 0;
+    QString m_damageType;
+};
+
+// One tick of an ongoing-damage effect; the effect's origin is the actor.
+class OnGoingDamageEvent : public DamageEvent
+{
+    Q_OBJECT
+
+public:
+    OnGoingDamageEvent(const QString &source, Creature *origin, Creature *target, int amount,
+                       const QString &damageType, ObjectStream *log);
+    explicit OnGoingDamageEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+};

@@ -1,0 +1,258 @@
+#include "history/effectevents.h"
+
+#include "history/objectstream.h"
+#include "model/creature.h"
+#include "model/creaturenames.h"
+
+namespace {
+
+// Stands in the effect's place in the log for a death saving throw, whose effect is in no list.
+// A reader that knows only list positions takes it for an effect it cannot find.
+constexpr int DeathSavingThrowNumber = -2;
+
+} // namespace
+
+EffectEvent::EffectEvent(const EffectData &data, const QList<Creature *> &targets,
+                         ObjectStream *log)
+{
+    setUp(EventCode::Effect, data, targets, log);
+}
+
+EffectEvent::EffectEvent(ObjectStream *log)
+{
+    EffectData data;
+    data.origin = readCreatureRef(*log);
+    const QList<Creature *> targets = readCreatures(log);
+    data.kind = log->readInt(ID_EFFECT_EVENT_TYPE);
+    data.duration = log->readInt(ID_EFFECT_EVENT_EC);
+    if (log->peekIs(ID_EFFECT_EVENT_TEXT))
+        data.text = log->readString(ID_EFFECT_EVENT_TEXT);
+    data.amount = log->readInt(ID_EFFECT_EVENT_AMOUNT);
+    data.stats = readStatFlags(*log);
+    if (log->peekIs(ID_EFFECT_EVENT_SOURCE))
+        data.source = log->readString(ID_EFFECT_EVENT_SOURCE);
+    if (log->peekIs(ID_EFFECT_EVENT_MODE))
+        data.mode = log->readInt(ID_EFFECT_EVENT_MODE);
+    if (log->peekIs(ID_EFFECT_EVENT_GROUP))
+        data.groupId = log->readInt(ID_EFFECT_EVENT_GROUP);
+    if (log->peekIs(ID_EFFECT_EVENT_SUSTAINABLE))
+        data.sustainable = log->readInt(ID_EFFECT_EVENT_SUSTAINABLE) != 0;
+    finishReading(log, ID_EFFECT_EVENT_END);
+    setUp(EventCode::Effect, data, targets, nullptr);
+}
+
+EffectEvent::~EffectEvent()
+{
+    qDeleteAll(m_effects);
+}
+
+void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *> &targets,
+                        ObjectStream *log)
+{
+    if (log) {
+        startRecord(log, code);
+        writeCreatureRef(data.origin, *log);
+        writeCreatureRefList(targets, *log);
+        log->writeInt(ID_EFFECT_EVENT_TYPE, data.kind);
+        log->writeInt(ID_EFFECT_EVENT_EC, data.duration);
+        if (!data.text.isEmpty())
+            log->writeString(ID_EFFECT_EVENT_TEXT, data.text);
+        log->writeInt(ID_EFFECT_EVENT_AMOUNT, data.amount);
+        writeStatFlags(data.stats, *log);
+        if (!data.source.isEmpty())
+            log->writeString(ID_EFFECT_EVENT_SOURCE, data.source);
+        if (data.mode != EffectMode::ByKind)
+            log->writeInt(ID_EFFECT_EVENT_MODE, data.mode);
+        if (data.groupId != 0)
+            log->writeInt(ID_EFFECT_EVENT_GROUP, data.groupId);
+        log->writeInt(ID_EFFECT_EVENT_SUSTAINABLE, data.sustainable ? 1 : 0);
+        finishRecord(log, ID_EFFECT_EVENT_END);
+    }
+    m_data = data;
+    m_targets = targets;
+    m_targets.removeAll(nullptr);
+    for (Creature *target : std::as_const(m_targets))
+        m_effects.append(new Effect(m_data, target));
+    showIfAnyCharacter(m_data.origin, m_targets);
+}
+
+QString EffectEvent::text(bool forPlayers) const
+{
+    QString text;
+    if (m_data.origin && effectKindShowsOrigin(m_data.kind))
+        text = m_data.origin->historyName(forPlayers) + QStringLiteral(" -> ");
+    return text + QStringLiteral("%1: ").arg(m_data.nameText())
+        + historyNames(m_targets, forPlayers);
+}
+
+void EffectEvent::redo()
+{
+    for (int i = 0; i < m_targets.size(); ++i)
+        m_targets.at(i)->addEffect(m_effects.at(i));
+}
+
+void EffectEvent::undo()
+{
+    for (int i = 0; i < m_targets.size(); ++i)
+        m_targets.at(i)->removeEffect(m_effects.at(i));
+}
+
+TotalDefenseEvent::TotalDefenseEvent(Creature *creature, ObjectStream *log)
+{
+    EffectData data;
+    data.kind = EffectKind::TotalDefense;
+    data.duration = EffectDuration::StartOfTargetsNextTurn;
+    setUp(EventCode::TotalDefense, data, {creature}, log);
+}
+
+TotalDefenseEvent::TotalDefenseEvent(ObjectStream *log)
+    : EffectEvent(log)
+{
+}
+
+QString TotalDefenseEvent::text(bool forPlayers) const
+{
+    return tr("Total Defense: ") + historyNames(targets(), forPlayers);
+}
+
+bool TotalDefenseEvent::isShownToPlayers() const
+{
+    return true;
+}
+
+RemoveOnGoingEvent::RemoveOnGoingEvent(Creature *creature, Effect *effect, ObjectStream *log)
+{
+    write(EventCode::RemoveOnGoing, creature, effect, log);
+}
+
+RemoveOnGoingEvent::RemoveOnGoingEvent(ObjectStream *log)
+{
+    m_creature = readCreatureRef(*log);
+    const int number = log->readInt(ID_ONGOING_EVENT_EFFECT);
+    finishReading(log, ID_ONGOING_EVENT_END);
+    if (!m_creature)
+        return;
+    if (number == DeathSavingThrowNumber) {
+        m_deathSavingThrow = true;
+        showIfCharacter(m_creature);
+        return;
+    }
+    m_effect = m_creature->effectAt(number);
+    if (m_effect)
+        showIfCharacter(m_effect->origin(), m_effect->target());
+}
+
+void RemoveOnGoingEvent::write(int code, Creature *creature, Effect *effect, ObjectStream *log)
+{
+    m_deathSavingThrow = qobject_cast<DyingEffect *>(effect) != nullptr;
+    int number = -1;
+    if (m_deathSavingThrow)
+        number = DeathSavingThrowNumber;
+    else if (creature && effect)
+        number = creature->indexOfEffect(effect);
+
+    startRecord(log, code);
+    writeCreatureRef(creature, *log);
+    log->writeInt(ID_ONGOING_EVENT_EFFECT, number);
+    finishRecord(log, ID_ONGOING_EVENT_END);
+
+    m_creature = creature;
+    if (effect)
+        showIfCharacter(effect->origin(), effect->target());
+    if (!m_deathSavingThrow)
+        m_effect = effect;
+}
+
+QString RemoveOnGoingEvent::text(bool) const
+{
+    return prefix() + effectName();
+}
+
+void RemoveOnGoingEvent::redo()
+{
+    if (m_creature && m_effect)
+        m_position = m_creature->removeEffect(m_effect);
+}
+
+void RemoveOnGoingEvent::undo()
+{
+    if (m_creature && m_effect && m_position >= 0)
+        m_creature->insertEffect(m_position, m_effect);
+}
+
+QString RemoveOnGoingEvent::prefix() const
+{
+    return tr("Remove ");
+}
+
+QString RemoveOnGoingEvent::effectName() const
+{
+    if (m_effect)
+        return m_effect->nameText();
+    if (m_deathSavingThrow)
+        return DyingEffect::deathSavingThrowText();
+    return tr("Unknown Effect");
+}
+
+RemoveAtEndOfTurnEvent::RemoveAtEndOfTurnEvent(Creature *creature, Effect *effect,
+                                               ObjectStream *log)
+{
+    write(EventCode::RemoveAtEndOfTurn, creature, effect, log);
+}
+
+RemoveAtEndOfTurnEvent::RemoveAtEndOfTurnEvent(ObjectStream *log)
+    : RemoveOnGoingEvent(log)
+{
+}
+
+QString RemoveAtEndOfTurnEvent::prefix() const
+{
+    return tr("End of Turn: Remove ");
+}
+
+RemoveAtStartOfTurnEvent::RemoveAtStartOfTurnEvent(Creature *creature, Effect *effect,
+                                                   ObjectStream *log)
+{
+    write(EventCode::RemoveAtStartOfTurn, creature, effect, log);
+}
+
+RemoveAtStartOfTurnEvent::RemoveAtStartOfTurnEvent(ObjectStream *log)
+    : RemoveOnGoingEvent(log)
+{
+}
+
+QString RemoveAtStartOfTurnEvent::prefix() const
+{
+    return tr("Start of Turn: Remove ");
+}
+
+RemoveOnSaveEvent::RemoveOnSaveEvent(Creature *creature, Effect *effect, ObjectStream *log)
+{
+    write(EventCode::RemoveOnSave, creature, effect, log);
+}
+
+RemoveOnSaveEvent::RemoveOnSaveEvent(ObjectStream *log)
+    : RemoveOnGoingEvent(log)
+{
+}
+
+QString RemoveOnSaveEvent::prefix() const
+{
+    return tr("Saved: Remove ");
+}
+
+RemoveAtEndOfEncounterEvent::RemoveAtEndOfEncounterEvent(Creature *creature, Effect *effect,
+                                                         ObjectStream *log)
+{
+    write(EventCode::RemoveAtEndOfEncounter, creature, effect, log);
+}
+
+RemoveAtEndOfEncounterEvent::RemoveAtEndOfEncounterEvent(ObjectStream *log)
+    : RemoveOnGoingEvent(log)
+{
+}
+
+QString RemoveAtEndOfEncounterEvent::prefix() const
+{
+    return tr("End of Encounter: Remove ");
+}

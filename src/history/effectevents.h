@@ -1,0 +1,142 @@
+#pragma once
+
+#include "history/event.h"
+#include "model/effect.h"
+
+#include <QList>
+#include <QString>
+
+class Creature;
+class ObjectStream;
+
+// Puts one effect, made from one description, on each target. The event owns the effects; they
+// sit in the targets' effect lists while the event is in force.
+class EffectEvent : public Event
+{
+    Q_OBJECT
+
+public:
+    EffectEvent(const EffectData &data, const QList<Creature *> &targets, ObjectStream *log);
+    explicit EffectEvent(ObjectStream *log);
+    ~EffectEvent() override;
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+
+    const EffectData &data() const { return m_data; }
+    const QList<Creature *> &targets() const { return m_targets; }
+    // One per target, in the targets' order.
+    const QList<Effect *> &effects() const { return m_effects; }
+
+protected:
+    EffectEvent() = default;
+
+    // Writes the record when a log is given, then makes the effects, whose expiry follows the
+    // turn counters at this moment.
+    void setUp(int code, const EffectData &data, const QList<Creature *> &targets,
+               ObjectStream *log);
+
+private:
+    EffectData m_data;
+    QList<Creature *> m_targets;
+    QList<Effect *> m_effects;
+};
+
+// A creature takes the total defense action: +2 to its defences until the start of its next turn.
+class TotalDefenseEvent : public EffectEvent
+{
+    Q_OBJECT
+
+public:
+    TotalDefenseEvent(Creature *creature, ObjectStream *log);
+    explicit TotalDefenseEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    bool isShownToPlayers() const override;
+};
+
+// Takes an effect off its creature and puts it back at the same place on undo. The effect stays
+// owned by the event that made it. The log names the effect by its place in the creature's
+// list, which a replay finds the same.
+class RemoveOnGoingEvent : public Event
+{
+    Q_OBJECT
+
+public:
+    RemoveOnGoingEvent(Creature *creature, Effect *effect, ObjectStream *log);
+    explicit RemoveOnGoingEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+
+    Creature *creature() const { return m_creature; }
+    // Null when the recorded effect was not on the creature, and for a death saving throw.
+    Effect *effect() const { return m_effect; }
+
+protected:
+    RemoveOnGoingEvent() = default;
+
+    void write(int code, Creature *creature, Effect *effect, ObjectStream *log);
+    virtual QString prefix() const;
+
+private:
+    QString effectName() const;
+
+    Creature *m_creature = nullptr;
+    Effect *m_effect = nullptr;
+    // A death saving throw is never in the creature's list, and its effect lives only while the
+    // saving throws are rolled: the event keeps only that it was one.
+    bool m_deathSavingThrow = false;
+    int m_position = -1;
+};
+
+class RemoveAtEndOfTurnEvent : public RemoveOnGoingEvent
+{
+    Q_OBJECT
+
+public:
+    RemoveAtEndOfTurnEvent(Creature *creature, Effect *effect, ObjectStream *log);
+    explicit RemoveAtEndOfTurnEvent(ObjectStream *log);
+
+protected:
+    QString prefix() const override;
+};
+
+class RemoveAtStartOfTurnEvent : public RemoveOnGoingEvent
+{
+    Q_OBJECT
+
+public:
+    RemoveAtStartOfTurnEvent(Creature *creature, Effect *effect, ObjectStream *log);
+    explicit RemoveAtStartOfTurnEvent(ObjectStream *log);
+
+protected:
+    QString prefix() const override;
+};
+
+// A saving throw made against a save-ends effect, or a dying character's death saving throw.
+class RemoveOnSaveEvent : public RemoveOnGoingEvent
+{
+    Q_OBJECT
+
+public:
+    RemoveOnSaveEvent(Creature *creature, Effect *effect, ObjectStream *log);
+    explicit RemoveOnSaveEvent(ObjectStream *log);
+
+protected:
+    QString prefix() const override;
+};
+
+class RemoveAtEndOfEncounterEvent : public RemoveOnGoingEvent
+{
+    Q_OBJECT
+
+public:
+    RemoveAtEndOfEncounterEvent(Creature *creature, Effect *effect, ObjectStream *log);
+    explicit RemoveAtEndOfEncounterEvent(ObjectStream *log);
+
+protected:
+    QString prefix() const override;
+};

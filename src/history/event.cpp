@@ -1,0 +1,114 @@
+#include "history/event.h"
+
+#include "core/globals.h"
+#include "history/objectstream.h"
+#include "model/creature.h"
+#include "model/creaturenames.h"
+#include "model/encounter.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isCharacter(const Creature *creature)
+{
+    return creature && !creature->data().isMonster;
+}
+
+bool isMonster(const Creature *creature)
+{
+    return creature && creature->data().isMonster;
+}
+
+} // namespace
+
+Event::~Event() = default;
+
+void Event::logForward(ObjectStream *log)
+{
+    if (log)
+        log->skipForward(m_recordLength);
+}
+
+void Event::logBack(ObjectStream *log)
+{
+    if (log)
+        log->skipBack(m_recordLength);
+}
+
+bool Event::isShownToPlayers() const
+{
+    return m_shownToPlayers;
+}
+
+bool Event::isEncounterStart() const
+{
+    return false;
+}
+
+void Event::startRecord(ObjectStream *log, int code)
+{
+    log->mark();
+    log->writeInt(ID_EVENT_TYPE, code);
+}
+
+void Event::finishRecord(ObjectStream *log, int endTag)
+{
+    log->writeEmpty(endTag);
+    m_recordLength = log->finishGroup();
+}
+
+void Event::finishReading(ObjectStream *log, int endTag)
+{
+    const bool complete = log->findTag(endTag);
+    const qint64 length = log->finishGroup();
+    m_recordLength = complete ? length : -1;
+}
+
+QList<Creature *> Event::readCreatures(ObjectStream *log)
+{
+    QList<Creature *> creatures = readCreatureRefList(*log);
+    creatures.removeAll(nullptr);
+    return creatures;
+}
+
+void Event::showIfCharacter(const Creature *creature)
+{
+    if (isCharacter(creature))
+        m_shownToPlayers = true;
+}
+
+void Event::showIfCharacter(const Creature *first, const Creature *second)
+{
+    if (isCharacter(first) || isCharacter(second))
+        m_shownToPlayers = true;
+}
+
+void Event::showIfNotHidden(const Creature *creature)
+{
+    if (creature && !creature->hidden())
+        m_shownToPlayers = true;
+}
+
+void Event::showIfAllCharacters(const QList<Creature *> &creatures)
+{
+    m_shownToPlayers = std::none_of(creatures.cbegin(), creatures.cend(), isMonster);
+}
+
+void Event::showIfAnyCharacter(const Creature *actor, const QList<Creature *> &creatures)
+{
+    if (isCharacter(actor) || std::any_of(creatures.cbegin(), creatures.cend(), isCharacter))
+        m_shownToPlayers = true;
+}
+
+QList<Creature *> livingCharacters()
+{
+    QList<Creature *> characters;
+    if (!Globals::encounter)
+        return characters;
+    for (Creature *creature : Globals::encounter->characters()) {
+        if (!creature->isDead(true))
+            characters.append(creature);
+    }
+    return characters;
+}

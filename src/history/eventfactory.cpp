@@ -1,0 +1,88 @@
+#include "history/damageevent.h"
+#include "history/effectevents.h"
+#include "history/event.h"
+#include "history/healevent.h"
+#include "history/objectstream.h"
+#include "history/settemphpevent.h"
+#include "history/turnevents.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using ReadFunction = Event *(*)(ObjectStream *log);
+
+template<typename EventClass>
+Event *readEvent(ObjectStream *log)
+{
+    return new EventClass(log);
+}
+
+struct EventReader
+{
+    int code;
+    ReadFunction read;
+};
+
+// Every event class the log can hold, by its type code. A code without a line here is one this
+// program does not know, and ends a replay.
+const EventReader Readers[] = {
+    {EventCode::StartEncounter, readEvent<StartEncounterEvent>},
+    {EventCode::NextTurn, [](ObjectStream *s) -> Event * { return new NextTurnEvent(s, true); }},
+    {EventCode::StopEncounter, [](ObjectStream *s) -> Event * { return new StopEncounterEvent(s, true); }},
+    {EventCode::Damage, readEvent<DamageEvent>},
+    {EventCode::OnGoingDamage, readEvent<OnGoingDamageEvent>},
+    {EventCode::Heal, readEvent<HealEvent>},
+    {EventCode::Regeneration, readEvent<RegenerationEvent>},
+    {EventCode::SetTempHP, readEvent<SetTempHPEvent>},
+    {EventCode::Effect, readEvent<EffectEvent>},
+    {EventCode::RemoveOnGoing, readEvent<RemoveOnGoingEvent>},
+    {EventCode::RemoveAtEndOfTurn, readEvent<RemoveAtEndOfTurnEvent>},
+    {EventCode::RemoveAtStartOfTurn, readEvent<RemoveAtStartOfTurnEvent>},
+    {EventCode::RemoveOnSave, readEvent<RemoveOnSaveEvent>},
+    {EventCode::RemoveAtEndOfEncounter, readEvent<RemoveAtEndOfEncounterEvent>},
+    {EventCode::Delay, readEvent<DelayEvent>},
+    {EventCode::JumpIn, readEvent<JumpInEvent>},
+    {EventCode::Ready, readEvent<ReadyEvent>},
+    {EventCode::EndReady, readEvent<EndReadyEvent>},
+    {EventCode::Died, readEvent<DiedEvent>},
+    {EventCode::TotalDefense, readEvent<TotalDefenseEvent>},
+    {EventCode::SecondWind, readEvent<SecondWindEvent>},
+    {EventCode::AdministerFirstAid, readEvent<AdministerFirstAidEvent>},
+    {EventCode::GainHealingSurge, readEvent<GainHealingSurgeEvent>},
+};
+
+ReadFunction readerFor(int code)
+{
+    const auto found = std::find_if(std::begin(Readers), std::end(Readers),
+                                    [code](const EventReader &reader) { return reader.code == code; });
+    return found == std::end(Readers) ? nullptr : found->read;
+}
+
+} // namespace
+
+Event *createEventFromStream(ObjectStream *log, bool *ok, bool *cut)
+{
+    log->mark();
+    ObjectRecord record = log->nextRecord();
+    while (!record.isEnd() && record.tag() != ID_EVENT_TYPE)
+        record = log->nextRecord();
+    if (record.isEnd()) {
+        log->skipBack(record.length());
+        return nullptr;
+    }
+
+    const ReadFunction read = readerFor(record.intValue());
+    if (!read) {
+        *ok = false;
+        return nullptr;
+    }
+    Event *event = read(log);
+    if (event->isRecorded())
+        return event;
+    delete event;
+    if (cut)
+        *cut = true;
+    return nullptr;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "history/changestateevent.h"
+
+#include <QList>
+#include <QString>
+
+class Creature;
+class ObjectStream;
+
+// Healing of each target: hit points restored and healing surges spent (a negative number of
+// surges is regained).
+class HealEvent : public ChangeStateEvent
+{
+    Q_OBJECT
+
+public:
+    HealEvent(const QString &source, Creature *actor, Creature *target, int surges, int hitPoints,
+              ObjectStream *log);
+    HealEvent(const QString &source, Creature *actor, const QList<Creature *> &targets, int surges,
+              int hitPoints, ObjectStream *log);
+    explicit HealEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+
+    int surges() const { return m_surges; }
+    int hitPoints() const { return m_hitPoints; }
+    QString source() const { return m_source; }
+
+protected:
+    HealEvent() = default;
+
+    void init(int code, const QString &source, Creature *actor, const QList<Creature *> &targets,
+              int surges, int hitPoints, ObjectStream *log);
+
+private:
+    QString healingPhrase() const;
+
+    int m_surges = 0;
+    int m_hitPoints = 0;
+    QString m_source;
+};
+
+// One tick of a regeneration effect; it has no actor and takes no surge.
+class RegenerationEvent : public HealEvent
+{
+    Q_OBJECT
+
+public:
+    RegenerationEvent(const QString &source, Creature *target, int hitPoints, ObjectStream *log);
+    explicit RegenerationEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+};
+
+// A creature's own second wind: one surge for its surge value at the time it is taken.
+class SecondWindEvent : public HealEvent
+{
+    Q_OBJECT
+
+public:
+    SecondWindEvent(Creature *creature, ObjectStream *log);
+    explicit SecondWindEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    bool isShownToPlayers() const override;
+};
+
+// A second wind that another creature's first aid grants the target.
+class AdministerFirstAidEvent : public HealEvent
+{
+    Q_OBJECT
+
+public:
+    AdministerFirstAidEvent(Creature *actor, Creature *target, ObjectStream *log);
+    explicit AdministerFirstAidEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    bool isShownToPlayers() const override;
+};
+
+// One healing surge regained, without healing.
+class GainHealingSurgeEvent : public HealEvent
+{
+    Q_OBJECT
+
+public:
+    GainHealingSurgeEvent(Creature *creature, ObjectStream *log);
+    explicit GainHealingSurgeEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    bool isShownToPlayers() const override;
+};

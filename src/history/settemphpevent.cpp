@@ -1,0 +1,36 @@
+#include "history/settemphpevent.h"
+
+#include "history/objectstream.h"
+#include "model/creature.h"
+#include "model/creaturenames.h"
+
+SetTempHPEvent::SetTempHPEvent(const QList<Creature *> &targets, int amount, ObjectStream *log)
+    : m_amount(amount)
+{
+    startRecord(log, EventCode::SetTempHP);
+    writeCreatureRef(nullptr, *log);
+    writeCreatureRefList(targets, *log);
+    log->writeInt(ID_SET_THP_RESOURCE_AMOUNT, amount);
+    finishRecord(log, ID_SET_THP_RESOURCE_END);
+    setCreatures(nullptr, targets);
+}
+
+SetTempHPEvent::SetTempHPEvent(ObjectStream *log)
+{
+    Creature *actor = readCreatureRef(*log);
+    const QList<Creature *> targets = readCreatures(log);
+    m_amount = log->readInt(ID_SET_THP_RESOURCE_AMOUNT);
+    finishReading(log, ID_SET_THP_RESOURCE_END);
+    setCreatures(actor, targets);
+}
+
+QString SetTempHPEvent::text(bool forPlayers) const
+{
+    return tr("Gained Temporary HP %1: ").arg(m_amount) + targetNames(forPlayers);
+}
+
+void SetTempHPEvent::redo()
+{
+    for (Creature *target : targets())
+        target->setTempHP(m_amount);
+}

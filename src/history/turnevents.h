@@ -1,0 +1,190 @@
+#pragma once
+
+#include "history/changestateevent.h"
+#include "history/event.h"
+#include "model/creatureinit.h"
+#include "model/creaturelist.h"
+#include "model/creaturerecords.h"
+#include "model/encounter.h"
+
+#include <QList>
+#include <QString>
+
+class Creature;
+class ObjectStream;
+
+// Rolls initiative for the order and makes the first creature of the new order current in round
+// one.
+class StartEncounterEvent : public Event
+{
+    Q_OBJECT
+
+public:
+    StartEncounterEvent(const QList<CreatureInit> &characterRolls,
+                        const QList<CreatureInit> &monsterRolls, ObjectStream *log);
+    explicit StartEncounterEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+    bool isEncounterStart() const override;
+
+private:
+    void setUp(const QList<CreatureInit> &characterRolls, const QList<CreatureInit> &monsterRolls);
+
+    CreatureList m_orderBefore;
+    CreatureList m_orderAfter;
+    CreatureVitalityList m_vitalitiesBefore;
+    // Empty for a log written without them: the start then leaves the creatures' values alone.
+    CreatureVitalityList m_vitalitiesAfter;
+    CreatureItemList m_itemsBefore;
+    CreatureItemList m_itemsAfter;
+    Creature *m_first = nullptr;
+};
+
+// Passes the turn to the next creature of the order.
+class NextTurnEvent : public Event
+{
+    Q_OBJECT
+
+public:
+    NextTurnEvent(ObjectStream *log, bool fromLog);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+
+private:
+    TurnState m_before;
+    Creature *m_next = nullptr;
+    bool m_nextWasReadied = false;
+};
+
+// Ends the encounter: every creature of the order is reset for the time after the fight.
+class StopEncounterEvent : public ChangeStateEvent
+{
+    Q_OBJECT
+
+public:
+    StopEncounterEvent(ObjectStream *log, bool fromLog);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+
+private:
+    TurnState m_before;
+};
+
+// The frame shared by the events about one creature: the creature reference is their only
+// field. The creature is null when a damaged log named none; such an event changes nothing.
+class CreatureTurnEvent : public Event
+{
+    Q_OBJECT
+
+public:
+    Creature *creature() const { return m_creature; }
+
+protected:
+    CreatureTurnEvent(int code, int endTag, Creature *creature, ObjectStream *log);
+    CreatureTurnEvent(int endTag, ObjectStream *log);
+
+    QString creatureName(bool forPlayers) const;
+
+private:
+    Creature *m_creature = nullptr;
+};
+
+// The creature holds back its turn until it jumps in.
+class DelayEvent : public CreatureTurnEvent
+{
+    Q_OBJECT
+
+public:
+    DelayEvent(Creature *creature, ObjectStream *log);
+    explicit DelayEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+};
+
+// The creature readies an action to take during another creature's turn.
+class ReadyEvent : public CreatureTurnEvent
+{
+    Q_OBJECT
+
+public:
+    ReadyEvent(Creature *creature, ObjectStream *log);
+    explicit ReadyEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+};
+
+// A readied creature takes its action now: it moves to stand just before the current creature,
+// which keeps the turn.
+class EndReadyEvent : public CreatureTurnEvent
+{
+    Q_OBJECT
+
+public:
+    EndReadyEvent(Creature *creature, ObjectStream *log);
+    explicit EndReadyEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+
+private:
+    void setUp();
+
+    Creature *m_current = nullptr;
+    int m_position = -1;
+    int m_target = -1;
+};
+
+// A delaying creature takes its turn now: the current creature's turn ends and the jumping
+// creature moves to stand just after it and becomes current.
+class JumpInEvent : public CreatureTurnEvent
+{
+    Q_OBJECT
+
+public:
+    JumpInEvent(Creature *creature, ObjectStream *log);
+    explicit JumpInEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+
+private:
+    void setUp();
+
+    int m_position = -1;
+    int m_target = -1;
+    TurnState m_before;
+    // Without a current creature redo leaves everything alone, and so must undo.
+    bool m_jumped = false;
+};
+
+// A dead creature leaves the initiative order.
+class DiedEvent : public CreatureTurnEvent
+{
+    Q_OBJECT
+
+public:
+    DiedEvent(Creature *creature, ObjectStream *log);
+    explicit DiedEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+
+private:
+    void setUp();
+
+    TurnState m_before;
+    CreatureList m_orderBefore;
+};

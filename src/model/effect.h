@@ -1,0 +1,238 @@
+#pragma once
+
+#include "core/objecttracker.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class Creature;
+class ObjectStream;
+
+// What an effect is: a condition, a bonus or penalty, ongoing damage, cover, a resistance, or a
+// free text. The codes are written to the history log and must not change.
+namespace EffectKind {
+enum : int {
+    Custom = 0,
+    Blinded = 1,
+    Dazed = 2,
+    Deafened = 3,
+    Dominated = 4,
+    Grabbed = 5,
+    Helpless = 6,
+    Hidden = 7,
+    Immobilized = 8,
+    Marked = 9,
+    Petrified = 10,
+    Prone = 11,
+    Restrained = 12,
+    Slowed = 13,
+    Stunned = 14,
+    Surprised = 15,
+    Unconscious = 16,
+    Weakened = 17,
+    TotalDefense = 18,
+    SecondWind = 19,
+    OngoingDamage = 20,
+    Regeneration = 21,
+    Penalty = 22,
+    Bonus = 23,
+    PartialCover = 24,
+    SuperiorCover = 25,
+    Concealment = 26,
+    TotalConcealment = 27,
+    Resist = 28,
+    Vulnerable = 29,
+    CustomBeneficial = 30,
+    CustomHarmful = 31,
+    Insubstantial = 32,
+    Phasing = 33,
+    GrantsCombatAdvantage = 34,
+};
+} // namespace EffectKind
+
+// When an effect ends. The codes are written to the history log and must not change.
+namespace EffectDuration {
+enum : int {
+    Special = 0,
+    EndOfOriginsNextTurn = 1,
+    EndOfTargetsNextTurn = 2,
+    SaveEnds = 3,
+    EndOfEncounter = 4,
+    StartOfOriginsNextTurn = 5,
+    StartOfTargetsNextTurn = 6,
+};
+} // namespace EffectDuration
+
+// How the effect counts for the creature that carries it.
+namespace EffectMode {
+enum : int {
+    ByKind = -1,
+    Harmful = 0,
+    Beneficial = 1,
+    // By kind, and the amount of each tick is asked for when it is applied.
+    AskAmount = 2,
+};
+} // namespace EffectMode
+
+// The statistics a bonus or penalty changes.
+struct StatFlags
+{
+    bool armourClass = false;
+    bool fortitude = false;
+    bool reflex = false;
+    bool will = false;
+    bool toHit = false;
+    bool damage = false;
+    bool savingThrows = false;
+
+    bool operator==(const StatFlags &other) const;
+    bool operator!=(const StatFlags &other) const { return !(*this == other); }
+};
+
+// The summed modifiers of a creature's effects.
+struct StatModifiers
+{
+    int armourClass = 0;
+    int fortitude = 0;
+    int reflex = 0;
+    int will = 0;
+    int toHit = 0;
+    int damage = 0;
+    int savingThrows = 0;
+};
+
+// What one effect is made of, as the dialogs and power steps describe it and the effect events
+// record it.
+struct EffectData
+{
+    Q_DECLARE_TR_FUNCTIONS(EffectData)
+
+public:
+    // The effect's name without its duration, such as "Ongoing 5 Damage (fire)".
+    QString nameText() const;
+
+    bool operator==(const EffectData &other) const;
+    bool operator!=(const EffectData &other) const { return !(*this == other); }
+
+    QString source;
+    Creature *origin = nullptr;
+    int kind = EffectKind::Custom;
+    int duration = EffectDuration::Special;
+    // The name of a free-text effect, the damage type of ongoing damage and resistances, or a
+    // comment shown after the name.
+    QString text;
+    int amount = 0;
+    StatFlags stats;
+    int mode = EffectMode::ByKind;
+    // Effects applied together by one power result share a non-zero id.
+    int groupId = 0;
+    bool sustainable = false;
+};
+
+// The effect vocabulary: kinds, durations and stat flags as power files and texts name them.
+bool effectKindIsBeneficial(int kind);
+bool effectKindShowsOrigin(int kind);
+QString effectKindKey(int kind);
+// The kind whose prefix occurs first in the test order, ignoring case; 0 when none does.
+int effectKindFromText(const QString &text);
+QString effectDurationKey(int duration);
+int effectDurationFromText(const QString &text);
+QString statFlagsKeys(const StatFlags &flags);
+// Sets the flags named in the text; flags already set stay set.
+void statFlagsFromText(StatFlags &flags, const QString &text);
+QString statFlagsText(const StatFlags &flags);
+
+// The stat flags' record in the history log: the flags as bits 0 (AC) to 6 (saving throws).
+void writeStatFlags(const StatFlags &flags, ObjectStream &stream);
+StatFlags readStatFlags(ObjectStream &stream);
+
+// One condition or effect resting on one creature. The event that applies it owns it; the
+// creature's effect list only refers to it while that event is in force.
+class Effect : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Asks the game master for the amount of one tick of ongoing damage or regeneration; 0 when
+    // the game master refuses. The windows provide it; without one the stored amount applies.
+    using AmountQuestion = std::function<int(Creature *creature, Effect *effect)>;
+    static void setAmountQuestion(const AmountQuestion &question);
+
+    Effect(const EffectData &data, Creature *target);
+    ~Effect() override;
+
+    const EffectData &data() const { return m_data; }
+    int kind() const { return m_data.kind; }
+    int duration() const { return m_data.duration; }
+    int value() const { return m_data.amount; }
+    QString customText() const { return m_data.text; }
+    QString source() const { return m_data.source; }
+    Creature *origin() const { return m_data.origin; }
+    Creature *target() const { return m_target; }
+    int groupId() const { return m_data.groupId; }
+    // The turn count, of the creature whose turn ends the effect, from which on the effect may
+    // end or be saved against.
+    int expiry() const { return m_expiry; }
+
+    // The name followed by the duration, such as "Dazed until end of my next turn".
+    virtual QString text() const;
+    virtual QString nameText() const;
+    // As a group heading ("Until end of my next turn") or after a name (" until ...").
+    virtual QString durationText(bool header) const;
+    virtual bool isBeneficial() const;
+    virtual bool isSustainable() const;
+    // Whether the viewer would like the target to keep it.
+    virtual bool isGoodFor(const Creature *target, const Creature *viewer) const;
+    virtual bool endsAtEndOfTurn(const Creature *creature, bool onlyGood) const;
+    virtual bool endsAtStartOfTurn(const Creature *creature) const;
+    virtual bool needsSavingThrow(const Creature *creature) const;
+    virtual bool hasDuration() const;
+    // Record one tick in the history; the creature is the one whose turn starts.
+    virtual void applyOngoingDamage(Creature *creature);
+    virtual void applyRegeneration(Creature *creature);
+    virtual void addDefenseModifiers(StatModifiers &modifiers) const;
+
+private:
+    void init();
+    int askAmount(Creature *creature);
+
+    EffectData m_data;
+    Creature *m_target = nullptr;
+    int m_expiry = 0;
+    TrackerSlot trackerSlot{__FILE__, __LINE__};
+};
+
+// Stands for a dying character's death saving throw, so that it is listed with the save-ends
+// effects at the end of the character's turn.
+class DyingEffect : public Effect
+{
+    Q_OBJECT
+
+public:
+    explicit DyingEffect(Creature *target);
+
+    QString nameText() const override;
+
+    static QString deathSavingThrowText();
+};
+
+// One row of a creature's effect list, with the effects one power applied together under a
+// heading row of their own.
+struct EffectEntry
+{
+    enum Kind : int { Single = 0, Heading = 1, Member = 2 };
+
+    QString text() const;
+    QString namesText() const;
+    Effect *firstEffect() const;
+    bool isGroupMember() const { return kind == Member; }
+
+    int kind = Single;
+    int groupId = 0;
+    // A heading lists every effect of its group; the other rows list exactly one.
+    QList<Effect *> effects;
+};

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "core/globals.h"
+#include "core/mainwindowinterface.h"
+#include "core/paths.h"
+#include "history/history.h"
+#include "history/objectstream.h"
+#include "library/characters.h"
+#include "library/monsters.h"
+#include "model/creature.h"
+#include "model/creaturerecords.h"
+#include "model/encounter.h"
+
+#include <QFile>
+#include <QtGlobal>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+// Records what the history asks of the main window.
+class RecordingMainWindow : public MainWindowInterface
+{
+public:
+    void showMessage(const QString &title, const QString &) override { messages << title; }
+    void updateHistoryActions() override { ++historyActionUpdates; }
+    void setInitiativeListFrozen(bool on) override
+    {
+        calls << (on ? QStringLiteral("freeze") : QStringLiteral("unfreeze"));
+    }
+    void suspendDisplays() override { calls << QStringLiteral("suspend"); }
+    void resumeDisplays() override { calls << QStringLiteral("resume"); }
+
+    QStringList messages;
+    QStringList calls;
+    int historyActionUpdates = 0;
+};
+
+// The global objects that events and the history reach, a data folder of its own, and four
+// creatures from the libraries: two characters and two monster instances, as a replay finds
+// them by name.
+class Combat
+{
+public:
+    Combat()
+    {
+        Globals::mainWindow = &window;
+        Globals::encounter = new Encounter;
+        Globals::characters = new Characters;
+        Globals::monsters = new Monsters;
+        Globals::history = new History;
+        setDataPath(folder.path());
+
+        fighter = addCharacter(QStringLiteral("Brannoc"), 40, 8);
+        cleric = addCharacter(QStringLiteral("Ysolde"), 30, 6);
+        auto *goblin = new Creature;
+        CreatureData data;
+        data.group = QStringLiteral("Goblin Cutter");
+        data.maxHitPoints = 20;
+        goblin->setData(data);
+        Globals::monsters->add(goblin);
+        goblin1 = addMonster(QStringLiteral("1"));
+        goblin2 = addMonster(QStringLiteral("2"));
+    }
+
+    ~Combat()
+    {
+        delete Globals::history;
+        Globals::history = nullptr;
+        delete Globals::encounter;
+        Globals::encounter = nullptr;
+        delete Globals::monsters;
+        Globals::monsters = nullptr;
+        delete Globals::characters;
+        Globals::characters = nullptr;
+        Globals::mainWindow = nullptr;
+        setDataPath(QString());
+    }
+
+    Combat(const Combat &) = delete;
+    Combat &operator=(const Combat &) = delete;
+
+    History *history() const { return Globals::history; }
+    ObjectStream *log() const { return Globals::history->logStream(true); }
+    QList<Creature *> creatures() const { return {fighter, cleric, goblin1, goblin2}; }
+    QString logPath() const { return folder.filePath(QStringLiteral("history.log")); }
+
+    QByteArray logBytes() const
+    {
+        QFile file(logPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Back to the start of a day, as before the log was written, so that a replay starts from
+    // the same state as the live events did.
+    void resetCreatures()
+    {
+        for (Creature *creature : creatures())
+            creature->reset(true, false);
+    }
+
+    RecordingMainWindow window;
+    QTemporaryDir folder;
+    Creature *fighter = nullptr;
+    Creature *cleric = nullptr;
+    Creature *goblin1 = nullptr;
+    Creature *goblin2 = nullptr;
+
+private:
+    static Creature *addCharacter(const QString &name, int maxHitPoints, int healingSurges)
+    {
+        auto *creature = new Creature;
+        CreatureData data;
+        data.isMonster = false;
+        data.name = name;
+        data.maxHitPoints = maxHitPoints;
+        data.healingSurges = healingSurges;
+        data.surgeValue = maxHitPoints / 4;
+        data.actionPoints = 1;
+        creature->setData(data);
+        creature->reset(false, false);
+        Globals::characters->add(creature);
+        return creature;
+    }
+
+    static Creature *addMonster(const QString &id)
+    {
+        QString group = QStringLiteral("Goblin Cutter");
+        Creature *creature = Globals::monsters->findOrCreate(group, id, true);
+        creature->reset(false, false);
+        return creature;
+    }
+};
+
+// Collects warnings instead of letting them reach the test log, for paths whose warnings come
+// partly from Qt itself.
+class WarningCatcher
+{
+public:
+    WarningCatcher()
+        : m_previous(qInstallMessageHandler(catchMessage))
+    {
+        warnings().clear();
+    }
+    ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+    WarningCatcher(const WarningCatcher &) = delete;
+    WarningCatcher &operator=(const WarningCatcher &) = delete;
+
+    static QStringList &warnings()
+    {
+        static QStringList caught;
+        return caught;
+    }
+
+    bool caught(const QString &text) const
+    {
+        return std::any_of(warnings().cbegin(), warnings().cend(),
+                           [&text](const QString &warning) { return warning.contains(text); });
+    }
+
+private:
+    static void catchMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type == QtWarningMsg)
+            warnings().append(text);
+    }
+
+    QtMessageHandler m_previous;
+};
+
+// Every changing value of a creature in one line, so that a comparison shows what differs. The
+// kill order comes from a counter that only ever grows, so a replay cannot repeat it.
+inline QString stateText(const Creature *creature, bool withKillOrder = true)
+{
+    const CreatureState &s = creature->state();
+    return QStringLiteral("hp %1 thp %2 surges %3 ap %4 saves %5 wind %6 spent %7 stable %8 "
+                          "delayed %9 readied %10 turns %11 by '%12' kill %13 logged %14/%15/%16 "
+                          "tally %17/%18")
+        .arg(s.hitPoints)
+        .arg(s.temporaryHitPoints)
+        .arg(s.surgesLeft)
+        .arg(s.actionPointsLeft)
+        .arg(s.failedDeathSaves)
+        .arg(s.secondWindUsed)
+        .arg(s.actionPointsSpent)
+        .arg(s.stable)
+        .arg(s.delayed)
+        .arg(s.readied)
+        .arg(s.turnCount)
+        .arg(s.damagedBy)
+        .arg(withKillOrder ? s.killOrder : -1)
+        .arg(s.loggedHitPoints)
+        .arg(s.loggedSurgesLeft)
+        .arg(s.loggedActionPointsLeft)
+        .arg(s.damageTally)
+        .arg(s.healTally);
+}
+
+inline QStringList statesText(const QList<Creature *> &creatures, bool withKillOrder = true)
+{
+    QStringList states;
+    for (const Creature *creature : creatures)
+        states << creature->displayName() + QStringLiteral(": ")
+                      + stateText(creature, withKillOrder);
+    return states;
+}

@@ -1,0 +1,579 @@
+#include "historytestsupport.h"
+
+#include "history/damageevent.h"
+#include "history/event.h"
+#include "history/healevent.h"
+#include "history/settemphpevent.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// One of a varied run of events, as a fight produces them.
+Event *makeEvent(Combat &c, int i, ObjectStream *log)
+{
+    switch (i % 8) {
+    case 0:
+        return new DamageEvent(QString(), c.goblin1, QList<Creature *>{c.fighter, c.cleric}, 3 + i % 5,
+                               QString(), log);
+    case 1:
+        return new DamageEvent(QStringLiteral("Flame Strike"), c.cleric, c.goblin2, 2 + i % 4,
+                               QStringLiteral("fire"), log);
+    case 2:
+        return new SetTempHPEvent({c.fighter, c.goblin1}, 1 + i % 6, log);
+    case 3:
+        return new HealEvent(QStringLiteral("Healing Word"), c.cleric, c.fighter, 1, 4 + i % 3, log);
+    case 4:
+        return new OnGoingDamageEvent(QStringLiteral("Burning"), c.goblin1, c.cleric, 2, QString(), log);
+    case 5:
+        return new RegenerationEvent(QString(), c.goblin2, 2, log);
+    case 6:
+        return new GainHealingSurgeEvent(c.cleric, log);
+    default:
+        return new SecondWindEvent(c.fighter, log);
+    }
+}
+
+void addEvents(Combat &c, int from, int count)
+{
+    for (int i = from; i < from + count; ++i)
+        QVERIFY(c.history()->add(makeEvent(c, i, c.history()->logStream(false)), false));
+}
+
+QStringList eventTexts(const History *history)
+{
+    QStringList texts;
+    for (int i = 0; i < history->count(); ++i)
+        texts << history->eventText(i);
+    return texts;
+}
+
+// The fight as the log replays it, from a fresh start of the day.
+bool reload(Combat &c)
+{
+    c.history()->clear();
+    c.resetCreatures();
+    return c.history()->load();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An event whose visibility the test chooses.
+class TestEvent : public Event
+{
+public:
+    TestEvent(const QString &name, bool shown, bool start, ObjectStream *log)
+        : m_name(name)
+        , m_start(start)
+    {
+        startRecord(log, 999);
+        finishRecord(log, ID_EVENT_END);
+        setShownToPlayers(shown);
+    }
+
+    QString text(bool) const override { return m_name; }
+    void redo() override {}
+    void undo() override {}
+    bool isEncounterStart() const override { return m_start; }
+
+private:
+    QString m_name;
+    bool m_start;
+};
+
+// Files may grow no larger than the limit while it is set, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+};
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newEventReplacesUndoneEvents();
+    void steppingMovesTheLogPosition();
+    void goTo();
+    void truncate();
+    void recentPlayerEvents_data();
+    void recentPlayerEvents();
+    void removeLastEvent();
+
+    void replayRebuildsTheFight();
+    void replayOfHeaderOnlyLog();
+    void noDataFolderWritesNothing();
+    void cutLogRecoversCompleteEvents();
+    void unknownEventKeepsTheLog();
+    void unknownEventLogThatCannotBeCopiedIsNotWritten();
+    void fullDiskRefusesEvent();
+
+    void archive_data();
+    void archive();
+    void archiveWithoutLog();
+    void failedArchiveKeepsRecording();
+};
+
+void TestHistory::newEventReplacesUndoneEvents()
+{
+    Combat combat;
+    History *history = combat.history();
+    addEvents(combat, 0, 5);
+    const QStringList texts = eventTexts(history);
+    for (int i = 0; i < 3; ++i)
+        history->stepBack();
+    const qint64 position = combat.log()->position();
+
+    auto *fresh = new DamageEvent(QString(), nullptr, combat.goblin2, 11, QString(), combat.log());
+    QVERIFY(history->add(fresh, false));
+    QCOMPARE(history->count(), 3);
+    QCOMPARE(history->currentIndex(), 2);
+    QCOMPARE(history->currentEvent(), fresh);
+    QCOMPARE(combat.log()->position(), position + fresh->recordLength());
+
+    const QStringList expected = texts.mid(0, 2) << fresh->text(false);
+    QVERIFY(reload(combat));
+    QCOMPARE(eventTexts(history), expected);
+}
+
+void TestHistory::steppingMovesTheLogPosition()
+{
+    Combat combat;
+    History *history = combat.history();
+    QVERIFY(!history->canStepBack());
+    addEvents(combat, 0, 3);
+    const qint64 end = combat.log()->position();
+    QVERIFY(!history->canStepForward());
+    QVERIFY(!history->canTruncate());
+
+    history->stepBack();
+    QCOMPARE(combat.log()->position(), end - history->eventAt(2)->recordLength());
+    QVERIFY(history->canStepForward());
+    QVERIFY(history->canTruncate());
+    history->stepForward(false);
+    QCOMPARE(combat.log()->position(), end);
+    QVERIFY(!history->canStepForward());
+
+    for (int i = 0; i < 5; ++i)
+        history->stepBack();
+    QCOMPARE(history->currentIndex(), -1);
+    QVERIFY(!history->canStepBack());
+    QVERIFY(!history->currentEvent());
+}
+
+void TestHistory::goTo()
+{
+    Combat combat;
+    History *history = combat.history();
+    QList<QStringList> states{statesText(combat.creatures(), false)};
+    for (int i = 0; i < 5; ++i) {
+        addEvents(combat, i, 1);
+        states << statesText(combat.creatures(), false);
+    }
+    QSignalSpy changed(history, &History::doHistoryChanged);
+    combat.window.calls.clear();
+
+    history->goTo(4);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(combat.window.calls.isEmpty());
+
+    history->goTo(1);
+    QCOMPARE(history->currentIndex(), 1);
+    QCOMPARE(statesText(combat.creatures(), false), states.at(2));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(combat.window.calls, (QStringList{"freeze", "unfreeze"}));
+
+    history->goTo(3);
+    QCOMPARE(history->currentIndex(), 3);
+    QCOMPARE(statesText(combat.creatures(), false), states.at(4));
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestHistory::truncate()
+{
+    Combat combat;
+    History *history = combat.history();
+    addEvents(combat, 0, 4);
+    QSignalSpy changed(history, &History::doHistoryChanged);
+    const QByteArray full = combat.logBytes();
+
+    history->truncate();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(history->count(), 4);
+    QCOMPARE(combat.logBytes(), full);
+
+    history->stepBack();
+    history->stepBack();
+    const QStringList kept = eventTexts(history).mid(0, 2);
+    history->truncate();
+    QCOMPARE(history->count(), 2);
+    QVERIFY(!history->canTruncate());
+    QCOMPARE(combat.logBytes().size(), combat.log()->position() + 2);
+    QVERIFY(reload(combat));
+    QCOMPARE(eventTexts(history), kept);
+}
+
+void TestHistory::recentPlayerEvents_data()
+{
+    // The events in order: a capital letter is shown to the players, a small one is not, and
+    // "*" starts an encounter.
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("latest three") << "*AbCDE" << 5 << 3 << "EDC";
+    QTest::newRow("from an earlier current") << "*AbCDE" << 3 << 3 << "CA";
+    QTest::newRow("fewer than asked") << "AbC" << 2 << 5 << "CA";
+    QTest::newRow("stops at the latest start") << "AB*Cd*E" << 6 << 5 << "E";
+    QTest::newRow("current start looks behind it") << "AB*" << 2 << 5 << "BA";
+    QTest::newRow("none asked") << "ABC" << 2 << 0 << "";
+    QTest::newRow("nothing current") << "ABC" << -1 << 2 << "";
+}
+
+void TestHistory::recentPlayerEvents()
+{
+    QFETCH(QString, events);
+    QFETCH(int, current);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    Combat combat;
+    History *history = combat.history();
+    for (const QChar c : events) {
+        const bool start = c == QLatin1Char('*');
+        history->add(new TestEvent(c, c.isUpper(), start, combat.log()), true);
+    }
+    while (history->currentIndex() > current)
+        history->stepBack();
+
+    QString names;
+    for (const Event *event : history->recentPlayerEvents(n))
+        names += event->text(true);
+    QCOMPARE(names, expected);
+}
+
+void TestHistory::removeLastEvent()
+{
+    Combat combat;
+    History *history = combat.history();
+    addEvents(combat, 0, 3);
+    QSignalSpy changed(history, &History::doHistoryChanged);
+    const int updates = combat.window.historyActionUpdates;
+
+    history->removeLastEvent(history->eventAt(1));
+    QCOMPARE(history->count(), 3);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(combat.window.historyActionUpdates, updates + 1);
+
+    const QStringList states = statesText(combat.creatures());
+    history->removeLastEvent(history->eventAt(2));
+    QCOMPARE(history->count(), 2);
+    QCOMPARE(history->currentIndex(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(statesText(combat.creatures()), states);
+}
+
+void TestHistory::replayRebuildsTheFight()
+{
+    Combat combat;
+    History *history = combat.history();
+    addEvents(combat, 0, 12);
+    const QStringList texts = eventTexts(history);
+    const QStringList states = statesText(combat.creatures(), false);
+    const qint64 end = combat.log()->position();
+
+    history->clear();
+    combat.resetCreatures();
+    combat.window.calls.clear();
+    QSignalSpy changed(history, &History::doHistoryChanged);
+    QVERIFY(history->load());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(combat.window.calls, (QStringList{"suspend", "resume"}));
+    QCOMPARE(eventTexts(history), texts);
+    QCOMPARE(history->currentIndex(), 11);
+    QCOMPARE(statesText(combat.creatures(), false), states);
+    QCOMPARE(combat.log()->position(), end);
+
+    addEvents(combat, 12, 1);
+    const QStringList withNew = eventTexts(history);
+    QVERIFY(reload(combat));
+    QCOMPARE(eventTexts(history), withNew);
+}
+
+void TestHistory::replayOfHeaderOnlyLog()
+{
+    Combat combat;
+    QVERIFY(combat.log());
+    combat.history()->clear();
+    QSignalSpy changed(combat.history(), &History::doHistoryChanged);
+    QVERIFY(combat.history()->load());
+    QCOMPARE(combat.history()->count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(combat.window.messages.isEmpty());
+}
+
+// Without a data folder the log's path would lie in the file system's root.
+void TestHistory::noDataFolderWritesNothing()
+{
+    Combat combat;
+    addEvents(combat, 0, 2);
+    setDataPath(QString());
+    QSignalSpy changed(combat.history(), &History::doHistoryChanged);
+
+    QVERIFY(combat.history()->load());
+    QCOMPARE(combat.history()->count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QTest::ignoreMessage(QtWarningMsg, "No data folder is chosen, so the history cannot be recorded.");
+    QVERIFY(!combat.history()->logStream(false));
+    QVERIFY(!combat.history()->logStream(true));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/history.log")));
+}
+
+// A log cut anywhere, as when the program is killed while it writes, gives back every event
+// that was written whole; the next event goes right behind them.
+void TestHistory::cutLogRecoversCompleteEvents()
+{
+    Combat combat;
+    History *history = combat.history();
+    const qint64 headerEnd = combat.log()->position();
+    QList<qint64> groupEnds;
+    QList<QStringList> states{statesText(combat.creatures(), false)};
+    for (int i = 0; i < 20; ++i) {
+        addEvents(combat, i, 1);
+        groupEnds << combat.log()->position();
+        states << statesText(combat.creatures(), false);
+    }
+    const QStringList texts = eventTexts(history);
+    const QByteArray full = combat.logBytes();
+    WarningCatcher catcher;
+
+    for (qint64 offset = 0; offset <= full.size(); ++offset) {
+        history->clear();
+        writeFile(combat.logPath(), full.left(offset));
+        combat.resetCreatures();
+        combat.window.messages.clear();
+        QVERIFY(history->load());
+
+        const int complete = int(std::count_if(groupEnds.cbegin(), groupEnds.cend(),
+                                               [offset](qint64 end) { return end <= offset; }));
+        QCOMPARE(history->count(), complete);
+        QCOMPARE(statesText(combat.creatures(), false), states.at(complete));
+        // A cut in the header makes a new log; one right behind an event loses nothing.
+        const qint64 lastEnd = complete > 0 ? groupEnds.at(complete - 1) : headerEnd;
+        const bool damaged = offset > lastEnd && offset < full.size();
+        QCOMPARE(combat.window.messages.contains(QStringLiteral("Damaged History File")), damaged);
+
+        addEvents(combat, 7, 1);
+        QVERIFY(reload(combat));
+        QCOMPARE(eventTexts(history), texts.mid(0, complete) << texts.at(7));
+    }
+}
+
+// Writes three events, then the group of an event type this program does not know, then a
+// copy of the first event's group; gives the log's bytes.
+QByteArray writeLogWithUnknownEvent(Combat &combat)
+{
+    History *history = combat.history();
+    const qint64 headerEnd = combat.log()->position();
+    addEvents(combat, 0, 3);
+    const QByteArray firstGroup = combat.logBytes().mid(int(headerEnd),
+                                                         int(history->eventAt(0)->recordLength()));
+    ObjectStream *log = combat.log();
+    log->mark();
+    log->writeInt(ID_EVENT_TYPE, 77);
+    log->writeString(ID_CREATURE_NAME, QStringLiteral("Brannoc"));
+    log->writeEmpty(ID_EVENT_END);
+    log->finishGroup();
+    history->clear();
+    const QByteArray bytes = combat.logBytes().chopped(2) + firstGroup + QByteArray(2, '\0');
+    writeFile(combat.logPath(), bytes);
+    combat.resetCreatures();
+    return bytes;
+}
+
+// The records of an event this program does not know, and all behind them, are copied aside
+// before new events take their place.
+void TestHistory::unknownEventKeepsTheLog()
+{
+    Combat combat;
+    History *history = combat.history();
+    const QByteArray original = writeLogWithUnknownEvent(combat);
+    combat.window.messages.clear();
+    WarningCatcher catcher;
+
+    QVERIFY(!history->load());
+    QCOMPARE(history->count(), 3);
+    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("History File Kept")});
+    const QStringList kept = QDir(combat.folder.path())
+                                 .entryList({QStringLiteral("history.unknown-*.log")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = combat.folder.filePath(kept.first());
+    QCOMPARE(fileBytes(keptPath), original);
+
+    addEvents(combat, 3, 1);
+    const QStringList texts = eventTexts(history);
+    QVERIFY(reload(combat));
+    QCOMPARE(eventTexts(history), texts);
+    QCOMPARE(fileBytes(keptPath), original);
+}
+
+// Without room for a copy, such a log is only read; clearing the history archives all of it.
+void TestHistory::unknownEventLogThatCannotBeCopiedIsNotWritten()
+{
+    Combat combat;
+    History *history = combat.history();
+    const QByteArray original = writeLogWithUnknownEvent(combat);
+    combat.window.messages.clear();
+    WarningCatcher catcher;
+    {
+        FileSizeLimit noRoom(16);
+        QVERIFY(!history->load());
+    }
+    QCOMPARE(history->count(), 3);
+    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("History File Kept")});
+    QVERIFY(!history->logStream(true));
+    history->stepBack();
+    history->truncate();
+    QCOMPARE(fileBytes(combat.logPath()), original);
+
+    QVERIFY(history->archive());
+    const QDir archive(combat.folder.filePath(QStringLiteral("History")));
+    const QStringList files = archive.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(fileBytes(archive.filePath(files.first())), original);
+}
+
+// A disk that is full when an event is written: the event is refused and the fight stays as it
+// was; once there is room again, recording goes on behind the current event.
+void TestHistory::fullDiskRefusesEvent()
+{
+    Combat combat;
+    History *history = combat.history();
+    addEvents(combat, 0, 4);
+    history->stepBack();
+    history->stepBack();
+    const QStringList states = statesText(combat.creatures());
+    combat.window.messages.clear();
+    {
+        FileSizeLimit full(rlim_t(combat.logBytes().size()));
+        WarningCatcher catcher;
+        auto *event = new DamageEvent(QString(2000, QLatin1Char('x')), combat.goblin1,
+                                      combat.fighter, 9, QString(), combat.log());
+        QVERIFY(!history->add(event, false));
+    }
+    QCOMPARE(history->count(), 2);
+    QCOMPARE(statesText(combat.creatures()), states);
+    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Cannot Write History File")});
+
+    addEvents(combat, 4, 1);
+    const QStringList texts = eventTexts(history);
+    QCOMPARE(texts.size(), 3);
+    QVERIFY(reload(combat));
+    QCOMPARE(eventTexts(history), texts);
+}
+
+void TestHistory::archive_data()
+{
+    QTest::addColumn<QString>("created");
+    QTest::addColumn<bool>("named");
+
+    QTest::newRow("time stamp") << "2021-03-04-05-06-07" << true;
+    QTest::newRow("leaving the folder") << "../../../escaped" << false;
+    QTest::newRow("stamp with more") << "2021-03-04-05-06-07/../../x" << false;
+}
+
+// The created text comes from the log's header: only a time stamp may name the archived log.
+void TestHistory::archive()
+{
+    QFETCH(QString, created);
+    QFETCH(bool, named);
+    Combat combat;
+    {
+        auto *file = new QFile(combat.logPath());
+        QVERIFY(file->open(QIODevice::ReadWrite));
+        ObjectStream header(file);
+        header.mark();
+        header.writeInt(ID_HEADER_MAJOR_VERSION, 1);
+        header.writeInt(ID_HEADER_MINOR_VERSION, 0);
+        header.writeString(ID_HEADER_SKMH_VERSION, QStringLiteral("2.0.12"));
+        header.writeString(ID_HEADER_CREATED, created);
+        header.writeEmpty(ID_HEADER_END);
+        QVERIFY(header.finishGroup() > 0);
+    }
+    addEvents(combat, 0, 2);
+    const QByteArray bytes = combat.logBytes();
+
+    QVERIFY(combat.history()->archive());
+    QVERIFY(!QFileInfo::exists(combat.logPath()));
+    const QDir archive(combat.folder.filePath(QStringLiteral("History")));
+    const QStringList files = archive.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    if (named)
+        QCOMPARE(files.first(), QStringLiteral("history_%1.log").arg(created));
+    else
+        QVERIFY(QRegularExpression("^history_[0-9]{4}(-[0-9]{2}){5}\\.log$").match(files.first()).hasMatch());
+    QCOMPARE(fileBytes(archive.filePath(files.first())), bytes);
+    QCOMPARE(QDir(combat.folder.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestHistory::archiveWithoutLog()
+{
+    Combat combat;
+    writeFile(combat.logPath(), "not opened");
+    QVERIFY(combat.history()->archive());
+    QVERIFY(QFileInfo::exists(combat.logPath()));
+    QVERIFY(!QFileInfo::exists(combat.folder.filePath(QStringLiteral("History"))));
+}
+
+// When the log cannot be archived, the fight goes on in it from where it stood.
+void TestHistory::failedArchiveKeepsRecording()
+{
+    Combat combat;
+    History *history = combat.history();
+    addEvents(combat, 0, 3);
+    writeFile(combat.folder.filePath(QStringLiteral("History")), "a file, not a folder");
+    WarningCatcher catcher;
+
+    QVERIFY(!history->archive());
+    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Cannot Create History Backup")});
+    addEvents(combat, 3, 1);
+    const QStringList texts = eventTexts(history);
+    QVERIFY(reload(combat));
+    QCOMPARE(eventTexts(history), texts);
+}
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "tst_history.moc"
