@@ -1,10 +1,14 @@
-// Draws the program's built-in images with QPainter and saves them as PNG files into the folder
-// given as the only argument (resources/images). Run it by hand after changing a drawing and
-// commit the files it writes; the build only compiles it.
+// Draws the program's built-in images with QPainter and saves them as PNG or GIF files, by their
+// names, into the folder given as the only argument (resources/images). Run it by hand after
+// changing a drawing and commit the files it writes; the build only compiles it.
 
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QList>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -217,6 +221,29 @@ void drawComboPointer(QPainter &painter)
     painter.drawPolygon(QPolygonF({QPointF(13.2, 8.3), QPointF(17.8, 8.3), QPointF(15.5, 11.9)}));
 }
 
+// A die face of the recharge dice showing the given number of pips.
+void drawDieFace(QPainter &painter, int pips)
+{
+    painter.setPen(roundPen(QColor(0x30, 0x34, 0x3b), 1));
+    painter.setBrush(QColor(0xfb, 0xfb, 0xf7));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 13, 13), 3, 3);
+
+    const qreal low = 4, middle = 7, high = 10;
+    QList<QPointF> spots;
+    if (pips % 2 == 1)
+        spots << QPointF(middle, middle);
+    if (pips >= 2)
+        spots << QPointF(high, low) << QPointF(low, high);
+    if (pips >= 4)
+        spots << QPointF(low, low) << QPointF(high, high);
+    if (pips == 6)
+        spots << QPointF(low, middle) << QPointF(high, middle);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0x23, 0x28));
+    for (const QPointF &spot : spots)
+        painter.drawEllipse(spot, 1.4, 1.4);
+}
+
 struct Drawing
 {
     const char *fileName;
@@ -224,6 +251,94 @@ struct Drawing
     int height;
     std::function<void(QPainter &)> draw;
 };
+
+void appendShort(QByteArray &bytes, int value)
+{
+    bytes += char(value & 0xff);
+    bytes += char(value >> 8 & 0xff);
+}
+
+// Qt reads GIF files but does not write them. This writes a GIF89a file of up to 255 colours,
+// and transparent where the drawing is less than half opaque. The compressed stream starts over
+// before its codes grow past nine bits: a few bytes more, and no code table to keep.
+bool saveGif(const QImage &drawn, const QString &path)
+{
+    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
+    constexpr int Transparent = 0;
+    QList<QRgb> palette{qRgb(0, 0, 0)};
+    QByteArray indexes;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 128) {
+                indexes += char(Transparent);
+                continue;
+            }
+            const QRgb colour = qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+            qsizetype index = palette.indexOf(colour);
+            if (index < 0) {
+                if (palette.size() == 256)
+                    return false;
+                index = palette.size();
+                palette.append(colour);
+            }
+            indexes += char(index);
+        }
+    }
+
+    constexpr int CodeBits = 9;
+    constexpr int ClearCode = 256;
+    constexpr int EndCode = 257;
+    constexpr int CodesPerRun = 250;
+    QByteArray codes;
+    quint32 bits = 0;
+    int bitCount = 0;
+    const auto putCode = [&](int code) {
+        bits |= quint32(code) << bitCount;
+        for (bitCount += CodeBits; bitCount >= 8; bitCount -= 8, bits >>= 8)
+            codes += char(bits & 0xff);
+    };
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (i % CodesPerRun == 0)
+            putCode(ClearCode);
+        putCode(uchar(indexes.at(i)));
+    }
+    putCode(EndCode);
+    if (bitCount > 0)
+        codes += char(bits & 0xff);
+
+    QByteArray gif("GIF89a");
+    appendShort(gif, image.width());
+    appendShort(gif, image.height());
+    gif += char(0xf7); // a colour table of 256 entries follows
+    gif += char(0);    // background colour
+    gif += char(0);    // no aspect ratio
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = i < palette.size() ? palette.at(i) : qRgb(0, 0, 0);
+        gif += char(qRed(colour));
+        gif += char(qGreen(colour));
+        gif += char(qBlue(colour));
+    }
+    for (const int byte : {0x21, 0xf9, 4, 1, 0, 0, Transparent, 0}) // transparent colour
+        gif += char(byte);
+    gif += char(0x2c); // the image, at 0, 0, not interlaced
+    appendShort(gif, 0);
+    appendShort(gif, 0);
+    appendShort(gif, image.width());
+    appendShort(gif, image.height());
+    gif += char(0);
+    gif += char(CodeBits - 1);
+    for (qsizetype start = 0; start < codes.size(); start += 255) {
+        const QByteArray block = codes.mid(start, 255);
+        gif += char(block.size());
+        gif += block;
+    }
+    gif += char(0);
+    gif += char(0x3b);
+
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size();
+}
 
 bool save(const QDir &folder, const Drawing &drawing)
 {
@@ -233,7 +348,12 @@ bool save(const QDir &folder, const Drawing &drawing)
     painter.setRenderHint(QPainter::Antialiasing);
     drawing.draw(painter);
     painter.end();
-    return image.save(folder.filePath(QString::fromLatin1(drawing.fileName)), "PNG");
+    const QString path = folder.filePath(QString::fromLatin1(drawing.fileName));
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    if (path.endsWith(QLatin1String(".gif")))
+        return saveGif(image, path);
+    return image.save(path, "PNG");
 }
 
 } // namespace
@@ -264,6 +384,11 @@ int main(int argc, char **argv)
         {"multi-open24.png", 24, 18, drawMultiOpen},
         {"pencil-field20.png", 20, 20, drawPencilField},
         {"combo-pointer20.png", 20, 20, drawComboPointer},
+        {"stats/2a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 2); }},
+        {"stats/3a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 3); }},
+        {"stats/4a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 4); }},
+        {"stats/5a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 5); }},
+        {"stats/6a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 6); }},
     };
     int failures = 0;
     for (const Drawing &drawing : drawings) {

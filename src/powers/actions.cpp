@@ -1,6 +1,144 @@
 #include "powers/actions.h"
 
+#include "core/globals.h"
+#include "core/mainwindowinterface.h"
+#include "core/textutil.h"
+#include "powers/creaturepower.h"
+#include "powers/keyvalue.h"
+#include "powers/powertext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QtDebug>
+
+namespace {
+
+const char FileSeparator[] = "\r\n";
+
+bool isNameKey(const QString &key)
+{
+    return key == QLatin1String("power") || key == QLatin1String("action");
+}
+
+} // namespace
+
 Actions::Actions(QObject *parent)
     : QObject(parent)
 {
+}
+
+void Actions::load(const QString &folder)
+{
+    m_filePath = folder.isEmpty() ? QString()
+                                  : folder + QDir::separator() + QStringLiteral("actions.txt");
+    QFile file(m_filePath);
+    if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    KeyValueReader reader(file.readAll());
+    file.close();
+    parse(reader);
+}
+
+void Actions::parse(KeyValueReader &reader)
+{
+    while (reader.next()) {
+        if (!isNameKey(reader.key())) {
+            keepUnknownRecord(reader);
+            continue;
+        }
+        const QString name = reader.value();
+        if (CreaturePower *action = findPower(m_actions, name)) {
+            action->read(reader);
+            continue;
+        }
+        CreaturePower power;
+        power.name = name;
+        power.read(reader);
+        insertPowerCopy(m_actions, power, true);
+    }
+    reader.rewind();
+}
+
+// The reader stands on the first entry that no action record takes. Everything from there up
+// to the next record is kept, so that saving the actions again does not drop it.
+void Actions::keepUnknownRecord(KeyValueReader &reader)
+{
+    const int start = reader.previousPosition();
+    qWarning().noquote() << QStringLiteral("Skipped unreadable lines of %1, starting with \"%2\"")
+                                .arg(m_filePath, reader.key());
+    while (reader.next()) {
+        if (isNameKey(reader.key()))
+            break;
+    }
+    reader.rewind();
+    const QByteArray lines = reader.data().mid(start, reader.position() - start);
+    m_unknownRecords.append(toCrLf(lines).trimmed());
+}
+
+void Actions::save()
+{
+    if (m_filePath.isEmpty())
+        return;
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showWriteFailure(tr("Unable to open file: %1"));
+        return;
+    }
+    QByteArray text;
+    for (const QByteArray &record : m_unknownRecords)
+        text += record + FileSeparator;
+    text += powerListText(m_actions, FileSeparator, false);
+    if (file.write(text) != text.size() || !file.commit())
+        showWriteFailure(tr("Unable to write file: %1"));
+}
+
+void Actions::showWriteFailure(const QString &text) const
+{
+    if (Globals::mainWindow)
+        Globals::mainWindow->showMessage(tr("Write Actions Failed"),
+                                         text.arg(m_filePath.toHtmlEscaped()));
+}
+
+CreaturePower *Actions::find(const QString &name)
+{
+    return findPower(m_actions, name);
+}
+
+CreaturePower *Actions::at(int index)
+{
+    return powerAt(m_actions, index);
+}
+
+QList<CreaturePower *> Actions::list(bool sorted)
+{
+    return copyPowerList(m_actions, sorted);
+}
+
+void Actions::remove(const QString &name)
+{
+    if (removePower(m_actions, name))
+        save();
+}
+
+void Actions::store(const QString &oldName, const CreaturePower &power)
+{
+    const CreaturePower *stored = findPower(m_actions, oldName);
+    if (!stored) {
+        insertPowerCopy(m_actions, power, true);
+        save();
+        return;
+    }
+    const QByteArray before = stored->toText("\n", true);
+    const QByteArray after = power.toText("\n", true);
+    replacePower(m_actions, oldName, power, true);
+    if (before != after)
+        save();
+}
+
+void Actions::copyFrom(const Actions &other)
+{
+    m_actions = other.m_actions;
+    m_filePath = other.m_filePath;
+    m_unknownRecords = other.m_unknownRecords;
 }

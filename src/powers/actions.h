@@ -1,12 +1,51 @@
 #pragma once
 
-#include <QObject>
+#include "powers/powerlist.h"
 
-// The list of saved actions: powers that belong to no creature.
+#include <QByteArrayList>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CreaturePower;
+class KeyValueReader;
+
+// The saved actions of the data folder: powers that belong to no creature, kept in
+// "actions.txt" ordered by action code and then by name. Stretches of the file that are no
+// action record are kept as they are and written back, ahead of the actions.
 class Actions : public QObject
 {
     Q_OBJECT
 
 public:
     explicit Actions(QObject *parent = nullptr);
+
+    // Reads "actions.txt" of the folder onto the list: a record naming an action already there
+    // is read onto it. A missing file reads as no actions, silently. Without a folder the list
+    // has no file and is never written.
+    void load(const QString &folder);
+    void parse(KeyValueReader &reader);
+    // Replaces the file as a whole, so that a failed save leaves the former one in place.
+    void save();
+
+    QString filePath() const { return m_filePath; }
+    // Null for an empty name or none of that name.
+    CreaturePower *find(const QString &name);
+    CreaturePower *at(int index);
+    // In list order, or by name ignoring case when sorted.
+    QList<CreaturePower *> list(bool sorted);
+    // Saves when an action was removed.
+    void remove(const QString &name);
+    // Adds the power, or puts it in place of the action named oldName; saves unless the stored
+    // record stays the same.
+    void store(const QString &oldName, const CreaturePower &power);
+    void copyFrom(const Actions &other);
+
+private:
+    void keepUnknownRecord(KeyValueReader &reader);
+    void showWriteFailure(const QString &text) const;
+
+    QString m_filePath;
+    PowerList m_actions;
+    QByteArrayList m_unknownRecords;
 };

@@ -154,6 +154,8 @@ bool CreaturePower::isChanged() const
         || current.usage != baseline.usage || current.hit != baseline.hit
         || current.miss != baseline.miss || current.effect != baseline.effect)
         return true;
+    if (program.hasSteps())
+        return true;
     return current.text != baseline.text || current.flavor != baseline.flavor
         || joinedLines(current.description) != joinedLines(baseline.description);
 }
@@ -181,6 +183,7 @@ void CreaturePower::mergeChanges(const CreaturePower &other)
     mergeRange(current.hit, theirs.hit, theirBaseline.hit);
     mergeRange(current.miss, theirs.miss, theirBaseline.miss);
     mergeRange(current.effect, theirs.effect, theirBaseline.effect);
+    program = other.program;
 }
 
 void CreaturePower::clear()

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "powers/powerprogram.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class KeyValueReader;
+class KeyValueWriter;
 
 // Who the result of one step list may be applied to, and how many. The counts use Unset and
 // Many as special values.
@@ -37,8 +43,8 @@ struct PowerHeader
 
 // One power or action of a creature, or a saved action. The baseline header is the power as it
 // came from its stat block or outside file; the current header is what the user sees and edits.
-// Only a power whose current header differs from its baseline needs to be written to the
-// creature's own section.
+// Only a power whose current header differs from its baseline, or that has steps, needs to be
+// written to the creature's own section. Copying a power clones its program's steps.
 class CreaturePower
 {
 public:
@@ -88,18 +94,38 @@ public:
     int minTargets(int list) const;
     int requiredTargets(int list) const;
     int maxTargets(int list) const;
+    void refreshSteps(bool roll) { program.refreshSteps(roll); }
 
     bool isChanged() const;
     void setBaseline() { baseline = current; }
+    // Everything but the program.
     void copyHeaders(const CreaturePower &other);
+    // Takes the header fields that other changed against its own baseline, and other's program.
     void mergeChanges(const CreaturePower &other);
     void clear();
+
+    // The power's record of key=value text: its name, the header fields that differ from the
+    // baseline, and its steps. The name key is "action" when asAction is set, else "power".
+    void write(KeyValueWriter &writer, bool asAction) const;
+    QByteArray toText(const char *separator, bool asAction) const;
+    // Reads a record after its name line onto this power: the header fields it names change,
+    // its steps replace the program's. Stops, rewound, at the first key of no power record.
+    void read(KeyValueReader &reader);
+
+    // The one-line rich-text title of the displays; highlighted underlines it, a spent power is
+    // struck out.
+    QString titleHtml(bool highlighted) const;
+    // The uses made of a power with several uses per encounter, empty for the others.
+    QString usesText() const;
+    // Who result list 0 (hit), 1 (miss) or 2 (effect) may be applied to.
+    QString targetText(int list) const;
 
     int status = StatPower;
     QString name;
     int usageState = 0;
     PowerHeader baseline;
     PowerHeader current;
+    PowerProgram program;
 
 private:
     bool hasSeveralUses() const;

@@ -1,0 +1,152 @@
+#include "powers/powerprogram.h"
+
+#include "powers/powerstep.h"
+#include "powers/powerstepfactory.h"
+
+PowerStepList::~PowerStepList()
+{
+    clear();
+}
+
+PowerStep *PowerStepList::at(int index) const
+{
+    return index >= 0 && index < count() ? m_steps.at(index) : nullptr;
+}
+
+int PowerStepList::indexOf(const PowerStep *step) const
+{
+    return int(m_steps.indexOf(step));
+}
+
+void PowerStepList::append(PowerStep *step)
+{
+    m_steps.append(step);
+}
+
+void PowerStepList::swap(int a, int b)
+{
+    if (at(a) && at(b))
+        m_steps.swapItemsAt(a, b);
+}
+
+void PowerStepList::removeAt(int index)
+{
+    if (at(index))
+        delete m_steps.takeAt(index);
+}
+
+void PowerStepList::clear()
+{
+    qDeleteAll(m_steps);
+    m_steps.clear();
+}
+
+void PowerStepList::assign(const PowerStepList &other, PowerProgram *owner)
+{
+    if (&other == this)
+        return;
+    clear();
+    for (const PowerStep *step : other.m_steps)
+        m_steps.append(step->clone(owner));
+}
+
+PowerProgram::PowerProgram(const PowerProgram &other)
+{
+    *this = other;
+}
+
+PowerProgram &PowerProgram::operator=(const PowerProgram &other)
+{
+    for (int list = 0; list < ListCount; ++list)
+        m_lists[list].assign(other.m_lists[list], this);
+    return *this;
+}
+
+PowerStep *PowerProgram::addStep(int kind, int list)
+{
+    PowerStepList *steps = stepList(list);
+    if (!steps)
+        return nullptr;
+    PowerStep *step = createPowerStep(kind, this, list);
+    if (step)
+        steps->append(step);
+    return step;
+}
+
+PowerStep *PowerProgram::step(int index, int list) const
+{
+    const PowerStepList *steps = stepList(list);
+    return steps ? steps->at(index) : nullptr;
+}
+
+int PowerProgram::stepCount(int list) const
+{
+    const PowerStepList *steps = stepList(list);
+    return steps ? steps->count() : 0;
+}
+
+bool PowerProgram::hasSteps() const
+{
+    for (const PowerStepList &steps : m_lists) {
+        if (!steps.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void PowerProgram::clear()
+{
+    for (PowerStepList &steps : m_lists)
+        steps.clear();
+}
+
+void PowerProgram::refreshSteps(bool roll)
+{
+    for (const PowerStepList &steps : m_lists) {
+        for (int i = 0; i < steps.count(); ++i)
+            steps.at(i)->refresh(roll);
+    }
+}
+
+void PowerProgram::moveStepUp(PowerStep *step)
+{
+    int index = 0;
+    PowerStepList *steps = findStep(step, index);
+    if (steps && index > 0)
+        steps->swap(index, index - 1);
+}
+
+void PowerProgram::moveStepDown(PowerStep *step)
+{
+    int index = 0;
+    PowerStepList *steps = findStep(step, index);
+    if (steps && index < steps->count() - 1)
+        steps->swap(index, index + 1);
+}
+
+void PowerProgram::deleteStep(PowerStep *step)
+{
+    int index = 0;
+    if (PowerStepList *steps = findStep(step, index))
+        steps->removeAt(index);
+}
+
+PowerStepList *PowerProgram::stepList(int list)
+{
+    return list >= 0 && list < ListCount ? &m_lists[list] : nullptr;
+}
+
+const PowerStepList *PowerProgram::stepList(int list) const
+{
+    return list >= 0 && list < ListCount ? &m_lists[list] : nullptr;
+}
+
+PowerStepList *PowerProgram::findStep(const PowerStep *step, int &index)
+{
+    for (PowerStepList &steps : m_lists) {
+        index = steps.indexOf(step);
+        if (index >= 0)
+            return &steps;
+    }
+    return nullptr;
+}

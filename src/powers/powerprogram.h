@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+
+class PowerProgram;
+class PowerStep;
+
+// An ordered list that owns its steps: clearing, assigning or destroying it deletes them.
+class PowerStepList
+{
+public:
+    PowerStepList() = default;
+    PowerStepList(const PowerStepList &) = delete;
+    PowerStepList &operator=(const PowerStepList &) = delete;
+    virtual ~PowerStepList();
+
+    int count() const { return int(m_steps.size()); }
+    bool isEmpty() const { return m_steps.isEmpty(); }
+    // Null when the index is out of range.
+    PowerStep *at(int index) const;
+    int indexOf(const PowerStep *step) const;
+
+    // The list takes the step over.
+    void append(PowerStep *step);
+    // Indexes out of range change nothing.
+    void swap(int a, int b);
+    // The step leaves the list and is deleted.
+    void removeAt(int index);
+    void clear();
+    // Clones of other's steps, in order, belonging to owner.
+    void assign(const PowerStepList &other, PowerProgram *owner);
+
+private:
+    QList<PowerStep *> m_steps;
+};
+
+// What using a power does: the steps applied to the creatures hit, to those missed and to
+// those the effect reaches, addressed as lists 0, 1 and 2. Copying a program clones its steps.
+class PowerProgram
+{
+public:
+    enum List { HitList = 0, MissList = 1, EffectList = 2 };
+    static constexpr int ListCount = 3;
+
+    PowerProgram() = default;
+    PowerProgram(const PowerProgram &other);
+    PowerProgram &operator=(const PowerProgram &other);
+    virtual ~PowerProgram() = default;
+
+    // A new step of that kind appended to the list; null for a kind outside 1..8 or a list
+    // outside 0..2.
+    PowerStep *addStep(int kind, int list);
+    // Null when either index is out of range.
+    PowerStep *step(int index, int list) const;
+    int stepCount(int list) const;
+    bool hasSteps() const;
+    void clear();
+    void refreshSteps(bool roll);
+
+    // These act on the first list that holds the step and do nothing for a step of no list.
+    void moveStepUp(PowerStep *step);
+    void moveStepDown(PowerStep *step);
+    void deleteStep(PowerStep *step);
+
+    // Null for a list outside 0..2.
+    PowerStepList *stepList(int list);
+    const PowerStepList *stepList(int list) const;
+
+private:
+    // The list holding the step and the step's index there; null when no list holds it.
+    PowerStepList *findStep(const PowerStep *step, int &index);
+
+    PowerStepList m_lists[ListCount];
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/objecttracker.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class Creature;
+class KeyValueReader;
+class KeyValueWriter;
+class ObjectStream;
+class PowerProgram;
+
+// One step of a power's program: what it stores, how it reads and writes its keys of the power
+// text, and the history events it posts when the power is used. Its editor lives with the
+// windows and follows the step through the signals below.
+class PowerStep : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The step kinds; the power text names them by the words of stepKindWord().
+    enum Kind {
+        HealingKind = 1,
+        DamageKind = 2,
+        ConditionKind = 3,
+        OnGoingKind = 4,
+        BonusKind = 5,
+        ResistanceKind = 6,
+        ResourceKind = 7,
+        EndConditionKind = 8,
+    };
+
+    explicit PowerStep(int kind);
+
+    int kind() const { return m_kind; }
+
+    // Asks the editor showing the step to catch up with the power and its targets; the damage
+    // step's editor rolls its dice when roll is set.
+    void refresh(bool roll);
+
+    // Writes "effect" with the kind word, then the step's own keys.
+    virtual void write(KeyValueWriter &writer) const = 0;
+    // Reads the step's keys up to the first one it does not know, which is rewound.
+    virtual void read(KeyValueReader &reader) = 0;
+    // Posts the step's events for the targets. endCondition is the end-condition step that ends
+    // the effects made here (null when none); groupId ties the effects of one use together.
+    virtual void apply(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
+                       PowerStep *endCondition, int groupId, ObjectStream *log) = 0;
+    // A new step of the same class with the same stored values, belonging to owner.
+    virtual PowerStep *clone(PowerProgram *owner) const = 0;
+
+    virtual bool isEndCondition() const { return false; }
+    // The duration code the effects ended by this step get.
+    virtual int endCondition() const { return 0; }
+    // Whether those effects may be sustained.
+    virtual bool isSustainable() const { return false; }
+
+signals:
+    void doRefresh(bool roll);
+
+private:
+    const int m_kind;
+    TrackerSlot trackerSlot{__FILE__, __LINE__};
+};
