@@ -244,6 +244,19 @@ void drawDieFace(QPainter &painter, int pips)
         painter.drawEllipse(spot, 1.4, 1.4);
 }
 
+// The history list's marker of the current event.
+void drawArrowRight(QPainter &painter)
+{
+    QLinearGradient fill(QPointF(0, 20), QPointF(0, 108));
+    fill.setColorAt(0, QColor(0x5c, 0xc0, 0x5a));
+    fill.setColorAt(1, QColor(0x25, 0x86, 0x2f));
+    painter.setPen(roundPen(QColor(0x1a, 0x5e, 0x21), 6));
+    painter.setBrush(fill);
+    painter.drawPolygon(QPolygonF({QPointF(12, 46), QPointF(62, 46), QPointF(62, 14),
+                                   QPointF(116, 64), QPointF(62, 114), QPointF(62, 82),
+                                   QPointF(12, 82)}));
+}
+
 struct Drawing
 {
     const char *fileName;
@@ -384,6 +397,9 @@ int main(int argc, char **argv)
         {"multi-open24.png", 24, 18, drawMultiOpen},
         {"pencil-field20.png", 20, 20, drawPencilField},
         {"combo-pointer20.png", 20, 20, drawComboPointer},
+        {"arrow-right128.png", 128, 128, drawArrowRight},
+        // Left clear: it keeps the rows without the marker in line with the one that has it.
+        {"no-icon.png", 128, 128, [](QPainter &) {}},
         {"stats/2a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 2); }},
         {"stats/3a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 3); }},
         {"stats/4a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 4); }},

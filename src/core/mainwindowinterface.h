@@ -26,4 +26,6 @@ public:
     virtual bool hasFlatDialog() const { return false; }
     // Passes the turn on, with the start-of-turn work of the creature that gets it.
     virtual void advanceTurn() {}
+    // The character editor shows its characters' values afresh (after an extended rest).
+    virtual void refreshCharacterEditor() {}
 };

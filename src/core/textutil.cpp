@@ -269,6 +269,15 @@ QString capitalizeFirst(const QString &text)
     return capitalized;
 }
 
+QString lowerFirst(const QString &text)
+{
+    if (text.isEmpty() || !text.at(0).isUpper())
+        return text;
+    QString lowered = text;
+    lowered[0] = lowered.at(0).toLower();
+    return lowered;
+}
+
 int htmlTextLength(const QString &html)
 {
     int length = 0;

@@ -41,6 +41,8 @@ QString textBeforeLast(const QString &text, const QString &separator);
 QString ensureEndsWith(const QString &text, QChar end);
 // Upper-cases the first character when it is a lower-case letter.
 QString capitalizeFirst(const QString &text);
+// Lower-cases the first character when it is an upper-case letter.
+QString lowerFirst(const QString &text);
 
 // The number of characters of rich text outside its tags; an entity counts per character.
 int htmlTextLength(const QString &html);

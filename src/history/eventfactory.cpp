@@ -1,8 +1,11 @@
 #include "history/damageevent.h"
 #include "history/effectevents.h"
 #include "history/event.h"
+#include "history/creaturesetevents.h"
 #include "history/healevent.h"
 #include "history/objectstream.h"
+#include "history/restevents.h"
+#include "history/rosterevents.h"
 #include "history/settemphpevent.h"
 #include "history/turnevents.h"
 
@@ -51,6 +54,25 @@ const EventReader Readers[] = {
     {EventCode::SecondWind, readEvent<SecondWindEvent>},
     {EventCode::AdministerFirstAid, readEvent<AdministerFirstAidEvent>},
     {EventCode::GainHealingSurge, readEvent<GainHealingSurgeEvent>},
+    {EventCode::FailedDeathSavingThrow, readEvent<FailedDeathSavingThrowEvent>},
+    {EventCode::UseActionPoint, readEvent<UseActionPointEvent>},
+    {EventCode::Stabilize, readEvent<StabilizeEvent>},
+    {EventCode::ShortRest, readEvent<ShortRestEvent>},
+    {EventCode::ExtendedRest, readEvent<ExtendedRestEvent>},
+    {EventCode::SetEncounter, readEvent<SetEncounterEvent>},
+    {EventCode::AddMonster, readEvent<AddMonsterEvent>},
+    {EventCode::AddMonsters, readEvent<AddMonstersEvent>},
+    {EventCode::SetParty, readEvent<SetPartyEvent>},
+    {EventCode::AddCharacters, readEvent<AddCharactersEvent>},
+    {EventCode::ShowHide, readEvent<ShowHideEvent>},
+    {EventCode::SetVitality, readEvent<SetVitalityEvent>},
+    {EventCode::RemoveCreatures, readEvent<RemoveCreaturesEvent>},
+    {EventCode::RemoveCurrent, readEvent<RemoveCurrentEvent>},
+    {EventCode::AdjustInitiative, readEvent<AdjustInitiativeEvent>},
+    {EventCode::RenameCreature, readEvent<RenameCreatureEvent>},
+    {EventCode::PowerUsageChanged, readEvent<PowerUsageChangedEvent>},
+    {EventCode::SetAlias, readEvent<SetAliasEvent>},
+    {EventCode::UseSecondWind, readEvent<UseSecondWindEvent>},
 };
 
 ReadFunction readerFor(int code)

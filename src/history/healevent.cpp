@@ -3,6 +3,7 @@
 #include "history/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
+#include "model/effect.h"
 
 namespace {
 
@@ -114,11 +115,30 @@ QString RegenerationEvent::text(bool forPlayers) const
 SecondWindEvent::SecondWindEvent(Creature *creature, ObjectStream *log)
 {
     init(EventCode::SecondWind, QString(), creature, {creature}, 1, surgeValueOf(creature), log);
+    makeEffect();
 }
 
 SecondWindEvent::SecondWindEvent(ObjectStream *log)
     : HealEvent(log)
 {
+    makeEffect();
+}
+
+SecondWindEvent::~SecondWindEvent()
+{
+    delete m_effect;
+}
+
+// The effect's expiry follows the creature's turn count now, when the second wind is taken.
+void SecondWindEvent::makeEffect()
+{
+    if (!actor() || targets().value(0) != actor())
+        return;
+    EffectData data;
+    data.origin = actor();
+    data.kind = EffectKind::SecondWind;
+    data.duration = EffectDuration::StartOfTargetsNextTurn;
+    m_effect = new Effect(data, actor());
 }
 
 QString SecondWindEvent::text(bool forPlayers) const
@@ -129,8 +149,17 @@ QString SecondWindEvent::text(bool forPlayers) const
 void SecondWindEvent::redo()
 {
     HealEvent::redo();
+    if (m_effect)
+        targets().first()->addEffect(m_effect);
     for (Creature *target : targets())
         target->setSecondWindUsed(true);
+}
+
+void SecondWindEvent::undo()
+{
+    if (m_effect)
+        targets().first()->removeEffect(m_effect);
+    HealEvent::undo();
 }
 
 bool SecondWindEvent::isShownToPlayers() const

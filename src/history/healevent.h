@@ -6,6 +6,7 @@
 #include <QString>
 
 class Creature;
+class Effect;
 class ObjectStream;
 
 // Healing of each target: hit points restored and healing surges spent (a negative number of
@@ -54,7 +55,9 @@ public:
     QString text(bool forPlayers) const override;
 };
 
-// A creature's own second wind: one surge for its surge value at the time it is taken.
+// A creature's own second wind: one surge for its surge value at the time it is taken, and +2
+// to its defences until the start of its next turn. The event owns that effect: it is made once
+// and put on and taken off the creature by redo and undo.
 class SecondWindEvent : public HealEvent
 {
     Q_OBJECT
@@ -62,10 +65,20 @@ class SecondWindEvent : public HealEvent
 public:
     SecondWindEvent(Creature *creature, ObjectStream *log);
     explicit SecondWindEvent(ObjectStream *log);
+    ~SecondWindEvent() override;
 
     QString text(bool forPlayers) const override;
     void redo() override;
+    void undo() override;
     bool isShownToPlayers() const override;
+
+    // Null when the creature was not its own healer (a damaged log).
+    Effect *effect() const { return m_effect; }
+
+private:
+    void makeEffect();
+
+    Effect *m_effect = nullptr;
 };
 
 // A second wind that another creature's first aid grants the target.

@@ -67,6 +67,12 @@ void Characters::remove(Creature *creature)
         removeAt(index, true);
 }
 
+void Characters::restore(Creature *creature)
+{
+    if (m_removed.removeOne(creature))
+        add(creature);
+}
+
 Creature *Characters::findByName(const QString &name, const Creature *exclude) const
 {
     return m_index.find(name, exclude);
@@ -86,6 +92,12 @@ Creature *Characters::findOrCreate(const QString &name, bool create)
     character->setLoggedName(name);
     add(character);
     return character;
+}
+
+void Characters::autoImport(Creature *creature) const
+{
+    if (m_autoImport)
+        m_autoImport(creature);
 }
 
 // Every rename ends in doCreatureUpdated(), so the index follows the names here.

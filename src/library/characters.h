@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Creature;
@@ -35,11 +36,19 @@ public:
     // caller owns it.
     void removeAt(int index, bool keep);
     void remove(Creature *creature);
+    // Puts a character that remove() took out back into the library.
+    void restore(Creature *creature);
     int removedCount() const { return int(m_removed.size()); }
 
     Creature *findByName(const QString &name, const Creature *exclude = nullptr) const;
     // A character that does not exist is made as a placeholder flagged missing when create is set.
     Creature *findOrCreate(const QString &name, bool create);
+
+    // Re-reads a creature linked to an outside file, as an extended rest asks for. The creature
+    // file loaders provide the reader; without one nothing is re-read.
+    using AutoImport = std::function<void(Creature *creature)>;
+    void setAutoImport(const AutoImport &autoImport) { m_autoImport = autoImport; }
+    void autoImport(Creature *creature) const;
 
 private slots:
     void onCreatureUpdated(Creature *creature);
@@ -49,5 +58,6 @@ private:
     QList<Creature *> m_characters;
     QList<Creature *> m_removed;
     CreatureIndex m_index;
+    AutoImport m_autoImport;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

@@ -41,6 +41,7 @@ Monsters::Monsters(QObject *parent)
 Monsters::~Monsters()
 {
     qDeleteAll(m_instances);
+    qDeleteAll(m_detached);
     qDeleteAll(m_templates);
 }
 
@@ -112,6 +113,21 @@ void Monsters::removeInstance(Creature *creature)
         return;
     m_instanceIndex.remove(creature);
     delete creature;
+}
+
+void Monsters::detachInstance(Creature *creature)
+{
+    if (!m_instances.removeOne(creature))
+        return;
+    m_instanceIndex.remove(creature);
+    disconnect(creature, nullptr, this, nullptr);
+    m_detached.append(creature);
+}
+
+void Monsters::restoreInstance(Creature *creature)
+{
+    if (m_detached.removeOne(creature))
+        fileInstance(creature);
 }
 
 // Every rename ends in doCreatureUpdated(), so the indexes follow the names here.

@@ -39,6 +39,10 @@ public:
     int instanceCount() const { return int(m_instances.size()); }
     // Deletes the instance; nothing when the creature is not one.
     void removeInstance(Creature *creature);
+    // Takes the instance out without deleting it: the library keeps it, out of reach of the
+    // look-ups, until it is restored or the library is deleted.
+    void detachInstance(Creature *creature);
+    void restoreInstance(Creature *creature);
 
 private slots:
     void onCreatureUpdated(Creature *creature);
@@ -49,6 +53,7 @@ private:
     std::unique_ptr<ChangeCounts> m_counters;
     QList<Creature *> m_templates;
     QList<Creature *> m_instances;
+    QList<Creature *> m_detached;
     CreatureIndex m_templateIndex;
     CreatureIndex m_instanceIndex;
     TrackerSlot trackerSlot{__FILE__, __LINE__};

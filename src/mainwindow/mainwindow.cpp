@@ -4,17 +4,20 @@
 #include "core/globals.h"
 #include "core/switchboard.h"
 #include "displays/playerswindow.h"
+#include "history/eventlistmodel.h"
 #include "history/history.h"
 #include "library/characters.h"
 #include "library/encounters.h"
 #include "library/monsters.h"
 #include "mainwindow/flatdialog.h"
+#include "mainwindow/historyview.h"
 #include "manager/managerwindow.h"
 #include "model/encounter.h"
 #include "powers/actions.h"
 #include "widgets/languagedialog.h"
 #include "widgets/resizablescrollarea.h"
 
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -46,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     createCentralArea();
     createStatusBar();
+    createDocks();
     m_logView = new QTextEdit;
     m_logView->setReadOnly(true);
     m_logView->setWindowTitle(tr("Log"));
@@ -123,6 +127,20 @@ void MainWindow::createStatusBar()
     m_roundLabel = new QLabel;
     statusBar()->addWidget(m_encounterLabel, 1);
     statusBar()->addPermanentWidget(m_roundLabel);
+}
+
+void MainWindow::createDocks()
+{
+    auto *historyDock = new QDockWidget(tr("History"), this);
+    historyDock->setObjectName(QStringLiteral("historyWidget"));
+    auto *historyModel = new EventListModel(this);
+    auto *historyView = new HistoryView(historyModel);
+    QSizePolicy policy = historyView->sizePolicy();
+    policy.setHorizontalStretch(100);
+    historyView->setSizePolicy(policy);
+    historyDock->setWidget(historyView);
+    addDockWidget(Qt::LeftDockWidgetArea, historyDock);
+    historyModel->connectHistory();
 }
 
 void MainWindow::restoreSettings()

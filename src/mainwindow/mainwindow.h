@@ -58,6 +58,7 @@ private:
     void createGlobalObjects();
     void createCentralArea();
     void createStatusBar();
+    void createDocks();
     void restoreSettings();
 
     QTimer m_refreshTimer;

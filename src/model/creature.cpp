@@ -6,9 +6,11 @@
 #include "core/textutil.h"
 #include "history/effectevents.h"
 #include "history/history.h"
+#include "history/rosterevents.h"
 #include "history/turnevents.h"
 #include "library/characters.h"
 #include "library/monsters.h"
+#include "model/creaturesection.h"
 #include "model/encounter.h"
 
 #include <QHash>
@@ -28,6 +30,13 @@ int damageCounter = 0;
 bool encounterIsRunning()
 {
     return Globals::encounter && Globals::encounter->isRunning();
+}
+
+// Direct edits are recorded before the event that follows them. False when the log refused
+// one of them, which closes the stream passed.
+bool commitPendingEdits(ObjectStream *log)
+{
+    return !Globals::encounter || Globals::encounter->commitPendingChanges(log);
 }
 
 } // namespace
@@ -126,6 +135,7 @@ void Creature::setVitality(const CreatureVitality &vitality)
     m_data.surgeValue = vitality.surgeValue;
     m_data.actionPoints = vitality.actionPoints;
     m_state.actionPointsLeft = vitality.actionPointsLeft;
+    m_data.text = renderText(false);
     updateModified();
     emit doCreatureUpdated(this);
 }
@@ -501,6 +511,8 @@ void Creature::checkDeath(bool noAdvance)
     if (!log)
         return;
     const Creature *current = Globals::encounter->currentCreature();
+    if (!commitPendingEdits(log))
+        return;
     // A death the log refused left the creature in the order: nothing may follow from it.
     if (!Globals::history->add(new DiedEvent(this, log), false))
         return;
@@ -577,10 +589,12 @@ bool Creature::isInvalid() const
 void Creature::setName(const QString &name)
 {
     m_data.name = name;
+    m_data.text = renderText(false);
     updateModified();
     emit doCreatureUpdated(this);
 }
 
+// The new character's text is its saved text, so it does not start out modified.
 void Creature::initNewCharacter(const QString &name)
 {
     m_data.isMonster = false;
@@ -588,6 +602,7 @@ void Creature::initNewCharacter(const QString &name)
     m_data.name = name;
     m_data.level = 1;
     m_data.actionPoints = 1;
+    m_data.text = renderText(false);
     m_savedText = m_data.text;
 }
 
@@ -622,16 +637,211 @@ void Creature::updateModified()
         Globals::encounter->setPendingEdits();
 }
 
+bool Creature::commitEdits(ObjectStream *log)
+{
+    if (m_data.isMonster || !Globals::history)
+        return true;
+    const bool inOrder = Globals::encounter && Globals::encounter->indexOf(this) >= 0;
+    if (!m_takenPart && !inOrder)
+        return true;
+    if (!log)
+        log = Globals::history->logStream(false);
+    if (!log)
+        return true;
+    // The rename goes first: a replay then finds the creature under its new name when it reads
+    // the vitality record, which names it so.
+    if (m_data.name != m_loggedName
+        && !Globals::history->add(new RenameCreatureEvent(m_loggedName, m_data.name, log), false))
+        return false;
+    if (vitality() != loggedVitality())
+        return Globals::history->add(new SetVitalityEvent(vitality(), log), false);
+    return true;
+}
+
+QString Creature::textWithSection(const QString &text, bool sectionOnly) const
+{
+    return embedKeyValueSection(text, creatureKeyValueSection(m_data), sectionOnly);
+}
+
+QString Creature::renderText(bool sectionOnly) const
+{
+    return textWithSection(m_data.text, sectionOnly);
+}
+
+void Creature::refreshText()
+{
+    m_data.text = renderText(false);
+    emit doCreatureUpdated(this);
+}
+
+void Creature::setAbility(AbilityScore &ability, int score)
+{
+    ability.score = score;
+    ability.modifier = Unset::Modifier;
+    refreshText();
+}
+
+void Creature::setStrength(int score)
+{
+    setAbility(m_data.strength, score);
+}
+
+void Creature::setDexterity(int score)
+{
+    setAbility(m_data.dexterity, score);
+}
+
+void Creature::setWisdom(int score)
+{
+    setAbility(m_data.wisdom, score);
+}
+
+void Creature::setConstitution(int score)
+{
+    setAbility(m_data.constitution, score);
+}
+
+void Creature::setIntelligence(int score)
+{
+    setAbility(m_data.intelligence, score);
+}
+
+void Creature::setCharisma(int score)
+{
+    setAbility(m_data.charisma, score);
+}
+
+void Creature::setArmourClass(int value)
+{
+    m_data.armourClass = value;
+    refreshText();
+}
+
+void Creature::setFortitude(int value)
+{
+    m_data.fortitude = value;
+    refreshText();
+}
+
+void Creature::setReflex(int value)
+{
+    m_data.reflex = value;
+    refreshText();
+}
+
+void Creature::setWill(int value)
+{
+    m_data.will = value;
+    refreshText();
+}
+
+void Creature::setPerception(int value)
+{
+    m_data.perception = value;
+    refreshText();
+}
+
+void Creature::setInsight(int value)
+{
+    m_data.insight = value;
+    refreshText();
+}
+
+void Creature::setLevel(int level)
+{
+    m_data.level = level;
+    refreshText();
+}
+
+void Creature::setHitPoints(int maxHitPoints)
+{
+    m_data.maxHitPoints = maxHitPoints;
+    refreshText();
+}
+
+void Creature::setSurgeValue(int surgeValue)
+{
+    m_data.surgeValue = surgeValue;
+    refreshText();
+}
+
+void Creature::setHealingSurges(int healingSurges)
+{
+    m_data.healingSurges = healingSurges;
+    refreshText();
+}
+
+void Creature::setActionPoints(int actionPoints)
+{
+    m_data.actionPoints = actionPoints;
+    refreshText();
+}
+
+void Creature::setInitiativeBonus(int bonus)
+{
+    m_data.initiativeBonus = bonus;
+    refreshText();
+}
+
+void Creature::setSpeed(const QString &speed)
+{
+    m_data.speed = speed;
+    refreshText();
+}
+
+void Creature::setLanguages(const QString &languages)
+{
+    m_data.languages = languages;
+    refreshText();
+}
+
+void Creature::setAlignment(const QString &alignment)
+{
+    m_data.alignment = alignment;
+    refreshText();
+}
+
+void Creature::setClass(const QString &className)
+{
+    m_data.className = className;
+    refreshText();
+}
+
+void Creature::setRace(const QString &race)
+{
+    m_data.race = race;
+    refreshText();
+}
+
+void Creature::setRole(const QString &role)
+{
+    m_data.role = role;
+    refreshText();
+}
+
+void Creature::setImportPath(const QString &path)
+{
+    m_data.importPath = path;
+    refreshText();
+}
+
+void Creature::setLinked(bool linked, bool quiet)
+{
+    m_data.linked = linked;
+    if (!quiet)
+        refreshText();
+}
+
 void Creature::setPower(const QString &name, const CreaturePower &power)
 {
     replacePower(m_data.powers, name, power, !m_data.isMonster);
-    emit doCreatureUpdated(this);
+    refreshText();
 }
 
 void Creature::removePower(const QString &name)
 {
     ::removePower(m_data.powers, name);
-    emit doCreatureUpdated(this);
+    refreshText();
 }
 
 void Creature::addEffect(Effect *effect)
@@ -772,9 +982,11 @@ void Creature::startOfTurn(Creature *turnCreature)
         return;
     const QList<Effect *> effects = m_effects;
     for (Effect *effect : effects) {
+        if (!effect->endsAtStartOfTurn(turnCreature))
+            continue;
         // A refused event closes the log the stream belongs to, so the scan stops there.
-        if (effect->endsAtStartOfTurn(turnCreature)
-            && !Globals::history->add(new RemoveAtStartOfTurnEvent(this, effect, log), false))
+        if (!commitPendingEdits(log)
+            || !Globals::history->add(new RemoveAtStartOfTurnEvent(this, effect, log), false))
             return;
     }
 }
@@ -798,8 +1010,10 @@ void Creature::endOfEncounter()
         return;
     const QList<Effect *> effects = m_effects;
     for (Effect *effect : effects) {
-        if (effect->hasDuration()
-            && !Globals::history->add(new RemoveAtEndOfEncounterEvent(this, effect, log), false))
+        if (!effect->hasDuration())
+            continue;
+        if (!commitPendingEdits(log)
+            || !Globals::history->add(new RemoveAtEndOfEncounterEvent(this, effect, log), false))
             return;
     }
 }

@@ -117,6 +117,43 @@ public:
                         Characters *characters) const;
     bool isInvalid() const;
 
+    // What the windows show of the creature (creaturetext.cpp). The ...Html fragments are rich
+    // text in which every value from the creature's file is escaped; the ...Text ones are plain.
+    static QString bonusText(int value);
+    QString perceptionText() const;
+    QString initiativeBonusText() const;
+    QString strengthHtml() const;
+    QString dexterityHtml() const;
+    QString wisdomHtml() const;
+    QString constitutionHtml() const;
+    QString intelligenceHtml() const;
+    QString charismaHtml() const;
+    QString languagesHtml() const;
+    QString alignmentHtml() const;
+    QString detectHtml() const;
+    QString skillsHtml() const;
+    QString descriptionHtml() const;
+    QString equipmentHtml() const;
+    QString sensesHtml() const;
+    QString perceptionHtml() const;
+    QString defensesHtml(bool compact) const;
+    QString resistancesHtml(bool withRegeneration, bool withEffects) const;
+    QString hitPointsHtml(bool templateView) const;
+    // The outputs, when given, receive the bonus of a saving throw and whether the creature's
+    // text is more than a number.
+    QString savingThrowsHtml(bool templateView, int *bonus, bool *isText) const;
+    QString actionsHtml(bool templateView) const;
+    QString speedHtml(bool templateView) const;
+    // Form 0 the roll, form 1 the roll and the bonus, form 2 the creature panel's line.
+    QString initiativeText(bool templateView, int form) const;
+    QString levelText() const;
+    QString typeText() const;
+    QString levelRaceClassText() const;
+    QString healthStateText() const;
+    QString statusText(bool html, bool withModifiers, bool hideMissing, bool ignorePreview) const;
+    QString hitPointsText() const;
+    QString playerHealthHtml(bool showDamageAndHeals) const;
+
     // Library bookkeeping.
     void setName(const QString &name);
     void initNewCharacter(const QString &name);
@@ -128,6 +165,11 @@ public:
     void setModified(bool isModified);
     void setDeleted(bool isDeleted);
     void updateModified();
+    // Records the direct edits of a character that takes or took part in the encounter: a new
+    // name as a rename event, then changed vitality values as one vitality event. Without a
+    // stream the history's own is used. False when the log refused an event; a stream that was
+    // passed is then closed.
+    bool commitEdits(ObjectStream *log);
     QString loggedName() const { return m_loggedName; }
     QString savedText() const { return m_savedText; }
     QString fileName() const { return m_fileName; }
@@ -136,6 +178,43 @@ public:
     bool isDeleted() const { return m_isDeleted; }
     QPixmap portrait() const { return m_data.portrait; }
     QString extraText() const { return m_data.footer; }
+
+    // The given text with the creature's own key=value section, written from its current
+    // fields, in place of the section the text held; the section alone with sectionOnly.
+    QString textWithSection(const QString &text, bool sectionOnly) const;
+    QString renderText(bool sectionOnly) const;
+    void refreshText();
+
+    // One-field edits of the stored stats, as the editors make them: each re-renders the text
+    // and announces the change; the editor asks for updateModified() afterwards. An ability's
+    // modifier is derived from the new score from then on.
+    void setStrength(int score);
+    void setDexterity(int score);
+    void setWisdom(int score);
+    void setConstitution(int score);
+    void setIntelligence(int score);
+    void setCharisma(int score);
+    void setArmourClass(int value);
+    void setFortitude(int value);
+    void setReflex(int value);
+    void setWill(int value);
+    void setPerception(int value);
+    void setInsight(int value);
+    void setLevel(int level);
+    void setHitPoints(int maxHitPoints);
+    void setSurgeValue(int surgeValue);
+    void setHealingSurges(int healingSurges);
+    void setActionPoints(int actionPoints);
+    void setInitiativeBonus(int bonus);
+    void setSpeed(const QString &speed);
+    void setLanguages(const QString &languages);
+    void setAlignment(const QString &alignment);
+    void setClass(const QString &className);
+    void setRace(const QString &race);
+    void setRole(const QString &role);
+    void setImportPath(const QString &path);
+    // Quietly only the flag changes: no re-render, no signal.
+    void setLinked(bool linked, bool quiet);
 
     // Powers.
     PowerList &powers() { return m_data.powers; }
@@ -192,6 +271,7 @@ signals:
 
 private:
     void moveHitPoints(int change);
+    void setAbility(AbilityScore &ability, int score);
     void updateFlagCount(bool &flag, bool value, int ChangeCounts::*count);
 
     CreatureData m_data;

@@ -88,6 +88,12 @@ void CreatureList::setHidden(bool hidden)
         creature->setHidden(hidden);
 }
 
+bool CreatureList::commitEdits(ObjectStream *log)
+{
+    return std::all_of(m_creatures.cbegin(), m_creatures.cend(),
+                       [log](Creature *creature) { return creature->commitEdits(log); });
+}
+
 void CreatureList::insert(int index, Creature *creature)
 {
     m_creatures.insert(qBound(0, index, count()), creature);

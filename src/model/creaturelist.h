@@ -36,6 +36,8 @@ public:
     CreatureVitalityList vitalities() const;
 
     void setHidden(bool hidden);
+    // Creature::commitEdits() of every creature in order, stopping when the log refused one.
+    bool commitEdits(ObjectStream *log);
     void clear() { m_creatures.clear(); }
     // An index beyond the end appends.
     void insert(int index, Creature *creature);

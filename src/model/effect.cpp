@@ -189,17 +189,11 @@ QString statsName(const StatFlags &stats)
     return statFlagsText(stats);
 }
 
-// Whether the creature's resistances line has anything to show, effects included: then the
-// damage of each tick may differ from the effect's amount.
-bool hasResistances(const Creature *creature)
+// Direct edits are recorded before the tick. False when the log refused one of them, which
+// closes the stream passed.
+bool commitPendingEdits(ObjectStream *log)
 {
-    const CreatureData &data = creature->data();
-    if (!data.immune.isEmpty() || !data.resist.isEmpty() || !data.vulnerable.isEmpty())
-        return true;
-    const QList<Effect *> &effects = creature->effects();
-    return std::any_of(effects.cbegin(), effects.cend(), [](const Effect *effect) {
-        return effect->kind() == EffectKind::Resist || effect->kind() == EffectKind::Vulnerable;
-    });
+    return !Globals::encounter || Globals::encounter->commitPendingChanges(log);
 }
 
 bool sameSide(const Creature *a, const Creature *b)
@@ -478,12 +472,13 @@ void Effect::applyOngoingDamage(Creature *creature)
     if (m_data.kind != EffectKind::OngoingDamage)
         return;
     int amount = m_data.amount;
-    if (m_data.mode == EffectMode::AskAmount || hasResistances(creature))
+    // Immunities, resistances and vulnerabilities may change what one tick really deals.
+    if (m_data.mode == EffectMode::AskAmount || !creature->resistancesHtml(false, true).isEmpty())
         amount = askAmount(creature);
     if (amount <= 0 || !Globals::history)
         return;
     ObjectStream *log = Globals::history->logStream(false);
-    if (!log)
+    if (!log || !commitPendingEdits(log))
         return;
     Globals::history->add(
         new OnGoingDamageEvent(m_data.source, m_data.origin, creature, amount, m_data.text, log),
@@ -501,7 +496,7 @@ void Effect::applyRegeneration(Creature *creature)
     if (amount <= 0 || !Globals::history)
         return;
     ObjectStream *log = Globals::history->logStream(false);
-    if (!log)
+    if (!log || !commitPendingEdits(log))
         return;
     Globals::history->add(new RegenerationEvent(m_data.source, creature, amount, log), false);
 }

@@ -80,6 +80,18 @@ int Encounter::indexAfter(int from, int to)
     return from > to ? to + 1 : to;
 }
 
+QString Encounter::typeTextAt(int index) const
+{
+    const Creature *creature = m_order.at(index);
+    return creature ? creature->typeText() : QString();
+}
+
+QString Encounter::levelTextAt(int index) const
+{
+    const Creature *creature = m_order.at(index);
+    return creature ? creature->levelText() : QString();
+}
+
 QString Encounter::playerNameAt(int index) const
 {
     const Creature *creature = m_order.at(index);
@@ -350,6 +362,16 @@ void Encounter::clearSelection()
 void Encounter::pruneSelection()
 {
     m_selection.removeIf([this](const Creature *creature) { return indexOf(creature) < 0; });
+}
+
+bool Encounter::commitPendingChanges(ObjectStream *log)
+{
+    if (!m_pendingEdits)
+        return true;
+    m_pendingEdits = false;
+    // The events recorded here may change the order the walk would follow.
+    CreatureList order = m_order;
+    return order.commitEdits(log);
 }
 
 void Encounter::clearPreviews()

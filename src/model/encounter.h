@@ -60,6 +60,8 @@ public:
     QList<Creature *> monsters() const { return m_order.byKind(CreatureList::MonsterKind); }
     QList<Creature *> characters() const { return m_order.byKind(CreatureList::CharacterKind); }
     bool hasLivingCharacter() const { return m_order.hasLivingCharacter(); }
+    QString typeTextAt(int index) const;
+    QString levelTextAt(int index) const;
     QString playerNameAt(int index) const;
     QList<Creature *> potentialTargets(const Creature *origin, int targetKind) const;
     QList<Creature *> sortedCreatures() const;
@@ -107,6 +109,9 @@ public:
 
     void setPendingEdits() { m_pendingEdits = true; }
     bool hasPendingEdits() const { return m_pendingEdits; }
+    // Every command runs it before it records its own event: the direct edits of the order's
+    // creatures become events first. False when the log refused one; the stream is then closed.
+    bool commitPendingChanges(ObjectStream *log);
     void clearPreviews();
     void setPowerForGroup(const QString &group, const QString &powerName, const CreaturePower &power);
     void removePowerFromGroup(const QString &group, const QString &powerName);

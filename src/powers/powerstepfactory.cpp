@@ -1,7 +1,14 @@
 #include "powers/powerstepfactory.h"
 
+#include "powers/bonusstep.h"
+#include "powers/conditionstep.h"
+#include "powers/damagestep.h"
+#include "powers/endconditionstep.h"
+#include "powers/healingstep.h"
+#include "powers/ongoingstep.h"
 #include "powers/powerstep.h"
-#include "powers/verbatimstep.h"
+#include "powers/resistancestep.h"
+#include "powers/resourcestep.h"
 
 namespace {
 
@@ -25,30 +32,25 @@ int stepKindFromWord(const QString &word)
     return 0;
 }
 
-// A kind whose step class is not part of this build is kept verbatim, with the keys that class
-// reads, so that powers holding it survive being read and written again.
-PowerStep *createPowerStep(int kind, [[maybe_unused]] PowerProgram *program,
-                           [[maybe_unused]] int list)
+PowerStep *createPowerStep(int kind, PowerProgram *program, int list)
 {
     switch (kind) {
     case PowerStep::HealingKind:
-        return new VerbatimStep(kind, {"healing-surges", "surge-usage", "hp", "temp-hp", "stabilize",
-                                       "mass-heal"});
+        return new HealingStep;
     case PowerStep::DamageKind:
-        return new VerbatimStep(kind, {"dice-type", "dice-number", "dice-adjustment", "hp",
-                                       "damage-types", "custom-text", "half-damage", "multi-damage"});
+        return new DamageStep(program, list);
     case PowerStep::ConditionKind:
-        return new VerbatimStep(kind, {"condition", "custom-text", "positive-effect"});
+        return new ConditionStep;
     case PowerStep::OnGoingKind:
-        return new VerbatimStep(kind, {"damage", "damage-types", "custom-text", "prompt"});
+        return new OnGoingStep;
     case PowerStep::BonusKind:
-        return new VerbatimStep(kind, {"amount", "attributes", "damage-types", "custom-text"});
+        return new BonusStep;
     case PowerStep::ResistanceKind:
-        return new VerbatimStep(kind, {"amount", "damage-types", "custom-text"});
+        return new ResistanceStep;
     case PowerStep::ResourceKind:
-        return new VerbatimStep(kind, {"action-points", "second-wind"});
+        return new ResourceStep;
     case PowerStep::EndConditionKind:
-        return new VerbatimStep(kind, {"end-condition", "sustainable"});
+        return new EndConditionStep;
     default:
         return nullptr;
     }

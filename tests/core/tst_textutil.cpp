@@ -251,6 +251,7 @@ void TestTextUtil::smallTextHelpers()
     QCOMPARE(capitalizeFirst(QStringLiteral("Blind")), QStringLiteral("Blind"));
     QCOMPARE(capitalizeFirst(QStringLiteral("1st level")), QStringLiteral("1st level"));
     QCOMPARE(capitalizeFirst(QString()), QString());
+    QCOMPARE(lowerFirst(QStringLiteral("Low-light vision")), QStringLiteral("low-light vision"));
 }
 
 void TestTextUtil::htmlTextLength_data()

@@ -119,6 +119,9 @@ private:
         data.actionPoints = 1;
         creature->setData(data);
         creature->reset(false, false);
+        // As the library makes a character: the log knows its values and its name.
+        creature->vitality().applyLogged();
+        creature->setLoggedName(name);
         Globals::characters->add(creature);
         return creature;
     }

@@ -82,7 +82,7 @@ void TestStepEditor::headerRow()
 
     const QLabel *title = steps.widget.findChild<QLabel *>();
     QVERIFY(title);
-    QCOMPARE(title->text(), QStringLiteral("<font size=-1>use-resource</font>"));
+    QCOMPARE(title->text(), QStringLiteral("<font size=-1>Use Resource</font>"));
     QVERIFY(title->geometry().right() < buttons.at(0)->geometry().left());
 }
 

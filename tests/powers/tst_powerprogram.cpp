@@ -3,7 +3,6 @@
 #include "powers/powerprogram.h"
 #include "powers/powerstep.h"
 #include "powers/powerstepfactory.h"
-#include "powers/verbatimstep.h"
 
 #include <QPointer>
 #include <QTest>
@@ -55,13 +54,6 @@ void fill(PowerProgram &program, const QList<int> &values, int list = 0)
         program.stepList(list)->append(new NumberStep(value, &program));
 }
 
-QByteArray stepText(const PowerStep *step)
-{
-    KeyValueWriter writer("\n");
-    step->write(writer);
-    return writer.text();
-}
-
 } // namespace
 
 class TestPowerProgram : public QObject
@@ -78,7 +70,6 @@ private slots:
     void refreshReachesEveryStepInOrder();
     void powerCountsItsStepsAsChanges();
     void mergeAndClearTakeThePrograms();
-    void keptStepWritesBackWhatItRead();
 };
 
 void TestPowerProgram::factoryMakesEveryKind()
@@ -247,24 +238,6 @@ void TestPowerProgram::mergeAndClearTakeThePrograms()
     mine.clear();
     QVERIFY(cleared.isNull());
     QVERIFY(!mine.isChanged());
-}
-
-// A kept step takes only the keys of its kind and gives them back as they came; the first
-// other key is left to the power reading it.
-void TestPowerProgram::keptStepWritesBackWhatItRead()
-{
-    VerbatimStep step(PowerStep::ResourceKind, {"action-points", "second-wind"});
-    KeyValueReader reader(QByteArray("second-wind=use\n# note\naction-points=-all\nhp=3\n"));
-    step.read(reader);
-    QVERIFY(reader.next());
-    QCOMPARE(reader.key(), QStringLiteral("hp"));
-
-    const QByteArray written = "effect=use-resource\nsecond-wind=use\naction-points=-all\n";
-    QCOMPARE(stepText(&step), written);
-    PowerProgram program;
-    std::unique_ptr<PowerStep> copy(step.clone(&program));
-    QCOMPARE(copy->kind(), int(PowerStep::ResourceKind));
-    QCOMPARE(stepText(copy.get()), written);
 }
 
 QTEST_GUILESS_MAIN(TestPowerProgram)

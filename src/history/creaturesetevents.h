@@ -1,0 +1,146 @@
+#pragma once
+
+#include "history/changestateevent.h"
+#include "model/creaturelist.h"
+#include "model/creaturerecords.h"
+#include "model/encounterentry.h"
+
+#include <QList>
+#include <QString>
+
+class Creature;
+class ObjectStream;
+
+// Brings creatures into the initiative order. The record names them with their rolls and
+// vitality values, so that a replay rebuilds the same order; both orders are worked out once,
+// and redo and undo swap them in whole. The hidden and taken-part flags that redo sets stay
+// after an undo.
+class AddCreaturesEvent : public ChangeStateEvent
+{
+    Q_OBJECT
+
+public:
+    void redo() override;
+    void undo() override;
+
+    QString name() const { return m_name; }
+    bool isHidden() const { return m_hidden; }
+    const QList<Creature *> &creatures() const { return m_creatures; }
+
+protected:
+    AddCreaturesEvent() = default;
+
+    // Live events: the record of the creatures as they are now, then the set-up. oldItems are
+    // the rolls the creatures had before the builder rolled for them.
+    void init(int code, const QString &name, const CreatureList &creatures, bool hidden,
+              const CreatureItemList &oldItems, ObjectStream *log);
+    // Read events: the creatures take the recorded rolls, and their rolls before are kept.
+    void read(int code, ObjectStream *log);
+    // Works out the order the event makes and keeps what redo and undo need.
+    virtual void setUp(int code, const QString &name, const CreatureList &creatures, bool hidden,
+                       const CreatureItemList &oldItems);
+    // Keeps the event's values, the order it makes and the one it replaces, with the vitality
+    // values of the old order's creatures when undo is to put them back.
+    void keep(const QString &name, const CreatureList &creatures, bool hidden,
+              const CreatureItemList &oldItems, const CreatureList &newOrder,
+              bool restoresVitalities);
+
+private:
+    QString m_name;
+    bool m_hidden = false;
+    QList<Creature *> m_creatures;
+    CreatureItemList m_newItems;
+    CreatureItemList m_oldItems;
+    CreatureList m_newOrder;
+    CreatureVitalityList m_vitalities;
+    CreatureList m_oldOrder;
+    CreatureVitalityList m_oldVitalities;
+};
+
+// One monster, or a group of them, added to the order.
+class AddMonsterEvent : public AddCreaturesEvent
+{
+    Q_OBJECT
+
+public:
+    AddMonsterEvent(const CreatureList &creatures, bool hidden, const CreatureItemList &oldItems,
+                    ObjectStream *log);
+    explicit AddMonsterEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+};
+
+// The monsters of a stored encounter added to the running one.
+class AddMonstersEvent : public AddCreaturesEvent
+{
+    Q_OBJECT
+
+public:
+    AddMonstersEvent(const QString &name, const CreatureList &creatures, bool hidden,
+                     const CreatureItemList &oldItems, ObjectStream *log);
+    explicit AddMonstersEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+};
+
+// The party replaces every character of the order.
+class SetPartyEvent : public AddCreaturesEvent
+{
+    Q_OBJECT
+
+public:
+    SetPartyEvent(const CreatureList &creatures, bool hidden, const CreatureItemList &oldItems,
+                  ObjectStream *log);
+    explicit SetPartyEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    bool isShownToPlayers() const override;
+
+protected:
+    void setUp(int code, const QString &name, const CreatureList &creatures, bool hidden,
+               const CreatureItemList &oldItems) override;
+};
+
+// Further characters join the order.
+class AddCharactersEvent : public AddCreaturesEvent
+{
+    Q_OBJECT
+
+public:
+    AddCharactersEvent(const CreatureList &creatures, bool hidden,
+                       const CreatureItemList &oldItems, ObjectStream *log);
+    explicit AddCharactersEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    bool isShownToPlayers() const override;
+};
+
+// A stored encounter replaces the monsters of the order and gives the encounter its name,
+// description, level and XP.
+class SetEncounterEvent : public ChangeStateEvent
+{
+    Q_OBJECT
+
+public:
+    SetEncounterEvent(const EncounterEntry &entry, const CreatureList &creatures, bool hidden,
+                      ObjectStream *log);
+    explicit SetEncounterEvent(ObjectStream *log);
+
+    QString text(bool forPlayers) const override;
+    void redo() override;
+    void undo() override;
+
+    const QList<Creature *> &creatures() const { return m_creatures; }
+
+private:
+    void setUp(const EncounterEntry &entry, const CreatureList &creatures, bool hidden);
+
+    bool m_hidden = false;
+    QList<Creature *> m_creatures;
+    EncounterEntry m_newEntry;
+    CreatureList m_newOrder;
+    EncounterEntry m_oldEntry;
+    CreatureList m_oldOrder;
+    CreatureVitalityList m_vitalities;
+    CreatureVitalityList m_oldVitalities;
+};

@@ -1,0 +1,204 @@
+#include "model/creaturesection.h"
+
+#include "core/textutil.h"
+#include "model/creaturedata.h"
+#include "powers/keyvalue.h"
+#include "powers/powertext.h"
+
+namespace {
+
+constexpr int XmlTestLength = 200;
+constexpr int KeyValueTestLength = 1000;
+constexpr int KeyLinesWanted = 3;
+constexpr int KeyLinesLookedAt = 10;
+
+const QString SectionStart = QStringLiteral("<Brannock>");
+const QString SectionEnd = QStringLiteral("</Brannock>");
+const QString PortraitStart = QStringLiteral("<PortraitFile>");
+const QString PortraitEnd = QStringLiteral("</PortraitFile>");
+const QString SectionLine = QStringLiteral("[Brannock]");
+const QString PortraitLine = QStringLiteral("\nPortrait ");
+const QString ElementIndent = QStringLiteral("\n  ");
+
+void putIfSet(KeyValueWriter &writer, const char *key, int value)
+{
+    if (value != Unset::Number)
+        writer.putInt(key, value);
+}
+
+void putIfNotEmpty(KeyValueWriter &writer, const char *key, const QString &value)
+{
+    if (!value.isEmpty())
+        writer.putString(key, value);
+}
+
+void writeCharacter(KeyValueWriter &writer, const CreatureData &data)
+{
+    writer.putString("name", data.name);
+    putIfNotEmpty(writer, "portrait", data.portraitFile);
+    if (!data.importPath.isEmpty()) {
+        writer.putString("import", data.importPath);
+        writer.putBool("linked", data.linked);
+    }
+    writer.putString("class", data.className);
+    writer.putString("race", data.race);
+    writer.putString("role", data.role);
+    writer.putInt("level", data.level);
+    writer.putInt("hit-points", data.maxHitPoints);
+    writer.putInt("surge-value", data.surgeValue);
+    writer.putInt("healing-surges", data.healingSurges);
+    putIfSet(writer, "initiative", data.initiativeBonus);
+    writer.putString("speed", data.speed);
+    writer.putInt("action-points", data.actionPoints);
+    putIfSet(writer, "armour-class", data.armourClass);
+    putIfSet(writer, "fortitude", data.fortitude);
+    putIfSet(writer, "reflex", data.reflex);
+    putIfSet(writer, "will", data.will);
+    putIfSet(writer, "perception", data.perception);
+    putIfSet(writer, "insight", data.insight);
+    putIfSet(writer, "str", data.strength.score);
+    putIfSet(writer, "dex", data.dexterity.score);
+    putIfSet(writer, "wis", data.wisdom.score);
+    putIfSet(writer, "con", data.constitution.score);
+    putIfSet(writer, "int", data.intelligence.score);
+    putIfSet(writer, "cha", data.charisma.score);
+    putIfNotEmpty(writer, "alignment", data.alignment);
+    putIfNotEmpty(writer, "languages", data.languages);
+}
+
+// A value holding "]]>" would end the CDATA block early and leave the file unreadable: the
+// block is closed in the middle of it and a new one opened, which a reader joins again.
+QString cdataSafe(QString section)
+{
+    return section.replace(QStringLiteral("]]>"), QStringLiteral("]]]]><![CDATA[>"));
+}
+
+// Where the element goes in a text with neither a section nor a portrait element: behind the
+// start tag of the element that holds it, else in front of the root element's end tag.
+qsizetype elementPlace(const QString &text)
+{
+    const QString holder = isMonsterXml(text) ? QStringLiteral("<Monster")
+                                              : QStringLiteral("<CharacterSheet");
+    const QString otherHolder = isMonsterXml(text) ? QStringLiteral("<CharacterSheet")
+                                                   : QStringLiteral("<Monster");
+    qsizetype start = text.indexOf(holder);
+    if (start < 0)
+        start = text.indexOf(otherHolder);
+    if (start < 0) {
+        const qsizetype rootEnd = text.lastIndexOf(QStringLiteral("</"));
+        return rootEnd < 0 ? text.size() : rootEnd;
+    }
+    const qsizetype close = text.indexOf(QLatin1Char('>'), start);
+    return close < 0 ? text.size() : close + 1;
+}
+
+QString embedInXml(const QString &text, const QString &section)
+{
+    QString before;
+    QString after;
+    if (text.contains(SectionStart)) {
+        before = textBeforeFirst(text, SectionStart);
+        after = textAfterFirst(text, SectionEnd);
+    } else if (text.contains(PortraitStart)) {
+        before = textBeforeFirst(text, PortraitStart);
+        after = textAfterFirst(text, PortraitEnd);
+    } else {
+        const qsizetype place = elementPlace(text);
+        before = text.left(place);
+        after = text.mid(place);
+    }
+    if (before.endsWith(ElementIndent))
+        before.chop(ElementIndent.size());
+    if (section.isEmpty())
+        return before + after;
+    return before + ElementIndent + SectionStart + QStringLiteral("<![CDATA[") + cdataSafe(section)
+        + QStringLiteral("]]>") + SectionEnd + after;
+}
+
+QString embedInStatBlock(QString text, const QString &section)
+{
+    const qsizetype portrait = text.indexOf(PortraitLine);
+    if (portrait >= 0) {
+        const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), portrait + PortraitLine.size());
+        text = text.left(portrait) + QLatin1Char('\n')
+            + (lineEnd < 0 ? QString() : text.mid(lineEnd + 1));
+    }
+    const qsizetype sectionLine = text.indexOf(SectionLine);
+    if (sectionLine >= 0) {
+        text.truncate(sectionLine);
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+    }
+    if (section.isEmpty())
+        return text;
+    return text + QLatin1Char('\n') + SectionLine + QLatin1Char('\n') + section;
+}
+
+} // namespace
+
+bool isMonsterXml(const QByteArray &bytes)
+{
+    const QByteArray start = bytes.left(XmlTestLength);
+    return (start.contains("<?xml") && start.contains("?>"))
+        || start.contains("xsi:type=\"Monster\"");
+}
+
+bool isMonsterXml(const QString &text)
+{
+    return isMonsterXml(text.left(XmlTestLength).toUtf8());
+}
+
+bool isCharacterBuilderXml(const QByteArray &bytes)
+{
+    return bytes.left(XmlTestLength).trimmed().contains("<D20Character");
+}
+
+bool isCharacterBuilderXml(const QString &text)
+{
+    return isCharacterBuilderXml(text.left(XmlTestLength).toUtf8());
+}
+
+bool isKeyValueText(const QByteArray &bytes)
+{
+    int position = 0;
+    int keyLines = 0;
+    bool afterBlankOrComment = false;
+    while (keyLines < KeyLinesLookedAt) {
+        const QByteArray line = nextLine(bytes, position);
+        if (line.isEmpty())
+            break;
+        bool blankOrComment = false;
+        bool noKey = false;
+        if (!isKeyValueLine(line, blankOrComment, noKey) || afterBlankOrComment)
+            return false;
+        if (blankOrComment)
+            afterBlankOrComment = true;
+        else
+            ++keyLines;
+    }
+    return keyLines >= KeyLinesWanted;
+}
+
+bool isKeyValueText(const QString &text)
+{
+    return isKeyValueText(text.left(KeyValueTestLength).toUtf8());
+}
+
+QString creatureKeyValueSection(const CreatureData &data)
+{
+    KeyValueWriter writer("\n");
+    if (data.isMonster)
+        putIfNotEmpty(writer, "portrait", data.portraitFile);
+    else
+        writeCharacter(writer, data);
+    return QString::fromUtf8(writer.text()) + changedPowersText(data.powers, "\n");
+}
+
+QString embedKeyValueSection(const QString &text, const QString &section, bool sectionOnly)
+{
+    if (sectionOnly || text.isEmpty() || isKeyValueText(text))
+        return section;
+    if (isMonsterXml(text) || isCharacterBuilderXml(text))
+        return embedInXml(text, section);
+    return embedInStatBlock(text, section);
+}

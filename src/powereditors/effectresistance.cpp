@@ -1,0 +1,58 @@
+#include "powereditors/effectresistance.h"
+
+#include "powereditors/effectinterface.h"
+#include "widgets/disablecombobox.h"
+#include "widgets/keyspinbox.h"
+#include "widgets/tabhandler.h"
+
+namespace {
+
+constexpr int ValuePart = 3;
+constexpr int ResistancePart = 5;
+
+} // namespace
+
+EffectResistance::EffectResistance(EffectInterface *owner)
+    : m_owner(owner)
+{
+}
+
+void EffectResistance::createWidgets()
+{
+    m_input.createWidgets(nullptr, resistanceChoices(), tr("Select resistance or vulnerability"),
+                          tr("Specify the amount of resistance or vulnerability"), 200);
+    connect(combo(), &DisableComboBox::activated, this, &EffectResistance::resVulTouched);
+    connect(amountBox(), &KeySpinBox::valueChanged, this, &EffectResistance::resVulAmountTouched);
+}
+
+void EffectResistance::setFocus()
+{
+    if (combo())
+        combo()->setFocus(Qt::OtherFocusReason);
+}
+
+void EffectResistance::addToTabHandler(TabHandler *handler)
+{
+    if (!combo())
+        return;
+    handler->add(combo());
+    handler->add(amountBox());
+}
+
+void EffectResistance::resVulTouched()
+{
+    m_input.rowChosen();
+    notifyOwner(ResistancePart);
+}
+
+void EffectResistance::resVulAmountTouched()
+{
+    m_input.magnitudeChanged();
+    notifyOwner(ValuePart);
+}
+
+void EffectResistance::notifyOwner(int part)
+{
+    if (m_owner)
+        m_owner->effectChanged(part);
+}

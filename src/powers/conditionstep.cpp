@@ -1,0 +1,56 @@
+#include "powers/conditionstep.h"
+
+#include "model/effect.h"
+#include "powers/effectpost.h"
+#include "powers/keyvalue.h"
+
+ConditionStep::ConditionStep()
+    : PowerStep(ConditionKind)
+{
+}
+
+void ConditionStep::write(KeyValueWriter &writer) const
+{
+    writer.putText("effect", "condition");
+    writer.putString("condition", effectKindKey(m_condition));
+    writer.putString("custom-text", m_customText);
+    writer.putBool("positive-effect", m_positive);
+}
+
+void ConditionStep::read(KeyValueReader &reader)
+{
+    while (reader.next()) {
+        const QString key = reader.key();
+        if (key == QLatin1String("condition"))
+            m_condition = effectKindFromText(reader.value());
+        else if (key == QLatin1String("custom-text"))
+            m_customText = reader.value();
+        else if (key == QLatin1String("positive-effect"))
+            m_positive = reader.value() == QLatin1String("yes");
+        else
+            break;
+    }
+    reader.rewind();
+}
+
+void ConditionStep::apply(const QString &powerName, Creature *origin,
+                          const QList<Creature *> &targets, PowerStep *endCondition, int groupId,
+                          ObjectStream *log)
+{
+    if (m_condition == 0 && m_customText.isEmpty())
+        return;
+    EffectData data = stepEffectData(powerName, origin, endCondition, groupId);
+    data.kind = m_condition;
+    data.text = m_customText;
+    data.mode = m_positive ? EffectMode::Beneficial : EffectMode::Harmful;
+    postEffect(data, targets, log);
+}
+
+PowerStep *ConditionStep::clone(PowerProgram *) const
+{
+    auto *copy = new ConditionStep;
+    copy->m_condition = m_condition;
+    copy->m_customText = m_customText;
+    copy->m_positive = m_positive;
+    return copy;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+
+class Creature;
+
+// Who a power is used by and against: the origin and the creatures of each result list, as the
+// power dialog has chosen them. The character editor's selection is edit-only: its powers are
+// edited without targets.
+class EffectCreatures
+{
+public:
+    explicit EffectCreatures(bool editOnly, Creature *origin = nullptr);
+
+    bool editOnly() const { return m_editOnly; }
+    // Null when none.
+    Creature *origin() const { return m_origin; }
+    void setOrigin(Creature *origin) { m_origin = origin; }
+
+    QList<Creature *> hitTargets() const { return m_hitTargets; }
+    QList<Creature *> missedTargets() const { return m_missedTargets; }
+    QList<Creature *> effectedCreatures() const { return m_effectedCreatures; }
+    void setHitTargets(const QList<Creature *> &targets) { m_hitTargets = targets; }
+    void setMissedTargets(const QList<Creature *> &targets) { m_missedTargets = targets; }
+    void setEffectedCreatures(const QList<Creature *> &creatures) { m_effectedCreatures = creatures; }
+    // The creatures of result list 0 (hit), 1 (miss) or any other (effect).
+    QList<Creature *> targets(int list) const;
+
+    // The one creature that every result list names, else null.
+    Creature *singleTarget() const;
+
+private:
+    bool m_editOnly;
+    Creature *m_origin;
+    QList<Creature *> m_hitTargets;
+    QList<Creature *> m_missedTargets;
+    QList<Creature *> m_effectedCreatures;
+};

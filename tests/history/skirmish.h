@@ -1,0 +1,120 @@
+#pragma once
+
+#include "fightstate.h"
+
+#include "history/event.h"
+#include "powers/creaturepower.h"
+
+#include <functional>
+#include <memory>
+
+// A fight in round 2, goblin 1's turn, in the order Brannoc, goblin 1, Ysolde, goblin 2. Brannoc
+// is hurt and has temporary hit points, Ysolde is dying, goblin 1 is hurt and has used its
+// recharge power. Mira and goblins 3 and 4 stand by outside the order. All of them have taken
+// part in a fight before, and their values are the ones the log knows.
+class Skirmish
+{
+public:
+    Skirmish()
+    {
+        mira = addCharacter(QStringLiteral("Mira"));
+        goblin3 = addMonster(QStringLiteral("3"));
+        goblin4 = addMonster(QStringLiteral("4"));
+        addPower(combat.fighter, QStringLiteral("Cleave"), CreaturePower::TwoPerEncounter, 0);
+        addPower(combat.goblin1, QStringLiteral("Rending Claws"), 9, 1);
+
+        setValues(combat.fighter, 12, 3, 5);
+        setValues(combat.cleric, -3, 0, 2);
+        setValues(combat.goblin1, 7, 0, 0);
+        const QList<Creature *> creatures = all();
+        for (int i = 0; i < creatures.size(); ++i)
+            creatures.at(i)->setInitiative({creatures.at(i), 20 - i, i});
+        for (Creature *creature : creatures) {
+            creature->setTakenPart(true);
+            creature->vitality().applyLogged();
+            creature->setLoggedName(creature->data().name);
+        }
+        order({combat.fighter, combat.goblin1, combat.cleric, combat.goblin2});
+        Globals::encounter->setTurnState({2, 1, {}});
+    }
+
+    QList<Creature *> all() const { return combat.creatures() + QList<Creature *>{mira, goblin3, goblin4}; }
+    QStringList state() const { return fightState(all()); }
+    ObjectStream *log() const { return combat.log(); }
+    History *history() const { return combat.history(); }
+
+    static void order(const QList<Creature *> &creatures)
+    {
+        CreatureList list;
+        for (Creature *creature : creatures)
+            list.insert(list.count(), creature);
+        Globals::encounter->setCreatureList(list);
+    }
+
+    // Values as the log would have recorded them.
+    static void setValues(Creature *creature, int hitPoints, int temporaryHitPoints, int surgesLeft)
+    {
+        CreatureState state = creature->state();
+        state.hitPoints = hitPoints;
+        state.temporaryHitPoints = temporaryHitPoints;
+        state.surgesLeft = surgesLeft;
+        state.stable = hitPoints > 0;
+        state.loggedHitPoints = hitPoints;
+        state.loggedSurgesLeft = surgesLeft;
+        creature->setState(state);
+    }
+
+    static Creature *addCharacter(const QString &name)
+    {
+        auto *creature = new Creature;
+        CreatureData data;
+        data.isMonster = false;
+        data.name = name;
+        data.maxHitPoints = 24;
+        data.healingSurges = 7;
+        data.surgeValue = 6;
+        data.actionPoints = 1;
+        creature->setData(data);
+        creature->reset(false, false);
+        creature->vitality().applyLogged();
+        creature->setLoggedName(name);
+        Globals::characters->add(creature);
+        return creature;
+    }
+
+    static Creature *addMonster(const QString &id)
+    {
+        QString group = QStringLiteral("Goblin Cutter");
+        return Globals::monsters->findOrCreate(group, id, true);
+    }
+
+    static void addPower(Creature *creature, const QString &name, int usage, int usageState)
+    {
+        CreaturePower power;
+        power.name = name;
+        power.current.usage = usage;
+        power.setBaseline();
+        power.usageState = usageState;
+        creature->powers().append(power);
+    }
+
+    Combat combat;
+    Creature *mira = nullptr;
+    Creature *goblin3 = nullptr;
+    Creature *goblin4 = nullptr;
+};
+
+using SkirmishEvent = std::function<Event *(Skirmish &, ObjectStream *)>;
+Q_DECLARE_METATYPE(SkirmishEvent)
+
+// The event whose record group starts at the position, as a replay reads it.
+inline std::unique_ptr<Event> readEventAt(ObjectStream *log, qint64 start)
+{
+    log->seek(start);
+    bool ok = true;
+    bool cut = false;
+    std::unique_ptr<Event> event(createEventFromStream(log, &ok, &cut));
+    if (!ok || cut)
+        return nullptr;
+    return event;
+}

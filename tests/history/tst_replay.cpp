@@ -1,0 +1,427 @@
+#include "fightstate.h"
+
+#include "history/creaturesetevents.h"
+#include "history/damageevent.h"
+#include "history/effectevents.h"
+#include "history/healevent.h"
+#include "history/restevents.h"
+#include "history/rosterevents.h"
+#include "history/settemphpevent.h"
+#include "history/turnevents.h"
+#include "model/creatureinit.h"
+#include "powers/creaturepower.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QStringList Names{"Brannoc", "Ysolde", "Ysolda", "Mira", "Goblin Cutter (1)",
+                        "Goblin Cutter (2)", "Goblin Cutter (3)", "Goblin Cutter (4)",
+                        "Orc Raider (1)"};
+
+CreaturePower power(const QString &name, int usage)
+{
+    CreaturePower power;
+    power.name = name;
+    power.current.usage = usage;
+    power.setBaseline();
+    return power;
+}
+
+// The data folder as the program finds it at each start: the characters and the monster
+// templates of the libraries, and the history log of the fight.
+class Campaign
+{
+public:
+    Campaign()
+    {
+        setDataPath(folder.path());
+        Globals::mainWindow = &window;
+        open();
+    }
+
+    ~Campaign()
+    {
+        close();
+        Globals::mainWindow = nullptr;
+        setDataPath(QString());
+    }
+
+    Campaign(const Campaign &) = delete;
+    Campaign &operator=(const Campaign &) = delete;
+
+    // The program ends and starts again: every creature is a new object, read from the same
+    // library files, and the fight comes back from the log alone.
+    bool restart()
+    {
+        close();
+        open();
+        return Globals::history->load();
+    }
+
+private:
+    void open()
+    {
+        Globals::encounter = new Encounter;
+        Globals::characters = new Characters;
+        Globals::monsters = new Monsters;
+        Globals::history = new History;
+        addCharacter(QStringLiteral("Brannoc"), 40, 8, 2, {power(QStringLiteral("Cleave"),
+                                                                 CreaturePower::TwoPerEncounter)});
+        addCharacter(QStringLiteral("Ysolde"), 30, 6, 1, {});
+        addCharacter(QStringLiteral("Mira"), 24, 7, 3, {});
+        addTemplate(QStringLiteral("Goblin Cutter"), 20, {});
+        addTemplate(QStringLiteral("Orc Raider"), 45, {power(QStringLiteral("Crushing Blow"), 9)});
+    }
+
+    void close()
+    {
+        delete Globals::history;
+        Globals::history = nullptr;
+        delete Globals::encounter;
+        Globals::encounter = nullptr;
+        delete Globals::monsters;
+        Globals::monsters = nullptr;
+        delete Globals::characters;
+        Globals::characters = nullptr;
+    }
+
+    static void addCharacter(const QString &name, int maxHitPoints, int healingSurges,
+                             int initiativeBonus, const QList<CreaturePower> &powers)
+    {
+        auto *creature = new Creature;
+        CreatureData data;
+        data.isMonster = false;
+        data.name = name;
+        data.maxHitPoints = maxHitPoints;
+        data.healingSurges = healingSurges;
+        data.surgeValue = maxHitPoints / 4;
+        data.actionPoints = 1;
+        data.initiativeBonus = initiativeBonus;
+        for (const CreaturePower &each : powers)
+            data.powers.append(each);
+        creature->setData(data);
+        creature->reset(false, false);
+        creature->vitality().applyLogged();
+        creature->setLoggedName(name);
+        Globals::characters->add(creature);
+    }
+
+    static void addTemplate(const QString &group, int maxHitPoints,
+                            const QList<CreaturePower> &powers)
+    {
+        auto *creature = new Creature;
+        CreatureData data;
+        data.group = group;
+        data.maxHitPoints = maxHitPoints;
+        data.actionPoints = 1;
+        for (const CreaturePower &each : powers)
+            data.powers.append(each);
+        creature->setData(data);
+        Globals::monsters->add(creature);
+    }
+
+    QTemporaryDir folder;
+    RecordingMainWindow window;
+};
+
+Creature *creature(const char *displayName)
+{
+    return findCreatureByName(QString::fromUtf8(displayName), false);
+}
+
+// A monster of the library's template, made as the pick dialogs make them.
+Creature *monster(const char *group, const char *id)
+{
+    QString name = QString::fromUtf8(group);
+    return Globals::monsters->findOrCreate(name, QString::fromUtf8(id), true);
+}
+
+CreatureList listOf(const QList<Creature *> &creatures)
+{
+    CreatureList list;
+    for (Creature *each : creatures)
+        list.insert(list.count(), each);
+    return list;
+}
+
+Effect *lastEffect(const char *displayName)
+{
+    return creature(displayName)->effects().constLast();
+}
+
+EffectData effect(const char *origin, int kind, int duration, int amount = 0)
+{
+    EffectData data;
+    data.origin = creature(origin);
+    data.kind = kind;
+    data.duration = duration;
+    data.amount = amount;
+    data.source = QStringLiteral("Test");
+    return data;
+}
+
+// A command as the main window runs it: the pending edits first, then its event.
+void act(const std::function<Event *(ObjectStream *)> &build)
+{
+    ObjectStream *log = Globals::history->logStream(false);
+    QVERIFY(log);
+    QVERIFY(Globals::encounter->commitPendingChanges(log));
+    QVERIFY(Globals::history->add(build(log), false));
+}
+
+// A fight from the choice of the party to the rests after it, with every kind of event. Gives
+// the fight's state before the first event and after each one.
+QList<QStringList> playTheFight()
+{
+    Creature *brannoc = creature("Brannoc");
+    Creature *ysolde = creature("Ysolde");
+    Creature *mira = creature("Mira");
+    Creature *goblin1 = monster("Goblin Cutter", "1");
+    Creature *goblin2 = monster("Goblin Cutter", "2");
+    Creature *goblin3 = monster("Goblin Cutter", "3");
+    Creature *goblin4 = monster("Goblin Cutter", "4");
+    Creature *orc = monster("Orc Raider", "1");
+    QList<QStringList> states{fightState(Names, false)};
+    const QMetaObject::Connection recording =
+        QObject::connect(Globals::history, &History::doHistoryChanged,
+                         [&states] { states << fightState(Names, false); });
+
+    EncounterEntry ambush;
+    ambush.fileName = QStringLiteral("ambush.txt");
+    ambush.name = QStringLiteral("Ambush at the Ford");
+    ambush.level = 2;
+    ambush.xp = 500;
+    act([&](ObjectStream *log) {
+        return new SetPartyEvent(listOf({ysolde, brannoc}), false, {}, log);
+    });
+    act([&](ObjectStream *log) {
+        return new SetEncounterEvent(ambush, listOf({goblin2, goblin1}), false, log);
+    });
+    act([&](ObjectStream *log) { return new AddMonsterEvent(listOf({orc}), true, {}, log); });
+    act([&](ObjectStream *log) {
+        return new SetAliasEvent(orc, true, QStringLiteral("Big One"), log);
+    });
+    act([&](ObjectStream *log) { return new ShowHideEvent(orc, false, log); });
+    act([&](ObjectStream *log) {
+        const QList<CreatureInit> characterRolls{{QStringLiteral("Brannoc"), 18, 1},
+                                                 {QStringLiteral("Ysolde"), 12, 2}};
+        const QList<CreatureInit> monsterRolls{{QStringLiteral("Goblin Cutter"), 15, 3},
+                                               {QStringLiteral("Orc Raider"), 9, 4}};
+        return new StartEncounterEvent(characterRolls, monsterRolls, log);
+    });
+
+    // Brannoc's turn: he cleaves, spends an action point and kills goblin 2.
+    act([&](ObjectStream *log) {
+        return new PowerUsageChangedEvent(brannoc, QStringLiteral("Cleave"), 0, log);
+    });
+    act([&](ObjectStream *log) { return new UseActionPointEvent(brannoc, -1, log); });
+    act([&](ObjectStream *log) {
+        return new DamageEvent(QStringLiteral("Cleave"), brannoc, {goblin1, goblin2}, 12, QString(),
+                               log);
+    });
+    act([&](ObjectStream *log) {
+        return new DamageEvent(QString(), brannoc, goblin2, 9, QString(), log);
+    });
+    goblin2->checkDeath(true);
+    act([&](ObjectStream *log) {
+        return new EffectEvent(
+            effect("Brannoc", EffectKind::Marked, EffectDuration::EndOfOriginsNextTurn), {goblin1},
+            log);
+    });
+    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+
+    // Goblin 1 sets Ysolde on fire, then defends.
+    act([&](ObjectStream *log) {
+        return new EffectEvent(effect("Goblin Cutter (1)", EffectKind::OngoingDamage,
+                                      EffectDuration::SaveEnds, 3),
+                               {ysolde}, log);
+    });
+    act([&](ObjectStream *log) { return new TotalDefenseEvent(goblin1, log); });
+    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+
+    // Ysolde burns, readies an action and is edited in the character editor meanwhile.
+    ysolde->applyOngoingDamage();
+    act([&](ObjectStream *log) {
+        return new RemoveOnSaveEvent(ysolde, lastEffect("Ysolde"), log);
+    });
+    act([&](ObjectStream *log) { return new ReadyEvent(ysolde, log); });
+    ysolde->setName(QStringLiteral("Ysolda"));
+    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+
+    // The orc regenerates, recharges, strikes and steps forward; Ysolda's readied action hits.
+    act([&](ObjectStream *log) {
+        return new EffectEvent(
+            effect("Orc Raider (1)", EffectKind::Regeneration, EffectDuration::Special, 2), {orc},
+            log);
+    });
+    act([&](ObjectStream *log) {
+        return new DamageEvent(QString(), ysolde, orc, 10, QString(), log);
+    });
+    orc->applyRegeneration();
+    act([&](ObjectStream *log) {
+        return new PowerUsageChangedEvent(orc, QStringLiteral("Crushing Blow"), 0, log);
+    });
+    act([&](ObjectStream *log) {
+        return new PowerUsageChangedEvent(orc, QStringLiteral("Crushing Blow"), 6, log);
+    });
+    act([&](ObjectStream *log) { return new EndReadyEvent(ysolde, log); });
+    // The character editor raises Ysolda's maximum hit points.
+    ysolde->setHitPoints(32);
+    ysolde->updateModified();
+    act([&](ObjectStream *log) {
+        return new DamageEvent(QStringLiteral("Crushing Blow"), orc, ysolde, 36, QString(), log);
+    });
+    act([&](ObjectStream *log) { return new FailedDeathSavingThrowEvent(ysolde, log); });
+    act([&](ObjectStream *log) { return new StabilizeEvent(brannoc, ysolde, log); });
+    act([&](ObjectStream *log) { return new AdjustInitiativeEvent({orc}, -1, log); });
+    act([&](ObjectStream *log) {
+        return new RemoveOnGoingEvent(orc, lastEffect("Orc Raider (1)"), log);
+    });
+    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+
+    // Round 2: reinforcements and Mira arrive, goblin 1's mark ends; the next creature defends,
+    // delays and jumps back in.
+    goblin3->setInitiative({goblin3, 11, 5});
+    goblin4->setInitiative({goblin4, 13, 6});
+    act([&](ObjectStream *log) {
+        return new AddMonstersEvent(QStringLiteral("Reinforcements"), listOf({goblin4, goblin3}),
+                                    false, {{goblin4}, {goblin3}}, log);
+    });
+    act([&](ObjectStream *log) { return new AddCharactersEvent(listOf({mira}), false, {}, log); });
+    act([&](ObjectStream *log) {
+        return new RemoveAtEndOfTurnEvent(goblin1, goblin1->effects().constFirst(), log);
+    });
+    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+    Creature *delaying = Globals::encounter->currentCreature();
+    for (int i = 0; i < Globals::encounter->count(); ++i)
+        Globals::encounter->creatureAt(i)->startOfTurn(delaying);
+    act([&](ObjectStream *log) { return new TotalDefenseEvent(delaying, log); });
+    act([&](ObjectStream *log) { return new DelayEvent(delaying, log); });
+    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+    act([&](ObjectStream *log) { return new JumpInEvent(delaying, log); });
+    delaying->startOfTurn(delaying);
+    act([&](ObjectStream *log) { return new SetTempHPEvent({brannoc, mira}, 5, log); });
+    act([&](ObjectStream *log) { return new SecondWindEvent(brannoc, log); });
+    act([&](ObjectStream *log) { return new AdministerFirstAidEvent(mira, ysolde, log); });
+    act([&](ObjectStream *log) {
+        return new HealEvent(QStringLiteral("Healing Word"), mira, ysolde, 1, 4, log);
+    });
+    act([&](ObjectStream *log) { return new GainHealingSurgeEvent(ysolde, log); });
+    act([&](ObjectStream *log) { return new UseSecondWindEvent(ysolde, 1, log); });
+    act([&](ObjectStream *log) {
+        return new RemoveCurrentEvent(Globals::encounter->currentCreature(), log);
+    });
+    act([&](ObjectStream *log) {
+        return new EffectEvent(effect("Mira", EffectKind::Slowed, EffectDuration::EndOfEncounter),
+                               {goblin3, goblin4}, log);
+    });
+
+    // The fight ends; the party rests and the goblins leave.
+    for (int i = 0; i < Globals::encounter->count(); ++i)
+        Globals::encounter->creatureAt(i)->endOfEncounter();
+    act([](ObjectStream *log) { return new StopEncounterEvent(log, false); });
+    act([&](ObjectStream *log) {
+        return new ShortRestEvent({{brannoc, 2, 20, 1}, {mira, 0, 0, 0}}, log);
+    });
+    act([&](ObjectStream *log) { return new UseActionPointEvent(brannoc, 10000, log); });
+    act([&](ObjectStream *log) { return new ExtendedRestEvent({}, log); });
+    act([&](ObjectStream *log) { return new RemoveCreaturesEvent({goblin3, goblin4}, log); });
+    QObject::disconnect(recording);
+    return states;
+}
+
+QStringList eventTexts()
+{
+    QStringList texts;
+    for (int i = 0; i < Globals::history->count(); ++i)
+        texts << Globals::history->eventText(i);
+    return texts;
+}
+
+QSet<QString> eventClasses()
+{
+    QSet<QString> classes;
+    for (int i = 0; i < Globals::history->count(); ++i)
+        classes << QString::fromLatin1(Globals::history->eventAt(i)->metaObject()->className());
+    return classes;
+}
+
+// The fight's state at its end and after each step back to its start, in the order of play.
+QList<QStringList> statesSteppingBack()
+{
+    QList<QStringList> states{fightState(Names, false)};
+    while (Globals::history->canStepBack()) {
+        Globals::history->stepBack();
+        states.prepend(fightState(Names, false));
+    }
+    return states;
+}
+
+} // namespace
+
+class TestReplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replayRebuildsTheFight();
+    void replayKnowsTheEditedCharacter();
+};
+
+// After a restart the log alone gives back the same fight, and stepping back through the
+// replayed events passes through the states the fight had while it was played. The character
+// editor's changes are made right after an event, so that the state recorded for that event
+// does not hold them yet.
+void TestReplay::replayRebuildsTheFight()
+{
+    Campaign campaign;
+    const QList<QStringList> played = playTheFight();
+    if (QTest::currentTestFailed())
+        return;
+    // Every event class of the log is in the fight.
+    QCOMPARE(eventClasses().size(), 42);
+    QCOMPARE(played.size(), Globals::history->count() + 1);
+    const QStringList texts = eventTexts();
+    const QStringList end = fightState(Names);
+
+    QVERIFY(campaign.restart());
+    QCOMPARE(eventTexts(), texts);
+    QCOMPARE(fightState(Names), end);
+    const QList<QStringList> replayed = statesSteppingBack();
+    for (int i = int(played.size()) - 1; i >= 0; --i) {
+        const QString event = Globals::history->eventText(i);
+        QVERIFY2(replayed.at(i) == played.at(i),
+                 qPrintable(QStringLiteral("before event %1: %2").arg(i).arg(event)));
+    }
+}
+
+// A character renamed and given other hit points in the character editor, both recorded at the
+// next command: the replay renames the library's character and gives it the new values.
+void TestReplay::replayKnowsTheEditedCharacter()
+{
+    Campaign campaign;
+    Creature *ysolde = creature("Ysolde");
+    act([&](ObjectStream *log) { return new SetPartyEvent(listOf({ysolde}), false, {}, log); });
+    ysolde->setName(QStringLiteral("Ysolda"));
+    ysolde->setHitPoints(34);
+    ysolde->setHP(25);
+    ysolde->updateModified();
+    act([&](ObjectStream *log) {
+        return new DamageEvent(QString(), nullptr, ysolde, 4, QString(), log);
+    });
+    const QStringList texts = eventTexts();
+    const QStringList end = fightState(Names);
+
+    QVERIFY(campaign.restart());
+    QCOMPARE(eventTexts(), texts);
+    QCOMPARE(fightState(Names), end);
+    QCOMPARE(creature("Ysolda")->state().hitPoints, 21);
+    QVERIFY(!creature("Ysolde"));
+}
+
+QTEST_GUILESS_MAIN(TestReplay)
+#include "tst_replay.moc"
