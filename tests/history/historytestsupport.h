@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "core/paths.h"
+#include "history/event.h"
 #include "history/history.h"
 #include "history/objectstream.h"
 #include "library/characters.h"
@@ -10,6 +11,7 @@
 #include "model/creature.h"
 #include "model/creaturerecords.h"
 #include "model/encounter.h"
+#include "powers/creaturepower.h"
 
 #include <QFile>
 #include <QtGlobal>
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 // Records what the history asks of the main window.
 class RecordingMainWindow : public MainWindowInterface
@@ -35,6 +39,19 @@ public:
     QStringList calls;
     int historyActionUpdates = 0;
 };
+
+// The history goes first: the effects its events own leave their creatures as they go.
+inline void deleteGlobals()
+{
+    delete Globals::history;
+    Globals::history = nullptr;
+    delete Globals::encounter;
+    Globals::encounter = nullptr;
+    delete Globals::monsters;
+    Globals::monsters = nullptr;
+    delete Globals::characters;
+    Globals::characters = nullptr;
+}
 
 // The global objects that events and the history reach, a data folder of its own, and four
 // creatures from the libraries: two characters and two monster instances, as a replay finds
@@ -65,14 +82,7 @@ public:
 
     ~Combat()
     {
-        delete Globals::history;
-        Globals::history = nullptr;
-        delete Globals::encounter;
-        Globals::encounter = nullptr;
-        delete Globals::monsters;
-        Globals::monsters = nullptr;
-        delete Globals::characters;
-        Globals::characters = nullptr;
+        deleteGlobals();
         Globals::mainWindow = nullptr;
         setDataPath(QString());
     }
@@ -106,8 +116,9 @@ public:
     Creature *goblin1 = nullptr;
     Creature *goblin2 = nullptr;
 
-private:
-    static Creature *addCharacter(const QString &name, int maxHitPoints, int healingSurges)
+    static Creature *addCharacter(const QString &name, int maxHitPoints, int healingSurges,
+                                  int initiativeBonus = Unset::Number,
+                                  const QList<CreaturePower> &powers = {})
     {
         auto *creature = new Creature;
         CreatureData data;
@@ -117,6 +128,9 @@ private:
         data.healingSurges = healingSurges;
         data.surgeValue = maxHitPoints / 4;
         data.actionPoints = 1;
+        data.initiativeBonus = initiativeBonus;
+        for (const CreaturePower &power : powers)
+            data.powers.append(power);
         creature->setData(data);
         creature->reset(false, false);
         // As the library makes a character: the log knows its values and its name.
@@ -126,6 +140,7 @@ private:
         return creature;
     }
 
+private:
     static Creature *addMonster(const QString &id)
     {
         QString group = QStringLiteral("Goblin Cutter");
@@ -134,6 +149,59 @@ private:
         return creature;
     }
 };
+
+// The tags of the records from the position to the end of the group, in order.
+inline QList<int> groupTags(ObjectStream *log, qint64 start)
+{
+    QList<int> tags;
+    log->seek(start);
+    for (ObjectRecord record = log->nextRecord(); !record.isEnd(); record = log->nextRecord())
+        tags << record.tag();
+    return tags;
+}
+
+// The event whose record group starts at the position, as a replay reads it.
+inline std::unique_ptr<Event> readEventAt(ObjectStream *log, qint64 start)
+{
+    log->seek(start);
+    bool ok = true;
+    bool cut = false;
+    std::unique_ptr<Event> event(createEventFromStream(log, &ok, &cut));
+    if (!ok || cut)
+        return nullptr;
+    return event;
+}
+
+// Writes a record group by hand, the way a damaged or foreign log may hold it.
+inline void writeGroup(ObjectStream *log, const std::function<void(ObjectStream *)> &records)
+{
+    log->mark();
+    records(log);
+    log->finishGroup();
+}
+
+inline void writeRef(ObjectStream *log, const QString &name)
+{
+    log->writeString(ID_CREATURE_NAME, name);
+    log->writeEmpty(ID_CREATURE_END);
+}
+
+inline QStringList eventTexts(const History *history, int from = 0)
+{
+    QStringList texts;
+    for (int i = from; i < history->count(); ++i)
+        texts << history->eventText(i);
+    return texts;
+}
+
+// The list in the order given.
+inline CreatureList listOf(const QList<Creature *> &creatures)
+{
+    CreatureList list;
+    for (Creature *creature : creatures)
+        list.insert(list.count(), creature);
+    return list;
+}
 
 // Collects warnings instead of letting them reach the test log, for paths whose warnings come
 // partly from Qt itself.

@@ -6,7 +6,6 @@
 #include "powers/creaturepower.h"
 
 #include <functional>
-#include <memory>
 
 // A fight in round 2, goblin 1's turn, in the order Brannoc, goblin 1, Ysolde, goblin 2. Brannoc
 // is hurt and has temporary hit points, Ysolde is dying, goblin 1 is hurt and has used its
@@ -45,10 +44,7 @@ public:
 
     static void order(const QList<Creature *> &creatures)
     {
-        CreatureList list;
-        for (Creature *creature : creatures)
-            list.insert(list.count(), creature);
-        Globals::encounter->setCreatureList(list);
+        Globals::encounter->setCreatureList(listOf(creatures));
     }
 
     // Values as the log would have recorded them.
@@ -66,20 +62,7 @@ public:
 
     static Creature *addCharacter(const QString &name)
     {
-        auto *creature = new Creature;
-        CreatureData data;
-        data.isMonster = false;
-        data.name = name;
-        data.maxHitPoints = 24;
-        data.healingSurges = 7;
-        data.surgeValue = 6;
-        data.actionPoints = 1;
-        creature->setData(data);
-        creature->reset(false, false);
-        creature->vitality().applyLogged();
-        creature->setLoggedName(name);
-        Globals::characters->add(creature);
-        return creature;
+        return Combat::addCharacter(name, 24, 7);
     }
 
     static Creature *addMonster(const QString &id)
@@ -106,15 +89,3 @@ public:
 
 using SkirmishEvent = std::function<Event *(Skirmish &, ObjectStream *)>;
 Q_DECLARE_METATYPE(SkirmishEvent)
-
-// The event whose record group starts at the position, as a replay reads it.
-inline std::unique_ptr<Event> readEventAt(ObjectStream *log, qint64 start)
-{
-    log->seek(start);
-    bool ok = true;
-    bool cut = false;
-    std::unique_ptr<Event> event(createEventFromStream(log, &ok, &cut));
-    if (!ok || cut)
-        return nullptr;
-    return event;
-}

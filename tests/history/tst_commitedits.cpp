@@ -9,14 +9,6 @@
 
 namespace {
 
-QStringList eventTexts(const History *history, int from = 0)
-{
-    QStringList texts;
-    for (int i = from; i < history->count(); ++i)
-        texts << history->eventText(i);
-    return texts;
-}
-
 // As the character editor changes a character: field by field, then the modified check, which
 // tells the encounter that edits wait to be recorded.
 void editInEditor(Creature *creature, const QString &name, int hitPoints)

@@ -6,24 +6,6 @@
 
 namespace {
 
-QList<int> groupTags(ObjectStream *log, qint64 start)
-{
-    QList<int> tags;
-    log->seek(start);
-    for (ObjectRecord record = log->nextRecord(); !record.isEnd(); record = log->nextRecord())
-        tags << record.tag();
-    return tags;
-}
-
-// The list as the builder gives it, in this order.
-CreatureList listOf(const QList<Creature *> &creatures)
-{
-    CreatureList list;
-    for (Creature *creature : creatures)
-        list.insert(list.count(), creature);
-    return list;
-}
-
 EncounterEntry ambush()
 {
     EncounterEntry entry;

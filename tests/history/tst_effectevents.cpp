@@ -73,47 +73,6 @@ QList<QList<Effect *>> effectObjects(const QList<Creature *> &creatures)
     return lists;
 }
 
-QStringList eventTexts(const History *history)
-{
-    QStringList texts;
-    for (int i = 0; i < history->count(); ++i)
-        texts << history->eventText(i);
-    return texts;
-}
-
-QList<int> groupTags(ObjectStream *log, qint64 start)
-{
-    QList<int> tags;
-    log->seek(start);
-    for (ObjectRecord record = log->nextRecord(); !record.isEnd(); record = log->nextRecord())
-        tags << record.tag();
-    return tags;
-}
-
-std::unique_ptr<Event> readBack(ObjectStream *log, qint64 start)
-{
-    log->seek(start);
-    bool ok = true;
-    bool cut = false;
-    std::unique_ptr<Event> event(createEventFromStream(log, &ok, &cut));
-    if (!ok || cut)
-        return nullptr;
-    return event;
-}
-
-void writeGroup(ObjectStream *log, const std::function<void(ObjectStream *)> &records)
-{
-    log->mark();
-    records(log);
-    log->finishGroup();
-}
-
-void writeRef(ObjectStream *log, const QString &name)
-{
-    log->writeString(ID_CREATURE_NAME, name);
-    log->writeEmpty(ID_CREATURE_END);
-}
-
 // Replays the log from scratch, as at start-up.
 bool reload(Combat &combat)
 {
@@ -260,7 +219,7 @@ void TestEffectEvents::roundTrip()
     QCOMPARE(effectObjects(creatures), applied);
     history->stepBack();
 
-    std::unique_ptr<Event> read = readBack(log, start);
+    std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
     QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
     QCOMPARE(read->recordLength(), live->recordLength());
@@ -370,7 +329,7 @@ void TestEffectEvents::olderRecordReadsWithDefaults()
         s->writeEmpty(ID_EFFECT_EVENT_END);
     });
 
-    const std::unique_ptr<Event> read = readBack(log, start);
+    const std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
     EffectData expected = effectData(combat.fighter, EffectKind::Bonus,
                                      EffectDuration::EndOfOriginsNextTurn, 2);
@@ -524,7 +483,7 @@ void TestEffectEvents::shownToPlayers()
     const std::unique_ptr<Event> event(build(combat, log));
     QCOMPARE(event->isShownToPlayers(), shown);
     // A live event that was not added leaves the log position on its own record group.
-    const std::unique_ptr<Event> read = readBack(log, log->position());
+    const std::unique_ptr<Event> read = readEventAt(log, log->position());
     QVERIFY(read);
     QCOMPARE(read->isShownToPlayers(), shown);
 }
@@ -552,7 +511,7 @@ void TestEffectEvents::damagedReferencesDoNothing()
         writeStatFlags(StatFlags(), *s);
         s->writeEmpty(ID_EFFECT_EVENT_END);
     });
-    std::unique_ptr<Event> effect = readBack(log, effectStart);
+    std::unique_ptr<Event> effect = readEventAt(log, effectStart);
     QVERIFY(effect);
     QCOMPARE(qobject_cast<EffectEvent *>(effect.get())->targets(), QList<Creature *>{combat.cleric});
     effect->redo();
@@ -568,7 +527,7 @@ void TestEffectEvents::damagedReferencesDoNothing()
             s->writeInt(ID_ONGOING_EVENT_EFFECT, name.isEmpty() ? 0 : 7);
             s->writeEmpty(ID_ONGOING_EVENT_END);
         });
-        const std::unique_ptr<Event> remove = readBack(log, start);
+        const std::unique_ptr<Event> remove = readEventAt(log, start);
         QVERIFY(remove);
         QCOMPARE(remove->text(false), QStringLiteral("Saved: Remove Unknown Effect"));
         QVERIFY(!remove->isShownToPlayers());

@@ -34,40 +34,6 @@ void hurt(Combat &combat)
     setState(combat.goblin1, 7, 0, 0);
 }
 
-QList<int> groupTags(ObjectStream *log, qint64 start)
-{
-    QList<int> tags;
-    log->seek(start);
-    for (ObjectRecord record = log->nextRecord(); !record.isEnd(); record = log->nextRecord())
-        tags << record.tag();
-    return tags;
-}
-
-std::unique_ptr<Event> readBack(ObjectStream *log, qint64 start)
-{
-    log->seek(start);
-    bool ok = true;
-    bool cut = false;
-    std::unique_ptr<Event> event(createEventFromStream(log, &ok, &cut));
-    if (!ok || cut)
-        return nullptr;
-    return event;
-}
-
-// Writes a record group by hand, the way a damaged or foreign log may hold it.
-void writeGroup(ObjectStream *log, const std::function<void(ObjectStream *)> &records)
-{
-    log->mark();
-    records(log);
-    log->finishGroup();
-}
-
-void writeRef(ObjectStream *log, const QString &name)
-{
-    log->writeString(ID_CREATURE_NAME, name);
-    log->writeEmpty(ID_CREATURE_END);
-}
-
 void writeRefList(ObjectStream *log, const QStringList &names)
 {
     log->writeInt(ID_CREATURE_LIST_SIZE, int(names.size()));
@@ -177,7 +143,7 @@ void TestEvents::roundTrip()
     QCOMPARE(statesText(combat.creatures(), false), applied);
     history->stepBack();
 
-    std::unique_ptr<Event> read = readBack(log, start);
+    std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
     QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
     QCOMPARE(read->recordLength(), live->recordLength());
@@ -510,7 +476,7 @@ void TestEvents::readerSkipsForeignRecords()
         log->writeEmpty(ID_HEAL_EVENT_END);
     });
 
-    std::unique_ptr<Event> event = readBack(log, start);
+    std::unique_ptr<Event> event = readEventAt(log, start);
     QVERIFY(event);
     auto *heal = qobject_cast<HealEvent *>(event.get());
     QVERIFY(heal);
@@ -533,7 +499,7 @@ void TestEvents::missingCreaturesAreLeftOut()
         log->writeInt(ID_DAMAGE_EVENT_DAMAGE, 4);
         log->writeEmpty(ID_DAMAGE_EVENT_END);
     });
-    std::unique_ptr<Event> damage = readBack(log, damageStart);
+    std::unique_ptr<Event> damage = readEventAt(log, damageStart);
     QVERIFY(damage);
     QCOMPARE(static_cast<DamageEvent *>(damage.get())->targets(), QList<Creature *>{combat.fighter});
     log->skipForward(damage->recordLength());
@@ -547,7 +513,7 @@ void TestEvents::missingCreaturesAreLeftOut()
         log->writeInt(ID_HEAL_EVENT_HP, 10);
         log->writeEmpty(ID_HEAL_EVENT_END);
     });
-    std::unique_ptr<Event> wind = readBack(log, windStart);
+    std::unique_ptr<Event> wind = readEventAt(log, windStart);
     QVERIFY(wind);
 
     const QStringList before = statesText(combat.creatures());

@@ -46,14 +46,6 @@ void addEvents(Combat &c, int from, int count)
         QVERIFY(c.history()->add(makeEvent(c, i, c.history()->logStream(false)), false));
 }
 
-QStringList eventTexts(const History *history)
-{
-    QStringList texts;
-    for (int i = 0; i < history->count(); ++i)
-        texts << history->eventText(i);
-    return texts;
-}
-
 // The fight as the log replays it, from a fresh start of the day.
 bool reload(Combat &c)
 {

@@ -45,7 +45,7 @@ public:
 
     ~Campaign()
     {
-        close();
+        deleteGlobals();
         Globals::mainWindow = nullptr;
         setDataPath(QString());
     }
@@ -57,7 +57,7 @@ public:
     // library files, and the fight comes back from the log alone.
     bool restart()
     {
-        close();
+        deleteGlobals();
         open();
         return Globals::history->load();
     }
@@ -69,45 +69,12 @@ private:
         Globals::characters = new Characters;
         Globals::monsters = new Monsters;
         Globals::history = new History;
-        addCharacter(QStringLiteral("Brannoc"), 40, 8, 2, {power(QStringLiteral("Cleave"),
-                                                                 CreaturePower::TwoPerEncounter)});
-        addCharacter(QStringLiteral("Ysolde"), 30, 6, 1, {});
-        addCharacter(QStringLiteral("Mira"), 24, 7, 3, {});
+        Combat::addCharacter(QStringLiteral("Brannoc"), 40, 8, 2,
+                             {power(QStringLiteral("Cleave"), CreaturePower::TwoPerEncounter)});
+        Combat::addCharacter(QStringLiteral("Ysolde"), 30, 6, 1);
+        Combat::addCharacter(QStringLiteral("Mira"), 24, 7, 3);
         addTemplate(QStringLiteral("Goblin Cutter"), 20, {});
         addTemplate(QStringLiteral("Orc Raider"), 45, {power(QStringLiteral("Crushing Blow"), 9)});
-    }
-
-    void close()
-    {
-        delete Globals::history;
-        Globals::history = nullptr;
-        delete Globals::encounter;
-        Globals::encounter = nullptr;
-        delete Globals::monsters;
-        Globals::monsters = nullptr;
-        delete Globals::characters;
-        Globals::characters = nullptr;
-    }
-
-    static void addCharacter(const QString &name, int maxHitPoints, int healingSurges,
-                             int initiativeBonus, const QList<CreaturePower> &powers)
-    {
-        auto *creature = new Creature;
-        CreatureData data;
-        data.isMonster = false;
-        data.name = name;
-        data.maxHitPoints = maxHitPoints;
-        data.healingSurges = healingSurges;
-        data.surgeValue = maxHitPoints / 4;
-        data.actionPoints = 1;
-        data.initiativeBonus = initiativeBonus;
-        for (const CreaturePower &each : powers)
-            data.powers.append(each);
-        creature->setData(data);
-        creature->reset(false, false);
-        creature->vitality().applyLogged();
-        creature->setLoggedName(name);
-        Globals::characters->add(creature);
     }
 
     static void addTemplate(const QString &group, int maxHitPoints,
@@ -138,14 +105,6 @@ Creature *monster(const char *group, const char *id)
 {
     QString name = QString::fromUtf8(group);
     return Globals::monsters->findOrCreate(name, QString::fromUtf8(id), true);
-}
-
-CreatureList listOf(const QList<Creature *> &creatures)
-{
-    CreatureList list;
-    for (Creature *each : creatures)
-        list.insert(list.count(), each);
-    return list;
 }
 
 Effect *lastEffect(const char *displayName)
@@ -334,14 +293,6 @@ QList<QStringList> playTheFight()
     return states;
 }
 
-QStringList eventTexts()
-{
-    QStringList texts;
-    for (int i = 0; i < Globals::history->count(); ++i)
-        texts << Globals::history->eventText(i);
-    return texts;
-}
-
 QSet<QString> eventClasses()
 {
     QSet<QString> classes;
@@ -385,11 +336,11 @@ void TestReplay::replayRebuildsTheFight()
     // Every event class of the log is in the fight.
     QCOMPARE(eventClasses().size(), 42);
     QCOMPARE(played.size(), Globals::history->count() + 1);
-    const QStringList texts = eventTexts();
+    const QStringList texts = eventTexts(Globals::history);
     const QStringList end = fightState(Names);
 
     QVERIFY(campaign.restart());
-    QCOMPARE(eventTexts(), texts);
+    QCOMPARE(eventTexts(Globals::history), texts);
     QCOMPARE(fightState(Names), end);
     const QList<QStringList> replayed = statesSteppingBack();
     for (int i = int(played.size()) - 1; i >= 0; --i) {
@@ -413,11 +364,11 @@ void TestReplay::replayKnowsTheEditedCharacter()
     act([&](ObjectStream *log) {
         return new DamageEvent(QString(), nullptr, ysolde, 4, QString(), log);
     });
-    const QStringList texts = eventTexts();
+    const QStringList texts = eventTexts(Globals::history);
     const QStringList end = fightState(Names);
 
     QVERIFY(campaign.restart());
-    QCOMPARE(eventTexts(), texts);
+    QCOMPARE(eventTexts(Globals::history), texts);
     QCOMPARE(fightState(Names), end);
     QCOMPARE(creature("Ysolda")->state().hitPoints, 21);
     QVERIFY(!creature("Ysolde"));

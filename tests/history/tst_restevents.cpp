@@ -7,15 +7,6 @@
 
 namespace {
 
-QList<int> groupTags(ObjectStream *log, qint64 start)
-{
-    QList<int> tags;
-    log->seek(start);
-    for (ObjectRecord record = log->nextRecord(); !record.isEnd(); record = log->nextRecord())
-        tags << record.tag();
-    return tags;
-}
-
 void setActionPoints(Creature *creature, int perEncounter, int left, int spent)
 {
     creature->setActionPoints(perEncounter);

@@ -9,15 +9,6 @@
 
 namespace {
 
-QList<int> groupTags(ObjectStream *log, qint64 start)
-{
-    QList<int> tags;
-    log->seek(start);
-    for (ObjectRecord record = log->nextRecord(); !record.isEnd(); record = log->nextRecord())
-        tags << record.tag();
-    return tags;
-}
-
 CreatureVitality changedVitality(Creature *creature)
 {
     CreatureVitality values = creature->vitality();

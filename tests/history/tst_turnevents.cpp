@@ -110,28 +110,9 @@ const QList<CreatureInit> CharacterRolls{{QStringLiteral("Ysolde"), 20, 0},
 const QList<CreatureInit> MonsterRolls{{QStringLiteral("Goblin Cutter (2)"), 18, 0},
                                        {QStringLiteral("Goblin Cutter (1)"), 3, 0}};
 
-std::unique_ptr<Event> readBack(ObjectStream *log, qint64 start)
-{
-    log->seek(start);
-    bool ok = true;
-    bool cut = false;
-    std::unique_ptr<Event> event(createEventFromStream(log, &ok, &cut));
-    if (!ok || cut)
-        return nullptr;
-    return event;
-}
-
 QString turnText()
 {
     return QStringLiteral("%1/%2").arg(Globals::encounter->round()).arg(Globals::encounter->currentIndex());
-}
-
-QStringList historyTexts()
-{
-    QStringList texts;
-    for (int i = 0; i < Globals::history->count(); ++i)
-        texts << Globals::history->eventText(i);
-    return texts;
 }
 
 } // namespace
@@ -251,7 +232,7 @@ void TestTurnEvents::roundTrip()
     QCOMPARE(fight.snapshot(), applied);
     history->stepBack();
 
-    std::unique_ptr<Event> read = readBack(log, start);
+    std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
     QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
     QCOMPARE(read->recordLength(), live->recordLength());
@@ -441,7 +422,7 @@ void TestTurnEvents::damagedReferencesChangeNothing()
     log->finishGroup();
     const QStringList before = fight.snapshot();
 
-    std::unique_ptr<Event> event = readBack(log, start);
+    std::unique_ptr<Event> event = readEventAt(log, start);
     QVERIFY(event);
     QVERIFY(event->isRecorded());
     QVERIFY(!event->isShownToPlayers());
@@ -483,7 +464,7 @@ void TestTurnEvents::startSetsLoggedVitalities()
     }
     fight.combat.fighter->setHP(5);
 
-    std::unique_ptr<Event> read = readBack(log, start);
+    std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
     read->redo();
     QCOMPARE(fight.combat.fighter->state().hitPoints, withVitalities ? 40 : 5);
@@ -553,7 +534,7 @@ void TestTurnEvents::checkDeaths()
     }
 
     Globals::encounter->checkDeaths(noAdvance);
-    QCOMPARE(historyTexts(), events);
+    QCOMPARE(eventTexts(Globals::history), events);
     QCOMPARE(Fight::orderCode(), orderAfter);
     QCOMPARE(Globals::encounter->currentIndex(), currentAfter);
     QCOMPARE(fight.window.advances, advances);

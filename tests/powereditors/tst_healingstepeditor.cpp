@@ -1,3 +1,5 @@
+#include "editorwindow.h"
+
 #include "powereditors/healingstepeditor.h"
 #include "powereditors/powerstages.h"
 #include "powers/healingstep.h"
@@ -6,35 +8,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
 #include <QWidget>
-
-namespace {
-
-// The editor of a step, laid out in a shown, active window so that focus and keys are real. The
-// focus starts outside the editor.
-struct EditorWindow
-{
-    explicit EditorWindow(HealingStep *step)
-        : editor(step)
-    {
-        auto *layout = new QVBoxLayout(&window);
-        layout->addLayout(editor.createWidgets(nullptr));
-        layout->addWidget(elsewhere);
-        elsewhere->setFocus();
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-
-    HealingStepEditor editor;
-    QWidget window;
-    QLineEdit *elsewhere = new QLineEdit;
-};
-
-} // namespace
 
 class TestHealingStepEditor : public QObject
 {
@@ -53,7 +29,7 @@ void TestHealingStepEditor::showsTheStepAndTakesEdits()
     step.setHitPoints(7);
     step.setTemporaryHitPoints(4);
     step.setStabilize(true);
-    EditorWindow shown(&step);
+    EditorWindow<HealingStepEditor> shown(&step);
     HealingStepEditor &editor = shown.editor;
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
 
@@ -121,7 +97,7 @@ void TestHealingStepEditor::keysToggleStabilize()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, toggles);
     HealingStep step;
-    EditorWindow shown(&step);
+    EditorWindow<HealingStepEditor> shown(&step);
     HealingStepEditor &editor = shown.editor;
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     QCOMPARE(editor.stabilizeBox()->toolTip(), QStringLiteral("Stabilize a dying character"));

@@ -1,3 +1,5 @@
+#include "editorwindow.h"
+
 #include "powereditors/damagetypeeditor.h"
 #include "powereditors/ongoingstepeditor.h"
 #include "powers/ongoingstep.h"
@@ -5,35 +7,11 @@
 #include "widgets/keyspinbox.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
-#include <QWidget>
 
 namespace {
-
-// The editor of a step, laid out in a shown, active window so that focus and keys are real. The
-// focus starts outside the editor.
-struct EditorWindow
-{
-    explicit EditorWindow(OnGoingStep *step)
-        : editor(step)
-    {
-        auto *layout = new QVBoxLayout(&window);
-        layout->addLayout(editor.createWidgets(nullptr));
-        layout->addWidget(elsewhere);
-        elsewhere->setFocus();
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-
-    OnGoingStepEditor editor;
-    QWidget window;
-    QLineEdit *elsewhere = new QLineEdit;
-};
 
 // Picks the row of the value from the combo's list, as the user does with the mouse; true when
 // the combo took the choice.
@@ -76,7 +54,7 @@ void TestOnGoingStepEditor::kindAndAmountFollowEachOther()
 {
     OnGoingStep step;
     step.setAmount(-5);
-    EditorWindow shown(&step);
+    EditorWindow<OnGoingStepEditor> shown(&step);
     OnGoingStepEditor &editor = shown.editor;
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     DisableComboBox *combo = editor.ongoing().combo();
@@ -130,7 +108,7 @@ void TestOnGoingStepEditor::damageTypesReachTheStep()
     DamageType type;
     type.setText(QStringLiteral("acid"), false);
     step.setDamageType(type);
-    EditorWindow shown(&step);
+    EditorWindow<OnGoingStepEditor> shown(&step);
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     DamageTypeEditor *types = shown.editor.damageTypeEditor();
     QCOMPARE(types->combo(0)->currentText(), QStringLiteral("acid"));
@@ -146,7 +124,7 @@ void TestOnGoingStepEditor::controlXTogglesPrompt()
     OnGoingStep step;
     step.setAmount(-2);
     step.setPrompt(true);
-    EditorWindow shown(&step);
+    EditorWindow<OnGoingStepEditor> shown(&step);
     OnGoingStepEditor &editor = shown.editor;
     QVERIFY(QTest::qWaitForWindowActive(&shown.window));
     QVERIFY(editor.promptBox()->isChecked());
