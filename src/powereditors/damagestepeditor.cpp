@@ -251,89 +251,78 @@ void DamageStepEditor::focusChanged(bool focusIn)
     updateKeyHints(focusIn && !m_damageTypeEditor.textHasFocus());
 }
 
-void DamageStepEditor::rollDiceClicked()
+// A change the user made in one of the step's inputs: the step takes it under the busy guard,
+// so that what the editor writes back into its own widgets is not taken for input, and the
+// owner hears of the new amount.
+void DamageStepEditor::takeUserChange(const std::function<void(DamageStep *)> &change)
 {
     if (m_busy || !step())
         return;
     m_busy = true;
-    startRoll(true);
+    change(damageStep());
     m_busy = false;
     effectChanged(AmountChanged);
+}
+
+void DamageStepEditor::rollDiceClicked()
+{
+    takeUserChange([this](DamageStep *) { startRoll(true); });
 }
 
 void DamageStepEditor::damageDiceChanged()
 {
-    if (m_busy || !step())
-        return;
-    m_busy = true;
-    damageStep()->setDice(comboValue(m_diceTypeCombo), m_diceNumberBox->value(),
-                          m_adjustmentBox->value());
-    m_rollButton->setEnabled(damageStep()->canRoll());
-    m_busy = false;
-    effectChanged(AmountChanged);
+    takeUserChange([this](DamageStep *step) {
+        step->setDice(comboValue(m_diceTypeCombo), m_diceNumberBox->value(),
+                      m_adjustmentBox->value());
+        m_rollButton->setEnabled(step->canRoll());
+    });
 }
 
 void DamageStepEditor::damageAmountChanged()
 {
-    if (m_busy || !step())
-        return;
-    m_busy = true;
-    DamageStep *step = damageStep();
-    step->setAmount(m_amountBox->value() * step->divide());
-    step->pushHalfDamage();
-    m_busy = false;
-    effectChanged(AmountChanged);
+    takeUserChange([this](DamageStep *step) {
+        step->setAmount(m_amountBox->value() * step->divide());
+        step->pushHalfDamage();
+    });
 }
 
 void DamageStepEditor::useHalfDamageChanged()
 {
-    if (m_busy || !step())
-        return;
-    m_busy = true;
-    DamageStep *step = damageStep();
-    const bool on = m_halfDamageBox->isChecked();
-    if (on != step->halfDamage()) {
-        step->setHalfDamage(on);
-        showAmount();
-        step->pullHalfDamage();
-        step->pushHalfDamage();
-        updateEnabled();
-        updatePerTarget(true);
-    }
-    m_busy = false;
-    effectChanged(AmountChanged);
+    takeUserChange([this](DamageStep *step) {
+        const bool on = m_halfDamageBox->isChecked();
+        if (on != step->halfDamage()) {
+            step->setHalfDamage(on);
+            showAmount();
+            step->pullHalfDamage();
+            step->pushHalfDamage();
+            updateEnabled();
+            updatePerTarget(true);
+        }
+    });
 }
 
 void DamageStepEditor::divideDamageChanged()
 {
-    if (m_busy || !step())
-        return;
-    m_busy = true;
-    DamageStep *step = damageStep();
-    const int divide = comboValue(m_divideCombo);
-    if (divide != step->divide()) {
-        step->setDivide(divide);
-        showAmount();
-        step->pullHalfDamage();
-        step->pushHalfDamage();
-        updateEnabled();
-        updatePerTarget(true);
-    }
-    m_busy = false;
-    effectChanged(AmountChanged);
+    takeUserChange([this](DamageStep *step) {
+        const int divide = comboValue(m_divideCombo);
+        if (divide != step->divide()) {
+            step->setDivide(divide);
+            showAmount();
+            step->pullHalfDamage();
+            step->pushHalfDamage();
+            updateEnabled();
+            updatePerTarget(true);
+        }
+    });
 }
 
 void DamageStepEditor::multiDamageToggled(bool on)
 {
-    if (m_busy || !step())
-        return;
-    m_busy = true;
-    DamageStep *step = damageStep();
-    step->setMultiDamage(on);
-    m_multiDamageEditor.setEnabled(false, on, step->damage());
-    setFocus();
-    m_busy = false;
-    effectChanged(AmountChanged);
+    takeUserChange([this, on](DamageStep *step) {
+        step->setMultiDamage(on);
+        m_multiDamageEditor.setEnabled(false, on, step->damage());
+        setFocus();
+    });
 }
 
 void DamageStepEditor::diceRolling()

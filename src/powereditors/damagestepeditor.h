@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <functional>
+
 class DamageStep;
 class DisableComboBox;
 class IconButton;
@@ -64,6 +66,7 @@ private slots:
     void onRefreshMultiDamage();
 
 private:
+    void takeUserChange(const std::function<void(DamageStep *)> &change);
     DamageStep *damageStep() const;
     // The widgets exist and show a step that still exists.
     bool isLive() const { return !m_amountBox.isNull() && step(); }
