@@ -16,7 +16,7 @@ QString unescapeLine(const QByteArray &bytes);
 
 // Splits one key=value line. A blank or comment ("#") line gives an empty key and value. A line
 // without "=" is all key. Key and value are unescaped and trimmed. Returns false, leaving key and
-// value untouched, when the part before the first "=" is empty or longer than 400 bytes.
+// value untouched, when the text before the first "=" is empty or longer than 400 bytes.
 bool parseKeyValueLine(const QByteArray &line, QString &key, QString &value);
 
 // Whether the line looks like a line of the program's own key=value section: blank, a comment,

@@ -27,7 +27,7 @@ QString nameOf(const Creature *creature, bool forPlayers)
     return creature ? creature->historyName(forPlayers) : QString();
 }
 
-// The name a creature takes from a display name: a monster's is the part in the final
+// The name a creature takes from a display name: a monster's is the text in the final
 // parentheses (its identifier within its group).
 QString nameFor(const Creature *creature, const QString &displayName)
 {

@@ -13,7 +13,7 @@
 
 class CreaturePower;
 
-// The part of the encounter that a turn changes; turn events keep the one from before their
+// What a turn changes in the encounter; turn events keep the one from before their
 // change and restore it on undo.
 struct TurnState
 {

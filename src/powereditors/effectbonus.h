@@ -15,7 +15,7 @@ class QToolButton;
 class TabHandler;
 
 // Chooses a bonus or a penalty and the statistics it changes. The bonus step and the classic
-// Apply Conditions and Effects dialog embed it. Its combo and box report their keys to the part
+// Apply Conditions and Effects dialog embed it. Its combo and box report their keys to the editor
 // itself: letters toggle the statistics while one of them has the focus.
 class EffectBonus : public QObject, public KeyboardInterface, public WindowsAndDialogs
 {

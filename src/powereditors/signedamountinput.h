@@ -11,7 +11,7 @@ class KeySpinBox;
 
 // The signed amount of an effect editor part such as a bonus or a resistance: a combo of rows
 // whose values are signed amounts (a plain row of 1 or -1 names only the sign), and a box for the
-// magnitude, which takes the sign of the row chosen last. The part connects the two inputs to
+// magnitude, which takes the sign of the row chosen last. The editor connects the two inputs to
 // its own slots and calls rowChosen() and magnitudeChanged() from them.
 class SignedAmountInput
 {

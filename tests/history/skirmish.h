@@ -6,6 +6,7 @@
 #include "powers/creaturepower.h"
 
 #include <functional>
+#include <memory>
 
 // A fight in round 2, goblin 1's turn, in the order Brannoc, goblin 1, Ysolde, goblin 2. Brannoc
 // is hurt and has temporary hit points, Ysolde is dying, goblin 1 is hurt and has used its
@@ -89,3 +90,21 @@ public:
 
 using SkirmishEvent = std::function<Event *(Skirmish &, ObjectStream *)>;
 Q_DECLARE_METATYPE(SkirmishEvent)
+
+// The record tags the event that build makes writes into a fresh skirmish's log.
+inline QList<int> recordedTags(const SkirmishEvent &build)
+{
+    Skirmish skirmish;
+    ObjectStream *log = skirmish.log();
+    const qint64 start = log->position();
+    std::unique_ptr<Event> event(build(skirmish, log));
+    return groupTags(log, start);
+}
+
+// Whether the event that build makes in a fresh skirmish is shown to the players.
+inline bool isShownToPlayers(const SkirmishEvent &build)
+{
+    Skirmish skirmish;
+    std::unique_ptr<Event> event(build(skirmish, skirmish.log()));
+    return event->isShownToPlayers();
+}

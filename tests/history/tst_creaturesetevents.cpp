@@ -111,9 +111,7 @@ void TestCreatureSetEvents::shownToPlayers()
 {
     QFETCH(SkirmishEvent, build);
     QFETCH(bool, shown);
-    Skirmish skirmish;
-    std::unique_ptr<Event> event(build(skirmish, skirmish.log()));
-    QCOMPARE(event->isShownToPlayers(), shown);
+    QCOMPARE(isShownToPlayers(build), shown);
 }
 
 void TestCreatureSetEvents::recordLayout_data()
@@ -134,11 +132,7 @@ void TestCreatureSetEvents::recordLayout()
 {
     QFETCH(SkirmishEvent, build);
     QFETCH(QList<int>, tags);
-    Skirmish skirmish;
-    ObjectStream *log = skirmish.log();
-    const qint64 start = log->position();
-    std::unique_ptr<Event> event(build(skirmish, log));
-    QCOMPARE(groupTags(log, start), tags);
+    QCOMPARE(recordedTags(build), tags);
 }
 
 void TestCreatureSetEvents::insertionPlace_data()

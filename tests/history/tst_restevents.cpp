@@ -148,9 +148,7 @@ void TestRestEvents::shownToPlayers()
 {
     QFETCH(SkirmishEvent, build);
     QFETCH(bool, shown);
-    Skirmish skirmish;
-    std::unique_ptr<Event> event(build(skirmish, skirmish.log()));
-    QCOMPARE(event->isShownToPlayers(), shown);
+    QCOMPARE(isShownToPlayers(build), shown);
 }
 
 void TestRestEvents::recordLayout_data()
@@ -191,11 +189,7 @@ void TestRestEvents::recordLayout()
 {
     QFETCH(SkirmishEvent, build);
     QFETCH(QList<int>, tags);
-    Skirmish skirmish;
-    ObjectStream *log = skirmish.log();
-    const qint64 start = log->position();
-    std::unique_ptr<Event> event(build(skirmish, log));
-    QCOMPARE(groupTags(log, start), tags);
+    QCOMPARE(recordedTags(build), tags);
 }
 
 void TestRestEvents::actionPoints_data()

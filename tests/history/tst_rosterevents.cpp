@@ -335,9 +335,7 @@ void TestRosterEvents::shownToPlayers()
 {
     QFETCH(SkirmishEvent, build);
     QFETCH(bool, shown);
-    Skirmish skirmish;
-    std::unique_ptr<Event> event(build(skirmish, skirmish.log()));
-    QCOMPARE(event->isShownToPlayers(), shown);
+    QCOMPARE(isShownToPlayers(build), shown);
 }
 
 void TestRosterEvents::recordLayout_data()
@@ -375,11 +373,7 @@ void TestRosterEvents::recordLayout()
 {
     QFETCH(SkirmishEvent, build);
     QFETCH(QList<int>, tags);
-    Skirmish skirmish;
-    ObjectStream *log = skirmish.log();
-    const qint64 start = log->position();
-    std::unique_ptr<Event> event(build(skirmish, log));
-    QCOMPARE(groupTags(log, start), tags);
+    QCOMPARE(recordedTags(build), tags);
 }
 
 // The first creature trades places with the last one.
