@@ -179,6 +179,18 @@ public:
     QPixmap portrait() const { return m_data.portrait; }
     QString extraText() const { return m_data.footer; }
 
+    // Creature files (creaturefiles/creaturefile.cpp). Loading fills the creature from a file of
+    // its library folder; saving names a new creature's file and writes its text.
+    bool loadFile(const QString &fileName, bool isMonster, const QString &dataFolder,
+                  Monsters *monsters, Characters *characters);
+    void initNewMonster(const QString &name);
+    void revert();
+    bool refreshFromLinkedFile(const QString &path, bool merge);
+    void autoImport();
+    bool save();
+    bool deleteFile();
+    bool matchesFile(const QString &path) const;
+
     // The given text with the creature's own key=value section, written from its current
     // fields, in place of the section the text held; the section alone with sectionOnly.
     QString textWithSection(const QString &text, bool sectionOnly) const;

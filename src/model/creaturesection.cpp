@@ -202,3 +202,7 @@ QString embedKeyValueSection(const QString &text, const QString &section, bool s
         return embedInXml(text, section);
     return embedInStatBlock(text, section);
 }
+
+void readCreatureKeyValues(bool, const QByteArray &, CreatureData &, const QString &, bool)
+{
+}

@@ -24,3 +24,8 @@ QString creatureKeyValueSection(const CreatureData &data);
 // whole text for own key=value text, as a "Brannock" element in XML, after a "[Brannock]" line
 // in stat-block text. With sectionOnly (or an empty text) the result is the section alone.
 QString embedKeyValueSection(const QString &text, const QString &section, bool sectionOnly);
+
+// Applies a key=value section to a record: every key it holds overrides the record's field, and
+// power records replace or add powers. With followImport an "import" line is followed.
+void readCreatureKeyValues(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                           const QString &dataFolder, bool followImport);

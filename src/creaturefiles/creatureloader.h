@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct CreatureData;
+
+// Reads a whole file with every CR LF and lone CR turned into LF; false when it cannot be opened.
+bool readFileData(const QString &path, QByteArray &data);
+
+// Fills the record from a creature text of any kind and reports whether it is a usable creature;
+// an unusable one becomes the default record named after the fallback name.
+bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                      const QString &dataFolder, const QString &name, bool followImport);
+// True whenever the file could be read, usable or not.
+bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
+                      const QString &dataFolder, bool followImport);
+bool loadCreatureText(bool isMonster, const QString &text, CreatureData &data,
+                      const QString &dataFolder, const QString &name, bool followImport);
+bool validateCreatureData(CreatureData &data, bool isMonster, const QString &name);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Creature;
+struct CreatureData;
+
+// Reads stat-block text, alone or followed by a "[Brannock]" line and the program's own
+// key=value section, into a record the caller has set to its defaults.
+void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &bytes,
+                        const QString &dataFolder);
+
+// The stat block a new monster starts from, titled with its group name.
+QString newMonsterStatBlock(const Creature &creature);
+
+// A name a library can list: not empty, printable, at most 70 characters.
+bool isUsableName(const QString &name);
