@@ -1,38 +1,324 @@
 #include "model/creature.h"
 
-bool Creature::loadFile(const QString &, bool, const QString &, Monsters *, Characters *)
+#include "core/globals.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "creaturefiles/creatureloader.h"
+#include "history/history.h"
+#include "library/characters.h"
+#include "model/creaturesection.h"
+#include "statblock/statblockparser.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+constexpr int MaxFileStemLength = 64;
+
+// A letter or digit stays, a blank or control character becomes "-", anything else goes, so
+// the name never leaves its folder. A stem that would come out empty, or that the library
+// loader would skip as a template, falls back to the kind of creature.
+QString fileStem(const QString &libraryName, bool isMonster)
 {
-    return false;
+    QString stem;
+    const QList<uint> codePoints = libraryName.toLower().toUcs4();
+    for (uint codePoint : codePoints) {
+        const char32_t c = codePoint;
+        QString piece;
+        if ((c >= 1 && c <= 31) || QChar::isSpace(c))
+            piece = QStringLiteral("-");
+        else if (QChar::isLetter(c) || QChar::isDigit(c))
+            piece = QString::fromUcs4(&c, 1);
+        if (stem.size() + piece.size() > MaxFileStemLength)
+            break;
+        stem += piece;
+    }
+    const QString kind = isMonster ? QStringLiteral("monster") : QStringLiteral("character");
+    if (stem.isEmpty())
+        return kind;
+    if (stem.startsWith(QLatin1String("template")))
+        return kind + QLatin1Char('-') + stem;
+    return stem;
 }
 
-void Creature::initNewMonster(const QString &)
+// The extension follows the kind of text, tested in the loader's order.
+QString fileExtension(const QString &text)
 {
+    if (isMonsterXml(text))
+        return QStringLiteral("monster");
+    if (isCharacterBuilderXml(text))
+        return QStringLiteral("dnd4e");
+    return QStringLiteral("skmh");
+}
+
+QString freeCreatureFileName(const CreatureData &data)
+{
+    const QString stem = fileStem(data.isMonster ? data.group : data.name, data.isMonster);
+    const QString extension = fileExtension(data.text);
+    QString fileName = QStringLiteral("%1.%2").arg(stem, extension);
+    for (int number = 1; QFileInfo::exists(creatureFilePath(fileName, data.isMonster)); ++number)
+        fileName = QStringLiteral("%1_%2.%3").arg(stem, QString::number(number), extension);
+    return fileName;
+}
+
+void logCurrentValues(Creature &creature)
+{
+    const CreatureVitality now = creature.vitality();
+    creature.setLoggedVitality(now.initiativeBonus, now.maxHitPoints, now.hitPoints,
+                               now.healingSurges, now.surgesLeft, now.surgeValue,
+                               now.actionPoints, now.actionPointsLeft);
+    creature.setLoggedName(creature.data().name);
+}
+
+// Written to a new file that replaces the old one only once complete, so a failed write leaves
+// the previous content as it was.
+bool writeCreatureFile(const QString &path, const QString &text)
+{
+    const QByteArray bytes = toCrLf(text.toUtf8());
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// The candidate is the name the outside file gives, numbered while another character has it.
+QString uniqueCharacterName(const QString &name, const Creature *self)
+{
+    QString candidate = name;
+    for (int number = 2; Globals::characters && Globals::characters->findByName(candidate, self);
+         ++number)
+        candidate = QStringLiteral("%1 %2").arg(name, QString::number(number));
+    return candidate;
+}
+
+QString textOr(const QString &fileValue, const QString &currentValue)
+{
+    return fileValue.isEmpty() ? currentValue : fileValue;
+}
+
+int numberOr(int fileValue, int currentValue, int unset)
+{
+    return fileValue == unset ? currentValue : fileValue;
+}
+
+// The file's powers in the file's order. A power the user changed hands its changes to the
+// file's power of that name; a power the user made is kept even when the file lacks it.
+PowerList mergedPowers(const PowerList &filePowers, const PowerList &currentPowers)
+{
+    PowerList merged = filePowers;
+    QSet<QString> fileNames;
+    for (int i = 0; i < filePowers.count(); ++i)
+        fileNames.insert(filePowers.at(i)->name);
+    for (int i = 0; i < currentPowers.count(); ++i) {
+        const CreaturePower *power = currentPowers.at(i);
+        if (fileNames.contains(power->name))
+            findPower(merged, power->name)->mergeChanges(*power);
+        else if (power->status == CreaturePower::UserPower)
+            insertPowerCopy(merged, *power, true);
+    }
+    return merged;
+}
+
+// What the outside file says, except where the user's own values must win: the portrait, the
+// link, the values the file leaves out and, for monster files read while merging, the name,
+// role and alignment a character was given.
+CreatureData mergedLinkedData(const CreatureData &file, const CreatureData &current,
+                              const QString &path, bool merge, const Creature *self)
+{
+    CreatureData merged = file;
+    const bool fromMonsterXml = merge && isMonsterXml(file.text);
+
+    merged.portraitFile = current.portraitFile;
+    merged.portrait = current.portrait;
+    merged.importPath = path;
+    merged.linked = current.linked;
+    merged.missing = false;
+
+    const QString newCharacter = QCoreApplication::translate("Characters", "New Character");
+    if (fromMonsterXml && !current.name.isEmpty() && !current.name.startsWith(newCharacter))
+        merged.name = current.name;
+    else if (file.name != current.name)
+        merged.name = uniqueCharacterName(file.name, self);
+
+    merged.className = textOr(file.className, current.className);
+    merged.race = textOr(file.race, current.race);
+    merged.role = fromMonsterXml && !current.role.isEmpty() ? current.role
+                                                            : textOr(file.role, current.role);
+
+    for (int CreatureData::*field :
+         {&CreatureData::level, &CreatureData::xp, &CreatureData::maxHitPoints,
+          &CreatureData::healingSurges, &CreatureData::surgeValue, &CreatureData::actionPoints})
+        merged.*field = numberOr(file.*field, current.*field, 0);
+    for (int CreatureData::*field :
+         {&CreatureData::initiativeBonus, &CreatureData::perception, &CreatureData::insight,
+          &CreatureData::armourClass, &CreatureData::fortitude, &CreatureData::reflex,
+          &CreatureData::will})
+        merged.*field = numberOr(file.*field, current.*field, Unset::Number);
+    for (AbilityScore CreatureData::*field :
+         {&CreatureData::strength, &CreatureData::dexterity, &CreatureData::wisdom,
+          &CreatureData::constitution, &CreatureData::intelligence, &CreatureData::charisma})
+        (merged.*field).score = numberOr((file.*field).score, (current.*field).score,
+                                         Unset::Number);
+
+    for (QString CreatureData::*field :
+         {&CreatureData::speed, &CreatureData::vision, &CreatureData::resist,
+          &CreatureData::immune, &CreatureData::detect, &CreatureData::regeneration,
+          &CreatureData::vulnerable, &CreatureData::savingThrows, &CreatureData::languages,
+          &CreatureData::skills, &CreatureData::equipment, &CreatureData::description,
+          &CreatureData::footer})
+        merged.*field = textOr(file.*field, current.*field);
+
+    if (!current.alignment.isEmpty()
+        && (file.alignment.isEmpty() || file.alignment == QLatin1String("Unaligned")
+            || fromMonsterXml))
+        merged.alignment = current.alignment;
+
+    merged.powers = mergedPowers(file.powers, current.powers);
+    return merged;
+}
+
+} // namespace
+
+bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &dataFolder,
+                        Monsters *monsters, Characters *characters)
+{
+    if (fileName.startsWith(QLatin1Char('.'))
+        || fileName.startsWith(QLatin1String("template"), Qt::CaseInsensitive))
+        return false;
+    QByteArray bytes;
+    if (!readFileData(creatureFilePath(fileName, isMonster, dataFolder), bytes))
+        return false;
+    CreatureData data;
+    loadCreatureData(isMonster, bytes, data, dataFolder, fileName, true);
+    makeUniqueName(data, isMonster, monsters, characters);
+    setData(data);
+    m_data.text = renderText(false);
+    m_savedText = m_data.text;
+    m_fileName = fileName;
+    reset(false, false);
+    logCurrentValues(*this);
+    return true;
+}
+
+void Creature::initNewMonster(const QString &name)
+{
+    m_data.isMonster = true;
+    m_data.isTrap = false;
+    m_data.group = name;
+    CreatureData data;
+    loadCreatureText(true, newMonsterStatBlock(*this), data, QString(), QString(), true);
+    setData(data);
+    m_savedText = m_data.text;
 }
 
 void Creature::revert()
 {
+    if (m_isNew) {
+        setNew(false);
+        setModified(false);
+        return;
+    }
+    if (!m_isModified)
+        return;
+    setModified(false);
+    CreatureData data;
+    loadCreatureText(m_data.isMonster, m_savedText, data, QString(), m_fileName, true);
+    makeUniqueName(data, m_data.isMonster, Globals::monsters, Globals::characters);
+    setData(data);
 }
 
-bool Creature::refreshFromLinkedFile(const QString &, bool)
+// A creature kept as its own key=value text stays the section alone, which names the outside
+// file; any other takes the outside file's text with the section in it.
+bool Creature::refreshFromLinkedFile(const QString &path, bool merge)
 {
-    return false;
+    const bool sectionOnly = merge && isKeyValueText(m_data.text);
+    CreatureData file;
+    if (!loadCreatureFile(m_data.isMonster, path, file, QString(), false))
+        return false;
+    setData(mergedLinkedData(file, m_data, path, merge, this));
+    m_data.text = renderText(sectionOnly);
+    updateModified();
+    emit doCreatureUpdated(this);
+    return true;
 }
 
+// Unsaved changes are never saved behind the user's back.
 void Creature::autoImport()
 {
+    if (!m_data.linked)
+        return;
+    const bool wasModified = m_isModified;
+    refreshFromLinkedFile(m_data.importPath, true);
+    if (m_isModified && !wasModified)
+        save();
 }
 
 bool Creature::save()
 {
-    return false;
+    if (m_data.text.isEmpty())
+        return false;
+    if (m_fileName.isEmpty())
+        m_fileName = freeCreatureFileName(m_data);
+    if (!writeCreatureFile(creatureFilePath(m_fileName, m_data.isMonster), m_data.text))
+        return false;
+    // Without a history log the file is written all the same; the edits stay pending.
+    if (ObjectStream *log = Globals::history ? Globals::history->logStream(false) : nullptr)
+        commitEdits(log);
+    m_savedText = m_data.text;
+    logCurrentValues(*this);
+    setNew(false);
+    setModified(false);
+    return true;
 }
 
 bool Creature::deleteFile()
 {
-    return false;
+    if (!m_fileName.isEmpty()) {
+        const QString path = creatureFilePath(m_fileName, m_data.isMonster);
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            return false;
+    }
+    setDeleted(false);
+    setModified(false);
+    return true;
 }
 
-bool Creature::matchesFile(const QString &) const
+bool Creature::matchesFile(const QString &path) const
 {
-    return false;
+    QByteArray bytes;
+    if (!readFileData(QDir::toNativeSeparators(path), bytes))
+        return false;
+    const QString fileText = textWithSection(QString::fromUtf8(bytes), false);
+    const QString &text = m_data.text;
+    if (text.contains(QLatin1String("<PortraitFile>")) || text.contains(QLatin1String("\nPortrait ")))
+        return textWithSection(text, false) == fileText;
+    return text == fileText;
 }
+
+void Creature::setPowerAndSave(const QString &name, const CreaturePower &power, bool noSave)
+{
+    const bool wasClean = !m_isModified && !m_isDeleted;
+    setPower(name, power);
+    updateModified();
+    if (!noSave && wasClean && m_isModified)
+        save();
+}
+
+void Creature::deletePower(const QString &name)
+{
+    const bool wasClean = !m_isModified && !m_isDeleted;
+    removePower(name);
+    updateModified();
+    if (wasClean && m_isModified)
+        save();
+}
+

@@ -1,30 +1,129 @@
 #include "creaturefiles/creatureloader.h"
 
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "creaturexml/creaturexml.h"
 #include "model/creaturedata.h"
+#include "model/creaturesection.h"
+#include "statblock/statblockparser.h"
 
-bool readFileData(const QString &, QByteArray &)
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// An outside file is read whole; anything larger than a creature file can be is refused
+// rather than read into memory.
+constexpr qint64 MaxOutsideFileSize = 64 * 1024 * 1024;
+
+// The text ends at its first NUL byte.
+QString decodeText(const QByteArray &bytes)
 {
+    const qsizetype end = bytes.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
+
+bool isSet(int value)
+{
+    return value != Unset::Number;
+}
+
+bool hasStats(const CreatureData &data)
+{
+    if (data.level != 0 || data.xp != 0 || data.maxHitPoints != 0 || data.actionPoints != 0)
+        return true;
+    for (int value : {data.initiativeBonus, data.perception, data.insight, data.armourClass,
+                      data.fortitude, data.reflex, data.will}) {
+        if (isSet(value))
+            return true;
+    }
+    for (const AbilityScore *ability : {&data.strength, &data.dexterity, &data.wisdom,
+                                        &data.constitution, &data.intelligence, &data.charisma}) {
+        if (isSet(ability->score))
+            return true;
+    }
     return false;
 }
 
-bool loadCreatureData(bool, const QByteArray &, CreatureData &, const QString &, const QString &,
-                      bool)
+// Files written on another system may name their folders with backslashes.
+QString withSlashes(const QString &path)
 {
-    return false;
+    return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-bool loadCreatureFile(bool, const QString &, CreatureData &, const QString &, bool)
+} // namespace
+
+bool readFileData(const QString &path, QByteArray &data)
 {
-    return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+    data = toLf(bytes);
+    return true;
 }
 
-bool loadCreatureText(bool, const QString &, CreatureData &, const QString &, const QString &,
-                      bool)
+bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                      const QString &dataFolder, const QString &name, bool followImport)
 {
-    return false;
+    data = CreatureData();
+    // The order matters: an XML declaration makes any file monster XML, and the file names and
+    // the place of the embedded section follow the same order.
+    if (isMonsterXml(bytes))
+        loadMonsterXml(isMonster, bytes, data, dataFolder);
+    else if (isCharacterBuilderXml(bytes))
+        loadCharacterBuilderXml(isMonster, bytes, data, dataFolder);
+    else if (isKeyValueText(bytes))
+        readCreatureKeyValues(isMonster, bytes, data, dataFolder, followImport);
+    else
+        parseStatBlockText(isMonster, data, bytes, dataFolder);
+
+    data.isMonster = isMonster;
+    data.text = decodeText(bytes);
+    if (!isMonster && data.name.isEmpty()) {
+        data.name = data.group;
+        data.group.clear();
+        data.subtitle.clear();
+    }
+    return validateCreatureData(data, isMonster, name);
 }
 
-bool validateCreatureData(CreatureData &, bool, const QString &)
+// Outside files are only ever read, and only when they are plain files: a device or a pipe
+// named by a creature file would never end.
+bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
+                      const QString &dataFolder, bool followImport)
 {
+    const QString resolved = resolveDataPath(withSlashes(path), dataFolder);
+    const QFileInfo info(resolved);
+    if (resolved.isEmpty() || !info.isFile() || info.size() > MaxOutsideFileSize)
+        return false;
+    QByteArray bytes;
+    if (!readFileData(resolved, bytes))
+        return false;
+    loadCreatureData(isMonster, bytes, data, dataFolder, path, followImport);
+    return true;
+}
+
+bool loadCreatureText(bool isMonster, const QString &text, CreatureData &data,
+                      const QString &dataFolder, const QString &name, bool followImport)
+{
+    return loadCreatureData(isMonster, text.toUtf8(), data, dataFolder, name, followImport);
+}
+
+bool validateCreatureData(CreatureData &data, bool isMonster, const QString &name)
+{
+    const QString &libraryName = isMonster ? data.group : data.name;
+    if (isUsableName(libraryName) && hasStats(data))
+        return true;
+
+    CreatureData unusable;
+    unusable.text = data.text;
+    unusable.isMonster = isMonster;
+    QString &unusableName = isMonster ? unusable.group : unusable.name;
+    unusableName = name.isEmpty() ? QCoreApplication::translate("Creature", "Invalid Stat Block")
+                                  : name;
+    data = unusable;
     return false;
 }

@@ -12,7 +12,8 @@ bool readFileData(const QString &path, QByteArray &data);
 // an unusable one becomes the default record named after the fallback name.
 bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
                       const QString &dataFolder, const QString &name, bool followImport);
-// True whenever the file could be read, usable or not.
+// True whenever the file could be read, usable or not. Only plain files of a creature file's
+// size are read; a relative path lies in the data folder.
 bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
                       const QString &dataFolder, bool followImport);
 bool loadCreatureText(bool isMonster, const QString &text, CreatureData &data,

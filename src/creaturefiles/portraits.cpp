@@ -1,20 +1,141 @@
 #include "creaturefiles/portraits.h"
 
-QPixmap loadPortrait(const QString &, const QString &)
+#include "core/paths.h"
+#include "core/textutil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+const QString Slash = QStringLiteral("/");
+
+QString &portraitFolderMemory()
 {
-    return {};
+    static QString folder;
+    return folder;
 }
 
-QString findPortraitFile(const QString &, const QString &, const QString &)
+QString &importFolderMemory()
 {
-    return {};
+    static QString folder;
+    return folder;
 }
 
-QString importPortraitFile(const QString &path, const QString &)
+// Portrait names come from creature files written anywhere, Windows included.
+QString withSlashes(const QString &path)
 {
-    return path;
+    return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// A portrait name from a creature file must not lead out of "Portraits".
+bool staysInPortraits(const QString &name)
+{
+    return !QDir::isAbsolutePath(name) && !name.split(Slash).contains(QStringLiteral(".."));
+}
+
+QString portraitsFolder(const QString &dataFolder)
+{
+    return portraitFilePath(QString(), dataFolder);
+}
+
+// Only images of the kinds a portrait may be are copied into the data folder.
+bool isPortraitImage(const QString &path)
+{
+    static const QStringList suffixes = {
+        QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("jpg"), QStringLiteral("tiff"),
+        QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("mng"), QStringLiteral("svg"),
+        QStringLiteral("xpm")};
+    const QFileInfo info(path);
+    return info.isFile() && !info.fileName().startsWith(QLatin1Char('.'))
+        && suffixes.contains(info.suffix().toLower()) && QImageReader(path).canRead();
+}
+
+} // namespace
+
+QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder)
+{
+    const QString name = withSlashes(portraitFile);
+    QPixmap portrait;
+    if (name.isEmpty())
+        return portrait;
+    if (staysInPortraits(name) && portrait.load(portraitFilePath(name, dataFolder)))
+        return portrait;
+    const QString found = findPortraitFile(QString(), textAfterLast(name, Slash), dataFolder);
+    if (!found.isEmpty())
+        portrait.load(portraitFilePath(found, dataFolder));
+    return portrait;
+}
+
+// Depth first in one name order for folders and files, so a folder that sorts before the file
+// is searched first.
+QString findPortraitFile(const QString &folder, const QString &fileName, const QString &dataFolder)
+{
+    const QString root = portraitsFolder(dataFolder);
+    if (root.isEmpty() || fileName.isEmpty())
+        return QString();
+    const QString start = ensureEndsWith(folder.isEmpty() ? root : folder, QDir::separator());
+    const QFileInfoList entries = QDir(start).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString entryName = entry.fileName();
+        if (entryName.startsWith(QLatin1Char('.')))
+            continue;
+        if (entry.isDir()) {
+            const QString found = findPortraitFile(start + entryName + QDir::separator(), fileName,
+                                                   dataFolder);
+            if (!found.isEmpty())
+                return found;
+        } else if (entryName == fileName) {
+            return textAfterFirst(QDir::fromNativeSeparators(start + fileName),
+                                  QDir::fromNativeSeparators(root));
+        }
+    }
+    return QString();
+}
+
+QString importPortraitFile(const QString &path, const QString &dataFolder)
+{
+    const QString folder = portraitsFolder(dataFolder);
+    if (folder.isEmpty() || path.isEmpty())
+        return QString();
+    // Cleaned, so that ".." cannot make a path outside look like one inside.
+    const QString source = QDir::cleanPath(withSlashes(path));
+    const QString root = QDir::cleanPath(QDir::fromNativeSeparators(folder)) + Slash;
+    if (source.startsWith(root))
+        return source.mid(root.size());
+
+    const QString name = textAfterLast(source, Slash);
+    const QString found = findPortraitFile(QString(), name, dataFolder);
+    if (!found.isEmpty())
+        return found;
+    if (!isPortraitImage(source) || !QFile::copy(source, portraitFilePath(name, dataFolder)))
+        return QString();
+    return name;
+}
+
+QString lastPortraitFolder()
+{
+    return portraitFolderMemory();
+}
+
+void setLastPortraitFolder(const QString &folder)
+{
+    portraitFolderMemory() = folder;
+}
+
+QString lastImportFolder()
+{
+    return importFolderMemory();
+}
+
+void setLastImportFolder(const QString &folder)
+{
+    importFolderMemory() = folder;
 }
 
 void clearLastPortraitFolder()
 {
+    portraitFolderMemory() = QString();
 }

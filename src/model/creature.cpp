@@ -4,6 +4,7 @@
 #include "core/mainwindowinterface.h"
 #include "core/switchboard.h"
 #include "core/textutil.h"
+#include "creaturefiles/portraits.h"
 #include "history/effectevents.h"
 #include "history/history.h"
 #include "history/rosterevents.h"
@@ -822,6 +823,13 @@ void Creature::setRole(const QString &role)
 void Creature::setImportPath(const QString &path)
 {
     m_data.importPath = path;
+    refreshText();
+}
+
+void Creature::setPortrait(const QString &fileName)
+{
+    m_data.portraitFile = fileName;
+    m_data.portrait = loadPortrait(fileName, QString());
     refreshText();
 }
 

@@ -184,12 +184,21 @@ public:
     bool loadFile(const QString &fileName, bool isMonster, const QString &dataFolder,
                   Monsters *monsters, Characters *characters);
     void initNewMonster(const QString &name);
+    // Drops the unsaved changes: a modified creature is read again from its saved text.
     void revert();
+    // Reads the outside file at the path again; with merge, what the user set by hand stays.
+    // False, with nothing changed, when the file cannot be read.
     bool refreshFromLinkedFile(const QString &path, bool merge);
+    // Refreshes a linked creature and saves it when it had no unsaved changes before.
     void autoImport();
     bool save();
     bool deleteFile();
+    // Whether the text is that of the outside file with this creature's section in it.
     bool matchesFile(const QString &path) const;
+    // A power change from the power dialogs is saved at once when the creature had no other
+    // unsaved change; noSave keeps it unsaved.
+    void setPowerAndSave(const QString &name, const CreaturePower &power, bool noSave);
+    void deletePower(const QString &name);
 
     // The given text with the creature's own key=value section, written from its current
     // fields, in place of the section the text held; the section alone with sectionOnly.
@@ -225,6 +234,8 @@ public:
     void setRace(const QString &race);
     void setRole(const QString &role);
     void setImportPath(const QString &path);
+    // The name inside the data folder's "Portraits"; the image is loaded from there.
+    void setPortrait(const QString &fileName);
     // Quietly only the flag changes: no re-render, no signal.
     void setLinked(bool linked, bool quiet);
 

@@ -1,6 +1,8 @@
 #include "model/creaturesection.h"
 
 #include "core/textutil.h"
+#include "creaturefiles/creatureloader.h"
+#include "creaturefiles/portraits.h"
 #include "model/creaturedata.h"
 #include "powers/keyvalue.h"
 #include "powers/powertext.h"
@@ -134,6 +136,112 @@ QString embedInStatBlock(QString text, const QString &section)
     return text + QLatin1Char('\n') + SectionLine + QLatin1Char('\n') + section;
 }
 
+struct TextKey
+{
+    const char *key;
+    QString CreatureData::*field;
+};
+
+struct NumberKey
+{
+    const char *key;
+    int CreatureData::*field;
+};
+
+struct AbilityKey
+{
+    const char *key;
+    AbilityScore CreatureData::*field;
+};
+
+const TextKey TextKeys[] = {
+    {"name", &CreatureData::name},       {"class", &CreatureData::className},
+    {"group", &CreatureData::group},     {"type", &CreatureData::type},
+    {"race", &CreatureData::race},       {"role", &CreatureData::role},
+    {"speed", &CreatureData::speed},     {"vision", &CreatureData::vision},
+    {"alignment", &CreatureData::alignment}, {"languages", &CreatureData::languages},
+};
+
+// Older files name some values differently; both names are read.
+const NumberKey NumberKeys[] = {
+    {"level", &CreatureData::level},
+    {"xp", &CreatureData::xp},
+    {"hit-points", &CreatureData::maxHitPoints},
+    {"surge-value", &CreatureData::surgeValue},
+    {"hs-value", &CreatureData::surgeValue},
+    {"healing-surges", &CreatureData::healingSurges},
+    {"hs-resources", &CreatureData::healingSurges},
+    {"initiative", &CreatureData::initiativeBonus},
+    {"action-points", &CreatureData::actionPoints},
+    {"ap-resources", &CreatureData::actionPoints},
+    {"armour-class", &CreatureData::armourClass},
+    {"fortitude", &CreatureData::fortitude},
+    {"reflex", &CreatureData::reflex},
+    {"will", &CreatureData::will},
+    {"perception", &CreatureData::perception},
+    {"insight", &CreatureData::insight},
+};
+
+// "intellegence" is the spelling that files carry.
+const AbilityKey AbilityKeys[] = {
+    {"str", &CreatureData::strength},      {"strength", &CreatureData::strength},
+    {"dex", &CreatureData::dexterity},     {"dexterity", &CreatureData::dexterity},
+    {"wis", &CreatureData::wisdom},        {"wisdom", &CreatureData::wisdom},
+    {"con", &CreatureData::constitution},  {"constitution", &CreatureData::constitution},
+    {"int", &CreatureData::intelligence},  {"intellegence", &CreatureData::intelligence},
+    {"cha", &CreatureData::charisma},      {"charisma", &CreatureData::charisma},
+};
+
+// A value that is not a whole number counts as 0, not as unset.
+bool readNumberKey(const QString &key, const QString &value, CreatureData &data)
+{
+    for (const NumberKey &entry : NumberKeys) {
+        if (key == QLatin1String(entry.key)) {
+            data.*entry.field = value.toInt();
+            return true;
+        }
+    }
+    for (const AbilityKey &entry : AbilityKeys) {
+        if (key == QLatin1String(entry.key)) {
+            (data.*entry.field).score = value.toInt();
+            return true;
+        }
+    }
+    return false;
+}
+
+void readKey(const QString &key, const QString &value, CreatureData &data,
+             const QString &dataFolder)
+{
+    for (const TextKey &entry : TextKeys) {
+        if (key == QLatin1String(entry.key)) {
+            data.*entry.field = value;
+            return;
+        }
+    }
+    if (readNumberKey(key, value, data))
+        return;
+    if (key == QLatin1String("portrait")) {
+        data.portraitFile = value;
+        data.portrait = loadPortrait(value, dataFolder);
+    } else if (key == QLatin1String("linked")) {
+        data.linked = value == QLatin1String("yes");
+    }
+}
+
+// A power the record already holds keeps what the section does not change; its steps come
+// from the section alone.
+void readPower(KeyValueReader &reader, const QString &name, CreatureData &data, bool isMonster)
+{
+    CreaturePower power;
+    if (const CreaturePower *existing = findPower(data.powers, name))
+        power.copyHeaders(*existing);
+    else
+        power.name = name;
+    power.read(reader);
+    replacePower(data.powers, name, power, !isMonster);
+}
+
 } // namespace
 
 bool isMonsterXml(const QByteArray &bytes)
@@ -203,6 +311,26 @@ QString embedKeyValueSection(const QString &text, const QString &section, bool s
     return embedInStatBlock(text, section);
 }
 
-void readCreatureKeyValues(bool, const QByteArray &, CreatureData &, const QString &, bool)
+void readCreatureKeyValues(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                           const QString &dataFolder, bool followImport)
 {
+    KeyValueReader reader(bytes);
+    while (reader.next()) {
+        const QString key = reader.key();
+        const QString value = reader.value();
+        if (key == QLatin1String("power")) {
+            readPower(reader, value, data, isMonster);
+        } else if (key == QLatin1String("import")) {
+            data.importPath = value;
+            if (!followImport)
+                continue;
+            // The linked file gives the whole record; the section, read again on top of it,
+            // overrides what it holds.
+            loadCreatureFile(isMonster, value, data, dataFolder, false);
+            readCreatureKeyValues(isMonster, bytes, data, dataFolder, false);
+            return;
+        } else {
+            readKey(key, value, data, dataFolder);
+        }
+    }
 }

@@ -1,7 +1,11 @@
 #include "model/creaturedata.h"
 #include "model/creaturesection.h"
 #include "powers/creaturepower.h"
+#include "powers/powerprogram.h"
+#include "powers/powerstep.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -30,6 +34,20 @@ CreatureData character()
     return data;
 }
 
+CreatureData readSection(const QByteArray &section, bool isMonster = false)
+{
+    CreatureData data;
+    readCreatureKeyValues(isMonster, section, data, QString(), false);
+    data.isMonster = isMonster;
+    return data;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CreatureData)
@@ -47,6 +65,11 @@ private slots:
     void keyValueText_data();
     void keyValueText();
     void xmlKinds();
+    void readingGivesBackWhatWasWritten();
+    void readingOnTopOfAStatBlock();
+    void readKeys_data();
+    void readKeys();
+    void importLine();
 };
 
 void TestCreatureSection::characterSection_data()
@@ -230,6 +253,138 @@ void TestCreatureSection::xmlKinds()
     QVERIFY(!isCharacterBuilderXml(QStringLiteral("Orc Raider\nLevel 4 Brute")));
     // Only the start of a text counts.
     QVERIFY(!isMonsterXml(QString(300, QLatin1Char('x')) + QStringLiteral("<?xml?>")));
+}
+
+void TestCreatureSection::readingGivesBackWhatWasWritten()
+{
+    CreatureData written = character();
+    written.name = QStringLiteral("Ka\\ra\nthe = Second");
+    written.importPath = QStringLiteral("/home/gm/kara.dnd4e");
+    written.linked = true;
+    written.armourClass = 20;
+    written.wisdom.score = 18;
+    written.alignment = QStringLiteral("Good");
+    CreaturePower rally;
+    rally.name = QStringLiteral("Rally");
+    rally.status = CreaturePower::UserPower;
+    rally.current.flavor = QStringLiteral("Up, friends!");
+    rally.program.addStep(PowerStep::HealingKind, PowerProgram::HitList);
+    written.powers.append(rally);
+    CreaturePower staff;
+    staff.name = QStringLiteral("Staff");
+    staff.current.text = QStringLiteral("Staff strike");
+    written.powers.append(staff);
+
+    const QString section = creatureKeyValueSection(written);
+    const CreatureData read = readSection(section.toUtf8());
+    QCOMPARE(read.name, written.name);
+    QCOMPARE(read.importPath, written.importPath);
+    QVERIFY(read.linked);
+    QCOMPARE(read.armourClass, 20);
+    QCOMPARE(read.wisdom.score, 18);
+    QCOMPARE(read.strength.score, Unset::Number);
+    QCOMPARE(read.initiativeBonus, Unset::Number);
+    QCOMPARE(read.powers.count(), 2);
+    QCOMPARE(read.powers.at(0)->program.stepCount(PowerProgram::HitList), 1);
+    QCOMPARE(creatureKeyValueSection(read), section);
+}
+
+// A monster's section changes the powers its stat block gave: the changed power keeps what the
+// section leaves alone, and a power the stat block lacks is added.
+void TestCreatureSection::readingOnTopOfAStatBlock()
+{
+    CreatureData statBlock;
+    statBlock.group = QStringLiteral("Orc");
+    statBlock.level = 4;
+    CreaturePower bite;
+    bite.name = QStringLiteral("Bite");
+    bite.current.text = QStringLiteral("Bite +7 vs AC");
+    bite.current.flavor = QStringLiteral("Teeth");
+    bite.setBaseline();
+    statBlock.powers.append(bite);
+
+    CreatureData changed = statBlock;
+    changed.powers.at(0)->current.flavor = QStringLiteral("Sharp teeth");
+    CreaturePower howl;
+    howl.name = QStringLiteral("Howl");
+    howl.status = CreaturePower::UserPower;
+    changed.powers.append(howl);
+
+    CreatureData read = statBlock;
+    readCreatureKeyValues(true, creatureKeyValueSection(changed).toUtf8(), read, QString(), false);
+    QCOMPARE(read.group, QStringLiteral("Orc"));
+    QCOMPARE(read.level, 4);
+    QCOMPARE(read.powers.count(), 2);
+    const CreaturePower *readBite = read.powers.at(0);
+    QCOMPARE(readBite->current.text, QStringLiteral("Bite +7 vs AC"));
+    QCOMPARE(readBite->current.flavor, QStringLiteral("Sharp teeth"));
+    QCOMPARE(readBite->baseline.flavor, QStringLiteral("Teeth"));
+    QCOMPARE(read.powers.at(1)->name, QStringLiteral("Howl"));
+}
+
+void TestCreatureSection::readKeys_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("present");
+
+    QTest::newRow("hs-value") << QByteArray("hs-value=7") << "surge-value=7" << true;
+    QTest::newRow("hs-resources") << QByteArray("hs-resources=9") << "healing-surges=9" << true;
+    QTest::newRow("ap-resources") << QByteArray("ap-resources=2") << "action-points=2" << true;
+    QTest::newRow("strength") << QByteArray("strength=16") << "str=16" << true;
+    QTest::newRow("intellegence") << QByteArray("intellegence=12") << "int=12" << true;
+    QTest::newRow("intelligence is not a key") << QByteArray("intelligence=12") << "int=" << false;
+    QTest::newRow("not a number") << QByteArray("initiative=fast") << "initiative=0" << true;
+    QTest::newRow("plus sign") << QByteArray("level=+5") << "level=5\n" << true;
+    QTest::newRow("minus sign") << QByteArray("initiative=-2") << "initiative=-2\n" << true;
+    QTest::newRow("initiative left out") << QByteArray("level=2") << "initiative=" << false;
+    QTest::newRow("linked is exactly yes") << QByteArray("import=a.dnd4e\nlinked=Yes")
+                                           << "linked=no" << true;
+    QTest::newRow("comments, blanks and spaces")
+        << QByteArray("# level=9\n\n   level =  4  \nno equals sign") << "level=4" << true;
+    QTest::newRow("later lines win") << QByteArray("level=2\nlevel=6") << "level=6" << true;
+}
+
+// What a line sets shows in the section written back.
+void TestCreatureSection::readKeys()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, line);
+    QFETCH(bool, present);
+    const CreatureData read = readSection("name=Kara\nclass=Cleric\n" + lines + '\n');
+    QCOMPARE(creatureKeyValueSection(read).contains(line), present);
+}
+
+// The linked file gives what the section leaves out; its own link is not followed.
+void TestCreatureSection::importLine()
+{
+    QTemporaryDir folder;
+    const QString outside = folder.filePath(QStringLiteral("outside.skmh"));
+    const QString further = folder.filePath(QStringLiteral("further.skmh"));
+    QVERIFY(writeFile(outside, "name=Outside\r\nlevel=5\r\nclass=Wizard\r\nimport=" + further.toUtf8()
+                                   + "\r\n"));
+    QVERIFY(writeFile(further, "name=Further\nlevel=9\nxp=900\nrace=Elf\n"));
+    const QByteArray section = "name=Kara\nimport=" + outside.toUtf8() + '\n';
+
+    CreatureData followed;
+    readCreatureKeyValues(false, section, followed, QString(), true);
+    QCOMPARE(followed.name, QStringLiteral("Kara"));
+    QCOMPARE(followed.level, 5);
+    QCOMPARE(followed.className, QStringLiteral("Wizard"));
+    QCOMPARE(followed.importPath, outside);
+    QCOMPARE(followed.race, QString());
+
+    CreatureData notFollowed;
+    readCreatureKeyValues(false, section, notFollowed, QString(), false);
+    QCOMPARE(notFollowed.name, QStringLiteral("Kara"));
+    QCOMPARE(notFollowed.level, 0);
+    QCOMPARE(notFollowed.importPath, outside);
+
+    CreatureData unreadable;
+    readCreatureKeyValues(false, "name=Kara\nimport=" + folder.filePath("none").toUtf8() + "\nlevel=2\n",
+                          unreadable, QString(), true);
+    QCOMPARE(unreadable.name, QStringLiteral("Kara"));
+    QCOMPARE(unreadable.level, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCreatureSection)

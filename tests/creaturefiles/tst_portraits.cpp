@@ -1,0 +1,150 @@
+#include "creaturefiles/portraits.h"
+#include "model/creature.h"
+#include "model/creaturesection.h"
+#include "testdatafolder.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+QByteArray pngBytes(int width)
+{
+    QImage image(width, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The portraits of every test; each image's width tells which file was read.
+void writePortraits(const TestDataFolder &folder)
+{
+    folder.write(QStringLiteral("Portraits/Monsters/orc.png"), pngBytes(1));
+    folder.write(QStringLiteral("Portraits/b/x.png"), pngBytes(2));
+    folder.write(QStringLiteral("Portraits/A/x.png"), pngBytes(3));
+    folder.write(QStringLiteral("Portraits/x.png"), pngBytes(4));
+    folder.write(QStringLiteral("Portraits/.hidden/y.png"), pngBytes(5));
+    folder.write(QStringLiteral("Portraits/.z.png"), pngBytes(6));
+    folder.write(QStringLiteral("Portraits/Wolf.png"), pngBytes(7));
+    folder.write(QStringLiteral("secret.png"), pngBytes(8));
+    folder.write(QStringLiteral("Portraits/Old/elf.png"), pngBytes(9));
+}
+
+} // namespace
+
+class TestPortraits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lookup_data();
+    void lookup();
+    void importing();
+    void creaturePortrait();
+    void rememberedFolders();
+};
+
+void TestPortraits::lookup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("where the name says") << "Monsters/orc.png" << "Monsters/orc.png" << 1;
+    QTest::newRow("moved into a folder") << "orc.png" << "Monsters/orc.png" << 1;
+    QTest::newRow("backslashes") << "Monsters\\orc.png" << "Monsters/orc.png" << 1;
+    QTest::newRow("first folder in name order") << "Gone/x.png" << "A/x.png" << 3;
+    QTest::newRow("file itself") << "x.png" << "A/x.png" << 4;
+    QTest::newRow("dot folders not searched") << "y.png" << "" << 0;
+    QTest::newRow("dot files not found") << "Old/.z.png" << "" << 0;
+    QTest::newRow("case-sensitive") << "wolf.png" << "" << 0;
+    QTest::newRow("nowhere") << "missing.png" << "" << 0;
+    QTest::newRow("empty name") << "" << "" << 0;
+    QTest::newRow("no way out with ..") << "../secret.png" << "" << 0;
+    QTest::newRow("found by its own name instead") << "../Portraits/Monsters/orc.png"
+                                                   << "Monsters/orc.png" << 1;
+}
+
+void TestPortraits::lookup()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, found);
+    QFETCH(int, width);
+    TestDataFolder folder;
+    writePortraits(folder);
+    const QString fileName = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+    QCOMPARE(findPortraitFile(QString(), fileName, QString()), found);
+    const QPixmap portrait = loadPortrait(name, folder.path());
+    QCOMPARE(portrait.width(), width);
+}
+
+void TestPortraits::importing()
+{
+    TestDataFolder folder;
+    writePortraits(folder);
+    QTemporaryDir elsewhere;
+    const auto outside = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = elsewhere.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    };
+
+    QCOMPARE(importPortraitFile(folder.filePath(QStringLiteral("Portraits/Monsters/orc.png")),
+                                QString()),
+             QStringLiteral("Monsters/orc.png"));
+    QCOMPARE(importPortraitFile(outside(QStringLiteral("elf.png"), pngBytes(10)), QString()),
+             QStringLiteral("Old/elf.png"));
+    QVERIFY(!folder.exists(QStringLiteral("Portraits/elf.png")));
+
+    QCOMPARE(importPortraitFile(outside(QStringLiteral("dwarf.png"), pngBytes(11)), QString()),
+             QStringLiteral("dwarf.png"));
+    QCOMPARE(loadPortrait(QStringLiteral("dwarf.png"), QString()).width(), 11);
+
+    // Only images are copied in; a path that only looks as if it lay inside is cleaned first.
+    QCOMPARE(importPortraitFile(outside(QStringLiteral("notes.png"), "not an image"), QString()),
+             QString());
+    QCOMPARE(importPortraitFile(outside(QStringLiteral("keys.txt"), pngBytes(12)), QString()),
+             QString());
+    QCOMPARE(importPortraitFile(elsewhere.filePath(QStringLiteral("none.png")), QString()),
+             QString());
+    QCOMPARE(importPortraitFile(folder.filePath(QStringLiteral("Portraits/../secret.png")),
+                                QString()),
+             QStringLiteral("secret.png"));
+    QVERIFY(!folder.exists(QStringLiteral("Portraits/notes.png")));
+    QVERIFY(!folder.exists(QStringLiteral("Portraits/keys.txt")));
+}
+
+void TestPortraits::creaturePortrait()
+{
+    TestDataFolder folder;
+    writePortraits(folder);
+    Creature orc;
+    orc.setPortrait(QStringLiteral("orc.png"));
+    QCOMPARE(orc.portrait().width(), 1);
+    QCOMPARE(orc.data().portraitFile, QStringLiteral("orc.png"));
+    QCOMPARE(orc.data().text, QStringLiteral("portrait=orc.png\n"));
+
+    CreatureData read;
+    readCreatureKeyValues(true, "portrait=Gone/x.png\n", read, folder.path(), false);
+    QCOMPARE(read.portraitFile, QStringLiteral("Gone/x.png"));
+    QCOMPARE(read.portrait.width(), 3);
+}
+
+void TestPortraits::rememberedFolders()
+{
+    QVERIFY(lastPortraitFolder().isNull());
+    setLastPortraitFolder(QStringLiteral("/pictures/"));
+    setLastImportFolder(QStringLiteral("/imports/"));
+    clearLastPortraitFolder();
+    QVERIFY(lastPortraitFolder().isNull());
+    QCOMPARE(lastImportFolder(), QStringLiteral("/imports/"));
+}
+
+QTEST_MAIN(TestPortraits)
+#include "tst_portraits.moc"
