@@ -1,18 +1,129 @@
 #include "statblock/statblockparser.h"
 
+#include "core/textutil.h"
 #include "model/creature.h"
 #include "model/creaturedata.h"
+#include "model/creaturesection.h"
+#include "statblock/statblockparserstate.h"
 
-void parseStatBlockText(bool, CreatureData &, const QByteArray &, const QString &)
+#include <algorithm>
+
+namespace {
+
+const char SectionMarker[] = "[Brannock]";
+constexpr int LongestUsableName = 70;
+
+const char *const DefaultStatLines[] = {
+    "Medium monster",
+    "Level 1 Soldier XP 1",
+    "Initiative +0 Senses Perception +0",
+    "HP 1",
+    "AC 0; Fortitude 0, Reflex 0, Will 0",
+    "Saving Throws +0",
+    "Speed 0",
+    "Action Points 0",
+    "Alignment Any Languages Common",
+    "Str 10 Dex 10 Wis 10",
+    "Con 10 Int 10 Cha 10",
+    "Equipment club",
+};
+
+} // namespace
+
+void StatBlockParser::parse(CreatureData &result, const QString &text, const QString &dataFolder)
 {
+    data = CreatureData();
+    data.text = text;
+    beforeDefenses = true;
+    bulletXpHeader = false;
+    lineType = HEADER_TITLE;
+    section = NoSection;
+    setText(text);
+    advanceToken(false);
+    bool firstBasicMelee = true;
+    bool firstBasicRanged = true;
+
+    if (nextClassifiedLine() == NO_LINE)
+        return;
+    readTitle(dataFolder);
+    nextClassifiedLine();
+    while (!line.isEmpty()) {
+        switch (lineType) {
+        case HEADER_TITLE:
+        case HEADER_LINE:
+            readHeaderLine(dataFolder);
+            nextClassifiedLine();
+            break;
+        case HEADER_TRAIT:
+            readHeaderTrait();
+            nextClassifiedLine();
+            break;
+        case POWER_SECTION:
+            readPowerSection();
+            nextClassifiedLine();
+            break;
+        case POWER_HEADER:
+        case POWER_HEADER_DOT:
+            readPower(firstBasicMelee, firstBasicRanged);
+            break;
+        case FOOTER_LINE:
+        case FOOTER_DETAIL:
+            readFooterLine();
+            nextClassifiedLine();
+            break;
+        case FOOTER_HEADER:
+            readFooterHeader();
+            break;
+        default:
+            readDetailPower();
+            break;
+        }
+    }
+    if (data.isTrap && data.type.isEmpty())
+        data.type = QStringLiteral("Trap");
+    result = data;
 }
 
+void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &bytes,
+                        const QString &dataFolder)
+{
+    QByteArray statBlock = bytes;
+    QByteArray section;
+    const int marker = int(bytes.indexOf(SectionMarker));
+    if (marker >= 0) {
+        statBlock = bytes.left(marker).trimmed();
+        section = bytes.mid(marker + int(qstrlen(SectionMarker)));
+    }
+    const int zero = int(statBlock.indexOf('\0'));
+    if (zero >= 0)
+        statBlock.truncate(zero);
+
+    StatBlockParser parser(isMonster);
+    parser.parse(data, QString::fromUtf8(statBlock), dataFolder);
+    for (int i = 0; i < data.powers.count(); ++i)
+        data.powers.at(i)->setBaseline();
+    if (!section.isEmpty())
+        readCreatureKeyValues(isMonster, section, data, dataFolder, false);
+}
+
+// A group name with parentheses would lose them to the title's ID rule, so the section names
+// the group again.
 QString newMonsterStatBlock(const Creature &creature)
 {
-    return creature.data().group + QLatin1Char('\n');
+    const QString group = creature.data().group;
+    QString text = group + QLatin1Char('\n');
+    for (const char *statLine : DefaultStatLines)
+        text += QLatin1String(statLine) + QLatin1Char('\n');
+    if (group.contains(QLatin1Char('('))) {
+        text += QLatin1Char('\n') + QLatin1String(SectionMarker) + QLatin1Char('\n');
+        text += QStringLiteral("group=%1\n").arg(QString::fromUtf8(escapeLine(group)));
+    }
+    return text;
 }
 
 bool isUsableName(const QString &name)
 {
-    return !name.isEmpty() && name.size() <= 70;
+    if (name.isEmpty() || name.size() > LongestUsableName)
+        return false;
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.isPrint(); });
 }

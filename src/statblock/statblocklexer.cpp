@@ -1,0 +1,218 @@
+#include "statblock/statblockkeywords.h"
+#include "statblock/statblockparserstate.h"
+
+namespace {
+
+const QChar LineFeed(u'\n');
+const QChar CarriageReturn(u'\r');
+const QChar EnDash(u'\u2013');
+
+bool isControlOrSpace(QChar c)
+{
+    return (c.unicode() >= 1 && c.unicode() <= 31) || c.isSpace();
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == LineFeed || c == CarriageReturn;
+}
+
+// The tokens made of one character, whatever follows it.
+int singleCharacterType(QChar c)
+{
+    switch (c.unicode()) {
+    case u',':
+        return StatBlockToken::Comma;
+    case u':':
+        return StatBlockToken::Colon;
+    case u';':
+        return StatBlockToken::Semicolon;
+    case u'(':
+        return StatBlockToken::OpenParenthesis;
+    case u'*':
+        return StatBlockToken::Star;
+    case u'\u00a9':
+        return StatBlockToken::Copyright;
+    case u'>':
+        return StatBlockToken::GreaterThan;
+    case u'\'':
+    case u'\u2019':
+        return StatBlockToken::Apostrophe;
+    case u'\u2022':
+    case u'\u2726':
+        return StatBlockToken::Bullet;
+    default:
+        break;
+    }
+    if (c.unicode() >= 0x2680 && c.unicode() <= 0x2685)
+        return StatBlockToken::DieFaceOne + (c.unicode() - 0x2680);
+    return 0;
+}
+
+} // namespace
+
+void StatBlockParser::setText(const QString &text)
+{
+    buffer = text;
+    position = 0;
+}
+
+// The first read at the end steps one past it, so that a single ungetChar puts the position
+// back on the end.
+QChar StatBlockParser::nextChar()
+{
+    if (position < buffer.size())
+        return buffer.at(position++);
+    position = int(buffer.size()) + 1;
+    return QChar();
+}
+
+QChar StatBlockParser::peekChar(int offset) const
+{
+    const int at = position + offset;
+    if (at < 0 || at >= buffer.size())
+        return QChar();
+    return buffer.at(at);
+}
+
+void StatBlockParser::ungetChar()
+{
+    if (position > 0)
+        --position;
+}
+
+void StatBlockParser::insertChar(QChar c)
+{
+    buffer.insert(qMin(position, int(buffer.size())), c);
+}
+
+StatBlockToken StatBlockParser::lookupKeyword(const QString &text)
+{
+    const int id = StatBlockKeyword::idOf(text);
+    return {id == 0 ? int(StatBlockToken::Word) : id, text};
+}
+
+// Copied trap descriptions often lose their line breaks; where a new line plainly began after
+// the token just read, a line feed is put back.
+void StatBlockParser::repairTrapLine(int tokenType)
+{
+    if (!data.isTrap)
+        return;
+    const QChar next = peekChar(0);
+    bool breakHere = next.isUpper();
+    if (tokenType == StatBlockToken::Period && next.isDigit()) {
+        breakHere = breakHere || peekChar(-2).isLetter()
+            || !(peekChar(1).isDigit() && peekChar(2).isDigit());
+    }
+    if (breakHere)
+        insertChar(LineFeed);
+}
+
+StatBlockToken StatBlockParser::nextToken(bool keepSpace)
+{
+    QChar c = nextChar();
+    if (!keepSpace) {
+        while (isControlOrSpace(c) && !isLineBreak(c))
+            c = nextChar();
+    }
+
+    if (c.isNull())
+        return {StatBlockToken::EndOfText, QString()};
+    if (c == LineFeed)
+        return {StatBlockToken::LineEnd, QStringLiteral("\n")};
+    if (c == CarriageReturn) {
+        if (nextChar() == LineFeed)
+            return {StatBlockToken::LineEnd, QStringLiteral("\r\n")};
+        ungetChar();
+        return {StatBlockToken::LineEnd, QStringLiteral("\r")};
+    }
+    if (const int type = singleCharacterType(c))
+        return {type, QString(c)};
+    if (c == u'.' || c == u')') {
+        const int type = c == u'.' ? StatBlockToken::Period : StatBlockToken::CloseParenthesis;
+        repairTrapLine(type);
+        return {type, QString(c)};
+    }
+    if (c == EnDash && peekChar(0).isDigit())
+        c = u'-';
+    if (c == u'+' || c == u'-') {
+        QString text(c);
+        QChar d = nextChar();
+        if (!d.isDigit()) {
+            ungetChar();
+            return {c == u'+' ? StatBlockToken::Plus : StatBlockToken::Minus, text};
+        }
+        while (d.isDigit()) {
+            text += d;
+            d = nextChar();
+        }
+        ungetChar();
+        repairTrapLine(StatBlockToken::Number);
+        return {StatBlockToken::Number, text};
+    }
+    if (isControlOrSpace(c)) {
+        QString run(c);
+        for (QChar d = nextChar(); isControlOrSpace(d) && !isLineBreak(d); d = nextChar())
+            run += d;
+        ungetChar();
+        return {StatBlockToken::Space, run};
+    }
+
+    if (c.isDigit()) {
+        QString text(c);
+        QChar d = nextChar();
+        if (d == u'H' && !peekChar(0).isLetterOrNumber())
+            return {StatBlockToken::Word, text + d};
+        if ((d == u'/' || d == u'-') && peekChar(0).isLetter()) {
+            text += d;
+            for (d = nextChar(); d.isLetter(); d = nextChar())
+                text += d;
+            ungetChar();
+            return lookupKeyword(text);
+        }
+        while (d.isDigit() || ((d == u',' || d == u'.') && peekChar(0).isDigit())) {
+            text += d;
+            d = nextChar();
+        }
+        if (d != u'd') {
+            ungetChar();
+            return {StatBlockToken::Number, text};
+        }
+        text += d;
+        for (d = nextChar(); d.isDigit(); d = nextChar())
+            text += d;
+        if (d == u'+') {
+            text += d;
+            for (d = nextChar(); d.isDigit(); d = nextChar())
+                text += d;
+        }
+        ungetChar();
+        return {StatBlockToken::Dice, text};
+    }
+
+    if (c.isLetter()) {
+        QString word(c);
+        bool lowerSeen = c.isLower();
+        QChar d = nextChar();
+        if (word == QLatin1String("w") && d == u'/')
+            return lookupKeyword(QStringLiteral("w/"));
+        for (;;) {
+            if (!d.isLetter() && d != u'-' && d != u'\'') {
+                ungetChar();
+                break;
+            }
+            if (data.isTrap && d.isUpper() && !word.endsWith(QLatin1Char('-'))
+                && (lowerSeen || d == u'A' || (peekChar(0).isLower() && peekChar(1).isLower()))) {
+                ungetChar();
+                insertChar(LineFeed);
+                break;
+            }
+            word += d;
+            lowerSeen = lowerSeen || d.isLower();
+            d = nextChar();
+        }
+        return lookupKeyword(word);
+    }
+
+    return {StatBlockToken::OtherCharacter, QString(c)};
+}

@@ -1,0 +1,119 @@
+#include "statblock/statblockline.h"
+
+namespace {
+
+bool isClosingMark(int type)
+{
+    return type == StatBlockToken::CloseParenthesis || type == StatBlockToken::Bullet
+        || type == StatBlockToken::Star;
+}
+
+bool isPunctuation(int type)
+{
+    return type >= StatBlockToken::Comma && type <= StatBlockToken::Period;
+}
+
+bool glueToPrevious(int type)
+{
+    return isPunctuation(type) || type == StatBlockToken::CloseParenthesis
+        || type == StatBlockToken::Apostrophe || type == StatBlockToken::OtherCharacter;
+}
+
+bool glueToNext(int type)
+{
+    return type == StatBlockToken::OpenParenthesis || type == StatBlockToken::Apostrophe
+        || type == StatBlockToken::OtherCharacter;
+}
+
+} // namespace
+
+StatBlockToken StatBlockLine::at(int i) const
+{
+    if (i < 0 || i >= size())
+        return {StatBlockToken::LineEnd, QString()};
+    return tokens.at(i);
+}
+
+void StatBlockLine::advance()
+{
+    if (cursor < size())
+        ++cursor;
+}
+
+bool StatBlockLine::containsType(int a, int b) const
+{
+    for (const StatBlockToken &token : tokens) {
+        if (token.type == a || token.type == b)
+            return true;
+    }
+    return false;
+}
+
+StatBlockLine StatBlockLine::mid(int from, int to) const
+{
+    StatBlockLine line;
+    line.tokens = tokens.mid(from, to < 0 ? -1 : to - from);
+    return line;
+}
+
+QString StatBlockLine::join(int from, int to, bool addSpaces, bool keepTrailingPunctuation) const
+{
+    if (to < 0)
+        to = size();
+    if (!keepTrailingPunctuation && isPunctuation(at(to - 1).type))
+        --to;
+    to = qMin(to, size());
+    QString text;
+    for (int i = qMax(from, 0); i < to; ++i) {
+        const StatBlockToken &token = tokens.at(i);
+        if (addSpaces && !text.isEmpty() && !glueToPrevious(token.type)
+            && !glueToNext(at(i - 1).type))
+            text += QLatin1Char(' ');
+        text += token.text;
+    }
+    return text;
+}
+
+bool StatBlockLine::endsWithPeriod() const
+{
+    return fromEnd(0).type == StatBlockToken::Period
+        || (fromEnd(1).type == StatBlockToken::Period
+            && fromEnd(0).type == StatBlockToken::OtherCharacter);
+}
+
+int StatBlockLine::bracketShape()
+{
+    if (shape != NoMarks)
+        return shape;
+    int firstMark = 0;
+    int lastMark = 0;
+    int firstClose = -1;
+    for (int i = 0; i < size(); ++i) {
+        const int type = tokens.at(i).type;
+        if (type != StatBlockToken::OpenParenthesis && !isClosingMark(type))
+            continue;
+        if (firstMark == 0)
+            firstMark = type;
+        lastMark = type;
+        if (firstClose < 0 && type == StatBlockToken::CloseParenthesis)
+            firstClose = i;
+    }
+    if (firstMark == 0)
+        return NoMarks;
+    const bool opensFirst = firstMark == StatBlockToken::OpenParenthesis;
+    const bool opensLast = lastMark == StatBlockToken::OpenParenthesis;
+    if (opensFirst && opensLast)
+        shape = Unclosed;
+    else if (opensFirst)
+        shape = firstClose >= 0 && at(firstClose + 1).type == StatBlockToken::Colon
+            ? EnclosedLabel
+            : Enclosed;
+    else
+        shape = opensLast ? ClosedThenOpen : Closing;
+    return shape;
+}
+
+QPair<StatBlockLine, StatBlockLine> StatBlockLine::splitAt(int at) const
+{
+    return {mid(0, at), mid(at, -1)};
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "model/creaturedata.h"
+#include "statblock/statblockline.h"
+#include "statblock/statblocktoken.h"
+
+#include <QList>
+#include <QString>
+
+class CreaturePower;
+
+// The state of one stat-block parse and its steps, from characters to tokens, tokens to lines,
+// lines to line types and line types to the fields and powers of a creature. Built for one
+// parse and dropped after it. Its fields are open to the steps in this folder, which share them
+// as the parse goes on.
+class StatBlockParser
+{
+public:
+    enum LineType {
+        UNKNOWN_LINE = 0,
+        HEADER_TITLE = 1,
+        HEADER_LINE = 2,
+        HEADER_TRAIT = 3,
+        POWER_SECTION = 4,
+        POWER_HEADER = 5,
+        POWER_HEADER_DOT = 6,
+        POWER_DETAIL = 7,
+        TRAP_DETAIL_STANDARD = 8,
+        TRAP_DETAIL_FREE = 9,
+        TRAP_DETAIL_TRIGGERED = 10,
+        TRAP_DETAIL_SKILL = 11,
+        TRAP_DETAIL_SKILL_DC = 12,
+        TRAP_DETAIL_DC = 13,
+        POWER_DETAIL_W_LABEL = 14,
+        POWER_DETAIL_W_TRAP = 15,
+        FOOTER_LINE = 16,
+        FOOTER_HEADER = 17,
+        FOOTER_DETAIL = 18,
+        NO_LINE = 19,
+    };
+
+    // The action codes that sections give their powers.
+    enum Section { NoSection = 0, FlavourSection = 1, TrapSection = 2, DetectionSection = 3,
+                   CountermeasuresSection = 10 };
+
+    explicit StatBlockParser(bool isMonster) : isMonster(isMonster) {}
+
+    // Reads the text into result; an empty text leaves result as it was.
+    void parse(CreatureData &result, const QString &text, const QString &dataFolder);
+
+    // Characters and tokens.
+    void setText(const QString &text);
+    QChar nextChar();
+    QChar peekChar(int offset) const;
+    void ungetChar();
+    void insertChar(QChar c);
+    StatBlockToken nextToken(bool keepSpace);
+    static StatBlockToken lookupKeyword(const QString &text);
+
+    // Lines.
+    void advanceToken(bool keepSpace);
+    StatBlockLine readLogicalLine();
+    QList<StatBlockLine> readLine();
+    StatBlockLine peekLine(int i);
+    void advanceLine();
+    void splitLine(int at);
+    void dropQueuedLine();
+    void capitalizeCurrent();
+
+    // Line types.
+    int classifyLine(StatBlockLine line, int previousType, bool beforeDefenses,
+                     int *splitAt) const;
+    int titleRunEnd(StatBlockLine line, int start, bool *isTitle, int minWords) const;
+    static bool isUsageWord(const StatBlockLine &line, int i);
+    bool trapDetailType(StatBlockLine line, int *type, int *splitAt) const;
+    static bool isDcAt(const StatBlockLine &line, int i);
+    static bool isDcAfterSkillAt(const StatBlockLine &line, int i);
+    static bool trapActionType(const StatBlockLine &line, int *type);
+    bool isDetailOrUnrecognised(const StatBlockLine &line, int previousType) const;
+    int nextClassifiedLine();
+    int classifyCurrentLine();
+
+    // Powers.
+    void readPowerSection();
+    void readHeaderTrait();
+    void readPower(bool &firstBasicMelee, bool &firstBasicRanged);
+    void readDetailPower();
+    void parsePowerHeader(CreaturePower &p);
+    void readHeaderToken(CreaturePower &p, bool inParentheses);
+    bool readUsageTail(QString &header, CreaturePower &p);
+    void readRechargeDice(QString &header, CreaturePower &p);
+    bool takeRangeWord(int tokenType, CreaturePower &p, bool &firstBasicMelee,
+                       bool &firstBasicRanged);
+    bool insertLabelColon();
+    void formatDetailToken(int &start, QString &text);
+    void addParsedPower(CreaturePower &p);
+
+    // Header and footer fields.
+    void readTitle(const QString &dataFolder);
+    void readFieldText(QString &field, bool skipKeyword);
+    void readHeaderLine(const QString &dataFolder);
+    void readRole();
+    void addVision();
+    void readNumber(int &field);
+    void readActionPoints();
+    void readSavingThrows();
+    void readPortrait(const QString &dataFolder);
+    void readFooterHeader();
+    void readFooterLine();
+    void readTextAfterKeyword(QString &field);
+    void readAbility(AbilityScore &ability);
+    void addSkill();
+
+    bool beforeDefenses = true;
+    bool bulletXpHeader = false;
+    int lineType = HEADER_TITLE;
+    int section = NoSection;
+    // First token of the last trap line naming a skill with its difficulty class.
+    StatBlockToken savedToken;
+    StatBlockLine line;
+    // Lines read ahead or split off, in text order.
+    QList<StatBlockLine> pendingLines;
+    StatBlockToken lookAhead;
+    bool isMonster;
+    QString buffer;
+    int position = 0;
+    CreatureData data;
+    // The italic flavour lines of a trap, as rich text. CreatureData has no field for them yet,
+    // so parse() leaves them here.
+    QString flavourText;
+    // Where the power added last went; a secondary attack joins it.
+    int lastPowerIndex = 0;
+
+private:
+    void applyTrapRule(int tokenType, bool typePosition);
+    void readTypeLine();
+    void finishPowerHeader(CreaturePower &p, QString &header);
+    void readPowerTextLine(CreaturePower &p, int &labelAt, bool &firstBasicMelee,
+                           bool &firstBasicRanged);
+    void skipLabel();
+    void mergeWrappedHeader();
+    void mergeWrappedText(int resultType);
+    int powerHeaderType(StatBlockLine &copy);
+    int powerTextType(StatBlockLine &copy, int resultType);
+    void repairTrapLine(int tokenType);
+};

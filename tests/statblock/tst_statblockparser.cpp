@@ -1,0 +1,473 @@
+#include "model/creature.h"
+#include "model/creaturedata.h"
+#include "powers/powerlist.h"
+#include "statblock/statblockparser.h"
+#include "statblock/statblockparserstate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// Older layout: actions in parentheses, icons, a trait among the header lines, die faces for
+// the recharge, and a secondary attack written as a power of its own.
+const char AshmawHound[] =
+    "Ashmaw Hound (Pack Leader) Level 6 Skirmisher\n"
+    "Medium elemental beast (fire) XP 250\n"
+    "Initiative +9 Senses Perception +10; darkvision\n"
+    "Smouldering Coat (Fire) aura 1; any creature that starts its turn in the aura takes 3 fire "
+    "damage.\n"
+    "HP 70; Bloodied 35\n"
+    "AC 20; Fortitude 18, Reflex 19, Will 16\n"
+    "Resist 10 fire; Vulnerable 5 cold\n"
+    "Saving Throws +2\n"
+    "Speed 8, jump 4\n"
+    "Action Points 1\n"
+    "m Scorching Bite (standard; at-will) \xe2\x80\xa2 Fire\n"
+    "+11 vs. AC; 1d8 + 4 fire damage.\n"
+    "R Spit Embers (standard; recharge \xe2\x9a\x84 \xe2\x9a\x85) \xe2\x80\xa2 Fire\n"
+    "Ranged 10; +9 vs. Reflex; 2d6 + 3 fire damage.\n"
+    "Scalding Spray\n"
+    "Secondary Attack: +9 vs. Fortitude; the target is slowed (save ends).\n"
+    "Ash Cloud (minor; encounter) \xe2\x80\xa2 Zone\n"
+    "Close burst 2; the zone blocks line of sight until the end of the hound's next turn.\n"
+    "Alignment Unaligned Languages Primordial\n"
+    "Skills Stealth +12, Athletics +11\n"
+    "Str 18 (+7) Dex 20 (+8) Wis 15 (+5)\n"
+    "Con 16 (+6) Int 3 (-1) Cha 8\n"
+    "Equipment spiked collar\n"
+    "Published in the Skelmarch demo, page 3.\n";
+
+// Newer layout: section headings, labelled text lines and a flavour line before the first
+// label.
+const char LamplitKobold[] =
+    "Lamplit Kobold\n"
+    "Small natural humanoid, reptile\n"
+    "Level 2 Artillery\n"
+    "XP 125\n"
+    "HP 30; Bloodied 15\n"
+    "AC 16, Fortitude 13, Reflex 15, Will 14\n"
+    "Speed 6\n"
+    "Initiative +4\n"
+    "Perception +3\n"
+    "Low-light vision\n"
+    "Traits\n"
+    "Guttering Light aura 2\n"
+    "Enemies in the aura take a -2 penalty to Perception checks.\n"
+    "Standard Actions\n"
+    "m Hooked Pole (weapon) \xe2\x80\xa2 At-Will\n"
+    "Attack: Melee 2 (one creature); +7 vs. AC\n"
+    "Hit: 1d6 + 3 damage, and the kobold slides the target 1 square.\n"
+    "r Lantern Flare (fire) \xe2\x80\xa2 Recharge 5\n"
+    "The kobold swings its lantern high.\n"
+    "Attack: Ranged 10 (one creature); +7 vs. Reflex\n"
+    "Hit: 2d6 + 2 fire damage.\n"
+    "Move Actions\n"
+    "Scurry \xe2\x80\xa2 Encounter\n"
+    "Effect: The kobold shifts 3 squares.\n"
+    "Triggered Actions\n"
+    "Snuff Out \xe2\x80\xa2 At-Will\n"
+    "Trigger: An enemy adjacent to the kobold misses it with a melee attack.\n"
+    "Effect (Immediate Reaction): The lantern dims; the enemy is blinded until the end of its "
+    "next turn.\n"
+    "Skills Stealth +9, Thievery +9\n"
+    "Str 10 (+1) Dex 17 (+4) Wis 14 (+3)\n"
+    "Con 12 (+2) Int 9 (+0) Cha 8 (+0)\n"
+    "Alignment Evil Languages Common, Draconic\n"
+    "Equipment pole, shuttered lantern\n"
+    "Equipment flint\n";
+
+const char GlyphOfCinders[] =
+    "Glyph of Cinders\n"
+    "Level 5 Trap\n"
+    "XP 200\n"
+    "Initiative +4\n"
+    "A sigil of smouldering red lines is etched into the flagstones.\n"
+    "Trap: The glyph erupts in flame when a creature steps on it.\n"
+    "Perception\n"
+    "DC 20: The character notices the glyph.\n"
+    "Arcana DC 15: The character recognises the glyph's magic.\n"
+    "DC 25: The character also sees how to unmake it.\n"
+    "Trigger\n"
+    "When a creature enters the glyph's square, the glyph attacks.\n"
+    "Attack\n"
+    "Immediate Reaction Close burst 1\n"
+    "Target: Each creature in the burst\n"
+    "Attack: +8 vs. Reflex\n"
+    "Hit: 2d8 + 4 fire damage.\n"
+    "Countermeasures\n"
+    "Thievery DC 20: The character scratches out the glyph.\n"
+    "Smother the lines with sand\n";
+
+const QString Bullet = QStringLiteral(" &bull; ");
+
+CreatureData parsed(const QByteArray &text, bool isMonster = true)
+{
+    CreatureData data;
+    parseStatBlockText(isMonster, data, text, QString());
+    return data;
+}
+
+QString dieImage(int face)
+{
+    return QStringLiteral(" <img src=':/images/stats/%1a.gif'>").arg(face);
+}
+
+// What the loader's validation looks for besides the name.
+bool hasStats(const CreatureData &data)
+{
+    const int unset = Unset::Number;
+    return data.level != 0 || data.xp != 0 || data.maxHitPoints != 0 || data.actionPoints != 0
+        || data.initiativeBonus != unset || data.perception != unset || data.insight != unset
+        || data.armourClass != unset || data.fortitude != unset || data.reflex != unset
+        || data.will != unset || data.strength.score != unset || data.dexterity.score != unset
+        || data.wisdom.score != unset || data.constitution.score != unset
+        || data.intelligence.score != unset || data.charisma.score != unset;
+}
+
+// "name|action|attack type|usage"
+QStringList powerCodes(const CreatureData &data)
+{
+    QStringList codes;
+    for (int i = 0; i < data.powers.count(); ++i) {
+        const CreaturePower *p = data.powers.at(i);
+        codes << QStringLiteral("%1|%2|%3|%4")
+                     .arg(p->name)
+                     .arg(p->current.action)
+                     .arg(p->current.attackType)
+                     .arg(p->current.usage);
+    }
+    return codes;
+}
+
+} // namespace
+
+class TestStatBlockParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void olderLayoutHeaderAndFooter();
+    void olderLayoutPowers();
+    void sectionedLayout();
+    void trap();
+    void titles_data();
+    void titles();
+    void portraitLine();
+    void garbageGivesNoUsableCreature();
+    void emptyTextKeepsTheRecord();
+    void markerEndsTheStatBlock();
+    void defaultStatBlock();
+    void defaultStatBlockKeepsParentheses();
+    void usableNames_data();
+    void usableNames();
+    void demoMonsters();
+};
+
+void TestStatBlockParser::olderLayoutHeaderAndFooter()
+{
+    const CreatureData d = parsed(AshmawHound);
+    QCOMPARE(d.group, QStringLiteral("Ashmaw Hound"));
+    QCOMPARE(d.subtitle, QStringLiteral("Pack Leader"));
+    QCOMPARE(d.level, 6);
+    QCOMPARE(d.role, QStringLiteral("Skirmisher"));
+    QCOMPARE(d.type, QStringLiteral("Medium elemental beast (fire)"));
+    QCOMPARE(d.xp, 250);
+    QCOMPARE(d.initiativeBonus, 9);
+    QCOMPARE(d.perception, 10);
+    QCOMPARE(d.vision, QStringLiteral("darkvision"));
+    QCOMPARE(d.maxHitPoints, 70);
+    QCOMPARE(d.armourClass, 20);
+    QCOMPARE(d.fortitude, 18);
+    QCOMPARE(d.reflex, 19);
+    QCOMPARE(d.will, 16);
+    QCOMPARE(d.resist, QStringLiteral("10 fire"));
+    QCOMPARE(d.vulnerable, QStringLiteral("5 cold"));
+    QCOMPARE(d.savingThrows, QStringLiteral("+2"));
+    QCOMPARE(d.speed, QStringLiteral("8, jump 4"));
+    QCOMPARE(d.actionPoints, 1);
+    QCOMPARE(d.alignment, QStringLiteral("Unaligned"));
+    QCOMPARE(d.languages, QStringLiteral("Primordial"));
+    QCOMPARE(d.skills, QStringLiteral("Stealth +12, Athletics +11"));
+    QCOMPARE(d.strength.score, 18);
+    QCOMPARE(d.strength.modifier, 7);
+    QCOMPARE(d.dexterity.modifier, 8);
+    QCOMPARE(d.intelligence.score, 3);
+    QCOMPARE(d.intelligence.modifier, -1);
+    QCOMPARE(d.charisma.score, 8);
+    QCOMPARE(d.charisma.modifier, Unset::Modifier);
+    QCOMPARE(d.equipment, QStringLiteral("spiked collar"));
+    QCOMPARE(d.footer, QStringLiteral("Published in the Skelmarch demo, page 3."));
+    QVERIFY(!d.isTrap);
+}
+
+void TestStatBlockParser::olderLayoutPowers()
+{
+    const CreatureData d = parsed(AshmawHound);
+    QCOMPARE(powerCodes(d), (QStringList{"Smouldering Coat|4|11|0", "Scorching Bite|5|3|1",
+                                         "Spit Embers|5|6|10", "Ash Cloud|7|10|2"}));
+    QVERIFY(!anyPowerChanged(d.powers));
+
+    const PowerHeader &coat = d.powers.at(0)->current;
+    QCOMPARE(coat.text, QStringLiteral("(Fire) &bull; <b>Aura</b> 1"));
+    QCOMPARE(coat.description,
+             QStringList{"Any creature that starts its turn in the aura takes 3 fire damage."});
+
+    const PowerHeader &bite = d.powers.at(1)->current;
+    QCOMPARE(bite.text, "(standard; at-will)" + Bullet + "<b>Fire</b>");
+    QCOMPARE(bite.description, QStringList{"+11 vs. AC; 1d8 + 4 fire damage."});
+    QVERIFY(bite.flavor.isEmpty());
+
+    const PowerHeader &embers = d.powers.at(2)->current;
+    QCOMPARE(embers.text, "(standard; recharge" + dieImage(5) + dieImage(6) + ")" + Bullet
+                              + "<b>Fire</b>");
+    QCOMPARE(embers.description,
+             (QStringList{"Ranged 10; +9 vs. Reflex; 2d6 + 3 fire damage.", "Scalding Spray",
+                          "<i>Secondary Attack:</i> +9 vs. Fortitude; the target is slowed "
+                          "(save ends)."}));
+
+    const PowerHeader &cloud = d.powers.at(3)->current;
+    QCOMPARE(cloud.text, "(minor; encounter)" + Bullet + "<b>Zone</b>");
+    QCOMPARE(cloud.description.size(), 1);
+}
+
+void TestStatBlockParser::sectionedLayout()
+{
+    const CreatureData d = parsed(LamplitKobold);
+    QCOMPARE(d.group, QStringLiteral("Lamplit Kobold"));
+    QVERIFY(d.subtitle.isEmpty());
+    QCOMPARE(d.type, QStringLiteral("Small natural humanoid, reptile"));
+    QCOMPARE(d.level, 2);
+    QCOMPARE(d.role, QStringLiteral("Artillery"));
+    QCOMPARE(d.xp, 125);
+    QCOMPARE(d.maxHitPoints, 30);
+    QCOMPARE(d.armourClass, 16);
+    QCOMPARE(d.will, 14);
+    QCOMPARE(d.speed, QStringLiteral("6"));
+    QCOMPARE(d.initiativeBonus, 4);
+    QCOMPARE(d.perception, 3);
+    QCOMPARE(d.vision, QStringLiteral("Low-light vision"));
+    QCOMPARE(d.languages, QStringLiteral("Common, Draconic"));
+    QCOMPARE(d.wisdom.modifier, 3);
+    QCOMPARE(d.equipment, QStringLiteral("pole, shuttered lantern flint"));
+
+    QCOMPARE(powerCodes(d),
+             (QStringList{"Guttering Light|4|11|0", "Hooked Pole|5|3|1", "Lantern Flare|5|5|10",
+                          "Scurry|6|0|2", "Snuff Out|9|0|1"}));
+
+    const PowerHeader &light = d.powers.at(0)->current;
+    QCOMPARE(light.text, QStringLiteral("&bull; <b>Aura</b> 2"));
+    QCOMPARE(light.description,
+             QStringList{"Enemies in the aura take a -2 penalty to Perception checks."});
+
+    const PowerHeader &pole = d.powers.at(1)->current;
+    QCOMPARE(pole.text, "(weapon)" + Bullet + "<b>At-Will</b> ");
+    QCOMPARE(
+        pole.description,
+        (QStringList{"<i>Attack:</i> Melee 2 (one creature); +7 vs. AC",
+                     "<i>Hit:</i> 1d6 + 3 damage, and the kobold slides the target 1 square."}));
+
+    const PowerHeader &flare = d.powers.at(2)->current;
+    QCOMPARE(flare.text,
+             "(fire)" + Bullet + "<b>Recharge</b>" + dieImage(5) + dieImage(6) + "<b></b>");
+    QCOMPARE(flare.flavor, QStringLiteral("<i>The kobold swings its lantern high.</i>"));
+    QCOMPARE(flare.description,
+             (QStringList{"<i>Attack:</i> Ranged 10 (one creature); +7 vs. Reflex",
+                          "<i>Hit:</i> 2d6 + 2 fire damage."}));
+
+    const PowerHeader &snuff = d.powers.at(4)->current;
+    QCOMPARE(snuff.description.last(),
+             QStringLiteral("<i>Effect (Immediate Reaction):</i> The lantern dims; the enemy is "
+                            "blinded until the end of its next turn."));
+}
+
+void TestStatBlockParser::trap()
+{
+    StatBlockParser parser(true);
+    CreatureData d;
+    parser.parse(d, QString::fromUtf8(GlyphOfCinders), QString());
+    QVERIFY(d.isTrap);
+    QCOMPARE(d.type, QStringLiteral("Trap"));
+    QCOMPARE(d.role, QStringLiteral("Trap"));
+    QCOMPARE(d.level, 5);
+    QCOMPARE(d.xp, 200);
+    QCOMPARE(d.initiativeBonus, 4);
+    QCOMPARE(parser.flavourText,
+             QStringLiteral("<i>A sigil of smouldering red lines is etched into the "
+                            "flagstones.</i>"));
+
+    QCOMPARE(powerCodes(d),
+             (QStringList{"|2|0|0", "|3|14|0", "|3|14|0", "|3|14|0", "|3|14|0",
+                          "Trigger|9|0|0", "Attack|9|10|0", "|10|14|0", "|10|14|0"}));
+    QCOMPARE(d.powers.at(0)->current.description,
+             QStringList{"<b>Trap:</b> The glyph erupts in flame when a creature steps on it."});
+    QCOMPARE(d.powers.at(4)->current.description,
+             QStringList{"Arcana DC 25: The character also sees how to unmake it."});
+    const PowerHeader &attack = d.powers.at(6)->current;
+    QCOMPARE(attack.text, QStringLiteral("&bull; <b>Immediate Reaction Close</b> burst 1"));
+    QCOMPARE(attack.description,
+             (QStringList{"<i>Target:</i> Each creature in the burst",
+                          "<i>Attack:</i> +8 vs. Reflex", "<i>Hit:</i> 2d8 + 4 fire damage."}));
+    QCOMPARE(d.powers.at(8)->current.description,
+             QStringList{"Smother the lines with sand."});
+}
+
+void TestStatBlockParser::titles_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<int>("level");
+
+    QTest::newRow("plain") << QByteArray("Bog Wight\nLevel 3 Brute") << "Bog Wight" << ""
+                           << 3;
+    QTest::newRow("identifier") << QByteArray("Bog Wight ( Elder )\nLevel 3 Brute")
+                                << "Bog Wight" << "Elder" << 3;
+    QTest::newRow("parentheses inside") << QByteArray("Bog (Grey) Wight\nLevel 3 Brute")
+                                        << "Bog (Grey) Wight" << "" << 3;
+    QTest::newRow("level on the title line") << QByteArray("Bog Wight (W) Level 7 Soldier")
+                                             << "Bog Wight" << "W" << 7;
+    QTest::newRow("wrapped name") << QByteArray("Bog Wight of the\nsunken mere\nLevel 3 Brute")
+                                  << "Bog Wight of the sunken mere" << "" << 3;
+}
+
+void TestStatBlockParser::titles()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, group);
+    QFETCH(QString, subtitle);
+    QFETCH(int, level);
+    const CreatureData d = parsed(text);
+    QCOMPARE(d.group, group);
+    QCOMPARE(d.subtitle, subtitle);
+    QCOMPARE(d.level, level);
+}
+
+void TestStatBlockParser::portraitLine()
+{
+    const CreatureData d =
+        parsed("Bog Wight\nLevel 3 Brute\n\nPortrait  Bog folk/old  wight.png \nHP 40\n");
+    QCOMPARE(d.portraitFile, QStringLiteral("Bog folk/old  wight.png"));
+    QCOMPARE(d.maxHitPoints, 40);
+}
+
+void TestStatBlockParser::garbageGivesNoUsableCreature()
+{
+    const CreatureData d = parsed("#### ~~~ !!\n%% && 42\n\x01\x02 ??? ;;\n");
+    QVERIFY(!hasStats(d));
+}
+
+void TestStatBlockParser::emptyTextKeepsTheRecord()
+{
+    CreatureData d;
+    d.group = QStringLiteral("Kept");
+    d.level = 9;
+    parseStatBlockText(true, d, QByteArray(" \n\r\n\t"), QString());
+    QCOMPARE(d.group, QStringLiteral("Kept"));
+    QCOMPARE(d.level, 9);
+}
+
+void TestStatBlockParser::markerEndsTheStatBlock()
+{
+    const CreatureData d =
+        parsed("Bog Wight\nLevel 3 Brute\n[Brannock]\nHP 40\n[Brannock]\nAC 17\n");
+    QCOMPARE(d.level, 3);
+    QCOMPARE(d.maxHitPoints, 0);
+    QCOMPARE(d.armourClass, int(Unset::Number));
+}
+
+void TestStatBlockParser::defaultStatBlock()
+{
+    Creature creature;
+    CreatureData seed;
+    seed.group = QStringLiteral("Marsh Gate");
+    creature.setData(seed);
+    const QString text = newMonsterStatBlock(creature);
+    QCOMPARE(text, QStringLiteral("Marsh Gate\nMedium monster\nLevel 1 Soldier XP 1\n"
+                                  "Initiative +0 Senses Perception +0\nHP 1\n"
+                                  "AC 0; Fortitude 0, Reflex 0, Will 0\nSaving Throws +0\n"
+                                  "Speed 0\nAction Points 0\nAlignment Any Languages Common\n"
+                                  "Str 10 Dex 10 Wis 10\nCon 10 Int 10 Cha 10\nEquipment club\n"));
+
+    const CreatureData d = parsed(text.toUtf8());
+    QCOMPARE(d.group, QStringLiteral("Marsh Gate"));
+    QCOMPARE(d.type, QStringLiteral("Medium monster"));
+    QCOMPARE(d.level, 1);
+    QCOMPARE(d.role, QStringLiteral("Soldier"));
+    QCOMPARE(d.xp, 1);
+    QCOMPARE(d.initiativeBonus, 0);
+    QCOMPARE(d.perception, 0);
+    QCOMPARE(d.maxHitPoints, 1);
+    QCOMPARE(d.armourClass, 0);
+    QCOMPARE(d.fortitude, 0);
+    QCOMPARE(d.reflex, 0);
+    QCOMPARE(d.will, 0);
+    QCOMPARE(d.savingThrows, QStringLiteral("+0"));
+    QCOMPARE(d.speed, QStringLiteral("0"));
+    QCOMPARE(d.actionPoints, 0);
+    QCOMPARE(d.alignment, QStringLiteral("Any"));
+    QCOMPARE(d.languages, QStringLiteral("Common"));
+    for (const AbilityScore &score : {d.strength, d.dexterity, d.wisdom, d.constitution,
+                                      d.intelligence, d.charisma}) {
+        QCOMPARE(score.score, 10);
+        QCOMPARE(score.modifier, Unset::Modifier);
+    }
+    QCOMPARE(d.equipment, QStringLiteral("club"));
+    QCOMPARE(d.powers.count(), 0);
+    QVERIFY(!d.isTrap);
+}
+
+void TestStatBlockParser::defaultStatBlockKeepsParentheses()
+{
+    Creature creature;
+    CreatureData seed;
+    seed.group = QStringLiteral("Bog Wight (Elder)");
+    creature.setData(seed);
+    const QString text = newMonsterStatBlock(creature);
+    QVERIFY(text.startsWith(QStringLiteral("Bog Wight (Elder)\nMedium monster\n")));
+    QVERIFY(
+        text.endsWith(QStringLiteral("Equipment club\n\n[Brannock]\ngroup=Bog Wight (Elder)\n")));
+}
+
+void TestStatBlockParser::usableNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("usable");
+
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("plain") << "Bog Wight (Elder)" << true;
+    QTest::newRow("70 characters") << QString(70, QLatin1Char('w')) << true;
+    QTest::newRow("71 characters") << QString(71, QLatin1Char('w')) << false;
+    QTest::newRow("tab") << "Bog\tWight" << false;
+    QTest::newRow("line feed") << "Bog\nWight" << false;
+}
+
+void TestStatBlockParser::usableNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, usable);
+    QCOMPARE(isUsableName(name), usable);
+}
+
+void TestStatBlockParser::demoMonsters()
+{
+    const QDir folder(QStringLiteral(SKELMARCH_DEMO_DATA "/Monsters"));
+    const QStringList files = folder.entryList({QStringLiteral("*.skmh")}, QDir::Files);
+    QVERIFY(files.size() >= 3);
+    for (const QString &name : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        const CreatureData d = parsed(file.readAll());
+        QVERIFY2(isUsableName(d.group), qPrintable(name));
+        QVERIFY2(d.level > 0 && hasStats(d), qPrintable(name));
+        QVERIFY2(d.powers.count() >= 2, qPrintable(name));
+        for (int i = 0; i < d.powers.count(); ++i) {
+            const PowerHeader &h = d.powers.at(i)->current;
+            QVERIFY2(h.action > 0 && !h.description.isEmpty(), qPrintable(name));
+        }
+    }
+}
+
+QTEST_MAIN(TestStatBlockParser)
+#include "tst_statblockparser.moc"
