@@ -1,8 +1,13 @@
 #include "library/characters.h"
 
+#include "library/libraryfolder.h"
 #include "model/creature.h"
 
+#include <utility>
+
 namespace {
+
+const QString FolderName = QStringLiteral("Characters");
 
 QString nameKey(const Creature *creature)
 {
@@ -20,8 +25,7 @@ Characters::Characters(QObject *parent)
 
 Characters::~Characters()
 {
-    qDeleteAll(m_characters);
-    qDeleteAll(m_removed);
+    clear();
 }
 
 Creature *Characters::at(int index) const
@@ -43,6 +47,11 @@ void Characters::add(Creature *creature)
            && QString::compare(m_characters.at(index)->data().name, creature->data().name,
                                Qt::CaseInsensitive) <= 0)
         ++index;
+    fileCharacter(index, creature);
+}
+
+void Characters::fileCharacter(int index, Creature *creature)
+{
     m_characters.insert(index, creature);
     m_index.insert(creature);
     connect(creature, &Creature::doCreatureUpdated, this, &Characters::onCreatureUpdated);
@@ -94,11 +103,88 @@ Creature *Characters::findOrCreate(const QString &name, bool create)
     return character;
 }
 
-void Characters::autoImport(Creature *creature) const
+QString Characters::newCharacterName() const
 {
-    if (m_autoImport)
-        m_autoImport(creature);
+    QString name = tr("New Character");
+    for (int n = 1; findByName(name); ++n)
+        name = tr("New Character %1").arg(n);
+    return name;
 }
+
+int Characters::insertPosition(const QString &name, int skipIndex) const
+{
+    int position = 0;
+    for (int index = 0; index < count(); ++index) {
+        if (index == skipIndex)
+            continue;
+        if (QString::compare(m_characters.at(index)->data().name, name, Qt::CaseInsensitive) >= 0)
+            break;
+        ++position;
+    }
+    return position;
+}
+
+// The creatures point at the counters, so they go first.
+void Characters::clear()
+{
+    m_index.clear();
+    qDeleteAll(std::exchange(m_characters, {}));
+    qDeleteAll(std::exchange(m_removed, {}));
+    m_counters = std::make_unique<ChangeCounts>();
+}
+
+void Characters::resetAll()
+{
+    for (Creature *character : std::as_const(m_characters)) {
+        character->setTakenPart(false);
+        character->reset(true, true);
+    }
+    qDeleteAll(std::exchange(m_removed, {}));
+    emit doCharactersUpdated();
+}
+
+void Characters::takeOver(Characters *other)
+{
+    clear();
+    m_counters = std::exchange(other->m_counters, std::make_unique<ChangeCounts>());
+    other->m_index.clear();
+    const QList<Creature *> characters = std::exchange(other->m_characters, {});
+    for (Creature *character : characters) {
+        disconnect(character, nullptr, other, nullptr);
+        fileCharacter(count(), character);
+    }
+    m_removed = std::exchange(other->m_removed, {});
+    emit doCharactersUpdated();
+}
+
+int Characters::fileCount(const QString &dataFolder)
+{
+    return LibraryFolder(dataFolder, FolderName).count();
+}
+
+int Characters::load(const QString &dataFolder, const QString &displayFolder,
+                     LoadProgress *progress)
+{
+    clear();
+    const LibraryFolder::Texts texts{
+        tr("Loading characters..."),
+        tr("Directory not Found"),
+        tr("Directory <b>Characters</b> not found in %1."),
+        tr("Create"),
+        tr("No Characters Found"),
+        tr("No characters could be loaded from <b>Characters</b> directory in %1."),
+        tr("Continue"),
+    };
+    return LibraryFolder(dataFolder, FolderName)
+        .load(texts, displayFolder, progress, [this, &dataFolder](const QString &fileName) {
+            auto character = std::make_unique<Creature>();
+            if (!character->loadFile(fileName, false, dataFolder, nullptr, this))
+                return false;
+            add(character.release());
+            return true;
+        });
+}
+
 
 // Every rename ends in doCreatureUpdated(), so the index follows the names here.
 void Characters::onCreatureUpdated(Creature *creature)

@@ -8,10 +8,10 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class Creature;
+class LoadProgress;
 
 // The library of player characters, kept in order of their names. Characters take part in
 // encounters as themselves; one taken out of the library stays alive in the removed list, since
@@ -43,21 +43,35 @@ public:
     Creature *findByName(const QString &name, const Creature *exclude = nullptr) const;
     // A character that does not exist is made as a placeholder flagged missing when create is set.
     Creature *findOrCreate(const QString &name, bool create);
+    QString newCharacterName() const;
+    // The row a character of that name takes once the one at skipIndex is out of the list.
+    int insertPosition(const QString &name, int skipIndex) const;
 
-    // Re-reads a creature linked to an outside file, as an extended rest asks for. The creature
-    // file loaders provide the reader; without one nothing is re-read.
-    using AutoImport = std::function<void(Creature *creature)>;
-    void setAutoImport(const AutoImport &autoImport) { m_autoImport = autoImport; }
-    void autoImport(Creature *creature) const;
+    // Deletes every character, the removed ones too.
+    void clear();
+    // Every character back to the start of a day, out of the encounter; the removed ones are
+    // deleted.
+    void resetAll();
+    // Takes every character and the counters of the other library, which is left empty.
+    void takeOver(Characters *other);
+
+    static int fileCount(const QString &dataFolder);
+    // Replaces the characters by the folder's characters: 0 give up, 1 go on, 2 choose another
+    // folder.
+    int load(const QString &dataFolder, const QString &displayFolder, LoadProgress *progress);
+
+signals:
+    void doCharactersUpdated();
 
 private slots:
     void onCreatureUpdated(Creature *creature);
 
 private:
+    void fileCharacter(int index, Creature *creature);
+
     std::unique_ptr<ChangeCounts> m_counters;
     QList<Creature *> m_characters;
     QList<Creature *> m_removed;
     CreatureIndex m_index;
-    AutoImport m_autoImport;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

@@ -1,6 +1,156 @@
 #include "library/encounters.h"
 
+#include "library/libraryfolder.h"
+#include "model/encounterentry.h"
+
+#include <utility>
+
+namespace {
+
+const QString FolderName = QStringLiteral("Encounters");
+
+} // namespace
+
 Encounters::Encounters(QObject *parent)
-    : QObject(parent)
+    : QObject(parent),
+      m_changeCounts(std::make_unique<ChangeCounts>())
 {
+}
+
+Encounters::~Encounters()
+{
+    qDeleteAll(m_entries);
+}
+
+EncounterEntry *Encounters::at(int index) const
+{
+    return index >= 0 && index < count() ? m_entries.at(index) : nullptr;
+}
+
+int Encounters::indexOf(const EncounterEntry *entry) const
+{
+    return int(m_entries.indexOf(const_cast<EncounterEntry *>(entry)));
+}
+
+EncounterEntry *Encounters::findByName(const QString &name) const
+{
+    for (EncounterEntry *entry : m_entries) {
+        if (QString::compare(entry->name, name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+QString Encounters::newEncounterName() const
+{
+    QString name = tr("New Encounter");
+    for (int n = 1; findByName(name); ++n)
+        name = tr("New Encounter %1").arg(n);
+    return name;
+}
+
+void Encounters::add(EncounterEntry *entry)
+{
+    entry->changeCounts = m_changeCounts.get();
+    int index = 0;
+    while (index < count()
+           && QString::compare(m_entries.at(index)->name, entry->name, Qt::CaseInsensitive) <= 0)
+        ++index;
+    m_entries.insert(index, entry);
+    entry->owner = this;
+    countAdventure(entry->adventure);
+}
+
+// An entry out of the library no longer moves its adventure counts.
+void Encounters::removeAt(int index)
+{
+    EncounterEntry *entry = at(index);
+    if (!entry)
+        return;
+    m_entries.removeAt(index);
+    uncountAdventure(entry->adventure);
+    entry->owner = nullptr;
+}
+
+int Encounters::insertPosition(const QString &name, const QString &skipName) const
+{
+    bool skipped = skipName.isEmpty();
+    int position = 0;
+    for (const EncounterEntry *entry : m_entries) {
+        if (!skipped && entry->name == skipName) {
+            skipped = true;
+            continue;
+        }
+        if (QString::compare(entry->name, name, Qt::CaseInsensitive) >= 0)
+            break;
+        ++position;
+    }
+    return position;
+}
+
+void Encounters::countAdventure(const QString &adventure)
+{
+    if (!adventure.isEmpty())
+        ++m_adventureCounts[adventure];
+}
+
+void Encounters::uncountAdventure(const QString &adventure)
+{
+    const auto counted = m_adventureCounts.find(adventure);
+    if (counted != m_adventureCounts.end() && --*counted <= 0)
+        m_adventureCounts.erase(counted);
+}
+
+void Encounters::invalidateXp()
+{
+    for (EncounterEntry *entry : std::as_const(m_entries))
+        entry->xpStale = true;
+}
+
+// The entries point at the counters, so they go first.
+void Encounters::clear()
+{
+    qDeleteAll(std::exchange(m_entries, {}));
+    m_adventureCounts.clear();
+    m_changeCounts = std::make_unique<ChangeCounts>();
+}
+
+void Encounters::takeOver(Encounters *other)
+{
+    clear();
+    m_changeCounts = std::exchange(other->m_changeCounts, std::make_unique<ChangeCounts>());
+    m_entries = std::exchange(other->m_entries, {});
+    for (EncounterEntry *entry : std::as_const(m_entries))
+        entry->owner = this;
+    m_adventureCounts = std::exchange(other->m_adventureCounts, {});
+    emit doEncountersUpdated();
+}
+
+int Encounters::fileCount(const QString &dataFolder)
+{
+    return LibraryFolder(dataFolder, FolderName).count();
+}
+
+int Encounters::load(const QString &dataFolder, const QString &displayFolder,
+                     LoadProgress *progress)
+{
+    clear();
+    const LibraryFolder::Texts texts{
+        tr("Loading encounters..."),
+        tr("Directory not Found"),
+        tr("Directory <b>Encounters</b> not found in %1."),
+        tr("Create"),
+        tr("No Encounters Found"),
+        tr("No encounters could be loaded from <b>Encounters</b> directory in %1."),
+        tr("Continue"),
+    };
+    return LibraryFolder(dataFolder, FolderName)
+        .load(texts, displayFolder, progress, [this, &dataFolder](const QString &fileName) {
+            auto entry = std::make_unique<EncounterEntry>();
+            if (!entry->load(fileName, dataFolder))
+                return false;
+            entry->fileName = fileName;
+            add(entry.release());
+            return true;
+        });
 }

@@ -1,17 +1,79 @@
 #pragma once
 
 #include "core/objecttracker.h"
+#include "model/creaturedata.h"
 
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
-// The library of stored encounters.
+#include <memory>
+
+struct EncounterEntry;
+class LoadProgress;
+
+// The library of stored encounters, kept in order of their names ignoring case. It counts the
+// entries of each adventure and holds the party size that the entries' XP and level are
+// computed for.
 class Encounters : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int DefaultPartySize = 5;
+
     explicit Encounters(QObject *parent = nullptr);
+    ~Encounters() override;
+
+    int count() const { return int(m_entries.size()); }
+    // Null when the index is out of range.
+    EncounterEntry *at(int index) const;
+    int indexOf(const EncounterEntry *entry) const;
+    EncounterEntry *findByName(const QString &name) const;
+    QString newEncounterName() const;
+    ChangeCounts changeCounts() const { return *m_changeCounts; }
+
+    // Takes ownership and files the entry by its name, after the entries of an equal name.
+    void add(EncounterEntry *entry);
+    // The caller owns the entry from then on.
+    void removeAt(int index);
+    // The row of the first entry, the first one named exactly skipName passed over, whose
+    // name is not before the given one.
+    int insertPosition(const QString &name, const QString &skipName = QString()) const;
+
+    // The adventures in use, in text order.
+    QStringList adventures() const { return m_adventureCounts.keys(); }
+    void countAdventure(const QString &adventure);
+    void uncountAdventure(const QString &adventure);
+    QString lastAdventure() const { return m_lastAdventure; }
+    void setLastAdventure(const QString &adventure) { m_lastAdventure = adventure; }
+
+    int partySize() const { return m_partySize; }
+    // The entries compute their XP and level again on the next request.
+    void setPartySize(int size) { m_partySize = size; }
+    // For a change of a template's XP.
+    void invalidateXp();
+
+    // Deletes every entry; the last adventure chosen and the party size stay.
+    void clear();
+    // Takes every entry and the counters of the other library, which is left empty.
+    void takeOver(Encounters *other);
+
+    static int fileCount(const QString &dataFolder);
+    // Replaces the entries by the folder's encounters: 0 give up, 1 go on, 2 choose another
+    // folder.
+    int load(const QString &dataFolder, const QString &displayFolder, LoadProgress *progress);
+
+signals:
+    void doEncountersUpdated();
 
 private:
+    std::unique_ptr<ChangeCounts> m_changeCounts;
+    QList<EncounterEntry *> m_entries;
+    QMap<QString, int> m_adventureCounts;
+    QString m_lastAdventure;
+    int m_partySize = DefaultPartySize;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

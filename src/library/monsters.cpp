@@ -1,8 +1,13 @@
 #include "library/monsters.h"
 
+#include "library/libraryfolder.h"
 #include "model/creature.h"
 
+#include <utility>
+
 namespace {
+
+const QString FolderName = QStringLiteral("Monsters");
 
 QString templateKey(const Creature *creature)
 {
@@ -40,9 +45,7 @@ Monsters::Monsters(QObject *parent)
 
 Monsters::~Monsters()
 {
-    qDeleteAll(m_instances);
-    qDeleteAll(m_detached);
-    qDeleteAll(m_templates);
+    deleteAll();
 }
 
 Creature *Monsters::at(int index) const
@@ -64,9 +67,26 @@ void Monsters::add(Creature *creature)
            && QString::compare(m_templates.at(index)->data().group, creature->data().group,
                                Qt::CaseInsensitive) <= 0)
         ++index;
+    fileTemplate(index, creature);
+}
+
+void Monsters::fileTemplate(int index, Creature *creature)
+{
     m_templates.insert(index, creature);
     m_templateIndex.insert(creature);
     connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onCreatureUpdated);
+}
+
+void Monsters::removeAt(int index, bool deleteIt)
+{
+    Creature *creature = at(index);
+    if (!creature)
+        return;
+    m_templates.removeAt(index);
+    m_templateIndex.remove(creature);
+    disconnect(creature, nullptr, this, nullptr);
+    if (deleteIt)
+        delete creature;
 }
 
 Creature *Monsters::findByName(const QString &name) const
@@ -74,14 +94,40 @@ Creature *Monsters::findByName(const QString &name) const
     return m_templateIndex.find(name);
 }
 
+Creature *Monsters::findByFileName(const QString &fileName) const
+{
+    for (Creature *creature : m_templates) {
+        if (!creature->isDeleted()
+            && QString::compare(creature->fileName(), fileName, Qt::CaseInsensitive) == 0)
+            return creature;
+    }
+    return nullptr;
+}
+
+int Monsters::insertPosition(const QString &name, int skipIndex) const
+{
+    for (int index = 0; index < count(); ++index) {
+        if (index != skipIndex
+            && QString::compare(m_templates.at(index)->data().group, name, Qt::CaseInsensitive) >= 0)
+            return index;
+    }
+    return count();
+}
+
+QString Monsters::newMonsterName() const
+{
+    QString name = tr("New Monster");
+    for (int n = 1; findByName(name); ++n)
+        name = tr("New Monster %1").arg(n);
+    return name;
+}
+
 Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool create)
 {
     Creature *monsterTemplate = findByName(templateName);
     if (!monsterTemplate) {
         monsterTemplate = new Creature;
-        CreatureData data;
-        data.group = templateName;
-        monsterTemplate->setData(data);
+        monsterTemplate->initNewMonster(templateName);
         monsterTemplate->setMissing(true);
         markAsLogged(monsterTemplate);
         add(monsterTemplate);
@@ -128,6 +174,85 @@ void Monsters::restoreInstance(Creature *creature)
 {
     if (m_detached.removeOne(creature))
         fileInstance(creature);
+}
+
+void Monsters::clearInstances()
+{
+    m_instanceIndex.clear();
+    qDeleteAll(std::exchange(m_instances, {}));
+    qDeleteAll(std::exchange(m_detached, {}));
+    emit doTemplatesUpdated();
+}
+
+// The creatures point at the counters, so they go first.
+void Monsters::deleteAll()
+{
+    m_templateIndex.clear();
+    m_instanceIndex.clear();
+    qDeleteAll(std::exchange(m_instances, {}));
+    qDeleteAll(std::exchange(m_detached, {}));
+    qDeleteAll(std::exchange(m_templates, {}));
+    m_counters = std::make_unique<ChangeCounts>();
+}
+
+void Monsters::clear()
+{
+    deleteAll();
+    emit doTemplatesUpdated();
+}
+
+void Monsters::takeOver(Monsters *other)
+{
+    deleteAll();
+    m_counters = std::exchange(other->m_counters, std::make_unique<ChangeCounts>());
+    other->m_templateIndex.clear();
+    other->m_instanceIndex.clear();
+    const QList<Creature *> templates = std::exchange(other->m_templates, {});
+    for (Creature *creature : templates) {
+        disconnect(creature, nullptr, other, nullptr);
+        fileTemplate(count(), creature);
+    }
+    const QList<Creature *> instances = std::exchange(other->m_instances, {});
+    for (Creature *creature : instances) {
+        disconnect(creature, nullptr, other, nullptr);
+        fileInstance(creature);
+    }
+    m_detached = std::exchange(other->m_detached, {});
+    emit doTemplatesUpdated();
+}
+
+int Monsters::fileCount(const QString &dataFolder)
+{
+    return LibraryFolder(dataFolder, FolderName).count();
+}
+
+Creature *Monsters::loadFile(const QString &fileName, const QString &dataFolder)
+{
+    auto creature = std::make_unique<Creature>();
+    if (!creature->loadFile(fileName, true, dataFolder, this, nullptr))
+        return nullptr;
+    return creature.release();
+}
+
+int Monsters::load(const QString &dataFolder, const QString &displayFolder, LoadProgress *progress)
+{
+    clear();
+    const LibraryFolder::Texts texts{
+        tr("Loading monsters..."),
+        tr("Directory not Found"),
+        tr("Directory <b>Monsters</b> not found in %1."),
+        tr("Create"),
+        tr("No Monsters Found"),
+        tr("No monsters could be loaded from <b>Monsters</b> directory in %1."),
+        tr("Continue"),
+    };
+    return LibraryFolder(dataFolder, FolderName)
+        .load(texts, displayFolder, progress, [this, &dataFolder](const QString &fileName) {
+            Creature *creature = loadFile(fileName, dataFolder);
+            if (creature)
+                add(creature);
+            return creature != nullptr;
+        });
 }
 
 // Every rename ends in doCreatureUpdated(), so the indexes follow the names here.

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Creature;
+class LoadProgress;
 
 // The library of monsters: the templates, one per stored stat block, kept in order of their
 // names (the creature's group), and the instances made from them for encounters, each a copy of
@@ -31,7 +32,16 @@ public:
 
     // Takes ownership and files the template by its name.
     void add(Creature *creature);
+    // Without deleteIt the caller owns the template from then on.
+    void removeAt(int index, bool deleteIt);
     Creature *findByName(const QString &name) const;
+    // The first template not marked deleted that is stored in that file.
+    Creature *findByFileName(const QString &fileName) const;
+    // The row of the first template, the one at skipIndex passed over, whose name is not before
+    // the given one; the count when there is none.
+    int insertPosition(const QString &name, int skipIndex) const;
+    QString newMonsterName() const;
+
     // The instance of a template for an identifier, made when create is set. A template that
     // does not exist is made as a placeholder flagged missing, whatever create says; the
     // template name is set to the template's own spelling.
@@ -40,15 +50,33 @@ public:
     // Deletes the instance; nothing when the creature is not one.
     void removeInstance(Creature *creature);
     // Takes the instance out without deleting it: the library keeps it, out of reach of the
-    // look-ups, until it is restored or the library is deleted.
+    // look-ups, until it is restored or the instances are cleared.
     void detachInstance(Creature *creature);
     void restoreInstance(Creature *creature);
+    void clearInstances();
+
+    void clear();
+    // Takes every creature and the counters of the other library, which is left empty.
+    void takeOver(Monsters *other);
+
+    static int fileCount(const QString &dataFolder);
+    // A monster read from a file of the data folder's "Monsters" folder; null when it does not
+    // load. The caller adds it.
+    Creature *loadFile(const QString &fileName, const QString &dataFolder);
+    // Replaces the templates by the folder's monsters: 0 give up, 1 go on, 2 choose another
+    // folder.
+    int load(const QString &dataFolder, const QString &displayFolder, LoadProgress *progress);
+
+signals:
+    void doTemplatesUpdated();
 
 private slots:
     void onCreatureUpdated(Creature *creature);
 
 private:
+    void fileTemplate(int index, Creature *creature);
     void fileInstance(Creature *creature);
+    void deleteAll();
 
     std::unique_ptr<ChangeCounts> m_counters;
     QList<Creature *> m_templates;

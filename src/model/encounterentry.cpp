@@ -1,6 +1,154 @@
 #include "model/encounterentry.h"
 
+#include "core/globals.h"
+#include "core/paths.h"
+#include "core/textutil.h"
 #include "history/objectstream.h"
+#include "library/encounters.h"
+#include "library/monsters.h"
+#include "model/creature.h"
+#include "model/creaturenames.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int MaxKeyLength = 400;
+// Keeps a file name made from an encounter's name well inside the file systems' limits.
+constexpr int MaxFileStemLength = 64;
+
+// XP per party member for an encounter of levels 1 to 40; 0 ends the table.
+constexpr int XpByLevel[] = {
+    100,   125,   150,   175,   200,   250,   300,   350,   400,   500,
+    600,   700,   800,   1000,  1200,  1400,  1600,  2000,  2400,  2800,
+    3200,  4150,  5100,  6050,  7000,  9000,  11000, 13000, 15000, 19000,
+    23000, 27000, 31000, 39000, 47000, 55000, 63000, 79000, 95000, 111000,
+    0,
+};
+
+void updateFlag(bool &flag, bool value, ChangeCounts *counts, int ChangeCounts::*count)
+{
+    if (flag != value && counts)
+        counts->*count += value ? 1 : -1;
+    flag = value;
+}
+
+// A template name or ID with "=" or "," would split in the wrong place when read back, so those
+// are escaped too; the escaping backslash reads back as nothing.
+QByteArray escapeListItem(const QString &text)
+{
+    QByteArray escaped = escapeKey(text);
+    escaped.replace('=', "\\=");
+    escaped.replace(',', "\\,");
+    return escaped;
+}
+
+// The first occurrence of c that no backslash escapes, from the position on; -1 when none.
+int unescapedIndexOf(const QByteArray &bytes, char c, int from = 0)
+{
+    for (int i = from; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\\')
+            ++i;
+        else if (bytes.at(i) == c)
+            return i;
+    }
+    return -1;
+}
+
+bool isCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// One line of an encounter file, split as parseKeyValueLine splits, except that the key ends at
+// the first unescaped "=". The value is left escaped, since the IDs of a group line split at
+// unescaped commas. False for a line whose key is empty or too long.
+bool splitLine(const QByteArray &line, QString &key, QByteArray &rawValue)
+{
+    int start = 0;
+    while (start < line.size() && isCSpace(line.at(start)))
+        ++start;
+    rawValue.clear();
+    if (start == line.size() || line.at(start) == '#') {
+        key.clear();
+        return true;
+    }
+    const int equals = unescapedIndexOf(line, '=', start);
+    if (equals < 0) {
+        key = unescapeLine(line.mid(start)).trimmed();
+        return true;
+    }
+    const int keyLength = equals - start;
+    if (keyLength < 1 || keyLength > MaxKeyLength)
+        return false;
+    key = unescapeLine(line.mid(start, keyLength)).trimmed();
+    rawValue = line.mid(equals + 1);
+    return true;
+}
+
+QStringList splitIds(const QByteArray &line)
+{
+    const QByteArray rawValue = line.trimmed();
+    QStringList ids;
+    int start = 0;
+    while (start <= rawValue.size()) {
+        int comma = unescapedIndexOf(rawValue, ',', start);
+        if (comma < 0)
+            comma = int(rawValue.size());
+        if (comma > start)
+            ids << unescapeLine(rawValue.mid(start, comma - start)).trimmed();
+        start = comma + 1;
+    }
+    return ids;
+}
+
+QString fileStem(const QString &name)
+{
+    QString stem;
+    const QString lower = name.toLower();
+    for (const QChar c : lower) {
+        if (stem.size() == MaxFileStemLength)
+            break;
+        if (c.isSpace())
+            stem += QLatin1Char('-');
+        else if (c.isLetter() || c.isDigit())
+            stem += c;
+    }
+    return stem.isEmpty() ? QStringLiteral("encounter") : stem;
+}
+
+QString freeFileName(const QString &name)
+{
+    const QString stem = fileStem(name);
+    QString file = QStringLiteral("%1.txt").arg(stem);
+    for (int n = 1; QFile::exists(encounterFilePath(file)); ++n)
+        file = QStringLiteral("%1_%2.txt").arg(stem).arg(n);
+    return file;
+}
+
+// Where a member goes: before the first member of a later template name, or of the same
+// template name (ignoring case) with an ID that is not before its own.
+int insertIndex(const QList<EncounterMember> &members, const EncounterMember &added)
+{
+    for (int i = 0; i < members.size(); ++i) {
+        const int order = QString::compare(members.at(i).group, added.group, Qt::CaseInsensitive);
+        if (order > 0 || (order == 0 && compareNames(members.at(i).id, added.id) >= 0))
+            return i;
+    }
+    return int(members.size());
+}
+
+int partySizeOf(const Encounters *owner)
+{
+    return owner ? owner->partySize() : Encounters::DefaultPartySize;
+}
+
+} // namespace
 
 void EncounterEntry::write(ObjectStream &stream) const
 {
@@ -23,4 +171,323 @@ void EncounterEntry::read(ObjectStream &stream)
     if (stream.peekIs(ID_ENCOUNTER_ENTRY_ADVENTURE))
         adventure = stream.readString(ID_ENCOUNTER_ENTRY_ADVENTURE);
     stream.findTag(ID_ENCOUNTER_ENTRY_END);
+}
+
+void EncounterEntry::setNew(bool value)
+{
+    updateFlag(isNew, value, changeCounts, &ChangeCounts::newCount);
+}
+
+void EncounterEntry::setModified(bool value)
+{
+    updateFlag(isModified, value, changeCounts, &ChangeCounts::modifiedCount);
+}
+
+void EncounterEntry::setDeleted(bool value)
+{
+    updateFlag(isDeleted, value, changeCounts, &ChangeCounts::deletedCount);
+}
+
+void EncounterEntry::setAdventure(const QString &text)
+{
+    if (text == adventure)
+        return;
+    if (owner) {
+        owner->countAdventure(text);
+        owner->uncountAdventure(adventure);
+    }
+    adventure = text;
+}
+
+QString EncounterEntry::groupName(int group) const
+{
+    return group >= 0 && group < groupCount() ? members.at(groupStarts.at(group)).group : QString();
+}
+
+int EncounterEntry::groupSize(int group) const
+{
+    if (group < 0 || group >= groupCount())
+        return 0;
+    const int end = group + 1 < groupCount() ? groupStarts.at(group + 1) : int(members.size());
+    return end - groupStarts.at(group);
+}
+
+int EncounterEntry::groupIndex(const QString &templateName) const
+{
+    for (int group = 0; group < groupCount(); ++group) {
+        if (groupName(group) == templateName)
+            return group;
+    }
+    return -1;
+}
+
+EncounterMember *EncounterEntry::member(int group, int index)
+{
+    if (index < 0 || index >= groupSize(group))
+        return nullptr;
+    return &members[groupStarts.at(group) + index];
+}
+
+EncounterMember EncounterEntry::memberAt(int index) const
+{
+    return index >= 0 && index < members.size() ? members.at(index) : EncounterMember();
+}
+
+void EncounterEntry::findMember(const EncounterMember &wanted, int &group,
+                                int &indexInGroup) const
+{
+    group = -1;
+    indexInGroup = -1;
+    for (int i = 0; i < members.size(); ++i) {
+        if (members.at(i).group != wanted.group || members.at(i).id != wanted.id)
+            continue;
+        const auto next = std::upper_bound(groupStarts.cbegin(), groupStarts.cend(), i);
+        group = int(std::distance(groupStarts.cbegin(), next)) - 1;
+        indexInGroup = i - groupStarts.at(group);
+        return;
+    }
+}
+
+EncounterMember *EncounterEntry::findMemberInGroup(const QString &templateName, const QString &id)
+{
+    for (EncounterMember &candidate : members) {
+        if (candidate.id == id
+            && QString::compare(candidate.group, templateName, Qt::CaseInsensitive) == 0)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+// The member joins the group it lands in, or the group it lands right after, when that group's
+// name is its own ignoring case.
+bool EncounterEntry::memberInsertPosition(const EncounterMember &wanted, int &group,
+                                          int &indexInGroup) const
+{
+    const int stop = insertIndex(members, wanted);
+    int before = 0;
+    while (before < groupCount() && groupStarts.at(before) < stop)
+        ++before;
+    const bool startsGroup = before < groupCount() && groupStarts.at(before) == stop;
+    for (const int candidate : {startsGroup ? before : -1, before - 1}) {
+        if (candidate < 0
+            || QString::compare(groupName(candidate), wanted.group, Qt::CaseInsensitive) != 0)
+            continue;
+        group = candidate;
+        indexInGroup = stop - groupStarts.at(candidate);
+        return false;
+    }
+    group = before;
+    indexInGroup = 0;
+    return true;
+}
+
+void EncounterEntry::addMember(const EncounterMember &added)
+{
+    members.insert(insertIndex(members, added), added);
+    rebuildGroups();
+    xpStale = true;
+}
+
+void EncounterEntry::removeMember(const EncounterMember &removed)
+{
+    for (int i = 0; i < members.size(); ++i) {
+        if (members.at(i).group == removed.group && members.at(i).id == removed.id) {
+            members.removeAt(i);
+            rebuildGroups();
+            xpStale = true;
+            return;
+        }
+    }
+}
+
+void EncounterEntry::removeGroup(const QString &templateName)
+{
+    const auto removed = members.removeIf(
+        [&templateName](const EncounterMember &m) { return m.group == templateName; });
+    if (removed == 0)
+        return;
+    rebuildGroups();
+    xpStale = true;
+}
+
+// The template itself is unchanged, so the cached XP stays valid.
+void EncounterEntry::renameTemplate(const QString &oldName, const QString &newName, int &oldGroup,
+                                    int &newGroup)
+{
+    oldGroup = groupIndex(oldName);
+    newGroup = -1;
+    if (oldGroup < 0)
+        return;
+    QList<EncounterMember> moved;
+    for (int i = 0; i < members.size();) {
+        if (members.at(i).group == oldName) {
+            moved << members.takeAt(i);
+            moved.last().group = newName;
+        } else {
+            ++i;
+        }
+    }
+    int at = 0;
+    while (at < members.size()
+           && QString::compare(members.at(at).group, newName, Qt::CaseInsensitive) <= 0)
+        ++at;
+    for (const EncounterMember &m : std::as_const(moved))
+        members.insert(at++, m);
+    rebuildGroups();
+    newGroup = groupIndex(newName);
+}
+
+void EncounterEntry::rebuildGroups()
+{
+    groupStarts.clear();
+    for (int i = 0; i < members.size(); ++i) {
+        if (i == 0 || members.at(i).group != members.at(i - 1).group)
+            groupStarts << i;
+    }
+}
+
+int EncounterEntry::currentXp()
+{
+    if (xpStale || xpPartySize != partySizeOf(owner))
+        computeXp();
+    return xp;
+}
+
+int EncounterEntry::currentLevel()
+{
+    if (xpStale || xpPartySize != partySizeOf(owner))
+        computeXp();
+    return level;
+}
+
+void EncounterEntry::computeXp()
+{
+    xpPartySize = partySizeOf(owner);
+    xp = 0;
+    for (const EncounterMember &m : std::as_const(members)) {
+        const Creature *monsterTemplate =
+            Globals::monsters ? Globals::monsters->findByName(m.group) : nullptr;
+        if (monsterTemplate)
+            xp += monsterTemplate->data().xp;
+    }
+    level = 0;
+    while (XpByLevel[level] != 0 && XpByLevel[level] * xpPartySize <= xp)
+        ++level;
+    if (level == 0)
+        level = 1;
+    xpStale = false;
+}
+
+bool EncounterEntry::matchesFilter(const QString &filter, const QString &adventureChoice) const
+{
+    if (!filter.isEmpty() && !name.contains(filter, Qt::CaseInsensitive))
+        return false;
+    return adventureChoice.isEmpty()
+        || adventureChoice == QCoreApplication::translate("ManagerWindow", "All Adventures")
+        || adventureChoice == adventure;
+}
+
+QByteArray EncounterEntry::fileText(bool withLevelAndXp) const
+{
+    QByteArray text;
+    const auto addLine = [&text](const QByteArray &line) { text += line + "\r\n"; };
+    addLine("name=" + escapeLine(name));
+    if (!adventure.isEmpty())
+        addLine("adventure=" + escapeLine(adventure));
+    addLine("description=" + escapeLine(description));
+    if (withLevelAndXp) {
+        addLine("level=" + escapeLine(QString::number(level)));
+        addLine("xp=" + escapeLine(QString::number(xp)));
+    }
+    for (int group = 0; group < groupCount(); ++group) {
+        const int start = groupStarts.at(group);
+        const int end = start + groupSize(group);
+        QByteArrayList ids;
+        for (int i = start; i < end; ++i)
+            ids << escapeListItem(members.at(i).id);
+        addLine(escapeListItem(groupName(group)) + '=' + ids.join(','));
+        for (int i = start; i < end; ++i) {
+            const EncounterMember &m = members.at(i);
+            if (!m.alias.isEmpty())
+                addLine("alias#" + escapeListItem(m.id) + '=' + escapeLine(m.alias));
+            if (m.hidden)
+                addLine("hidden#" + escapeListItem(m.id) + "=true");
+        }
+    }
+    return text;
+}
+
+bool EncounterEntry::load(const QString &file, const QString &dataFolder)
+{
+    QFile in(encounterFilePath(file, dataFolder));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    in.close();
+
+    bool groupsFollow = false;
+    QString lastGroup;
+    for (const QByteArray &line : lines) {
+        QString key;
+        QByteArray rawValue;
+        if (!splitLine(line, key, rawValue))
+            break;
+        const QString value = unescapeLine(rawValue).trimmed();
+        if (key == QLatin1String("name")) {
+            name = value;
+            if (name.isEmpty())
+                break;
+        } else if (key == QLatin1String("adventure")) {
+            adventure = value;
+        } else if (key == QLatin1String("description")) {
+            description = value;
+            groupsFollow = true;
+        } else if (key == QLatin1String("level")) {
+            level = value.toInt();
+        } else if (key == QLatin1String("xp")) {
+            xp = value.toInt();
+        } else if (key.startsWith(QLatin1String("alias#"))) {
+            if (EncounterMember *m = findMemberInGroup(lastGroup, key.mid(6)))
+                m->alias = value;
+        } else if (key.startsWith(QLatin1String("hidden#"))) {
+            if (EncounterMember *m = findMemberInGroup(lastGroup, key.mid(7)))
+                m->hidden = value == QLatin1String("true");
+        } else if (groupsFollow && !key.isEmpty()) {
+            lastGroup = key;
+            const QStringList ids = splitIds(rawValue);
+            for (const QString &id : ids)
+                addMember({key, id, QString(), false});
+        }
+    }
+    if (name.isEmpty())
+        return false;
+    xpStale = true;
+    savedText = fileText(false);
+    return true;
+}
+
+bool EncounterEntry::save()
+{
+    if (fileName.isEmpty())
+        fileName = freeFileName(name);
+    QSaveFile out(encounterFilePath(fileName));
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = fileText(true);
+    if (out.write(text) != text.size() || !out.commit())
+        return false;
+    savedText = fileText(false);
+    return true;
+}
+
+bool EncounterEntry::removeFile()
+{
+    return QFile::remove(encounterFilePath(fileName));
+}
+
+// A new entry counts as new until it is saved, never as modified.
+void EncounterEntry::updateModified()
+{
+    if (!isNew)
+        setModified(fileText(false) != savedText);
 }

@@ -1,8 +1,30 @@
-#include "modeltestsupport.h"
+#include "../model/modeltestsupport.h"
 
 #include "model/creaturenames.h"
 
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+QStringList templateNames(const Monsters &monsters)
+{
+    QStringList names;
+    for (int i = 0; i < monsters.count(); ++i)
+        names << monsters.at(i)->data().group;
+    return names;
+}
+
+QStringList characterNames(const Characters &characters)
+{
+    QStringList names;
+    for (int i = 0; i < characters.count(); ++i)
+        names << characters.at(i)->data().name;
+    return names;
+}
+
+} // namespace
 
 class TestLibraries : public QObject
 {
@@ -18,6 +40,15 @@ private slots:
     void findCreatureByName_data();
     void findCreatureByName();
     void changeCountsFollowFlags();
+    void insertPositions_data();
+    void insertPositions();
+    void newNamesSkipTakenOnes();
+    void removeAtOutOfRangeChangesNothing();
+    void findByFileNameSkipsDeleted();
+    void clearInstancesDeletesDetachedToo();
+    void resetAllDeletesRemovedCharacters();
+    void monstersTakeOver();
+    void charactersTakeOver();
 };
 
 void TestLibraries::librariesKeepNameOrder()
@@ -228,6 +259,208 @@ void TestLibraries::changeCountsFollowFlags()
     Creature loose;
     loose.setNew(true);
     QVERIFY(loose.isNew());
+}
+
+void TestLibraries::insertPositions_data()
+{
+    QTest::addColumn<bool>("monsters");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("skipIndex");
+    QTest::addColumn<int>("position");
+
+    // A monster's position is its row in the current list, a character's the row it takes
+    // once the skipped one is out.
+    QTest::newRow("monster stays") << true << "Beta" << 1 << 2;
+    QTest::newRow("monster new, middle") << true << "Delta" << -1 << 2;
+    QTest::newRow("monster new, end") << true << "Zed" << -1 << 3;
+    QTest::newRow("monster equal name first") << true << "beta" << -1 << 1;
+    QTest::newRow("character stays") << false << "Bob" << 1 << 1;
+    QTest::newRow("character new, equal") << false << "Bob" << -1 << 1;
+    QTest::newRow("character moves down") << false << "Dan" << 1 << 2;
+    QTest::newRow("character new, end") << false << "Dan" << -1 << 3;
+}
+
+void TestLibraries::insertPositions()
+{
+    QFETCH(bool, monsters);
+    QFETCH(QString, name);
+    QFETCH(int, skipIndex);
+    if (monsters) {
+        Monsters library;
+        for (const char *group : {"Alpha", "Beta", "Gamma"})
+            library.add(makeMonster(QString::fromLatin1(group), QString()).release());
+        QTEST(library.insertPosition(name, skipIndex), "position");
+    } else {
+        Characters library;
+        for (const char *character : {"Ann", "Bob", "Cid"})
+            library.add(makeCharacter(QString::fromLatin1(character)).release());
+        QTEST(library.insertPosition(name, skipIndex), "position");
+    }
+}
+
+void TestLibraries::newNamesSkipTakenOnes()
+{
+    Monsters monsters;
+    QCOMPARE(monsters.newMonsterName(), QStringLiteral("New Monster"));
+    monsters.add(makeMonster(QStringLiteral("new monster"), QString()).release());
+    monsters.add(makeMonster(QStringLiteral("New Monster 1"), QString()).release());
+    QCOMPARE(monsters.newMonsterName(), QStringLiteral("New Monster 2"));
+    // Instances do not take names.
+    QString templateName = QStringLiteral("New Monster 2");
+    monsters.findOrCreate(templateName, QStringLiteral("1"), true);
+    monsters.removeAt(monsters.indexOf(monsters.findByName(templateName)), true);
+    QCOMPARE(monsters.newMonsterName(), QStringLiteral("New Monster 2"));
+
+    Characters characters;
+    QCOMPARE(characters.newCharacterName(), QStringLiteral("New Character"));
+    characters.add(makeCharacter(QStringLiteral("New Character")).release());
+    QCOMPARE(characters.newCharacterName(), QStringLiteral("New Character 1"));
+}
+
+void TestLibraries::removeAtOutOfRangeChangesNothing()
+{
+    Monsters monsters;
+    for (const char *group : {"Alpha", "Beta", "Gamma"})
+        monsters.add(makeMonster(QString::fromLatin1(group), QString()).release());
+    monsters.removeAt(5, true);
+    monsters.removeAt(-1, true);
+    QCOMPARE(monsters.count(), 3);
+
+    // Without deleting, the caller owns the template, and the library no longer finds it.
+    std::unique_ptr<Creature> beta(monsters.at(1));
+    monsters.removeAt(1, false);
+    QCOMPARE(templateNames(monsters), QStringList({"Alpha", "Gamma"}));
+    QVERIFY(!monsters.findByName(QStringLiteral("Beta")));
+
+    Characters characters;
+    characters.add(makeCharacter(QStringLiteral("Ann")).release());
+    characters.removeAt(1, true);
+    QCOMPARE(characters.count(), 1);
+    QCOMPARE(characters.removedCount(), 0);
+}
+
+void TestLibraries::findByFileNameSkipsDeleted()
+{
+    Monsters monsters;
+    monsters.add(makeMonster(QStringLiteral("Alpha"), QString()).release());
+    monsters.add(makeMonster(QStringLiteral("Beta"), QString()).release());
+    monsters.at(0)->setFileName(QStringLiteral("wight.skmh"));
+    monsters.at(1)->setFileName(QStringLiteral("Wight.skmh"));
+    QCOMPARE(monsters.findByFileName(QStringLiteral("WIGHT.skmh")), monsters.at(0));
+    monsters.at(0)->setDeleted(true);
+    QCOMPARE(monsters.findByFileName(QStringLiteral("wight.skmh")), monsters.at(1));
+    QVERIFY(!monsters.findByFileName(QStringLiteral("wight")));
+}
+
+void TestLibraries::clearInstancesDeletesDetachedToo()
+{
+    ModelGlobals globals;
+    Monsters monsters;
+    monsters.add(makeMonster(QStringLiteral("Orc"), QString()).release());
+    QString templateName = QStringLiteral("Orc");
+    QPointer<Creature> kept = monsters.findOrCreate(templateName, QStringLiteral("1"), true);
+    QPointer<Creature> detached = monsters.findOrCreate(templateName, QStringLiteral("2"), true);
+    monsters.detachInstance(detached);
+    QSignalSpy updated(&monsters, &Monsters::doTemplatesUpdated);
+
+    monsters.clearInstances();
+
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(monsters.instanceCount(), 0);
+    QVERIFY(kept.isNull());
+    QVERIFY(detached.isNull());
+    QVERIFY(!monsters.findOrCreate(templateName, QStringLiteral("1"), false));
+    QCOMPARE(monsters.count(), 1);
+}
+
+void TestLibraries::resetAllDeletesRemovedCharacters()
+{
+    ModelGlobals globals;
+    Characters characters;
+    characters.add(makeCharacter(QStringLiteral("Ann"), 30).release());
+    characters.add(makeCharacter(QStringLiteral("Bob")).release());
+    Creature *ann = characters.at(0);
+    ann->setTakenPart(true);
+    ann->setHP(4);
+    QPointer<Creature> bob = characters.at(1);
+    characters.remove(bob);
+    QSignalSpy updated(&characters, &Characters::doCharactersUpdated);
+
+    characters.resetAll();
+
+    QCOMPARE(updated.count(), 1);
+    QVERIFY(bob.isNull());
+    QCOMPARE(characters.removedCount(), 0);
+    QCOMPARE(ann->state().hitPoints, 30);
+    QVERIFY(!ann->takenPart());
+
+    characters.clear();
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(characters.count(), 0);
+}
+
+void TestLibraries::monstersTakeOver()
+{
+    ModelGlobals globals;
+    Monsters loaded;
+    loaded.add(makeMonster(QStringLiteral("Wight"), QString()).release());
+    loaded.at(0)->setNew(true);
+    QString templateName = QStringLiteral("Wight");
+    Creature *instance = loaded.findOrCreate(templateName, QStringLiteral("1"), true);
+
+    Monsters global;
+    global.add(makeMonster(QStringLiteral("Old"), QString()).release());
+    QPointer<Creature> old = global.at(0);
+    QSignalSpy updated(&global, &Monsters::doTemplatesUpdated);
+
+    global.takeOver(&loaded);
+
+    QCOMPARE(updated.count(), 1);
+    QVERIFY(old.isNull());
+    QCOMPARE(templateNames(global), QStringList({"Wight"}));
+    QCOMPARE(global.findOrCreate(templateName, QStringLiteral("1"), false), instance);
+    QCOMPARE(global.changeCounts().newCount, 1);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(loaded.instanceCount(), 0);
+    QCOMPARE(loaded.changeCounts().newCount, 0);
+
+    // The moved creatures count and are looked up in their new library.
+    Creature *wight = global.at(0);
+    wight->setNew(false);
+    QCOMPARE(global.changeCounts().newCount, 0);
+    CreatureData data = wight->data();
+    data.group = QStringLiteral("Bog Wight");
+    wight->setData(data);
+    QCOMPARE(global.findByName(QStringLiteral("bog wight")), wight);
+    QVERIFY(!loaded.findByName(QStringLiteral("bog wight")));
+}
+
+void TestLibraries::charactersTakeOver()
+{
+    ModelGlobals globals;
+    Characters loaded;
+    loaded.add(makeCharacter(QStringLiteral("Kara")).release());
+    loaded.add(makeCharacter(QStringLiteral("Ivo")).release());
+    loaded.at(0)->setDeleted(true);
+    loaded.remove(loaded.at(1));
+
+    Characters global;
+    global.add(makeCharacter(QStringLiteral("Old")).release());
+    QSignalSpy updated(&global, &Characters::doCharactersUpdated);
+
+    global.takeOver(&loaded);
+
+    QCOMPARE(updated.count(), 1);
+    QCOMPARE(characterNames(global), QStringList({"Ivo"}));
+    QCOMPARE(global.removedCount(), 1);
+    QCOMPARE(global.changeCounts().deletedCount, 1);
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(loaded.removedCount(), 0);
+    QCOMPARE(loaded.changeCounts().deletedCount, 0);
+
+    Creature *ivo = global.at(0);
+    ivo->setName(QStringLiteral("Iva"));
+    QCOMPARE(global.findByName(QStringLiteral("iva")), ivo);
 }
 
 QTEST_MAIN(TestLibraries)

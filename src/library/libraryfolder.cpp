@@ -1,0 +1,66 @@
+#include "library/libraryfolder.h"
+
+#include "library/loadprogress.h"
+
+#include <QDir>
+
+namespace {
+
+QDir listing(const QString &path)
+{
+    QDir folder(path);
+    folder.setSorting(QDir::Name | QDir::IgnoreCase);
+    return folder;
+}
+
+} // namespace
+
+LibraryFolder::LibraryFolder(const QString &dataFolder, const QString &name)
+    : m_dataFolder(dataFolder),
+      m_name(name)
+{
+}
+
+bool LibraryFolder::exists() const
+{
+    return QDir(m_dataFolder).cd(m_name);
+}
+
+int LibraryFolder::count() const
+{
+    return exists() ? int(listing(QDir(m_dataFolder).filePath(m_name)).count()) : 0;
+}
+
+QStringList LibraryFolder::entries() const
+{
+    return exists() ? listing(QDir(m_dataFolder).filePath(m_name)).entryList() : QStringList();
+}
+
+// The folder's display name comes from the file system and goes into rich text.
+int LibraryFolder::load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
+                        const std::function<bool(const QString &fileName)> &loadEntry) const
+{
+    const QString where = displayFolder.toHtmlEscaped();
+    progress->setLabelText(texts.label);
+    if (!exists()) {
+        const int answer = progress->askFolderChoice(texts.missingTitle,
+                                                     texts.missingText.arg(where),
+                                                     texts.createText);
+        if (answer == 1)
+            QDir(m_dataFolder).mkdir(m_name);
+        return answer;
+    }
+    bool anyLoaded = false;
+    const QStringList names = entries();
+    for (const QString &name : names) {
+        if (loadEntry(name))
+            anyLoaded = true;
+        progress->advance();
+        if (progress->wasCanceled())
+            return 0;
+    }
+    if (!anyLoaded)
+        return progress->askFolderChoice(texts.noneTitle, texts.noneText.arg(where),
+                                         texts.continueText);
+    return 1;
+}

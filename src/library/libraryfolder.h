@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class LoadProgress;
+
+// One library's sub-folder of a data folder ("Monsters", "Characters" or "Encounters"). Counting
+// and loading list it the same way, so that the progress maximum that the count gives covers
+// exactly the entries that loading walks.
+class LibraryFolder
+{
+public:
+    LibraryFolder(const QString &dataFolder, const QString &name);
+
+    // Every entry, "." and ".." included, sorted by name ignoring case; 0 when the folder is
+    // missing.
+    int count() const;
+    QStringList entries() const;
+
+    // What a library shows and asks while it loads, translated in its own context.
+    struct Texts
+    {
+        QString label;
+        QString missingTitle;
+        QString missingText; // %1: the data folder's display name
+        QString createText;
+        QString noneTitle;
+        QString noneText;    // %1: the data folder's display name
+        QString continueText;
+    };
+
+    // Loads each entry with loadEntry, which tells whether it gave something. Returns 0 to give
+    // up, 1 to go on and 2 to choose another folder: a missing folder is asked about (and
+    // created on 1), a cancelled progress gives 0, and a folder that gave nothing is asked about.
+    int load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
+             const std::function<bool(const QString &fileName)> &loadEntry) const;
+
+private:
+    bool exists() const;
+
+    QString m_dataFolder;
+    QString m_name;
+};

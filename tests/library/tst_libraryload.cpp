@@ -1,0 +1,265 @@
+#include "fakeloadprogress.h"
+
+#include "core/globals.h"
+#include "library/characters.h"
+#include "library/encounters.h"
+#include "library/monsters.h"
+#include "model/creature.h"
+#include "model/encounterentry.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString DisplayFolder = QStringLiteral("Data & <Co>");
+
+// A library of each kind behind one face, so that each loading rule is checked for all three.
+class AnyLibrary
+{
+public:
+    explicit AnyLibrary(const QString &folderName) : m_folderName(folderName) {}
+
+    int load(const QString &dataFolder, LoadProgress *progress)
+    {
+        if (m_folderName == QLatin1String("Monsters"))
+            return m_monsters.load(dataFolder, DisplayFolder, progress);
+        if (m_folderName == QLatin1String("Characters"))
+            return m_characters.load(dataFolder, DisplayFolder, progress);
+        return m_encounters.load(dataFolder, DisplayFolder, progress);
+    }
+
+    int fileCount(const QString &dataFolder) const
+    {
+        if (m_folderName == QLatin1String("Monsters"))
+            return Monsters::fileCount(dataFolder);
+        if (m_folderName == QLatin1String("Characters"))
+            return Characters::fileCount(dataFolder);
+        return Encounters::fileCount(dataFolder);
+    }
+
+    QStringList names() const
+    {
+        QStringList names;
+        for (int i = 0; i < m_monsters.count(); ++i)
+            names << m_monsters.at(i)->data().group;
+        for (int i = 0; i < m_characters.count(); ++i)
+            names << m_characters.at(i)->data().name;
+        for (int i = 0; i < m_encounters.count(); ++i)
+            names << m_encounters.at(i)->name;
+        return names;
+    }
+
+    // A file that loads as an entry of that name.
+    QByteArray fileFor(const QString &name) const
+    {
+        const QByteArray utf8 = name.toUtf8();
+        if (m_folderName == QLatin1String("Monsters"))
+            return "group=" + utf8 + "\nlevel=3\nhit-points=30\n";
+        if (m_folderName == QLatin1String("Characters"))
+            return "name=" + utf8 + "\nlevel=3\nhit-points=30\n";
+        return "name=" + utf8 + "\ndescription=\n";
+    }
+
+    QString kindText() const { return m_folderName.toLower(); }
+
+private:
+    QString m_folderName;
+    Monsters m_monsters;
+    Characters m_characters;
+    Encounters m_encounters;
+};
+
+// Makes a library the global one for as long as it lives.
+class GlobalMonsters
+{
+public:
+    explicit GlobalMonsters(Monsters *monsters) { Globals::monsters = monsters; }
+    ~GlobalMonsters() { Globals::monsters = nullptr; }
+    GlobalMonsters(const GlobalMonsters &) = delete;
+    GlobalMonsters &operator=(const GlobalMonsters &) = delete;
+};
+
+void addKinds()
+{
+    QTest::addColumn<QString>("folderName");
+}
+
+} // namespace
+
+class TestLibraryLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void missingFolderAsks_data();
+    void missingFolderAsks();
+    void nothingLoadedAsks_data();
+    void nothingLoadedAsks();
+    void loadsEveryEntryInNameOrder_data();
+    void loadsEveryEntryInNameOrder();
+    void cancelStopsLoading_data();
+    void cancelStopsLoading();
+    void demoDataLoads();
+};
+
+void TestLibraryLoad::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestLibraryLoad::missingFolderAsks_data()
+{
+    addKinds();
+    QTest::addColumn<int>("answer");
+    for (const char *folder : {"Monsters", "Characters", "Encounters"}) {
+        for (int answer : {0, 1, 2})
+            QTest::addRow("%s, answer %d", folder, answer) << QString::fromLatin1(folder) << answer;
+    }
+}
+
+void TestLibraryLoad::missingFolderAsks()
+{
+    QFETCH(QString, folderName);
+    QFETCH(int, answer);
+    QTemporaryDir data;
+    AnyLibrary library(folderName);
+    FakeLoadProgress progress;
+    progress.answer = answer;
+
+    QCOMPARE(library.load(data.path(), &progress), answer);
+
+    QCOMPARE(progress.label, QStringLiteral("Loading %1...").arg(library.kindText()));
+    QCOMPARE(progress.titles, QStringList({"Directory not Found"}));
+    QCOMPARE(progress.texts,
+             QStringList({QStringLiteral("Directory <b>%1</b> not found in Data &amp; &lt;Co&gt;.")
+                              .arg(folderName)}));
+    QCOMPARE(progress.okTexts, QStringList({"Create"}));
+    QCOMPARE(QDir(data.path()).exists(folderName), answer == 1);
+    QCOMPARE(progress.steps, 0);
+    QCOMPARE(library.fileCount(data.path()), answer == 1 ? 2 : 0);
+}
+
+void TestLibraryLoad::nothingLoadedAsks_data()
+{
+    missingFolderAsks_data();
+}
+
+// "." and ".." count as entries, both for the progress and for the count that sizes it.
+void TestLibraryLoad::nothingLoadedAsks()
+{
+    QFETCH(QString, folderName);
+    QFETCH(int, answer);
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(folderName + QLatin1String("/Sub"));
+    AnyLibrary library(folderName);
+    FakeLoadProgress progress;
+    progress.answer = answer;
+
+    QCOMPARE(library.load(data.path(), &progress), answer);
+
+    QCOMPARE(progress.steps, 3);
+    QCOMPARE(library.fileCount(data.path()), 3);
+    QCOMPARE(progress.titles, QStringList({QStringLiteral("No %1 Found").arg(folderName)}));
+    QCOMPARE(progress.texts,
+             QStringList({QStringLiteral("No %1 could be loaded from <b>%2</b> directory in "
+                                         "Data &amp; &lt;Co&gt;.")
+                              .arg(library.kindText(), folderName)}));
+    QCOMPARE(progress.okTexts, QStringList({"Continue"}));
+}
+
+void TestLibraryLoad::loadsEveryEntryInNameOrder_data()
+{
+    addKinds();
+    for (const char *folder : {"Monsters", "Characters", "Encounters"})
+        QTest::newRow(folder) << QString::fromLatin1(folder);
+}
+
+void TestLibraryLoad::loadsEveryEntryInNameOrder()
+{
+    QFETCH(QString, folderName);
+    QTemporaryDir data;
+    const QString folder = QDir(data.path()).filePath(folderName);
+    AnyLibrary library(folderName);
+    writeLibraryFile(folder, QStringLiteral("c.txt"), library.fileFor(QStringLiteral("Cinder")));
+    writeLibraryFile(folder, QStringLiteral("B.txt"), library.fileFor(QStringLiteral("bog")));
+    writeLibraryFile(folder, QStringLiteral("a.txt"), library.fileFor(QStringLiteral("Adder")));
+    FakeLoadProgress progress;
+    progress.answer = 0;
+
+    QCOMPARE(library.load(data.path(), &progress), 1);
+
+    QCOMPARE(library.names(), QStringList({"Adder", "bog", "Cinder"}));
+    QVERIFY(progress.titles.isEmpty());
+    QCOMPARE(progress.steps, 5);
+    QCOMPARE(library.fileCount(data.path()), 5);
+
+    // Loading again starts from an empty library.
+    QCOMPARE(library.load(data.path(), &progress), 1);
+    QCOMPARE(library.names().size(), 3);
+}
+
+void TestLibraryLoad::cancelStopsLoading_data()
+{
+    loadsEveryEntryInNameOrder_data();
+}
+
+void TestLibraryLoad::cancelStopsLoading()
+{
+    QFETCH(QString, folderName);
+    QTemporaryDir data;
+    const QString folder = QDir(data.path()).filePath(folderName);
+    AnyLibrary library(folderName);
+    for (const char *name : {"Adder", "Bog", "Cinder", "Dune"})
+        writeLibraryFile(folder, QString::fromLatin1(name), library.fileFor(QString::fromLatin1(name)));
+    FakeLoadProgress progress;
+    progress.cancelAfter = 3;
+
+    QCOMPARE(library.load(data.path(), &progress), 0);
+
+    QCOMPARE(library.names(), QStringList({"Adder"}));
+    QCOMPARE(progress.steps, 3);
+    QVERIFY(progress.titles.isEmpty());
+}
+
+// The data folder that a first start copies: every file loads, and the stored encounters name
+// monsters that are there.
+void TestLibraryLoad::demoDataLoads()
+{
+    const QString demo = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../demo-data");
+    FakeLoadProgress progress;
+    progress.answer = 0;
+    Characters characters;
+    Monsters monsters;
+    Encounters encounters;
+
+    QCOMPARE(characters.load(demo, demo, &progress), 1);
+    QCOMPARE(monsters.load(demo, demo, &progress), 1);
+    QCOMPARE(encounters.load(demo, demo, &progress), 1);
+
+    QCOMPARE(characters.count(), 4);
+    for (int i = 0; i < characters.count(); ++i) {
+        QVERIFY2(!characters.at(i)->isInvalid(), qPrintable(characters.at(i)->fileName()));
+        QVERIFY(!characters.at(i)->isModified());
+    }
+    QCOMPARE(encounters.count(), 2);
+    const GlobalMonsters global(&monsters);
+    for (int i = 0; i < encounters.count(); ++i) {
+        EncounterEntry *entry = encounters.at(i);
+        for (int group = 0; group < entry->groupCount(); ++group)
+            QVERIFY2(monsters.findByName(entry->groupName(group)),
+                     qPrintable(entry->groupName(group)));
+        // The stored values are what the templates give for the usual party.
+        const int storedXp = entry->xp;
+        const int storedLevel = entry->level;
+        QCOMPARE(entry->currentXp(), storedXp);
+        QCOMPARE(entry->currentLevel(), storedLevel);
+    }
+    QCOMPARE(progress.steps, Characters::fileCount(demo) + Monsters::fileCount(demo)
+                                 + Encounters::fileCount(demo));
+}
+
+QTEST_MAIN(TestLibraryLoad)
+#include "tst_libraryload.moc"
