@@ -4,6 +4,7 @@
 #include "core/objecttracker.h"
 #include "core/paths.h"
 #include "core/translation.h"
+#include "datafolder/datafolder.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
 
         auto *window = new MainWindow;
         installLogWindowHandler();
-        qDebug("The data folder is not chosen yet: the program starts with empty libraries.");
+        findDataFolder();
         window->setVisible(true);
         result = application.exec();
 

@@ -9,4 +9,12 @@ class PlayersWindow : public QMainWindow
 
 public:
     explicit PlayersWindow(QWidget *parent = nullptr);
+
+    // While off, the player's list ignores the encounter's changes, so that a half-replaced
+    // state is never shown; switching it on shows the encounter afresh.
+    void setTracking(bool on);
+    bool isTracking() const { return m_tracking; }
+
+private:
+    bool m_tracking = true;
 };

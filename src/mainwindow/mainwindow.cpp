@@ -3,6 +3,7 @@
 #include "charactereditor/characterwindow.h"
 #include "core/globals.h"
 #include "core/switchboard.h"
+#include "datafolder/datafolder.h"
 #include "displays/playerswindow.h"
 #include "history/eventlistmodel.h"
 #include "history/history.h"
@@ -17,6 +18,8 @@
 #include "widgets/languagedialog.h"
 #include "widgets/resizablescrollarea.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -252,6 +255,11 @@ void MainWindow::showFlatDialogWidget(QWidget *content, bool fitsHeight)
     m_flatScrollArea->fitWidget();
 }
 
+void MainWindow::onSetRoot()
+{
+    changeDataFolder(QString(), QString());
+}
+
 void MainWindow::onSelectLanguage()
 {
     if (!Globals::translation)
@@ -265,4 +273,16 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     if (m_flatDialog && m_flatDialog->keyPressed(event->key(), event->modifiers()))
         return;
     QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!checkUnsavedWork(tr("Do you want to save all changes and then quit the application?"),
+                          tr("Save Changes and Quit"))) {
+        event->ignore();
+        return;
+    }
+    Globals::activeWindow = this;
+    event->accept();
+    QCoreApplication::quit();
 }

@@ -45,10 +45,13 @@ public:
     bool hasFlatDialog() const override;
 
 public slots:
+    void onSetRoot();
     void onSelectLanguage();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The window closes, and the program ends, only when no library work is left unsaved.
+    void closeEvent(QCloseEvent *event) override;
 
 signals:
     void doCreatureEffectsChanged(Creature *creature);

@@ -1,0 +1,292 @@
+#include "datafolder/datafolder.h"
+
+#include "charactereditor/characterwindow.h"
+#include "core/globals.h"
+#include "core/paths.h"
+#include "core/textutil.h"
+#include "creaturefiles/portraits.h"
+#include "datafolder/loadprogressdialog.h"
+#include "displays/playerswindow.h"
+#include "history/history.h"
+#include "library/characters.h"
+#include "library/encounters.h"
+#include "library/monsters.h"
+#include "mainwindow/mainwindow.h"
+#include "manager/managerwindow.h"
+#include "model/encounter.h"
+#include "powers/actions.h"
+#include "widgets/messagedialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+const QString DataFolderName = QStringLiteral("Skelmarch Data");
+const QString PathKey = QStringLiteral("dataDir/path");
+const QString DisplayKey = QStringLiteral("dataDir/display");
+const char DownloadPage[] = "https://orvenhall.example.org/skelmarch/download";
+
+// Room on the progress for what follows the libraries: the history, the settings, the new root.
+constexpr int ProgressSteps = 4;
+
+struct FolderChoice
+{
+    QString folder;
+    QString displayText;
+};
+
+// The first standard place holding a complete data folder.
+bool searchDataFolder(FolderChoice &found)
+{
+    const auto place = [](QStandardPaths::StandardLocation location) {
+        return FolderChoice{QStandardPaths::writableLocation(location),
+                            locationDisplayText(location, DataFolderName)};
+    };
+    const FolderChoice places[] = {
+        {dataFolderBase(), baseDisplayText(DataFolderName)},
+        place(QStandardPaths::DocumentsLocation),
+        place(QStandardPaths::AppDataLocation),
+        place(QStandardPaths::HomeLocation),
+    };
+    for (const FolderChoice &candidate : places) {
+        QDir folder(candidate.folder);
+        if (folder.cd(DataFolderName) && hasAllDataSubfolders(folder)) {
+            // Kept in the settings, so never relative to the folder the program started in.
+            found = {folder.absolutePath(), candidate.displayText};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool copyDemoData(FolderChoice &made)
+{
+    const QString install = installFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (install.isEmpty() || documents.isEmpty()
+        || !copyFolder(install + QDir::separator() + QStringLiteral("demo-data"), documents,
+                       DataFolderName))
+        return false;
+    made = {documents + QDir::separator() + DataFolderName,
+            locationDisplayText(QStandardPaths::DocumentsLocation, DataFolderName)};
+    return true;
+}
+
+void setPlayersTracking(bool on)
+{
+    if (Globals::playersWindow)
+        Globals::playersWindow->setTracking(on);
+}
+
+QString askDataFolder()
+{
+    QFileDialog dialog;
+    dialog.setWindowTitle(Global::tr("Select Skelmarch Data Folder"));
+    dialog.setNameFilter(DataFolderName);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// The libraries that a switch loads before anything of the running program changes.
+struct LoadedFolder
+{
+    Characters characters;
+    Monsters monsters;
+    Encounters encounters;
+    Actions actions;
+
+    // 0 give up, 1 loaded, 2 choose another folder.
+    int loadLibraries(const QString &folder, const QString &displayText, LoadProgress *progress)
+    {
+        int result = characters.load(folder, displayText, progress);
+        if (result == 1)
+            result = monsters.load(folder, displayText, progress);
+        if (result == 1)
+            result = encounters.load(folder, displayText, progress);
+        return result;
+    }
+};
+
+void showUnknownEventAlert()
+{
+    const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(QLatin1String(DownloadPage), Global::tr("Skelmarch Web-site"));
+    MessageDialog dialog;
+    dialog.showAlert(Global::tr("Unknown Event"),
+                     Global::tr("Your history log contains an unknown event. It is possible the "
+                                "event was created by a later version of Skelmarch, or the history "
+                                "log may be corrupted.<p>Before you continue, please check the %1 "
+                                "for the latest version, and upgrade if possible.")
+                         .arg(link));
+}
+
+void setMainWindowTitle(const QString &folder)
+{
+    MainWindow *window = MainWindow::instance();
+    if (!window)
+        return;
+    const QString name = textAfterLast(QDir::fromNativeSeparators(folder), QStringLiteral("/"));
+    window->setWindowTitle(name == DataFolderName ? Global::tr("Skelmarch DM's Display")
+                                                  : Global::tr("Skelmarch - %1").arg(name));
+}
+
+// "<b>Mira</b>" for one, "3 Characters" for more.
+QString describeUnsaved(int count, const QString &names, const QString &manyText)
+{
+    return count == 1 ? QStringLiteral("<b>%1</b>").arg(names.toHtmlEscaped()) : manyText.arg(count);
+}
+
+QString unsavedWorkText(int characters, const QString &characterNames, int monsters,
+                        const QString &monsterNames, int encounters,
+                        const QString &encounterNames)
+{
+    QStringList parts;
+    if (characters > 0)
+        parts << describeUnsaved(characters, characterNames, Global::tr("%1 Characters"));
+    if (monsters > 0)
+        parts << describeUnsaved(monsters, monsterNames, Global::tr("%1 Monsters"));
+    if (encounters > 0)
+        parts << describeUnsaved(encounters, encounterNames, Global::tr("%1 Encounters"));
+
+    QString joined = parts.constFirst();
+    if (parts.size() == 2)
+        joined = Global::tr("%1 and %2").arg(parts.at(0), parts.at(1));
+    else if (parts.size() == 3)
+        joined = Global::tr("%1, %2 and %3").arg(parts.at(0), parts.at(1), parts.at(2));
+    return characters + monsters + encounters == 1 ? Global::tr("%1 was").arg(joined)
+                                                   : Global::tr("%1 were").arg(joined);
+}
+
+} // namespace
+
+void findDataFolder()
+{
+    QSettings settings;
+    FolderChoice choice{settings.value(PathKey).toString(), QString()};
+    if (!choice.folder.isEmpty() && !hasNoDataSubfolders(QDir(choice.folder)))
+        choice.displayText = settings.value(DisplayKey).toString();
+    else if (!searchDataFolder(choice) && !copyDemoData(choice))
+        return;
+    if (choice.displayText.isEmpty())
+        choice.displayText = choice.folder;
+    changeDataFolder(choice.folder, choice.displayText);
+}
+
+bool changeDataFolder(const QString &folder, const QString &displayText, LoadProgress *progress)
+{
+    LoadedFolder loaded;
+    if (!checkUnsavedWork(Global::tr("You need to save all changes before setting the "
+                                     "'Skelmarch Data' folder."),
+                          Global::tr("Save Changes and Continue")))
+        return false;
+    setPlayersTracking(false);
+
+    QString chosen = folder;
+    QString shown = displayText;
+    std::unique_ptr<LoadProgressDialog> dialog;
+    LoadProgress *shownProgress = progress;
+    for (;;) {
+        if (chosen.isEmpty()) {
+            chosen = askDataFolder();
+            if (chosen.isEmpty()) {
+                setPlayersTracking(true);
+                return false;
+            }
+            shown = chosen;
+        }
+        if (!progress) {
+            dialog = std::make_unique<LoadProgressDialog>(
+                Characters::fileCount(chosen) + Monsters::fileCount(chosen)
+                + Encounters::fileCount(chosen) + ProgressSteps);
+            shownProgress = dialog.get();
+        }
+        const int result = loaded.loadLibraries(chosen, shown, shownProgress);
+        if (result == 1)
+            break;
+        dialog.reset();
+        if (result == 0) {
+            setPlayersTracking(true);
+            return false;
+        }
+        chosen.clear();
+    }
+    loaded.actions.load(chosen);
+    if (dialog)
+        dialog->disableCancel();
+
+    // Everything that points at the old creatures goes before the libraries free them.
+    Globals::encounter->clear();
+    Globals::history->clear();
+    Globals::characters->takeOver(&loaded.characters);
+    Globals::monsters->takeOver(&loaded.monsters);
+    Globals::encounters->takeOver(&loaded.encounters);
+    Globals::actions->copyFrom(loaded.actions);
+    setDataPath(chosen);
+    setDataFolderDisplayName(shown);
+
+    shownProgress->setLabelText(Global::tr("Loading history..."));
+    if (!Globals::history->load()) {
+        if (dialog)
+            dialog->show();
+        showUnknownEventAlert();
+    }
+    shownProgress->advance();
+    QSettings settings;
+    settings.setValue(PathKey, dataPath());
+    settings.setValue(DisplayKey, dataFolderDisplayName());
+    shownProgress->advance();
+    shownProgress->setLabelText(Global::tr("Setting new root..."));
+    clearLastPortraitFolder();
+    shownProgress->advance();
+    dialog.reset();
+
+    setPlayersTracking(true);
+    if (Globals::managerWindow)
+        Globals::managerWindow->refreshImportList();
+    setMainWindowTitle(dataPath());
+    return true;
+}
+
+bool checkUnsavedWork(const QString &question, const QString &okText)
+{
+    QString characterNames;
+    const int characters = Globals::characterWindow
+        ? Globals::characterWindow->unsavedNames(characterNames) : 0;
+    int monsters = 0;
+    int encounters = 0;
+    QString monsterNames;
+    QString encounterNames;
+    if (Globals::managerWindow)
+        Globals::managerWindow->unsavedNames(monsters, monsterNames, encounters, encounterNames);
+    if (characters + monsters + encounters == 0)
+        return true;
+
+    const QString description = unsavedWorkText(characters, characterNames, monsters,
+                                                monsterNames, encounters, encounterNames);
+    MessageDialog dialog;
+    if (!dialog.confirmAlert(Global::tr("Not All Work Saved"),
+                             Global::tr("%1 not saved.<p>%2").arg(description, question),
+                             okText))
+        return false;
+
+    bool saved = true;
+    if (characters > 0)
+        saved = Globals::characterWindow->onSaveAll();
+    if (monsters + encounters > 0)
+        saved = Globals::managerWindow->onSaveAll() && saved;
+    if (!saved) {
+        showMessage(Global::tr("Changes Not Saved"),
+                    Global::tr("Some of the changes could not be saved, so nothing else is done "
+                               "for now.<p>Save them again, or revert them, in the character "
+                               "editor or the monster manager."));
+    }
+    return saved;
+}

@@ -1,0 +1,631 @@
+#include "core/globals.h"
+#include "core/paths.h"
+#include "datafolder/datafolder.h"
+#include "displays/playerswindow.h"
+#include "history/damageevent.h"
+#include "history/effectevents.h"
+#include "history/history.h"
+#include "history/objectstream.h"
+#include "library/characters.h"
+#include "library/encounters.h"
+#include "library/loadprogress.h"
+#include "library/monsters.h"
+#include "mainwindow/mainwindow.h"
+#include "model/creature.h"
+#include "model/effect.h"
+#include "model/encounter.h"
+#include "model/encounterentry.h"
+#include "widgets/messagedialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString DataFolderName = QStringLiteral("Skelmarch Data");
+
+// Answers every modal dialog that comes up, as a user would, and notes its title and text.
+class ModalDriver : public QObject
+{
+public:
+    using Answer = std::function<void(QWidget *dialog)>;
+
+    explicit ModalDriver(const Answer &answer = clickOk) : m_answer(answer)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+        m_timer.start(10);
+    }
+
+    static void clickOk(QWidget *dialog) { click(dialog, QDialogButtonBox::Ok); }
+    static void clickCancel(QWidget *dialog) { click(dialog, QDialogButtonBox::Cancel); }
+
+    static void click(QWidget *dialog, QDialogButtonBox::StandardButton which)
+    {
+        if (auto *fileDialog = qobject_cast<QFileDialog *>(dialog)) {
+            fileDialog->reject();
+            return;
+        }
+        QPushButton *button = dialog->findChild<QDialogButtonBox *>()->button(which);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    static QString buttonText(QWidget *dialog, QDialogButtonBox::StandardButton which)
+    {
+        return dialog->findChild<QDialogButtonBox *>()->button(which)->text();
+    }
+
+    static QString messageText(QWidget *dialog)
+    {
+        QStringList texts;
+        const auto labels = dialog->findChildren<QLabel *>();
+        for (const QLabel *label : labels)
+            texts << label->text();
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    QStringList titles;
+    QStringList texts;
+
+private:
+    void poll()
+    {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || dialog == m_answered)
+            return;
+        m_answered = dialog;
+        titles << dialog->windowTitle();
+        texts << messageText(dialog);
+        m_answer(dialog);
+    }
+
+    Answer m_answer;
+    QTimer m_timer;
+    QPointer<QWidget> m_answered;
+};
+
+// A load display that answers the libraries' folder questions itself.
+class FakeProgress : public LoadProgress
+{
+public:
+    void setLabelText(const QString &) override {}
+    void advance() override {}
+    bool wasCanceled() const override { return canceled; }
+    int askFolderChoice(const QString &title, const QString &, const QString &) override
+    {
+        questions << title;
+        return answers.value(title, 1);
+    }
+
+    bool canceled = false;
+    // The answer to each question by its title; "go on" to the others.
+    QHash<QString, int> answers;
+    QStringList questions;
+};
+
+void makeDataFolder(const QString &path, const QStringList &subfolders = {"Characters", "Monsters",
+                                                                          "Portraits", "Encounters"})
+{
+    QDir folder;
+    QVERIFY(folder.mkpath(path));
+    for (const QString &name : subfolders)
+        QVERIFY(QDir(path).mkpath(name));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+Creature *addCharacter(const QString &name)
+{
+    auto *creature = new Creature;
+    creature->initNewCharacter(name);
+    Globals::characters->add(creature);
+    return creature;
+}
+
+Creature *addTemplate(const QString &group)
+{
+    auto *creature = new Creature;
+    CreatureData data;
+    data.group = group;
+    creature->setData(data);
+    Globals::monsters->add(creature);
+    return creature;
+}
+
+// Records an event in the history log of the folder and closes it again.
+void recordEvent(const QString &folder, const std::function<Event *(ObjectStream *log)> &make)
+{
+    setDataPath(folder);
+    ObjectStream *log = Globals::history->logStream(true);
+    QVERIFY(log);
+    QVERIFY(Globals::history->add(make(log), true));
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isDir() || it.fileInfo().isSymLink())
+            files << QDir(folder).relativeFilePath(path);
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void findDataFolder_data();
+    void findDataFolder();
+    void firstRunCopiesDemoData();
+    void firstRunWithoutDemoDataSetsNoFolder();
+    void windowTitleFollowsFolderName_data();
+    void windowTitleFollowsFolderName();
+    void unsavedWorkText_data();
+    void unsavedWorkText();
+    void closingAsksAboutUnsavedWork_data();
+    void closingAsksAboutUnsavedWork();
+    void switchLoadsIntoGlobalsAndReplaysHistory();
+    void unknownEventIsReportedAndSwitchGoesOn();
+    void abandonedLoadKeepsPreviousState_data();
+    void abandonedLoadKeepsPreviousState();
+    void loaderCanAskForAnotherFolder_data();
+    void loaderCanAskForAnotherFolder();
+    void selectDataLocationCancelled();
+
+private:
+    QString home() const { return QDir::homePath(); }
+    QString place(const QString &name) const;
+    QString placeDisplayText(const QString &name) const;
+    static QString installDemoData() { return installFolder() + QStringLiteral("/demo-data"); }
+
+    MainWindow *m_window = nullptr;
+};
+
+void TestDataFolder::init()
+{
+    // Leftovers of a test that failed half-way would be found by the next one.
+    QVERIFY(QDir(home()).removeRecursively());
+    QVERIFY(QDir().mkpath(home()));
+    QDir(dataFolderBase() + QLatin1Char('/') + DataFolderName).removeRecursively();
+    QDir(installDemoData()).removeRecursively();
+    QSettings().clear();
+    setDataPath(QString());
+    setDataFolderDisplayName(QString());
+    m_window = new MainWindow;
+}
+
+void TestDataFolder::cleanup()
+{
+    m_window->shutdown();
+    delete m_window;
+    m_window = nullptr;
+    QDir(dataFolderBase() + QLatin1Char('/') + DataFolderName).removeRecursively();
+    QDir(installDemoData()).removeRecursively();
+    setDataPath(QString());
+}
+
+// The folder findDataFolder takes from each place.
+QString TestDataFolder::place(const QString &name) const
+{
+    if (name == u"stored")
+        return home() + QStringLiteral("/Campaign");
+    const QString parent = name == u"base" ? dataFolderBase()
+        : name == u"documents" ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : name == u"data" ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                          : QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return parent + QLatin1Char('/') + DataFolderName;
+}
+
+QString TestDataFolder::placeDisplayText(const QString &name) const
+{
+    QString text;
+    if (name == u"stored")
+        text = QStringLiteral("Campaign shelf");
+    else if (name == u"base")
+        text = baseDisplayText(DataFolderName);
+    else if (name == u"documents")
+        text = locationDisplayText(QStandardPaths::DocumentsLocation, DataFolderName);
+    else if (name == u"data")
+        text = locationDisplayText(QStandardPaths::AppDataLocation, DataFolderName);
+    else
+        text = locationDisplayText(QStandardPaths::HomeLocation, DataFolderName);
+    return text.isEmpty() ? place(name) : text;
+}
+
+void TestDataFolder::findDataFolder_data()
+{
+    QTest::addColumn<QStringList>("storedSubfolders");
+    QTest::addColumn<QStringList>("complete");
+    QTest::addColumn<QStringList>("incomplete");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList none;
+    QTest::newRow("stored folder with one sub-folder")
+        << QStringList{"Monsters"} << QStringList{"base", "documents"} << none << "stored";
+    QTest::newRow("stored folder without sub-folders")
+        << QStringList{} << QStringList{"home"} << none << "home";
+    QTest::newRow("beside the program first")
+        << none << QStringList{"base", "documents", "data", "home"} << none << "base";
+    QTest::newRow("documents before application data")
+        << none << QStringList{"documents", "data", "home"} << none << "documents";
+    QTest::newRow("application data before home") << none << QStringList{"data", "home"} << none
+                                                  << "data";
+    QTest::newRow("a found folder needs all four")
+        << none << QStringList{"home"} << QStringList{"base", "documents", "data"} << "home";
+}
+
+void TestDataFolder::findDataFolder()
+{
+    QFETCH(QStringList, storedSubfolders);
+    QFETCH(QStringList, complete);
+    QFETCH(QStringList, incomplete);
+    QFETCH(QString, expected);
+
+    QSettings settings;
+    settings.setValue(QStringLiteral("dataDir/path"), place(QStringLiteral("stored")));
+    settings.setValue(QStringLiteral("dataDir/display"), QStringLiteral("Campaign shelf"));
+    makeDataFolder(place(QStringLiteral("stored")), storedSubfolders);
+    for (const QString &name : complete)
+        makeDataFolder(place(name));
+    for (const QString &name : incomplete)
+        makeDataFolder(place(name), {"Characters", "Monsters", "Portraits"});
+
+    ModalDriver driver;
+    ::findDataFolder();
+    QCOMPARE(dataPath(), place(expected));
+    QCOMPARE(dataFolderDisplayName(), placeDisplayText(expected));
+    QCOMPARE(settings.value(QStringLiteral("dataDir/path")).toString(), place(expected));
+    QCOMPARE(settings.value(QStringLiteral("dataDir/display")).toString(), placeDisplayText(expected));
+}
+
+void TestDataFolder::firstRunCopiesDemoData()
+{
+    const QString demo = installDemoData();
+    makeDataFolder(demo);
+    QVERIFY(QDir(demo).mkpath(QStringLiteral("Portraits/.cache")));
+    writeFile(demo + QStringLiteral("/Characters/kara.skmh"), "name=Kara\n");
+    writeFile(demo + QStringLiteral("/Characters/.kara.skmh.swp"), "editor scratch");
+    writeFile(demo + QStringLiteral("/Portraits/.cache/kara.png"), "thumb");
+    QTemporaryDir outside;
+    writeFile(outside.filePath(QStringLiteral("private.txt")), "not demo data");
+    QVERIFY(QFile::link(outside.path(), demo + QStringLiteral("/Portraits/outside")));
+
+    ModalDriver driver;
+    ::findDataFolder();
+    const QString copy = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        + QLatin1Char('/') + DataFolderName;
+    QCOMPARE(dataPath(), copy);
+    QVERIFY(hasAllDataSubfolders(QDir(copy)));
+    QCOMPARE(filesBelow(copy), QStringList{"Characters/kara.skmh"});
+}
+
+void TestDataFolder::firstRunWithoutDemoDataSetsNoFolder()
+{
+    ModalDriver driver;
+    ::findDataFolder();
+    QTest::qWait(50);
+    QVERIFY(dataPath().isEmpty());
+    QVERIFY(driver.titles.isEmpty());
+    QVERIFY(QSettings().value(QStringLiteral("dataDir/path")).toString().isEmpty());
+}
+
+void TestDataFolder::windowTitleFollowsFolderName_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("default name") << DataFolderName << "Skelmarch DM's Display";
+    QTest::newRow("other name") << "Campaign" << "Skelmarch - Campaign";
+}
+
+void TestDataFolder::windowTitleFollowsFolderName()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QString, title);
+    const QString folder = home() + QLatin1Char('/') + folderName;
+    makeDataFolder(folder);
+    ModalDriver driver;
+    QVERIFY(changeDataFolder(folder, folder));
+    QCOMPARE(m_window->windowTitle(), title);
+}
+
+void TestDataFolder::unsavedWorkText_data()
+{
+    QTest::addColumn<QStringList>("characters");
+    QTest::addColumn<QStringList>("monsters");
+    QTest::addColumn<QStringList>("encounters");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("three characters") << QStringList{"Mira", "Kara", "Toll"} << QStringList()
+                                      << QStringList() << "3 Characters were";
+    QTest::newRow("one character") << QStringList{"Mira"} << QStringList() << QStringList()
+                                   << "<b>Mira</b> was";
+    QTest::newRow("monsters and an encounter")
+        << QStringList() << QStringList{"Bog Wight", "Cinder Hound"} << QStringList{"Ambush"}
+        << "2 Monsters and <b>Ambush</b> were";
+    QTest::newRow("all three kinds")
+        << QStringList{"Mira"} << QStringList{"Bog Wight"} << QStringList{"Ambush", "Ford"}
+        << "<b>Mira</b>, <b>Bog Wight</b> and 2 Encounters were";
+    QTest::newRow("names are text") << QStringList{"<i>Mira</i> & co"} << QStringList()
+                                    << QStringList() << "<b>&lt;i&gt;Mira&lt;/i&gt; &amp; co</b> was";
+}
+
+void TestDataFolder::unsavedWorkText()
+{
+    QFETCH(QStringList, characters);
+    QFETCH(QStringList, monsters);
+    QFETCH(QStringList, encounters);
+    QFETCH(QString, description);
+
+    QList<Creature *> unsaved;
+    for (const QString &name : characters)
+        unsaved << addCharacter(name);
+    for (const QString &name : monsters)
+        unsaved << addTemplate(name);
+    for (Creature *creature : std::as_const(unsaved))
+        creature->setModified(true);
+    addCharacter(QStringLiteral("Saved Sam"));
+    for (const QString &name : encounters) {
+        auto *entry = new EncounterEntry;
+        entry->name = name;
+        Globals::encounters->add(entry);
+        entry->setModified(true);
+    }
+
+    QString okText;
+    ModalDriver driver([&okText](QWidget *dialog) {
+        okText = ModalDriver::buttonText(dialog, QDialogButtonBox::Ok);
+        ModalDriver::clickCancel(dialog);
+    });
+    QVERIFY(!checkUnsavedWork(QStringLiteral("Go on?"), QStringLiteral("Save and Go On")));
+    QCOMPARE(driver.titles, QStringList{"Not All Work Saved"});
+    QVERIFY2(driver.texts.constFirst().contains(description + " not saved.<p>Go on?"),
+             qPrintable(driver.texts.constFirst()));
+    QCOMPARE(okText, QStringLiteral("Save and Go On"));
+    for (const Creature *creature : std::as_const(unsaved))
+        QVERIFY(creature->isModified());
+}
+
+void TestDataFolder::closingAsksAboutUnsavedWork_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("nothing unsaved") << false << true << true << QStringList() << true;
+    QTest::newRow("refused") << true << false << true << QStringList{"Not All Work Saved"} << false;
+    QTest::newRow("saved") << true << true << true << QStringList{"Not All Work Saved"} << true;
+    QTest::newRow("save fails") << true << true << false
+                                << QStringList{"Not All Work Saved", "Changes Not Saved"} << false;
+}
+
+void TestDataFolder::closingAsksAboutUnsavedWork()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(bool, accept);
+    QFETCH(bool, folderExists);
+    QFETCH(QStringList, titles);
+    QFETCH(bool, closed);
+
+    const QString folder = home() + QStringLiteral("/Campaign");
+    if (folderExists)
+        makeDataFolder(folder);
+    setDataPath(folder);
+    Creature *mira = addCharacter(QStringLiteral("Mira"));
+    mira->setModified(unsaved);
+    QString okText;
+    ModalDriver driver([accept, &okText](QWidget *dialog) {
+        if (okText.isEmpty())
+            okText = ModalDriver::buttonText(dialog, QDialogButtonBox::Ok);
+        ModalDriver::click(dialog, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    });
+    m_window->show();
+    QCOMPARE(m_window->close(), closed);
+    QCOMPARE(driver.titles, titles);
+    QCOMPARE(m_window->isVisible(), !closed);
+    QCOMPARE(mira->isModified(), unsaved && !closed);
+    const bool written = unsaved && closed;
+    QCOMPARE(QDir(folder + QStringLiteral("/Characters")).entryList(QDir::Files).size(), written ? 1 : 0);
+    if (unsaved)
+        QCOMPARE(okText, QStringLiteral("Save Changes and Quit"));
+}
+
+// When the libraries free the previous folder's creatures, neither the encounter nor the
+// history may still point at them.
+void TestDataFolder::switchLoadsIntoGlobalsAndReplaysHistory()
+{
+    const QString previous = home() + QStringLiteral("/Previous");
+    const QString next = home() + QStringLiteral("/Next");
+    makeDataFolder(previous);
+    makeDataFolder(next);
+
+    Creature *kara = addCharacter(QStringLiteral("Kara"));
+    recordEvent(next, [kara](ObjectStream *log) {
+        return new DamageEvent(QString(), nullptr, kara, 5, QString(), log);
+    });
+    Globals::history->clear();
+    recordEvent(previous, [kara](ObjectStream *log) {
+        EffectData data;
+        data.text = QStringLiteral("Marked");
+        return new EffectEvent(data, {kara}, log);
+    });
+    Globals::encounter->addCreatureSorted(kara);
+    Globals::encounter->setSelection({kara});
+
+    QStringList stillPointing;
+    const auto notePointers = [&stillPointing] {
+        stillPointing << QStringLiteral("order %1, selection %2, history %3")
+                             .arg(Globals::encounter->count())
+                             .arg(Globals::encounter->selection().size())
+                             .arg(Globals::history->count());
+    };
+    connect(Globals::characters, &Characters::doCharactersUpdated, this, notePointers);
+    connect(Globals::monsters, &Monsters::doTemplatesUpdated, this, notePointers);
+
+    ModalDriver driver;
+    QVERIFY(changeDataFolder(next, QStringLiteral("The next campaign")));
+    QCOMPARE(stillPointing, QStringList(2, QStringLiteral("order 0, selection 0, history 0")));
+    QCOMPARE(dataPath(), next);
+    QCOMPARE(dataFolderDisplayName(), QStringLiteral("The next campaign"));
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("dataDir/path")).toString(), next);
+    QCOMPARE(settings.value(QStringLiteral("dataDir/display")).toString(), QStringLiteral("The next campaign"));
+    QCOMPARE(Globals::history->count(), 1);
+    QVERIFY2(Globals::history->eventText(0).contains(QStringLiteral("Kara")),
+             qPrintable(Globals::history->eventText(0)));
+    QVERIFY(Globals::characters->findByName(QStringLiteral("Kara")));
+    QVERIFY(Globals::playersWindow->isTracking());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Skelmarch - Next"));
+}
+
+void TestDataFolder::unknownEventIsReportedAndSwitchGoesOn()
+{
+    const QString next = home() + QStringLiteral("/Next");
+    makeDataFolder(next);
+    setDataPath(next);
+    ObjectStream *log = Globals::history->logStream(true);
+    QVERIFY(log);
+    log->mark();
+    log->writeInt(ID_EVENT_TYPE, 9999);
+    log->writeEmpty(ID_EVENT_END);
+    log->skipForward(log->finishGroup());
+    Globals::history->clear();
+    setDataPath(QString());
+
+    ModalDriver driver;
+    QVERIFY(changeDataFolder(next, next));
+    QVERIFY(driver.titles.contains(QStringLiteral("Unknown Event")));
+    QCOMPARE(dataPath(), next);
+    QCOMPARE(Globals::history->count(), 0);
+}
+
+void TestDataFolder::abandonedLoadKeepsPreviousState_data()
+{
+    QTest::addColumn<bool>("canceled");
+    QTest::addColumn<int>("missingFolderAnswer");
+    QTest::addColumn<QStringList>("subfolders");
+    QTest::newRow("progress cancelled") << true << 1 << QStringList{"Characters", "Monsters"};
+    QTest::newRow("missing folder refused") << false << 0 << QStringList{"Characters"};
+}
+
+void TestDataFolder::abandonedLoadKeepsPreviousState()
+{
+    QFETCH(bool, canceled);
+    QFETCH(int, missingFolderAnswer);
+    QFETCH(QStringList, subfolders);
+
+    const QString previous = home() + QStringLiteral("/Previous");
+    const QString next = home() + QStringLiteral("/Next");
+    makeDataFolder(previous);
+    makeDataFolder(next, subfolders);
+    writeFile(next + QStringLiteral("/Characters/kara.skmh"), "name=Kara\n");
+    ModalDriver driver;
+    QVERIFY(changeDataFolder(previous, previous));
+    Creature *mira = addCharacter(QStringLiteral("Mira"));
+    recordEvent(previous, [mira](ObjectStream *log) {
+        return new DamageEvent(QString(), nullptr, mira, 3, QString(), log);
+    });
+
+    FakeProgress progress;
+    progress.canceled = canceled;
+    progress.answers.insert(QStringLiteral("Directory not Found"), missingFolderAnswer);
+    QVERIFY(!changeDataFolder(next, next, &progress));
+    QCOMPARE(dataPath(), previous);
+    QCOMPARE(QSettings().value(QStringLiteral("dataDir/path")).toString(), previous);
+    QCOMPARE(Globals::characters->count(), 1);
+    QCOMPARE(Globals::characters->at(0), mira);
+    QCOMPARE(Globals::history->count(), 1);
+    QVERIFY(Globals::playersWindow->isTracking());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Skelmarch - Previous"));
+}
+
+void TestDataFolder::loaderCanAskForAnotherFolder_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("another folder chosen") << true;
+    QTest::newRow("folder choice cancelled") << false;
+}
+
+void TestDataFolder::loaderCanAskForAnotherFolder()
+{
+    QFETCH(bool, choose);
+    const QString missing = home() + QStringLiteral("/Missing");
+    const QString other = home() + QStringLiteral("/Other");
+    QVERIFY(QDir().mkpath(missing));
+    makeDataFolder(other);
+
+    FakeProgress progress;
+    progress.answers.insert(QStringLiteral("Directory not Found"), 2);
+    ModalDriver driver([choose, &other](QWidget *dialog) {
+        auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(fileDialog);
+        if (!choose) {
+            fileDialog->reject();
+            return;
+        }
+        fileDialog->setDirectory(QFileInfo(other).path());
+        fileDialog->selectFile(other);
+        QMetaObject::invokeMethod(fileDialog, "accept");
+    });
+    QCOMPARE(changeDataFolder(missing, missing, &progress), choose);
+    QCOMPARE(driver.titles, QStringList{"Select Skelmarch Data Folder"});
+    QCOMPARE(progress.questions.constFirst(), QStringLiteral("Directory not Found"));
+    QCOMPARE(dataPath(), choose ? other : QString());
+    QCOMPARE(dataFolderDisplayName(), choose ? other : QString());
+    QVERIFY(Globals::playersWindow->isTracking());
+}
+
+void TestDataFolder::selectDataLocationCancelled()
+{
+    ModalDriver driver(ModalDriver::clickCancel);
+    m_window->onSetRoot();
+    QCOMPARE(driver.titles, QStringList{"Select Skelmarch Data Folder"});
+    QVERIFY(dataPath().isEmpty());
+    QVERIFY(Globals::playersWindow->isTracking());
+}
+
+int main(int argc, char **argv)
+{
+    // The documents and home folders follow HOME; the test keeps them all in a folder of its own.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
+    QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
+    TestDataFolder test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_datafolder.moc"
