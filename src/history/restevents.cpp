@@ -248,8 +248,8 @@ void ExtendedRestEvent::redo()
     const bool import = m_importPending;
     m_importPending = false;
     for (Creature *creature : targets()) {
-        if (import && creature->data().linked && Globals::characters)
-            Globals::characters->autoImport(creature);
+        if (import)
+            creature->autoImport();
         creature->reset(false, false);
     }
     if (Globals::mainWindow)

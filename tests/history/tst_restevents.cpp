@@ -3,6 +3,8 @@
 #include "history/healevent.h"
 #include "history/restevents.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -281,29 +283,36 @@ void TestRestEvents::extendedRestReadsLinkedFilesOnlyWhenTaken()
     EditorWindow window;
     Skirmish skirmish;
     Globals::mainWindow = &window;
-    skirmish.combat.fighter->setLinked(true, true);
-    QList<Creature *> imported;
-    Globals::characters->setAutoImport([&imported](Creature *creature) {
-        imported << creature;
-        // What the re-read file says; the reset then starts the day from it.
-        creature->setHitPoints(44);
-    });
+    // The linked file says Brannoc now has 44 hit points; the reset starts the day from them.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile linked(folder.filePath(QStringLiteral("brannoc.skmh")));
+    QVERIFY(linked.open(QIODevice::WriteOnly));
+    linked.write("name=Brannoc\nlevel=3\nhit-points=44\n");
+    linked.close();
+    Creature *fighter = skirmish.combat.fighter;
+    fighter->setImportPath(linked.fileName());
+    fighter->setLinked(true, true);
     History *history = skirmish.history();
 
     QVERIFY(history->add(new ExtendedRestEvent({}, skirmish.log()), false));
-    QCOMPARE(imported, QList<Creature *>{skirmish.combat.fighter});
-    QCOMPARE(skirmish.combat.fighter->state().hitPoints, 44);
+    QCOMPARE(fighter->state().hitPoints, 44);
     QCOMPARE(window.editorRefreshes, 1);
 
     history->stepBack();
-    QCOMPARE(skirmish.combat.fighter->state().hitPoints, 12);
+    QCOMPARE(fighter->state().hitPoints, 12);
+    // A step forward or a replay must not read the file again.
+    linked.open(QIODevice::WriteOnly);
+    linked.write("name=Brannoc\nlevel=3\nhit-points=50\n");
+    linked.close();
     history->stepForward(false);
     QCOMPARE(window.editorRefreshes, 2);
+    QCOMPARE(fighter->state().hitPoints, 44);
 
     history->clear();
     QVERIFY(history->load());
     QCOMPARE(history->count(), 1);
-    QCOMPARE(imported.size(), 1);
+    QCOMPARE(fighter->data().maxHitPoints, 44);
 }
 
 // The second wind's +2 to all defences lasts until the start of the creature's next turn. The
