@@ -172,7 +172,8 @@ CreatureData mergedLinkedData(const CreatureData &file, const CreatureData &curr
     for (QString CreatureData::*field :
          {&CreatureData::speed, &CreatureData::vision, &CreatureData::resist,
           &CreatureData::immune, &CreatureData::detect, &CreatureData::regeneration,
-          &CreatureData::vulnerable, &CreatureData::savingThrows, &CreatureData::languages,
+          &CreatureData::vulnerable, &CreatureData::savingThrows, &CreatureData::flavour,
+          &CreatureData::languages,
           &CreatureData::skills, &CreatureData::equipment, &CreatureData::description,
           &CreatureData::footer})
         merged.*field = textOr(file.*field, current.*field);

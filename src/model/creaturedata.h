@@ -70,6 +70,8 @@ struct CreatureData
     QString regeneration;
     QString vulnerable;
     QString savingThrows;
+    // The italic flavour lines of a trap, as rich text.
+    QString flavour;
     QString alignment;
     QString languages;
     QString skills;

@@ -81,6 +81,7 @@ void StatBlockParser::parse(CreatureData &result, const QString &text, const QSt
     }
     if (data.isTrap && data.type.isEmpty())
         data.type = QStringLiteral("Trap");
+    data.flavour = flavourText;
     result = data;
 }
 

@@ -293,7 +293,7 @@ void TestStatBlockParser::trap()
     QCOMPARE(d.level, 5);
     QCOMPARE(d.xp, 200);
     QCOMPARE(d.initiativeBonus, 4);
-    QCOMPARE(parser.flavourText,
+    QCOMPARE(d.flavour,
              QStringLiteral("<i>A sigil of smouldering red lines is etched into the "
                             "flagstones.</i>"));
 
