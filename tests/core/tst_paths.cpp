@@ -1,7 +1,7 @@
 #include "core/paths.h"
+#include "filetree.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,20 +189,6 @@ private:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    static QStringList filesBelow(const QString &folder)
-    {
-        QStringList files;
-        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (!it.fileInfo().isDir() || it.fileInfo().isSymLink())
-                files << QDir(folder).relativeFilePath(path);
-        }
-        files.sort();
-        return files;
     }
 };
 

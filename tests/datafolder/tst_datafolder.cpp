@@ -17,9 +17,10 @@
 #include "model/encounterentry.h"
 #include "widgets/messagedialog.h"
 
+#include "../core/filetree.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
@@ -155,20 +156,6 @@ void recordEvent(const QString &folder, const std::function<Event *(ObjectStream
     ObjectStream *log = Globals::history->logStream(true);
     QVERIFY(log);
     QVERIFY(Globals::history->add(make(log), true));
-}
-
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!it.fileInfo().isDir() || it.fileInfo().isSymLink())
-            files << QDir(folder).relativeFilePath(path);
-    }
-    files.sort();
-    return files;
 }
 
 } // namespace
