@@ -1,0 +1,108 @@
+// Loads monster folders of growing size and prints how fast: files per second, and the load
+// time against the time to read the same files' bytes. The cost per file must stay the same
+// whatever the size of the folder; one monster in ten shares its name with another, so the
+// numbering of equal names is part of what is measured.
+
+#include "core/paths.h"
+#include "library/loadprogress.h"
+#include "library/monsters.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const char StatBlock[] =
+    "%1 Level 4 Brute\n"
+    "Medium natural humanoid (undead) XP 175\n"
+    "Initiative +2 Senses Perception +3; darkvision\n"
+    "HP 68; Bloodied 34\n"
+    "AC 16; Fortitude 17, Reflex 14, Will 15\n"
+    "Immune disease, poison; Resist 5 necrotic; Vulnerable 5 radiant\n"
+    "Speed 5, swamp walk\n"
+    "m Sodden Claw (standard; at-will) \xe2\x80\xa2 Necrotic\n"
+    "+7 vs. AC; 1d10 + 4 necrotic damage, and the target is slowed.\n"
+    "Mire Moan (minor; encounter) \xe2\x80\xa2 Fear\n"
+    "Close burst 3; +5 vs. Will; the target is dazed (save ends).\n"
+    "Alignment Evil Languages Common\n"
+    "Str 19 (+6) Dex 10 (+2) Wis 12 (+3)\n"
+    "Con 17 (+5) Int 8 (+1) Cha 11 (+2)\n";
+
+class QuietProgress : public LoadProgress
+{
+public:
+    void setLabelText(const QString &) override {}
+    void advance() override {}
+    bool wasCanceled() const override { return false; }
+    int askFolderChoice(const QString &, const QString &, const QString &) override { return 0; }
+};
+
+void writeMonsters(const QString &folder, int count)
+{
+    QDir(folder).mkpath(QStringLiteral("Monsters"));
+    for (int i = 0; i < count; ++i) {
+        const int nameNumber = i % 10 == 9 ? i - 1 : i;
+        const QString group = QStringLiteral("Wight %1").arg(nameNumber, 5, 10, QLatin1Char('0'));
+        QFile file(QStringLiteral("%1/Monsters/wight-%2.skmh").arg(folder).arg(i));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("Cannot write the benchmark folder");
+        file.write(QString::fromUtf8(StatBlock).arg(group).toUtf8());
+    }
+}
+
+qint64 readAllFiles(const QString &folder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 bytes = 0;
+    const QDir monsters(folder + QStringLiteral("/Monsters"));
+    for (const QString &name : monsters.entryList(QDir::Files)) {
+        QFile file(monsters.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll().size();
+    }
+    return bytes > 0 ? timer.nsecsElapsed() : 0;
+}
+
+struct Figures
+{
+    double filesPerSecond;
+    double againstReading;
+};
+
+Figures measure(int count)
+{
+    QTemporaryDir folder;
+    writeMonsters(folder.path(), count);
+    const qint64 readNs = readAllFiles(folder.path());
+    QuietProgress progress;
+    Monsters monsters;
+    QElapsedTimer timer;
+    timer.start();
+    if (monsters.load(folder.path(), folder.path(), &progress) != 1 || monsters.count() != count)
+        qFatal("The benchmark folder did not load");
+    const qint64 loadNs = timer.nsecsElapsed();
+    return {count * 1e9 / double(loadNs), double(loadNs) / double(qMax<qint64>(readNs, 1))};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const int sizes[] = {500, 4000};
+    Figures figures[2];
+    for (int i = 0; i < 2; ++i) {
+        figures[i] = measure(sizes[i]);
+        std::printf("%5d monsters: %8.0f files/s, load time %6.1f x the time to read the files\n",
+                    sizes[i], figures[i].filesPerSecond, figures[i].againstReading);
+    }
+    std::printf("cost per file, %d against %d monsters: %.2f (1.00 = linear)\n", sizes[1], sizes[0],
+                figures[0].filesPerSecond / figures[1].filesPerSecond);
+    return 0;
+}
