@@ -2,6 +2,536 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Actions</name>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write file: %1</source>
+        <translation>Datei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Write Actions Failed</source>
+        <translation>Speichern der Aktionen fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>AddCharactersEvent</name>
+    <message>
+        <source>Add Characters: %1%2</source>
+        <translation>Charaktere hinzufügen: %1%2</translation>
+    </message>
+    <message>
+        <source> (Hidden)</source>
+        <translation> (verborgen)</translation>
+    </message>
+</context>
+<context>
+    <name>AddMonsterEvent</name>
+    <message>
+        <source>Add Monster: %1%2</source>
+        <translation>Monster hinzufügen: %1%2</translation>
+    </message>
+    <message>
+        <source> (Hidden)</source>
+        <translation> (verborgen)</translation>
+    </message>
+</context>
+<context>
+    <name>AddMonstersEvent</name>
+    <message>
+        <source>Add Encounter: %1%2</source>
+        <translation>Begegnung hinzufügen: %1%2</translation>
+    </message>
+    <message>
+        <source> (Hidden)</source>
+        <translation> (verborgen)</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustInitiativeEvent</name>
+    <message>
+        <source>Initiative +%1: %2</source>
+        <translation>Initiative +%1: %2</translation>
+    </message>
+    <message>
+        <source>Initiative %1: %2</source>
+        <translation>Initiative %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AdministerFirstAidEvent</name>
+    <message>
+        <source>Second Wind (First Aid): </source>
+        <translation>Zweiter Atem (Erste Hilfe): </translation>
+    </message>
+</context>
+<context>
+    <name>BonusStep</name>
+    <message>
+        <source> AC</source>
+        <translation> RK</translation>
+    </message>
+    <message>
+        <source>  F</source>
+        <translation>  Z</translation>
+    </message>
+    <message>
+        <source>  R</source>
+        <translation>  R</translation>
+    </message>
+    <message>
+        <source>  W</source>
+        <translation>  W</translation>
+    </message>
+    <message>
+        <source> Hit</source>
+        <translation> Angr</translation>
+    </message>
+    <message>
+        <source>  Dmg</source>
+        <translation>  Schad</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>RW</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;vs&lt;/b&gt;</source>
+        <translation>&lt;b&gt;gegen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Bonus/Penalty</source>
+        <translation>Bonus/Malus</translation>
+    </message>
+</context>
+<context>
+    <name>Characters</name>
+    <message>
+        <source>New Character</source>
+        <translation>Neuer Charakter</translation>
+    </message>
+    <message>
+        <source>New Character %1</source>
+        <translation>Neuer Charakter %1</translation>
+    </message>
+    <message>
+        <source>Loading characters...</source>
+        <translation>Charaktere werden geladen...</translation>
+    </message>
+    <message>
+        <source>Directory not Found</source>
+        <translation>Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Directory &lt;b&gt;Characters&lt;/b&gt; not found in %1.</source>
+        <translation>Der Ordner &lt;b&gt;Characters&lt;/b&gt; wurde in %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>No Characters Found</source>
+        <translation>Keine Charaktere gefunden</translation>
+    </message>
+    <message>
+        <source>No characters could be loaded from &lt;b&gt;Characters&lt;/b&gt; directory in %1.</source>
+        <translation>Aus dem Ordner &lt;b&gt;Characters&lt;/b&gt; in %1 konnten keine Charaktere geladen werden.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>ConditionStep</name>
+    <message>
+        <source>Positive effect </source>
+        <translation>Positiver Effekt </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Comment&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kommentar&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Condition/Effect</source>
+        <translation>Zustand/Effekt</translation>
+    </message>
+    <message>
+        <source>Check if the conditon is good for the target%1</source>
+        <translation>Ankreuzen, wenn der Zustand für das Ziel vorteilhaft ist%1</translation>
+    </message>
+</context>
+<context>
+    <name>Creature</name>
+    <message>
+        <source>Invalid Stat Block</source>
+        <translation>Ungültiger Werteblock</translation>
+    </message>
+    <message>
+        <source>Stabilized %1/3</source>
+        <translation>Stabilisiert %1/3</translation>
+    </message>
+    <message>
+        <source>Dying %1/3</source>
+        <translation>Sterbend %1/3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Languages &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Sprachen &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alignment &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Gesinnung &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Detect &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Aufspüren &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Skills &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Fertigkeiten &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Description &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Beschreibung &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Equipment &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Ausrüstung &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Insight &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Motiv erkennen &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;Insight &lt;/b&gt;%1</source>
+        <translation>; &lt;b&gt;Motiv erkennen &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Perception &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Wahrnehmung &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AC&lt;/b&gt;%1 &lt;b&gt;F&lt;/b&gt;%2 &lt;b&gt;R&lt;/b&gt;%3 &lt;b&gt;W&lt;/b&gt;%4</source>
+        <translation>&lt;b&gt;RK&lt;/b&gt;%1 &lt;b&gt;Z&lt;/b&gt;%2 &lt;b&gt;R&lt;/b&gt;%3 &lt;b&gt;W&lt;/b&gt;%4</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AC&lt;/b&gt; %1; &lt;b&gt;Fort&lt;/b&gt; %2; &lt;b&gt;Reflex&lt;/b&gt; %3; &lt;b&gt;Will&lt;/b&gt; %4</source>
+        <translation>&lt;b&gt;RK&lt;/b&gt; %1; &lt;b&gt;Zäh&lt;/b&gt; %2; &lt;b&gt;Reflex&lt;/b&gt; %3; &lt;b&gt;Wille&lt;/b&gt; %4</translation>
+    </message>
+    <message>
+        <source> unknown</source>
+        <translation> unbekannt</translation>
+    </message>
+    <message>
+        <source> all damage</source>
+        <translation> alle Schadensarten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Immune &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Immun &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Resist &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Resistenz &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Vulnerable &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Anfällig &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Regeneration &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Regeneration &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;HP &lt;/b&gt;</source>
+        <translation>&lt;b&gt;TP &lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;Bloodied &lt;/b&gt;%1</source>
+        <translation>; &lt;b&gt;Angeschlagen &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;HS &lt;/b&gt;%1</source>
+        <translation>; &lt;b&gt;HS &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;HS &lt;/b&gt;%1/%2</source>
+        <translation>; &lt;b&gt;HS &lt;/b&gt;%1/%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Saving Throws &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Rettungswürfe &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Saving Throws &lt;/b&gt;%1; %2</source>
+        <translation>&lt;b&gt;Rettungswürfe &lt;/b&gt;%1; %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Action Points &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Aktionspunkte &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Action Points &lt;/b&gt;%1/%2</source>
+        <translation>&lt;b&gt;Aktionspunkte &lt;/b&gt;%1/%2</translation>
+    </message>
+    <message>
+        <source>&lt;s&gt;SW&lt;/s&gt;</source>
+        <translation>&lt;s&gt;ZA&lt;/s&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;SW&lt;/b&gt;</source>
+        <translation>&lt;b&gt;ZA&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed &lt;/b&gt;-; </source>
+        <translation>&lt;b&gt;Bewegungsrate &lt;/b&gt;-; </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed &lt;/b&gt;%1; </source>
+        <translation>&lt;b&gt;Bewegungsrate &lt;/b&gt;%1; </translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;AP &lt;/b&gt;%1</source>
+        <translation>; &lt;b&gt;AP &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;AP &lt;/b&gt;%1/%2</source>
+        <translation>; &lt;b&gt;AP &lt;/b&gt;%1/%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initiative &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Initiative &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initiative &lt;/b&gt;-</source>
+        <translation>&lt;b&gt;Initiative &lt;/b&gt;-</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initiative &lt;/b&gt;%1 (%2)</source>
+        <translation>&lt;b&gt;Initiative &lt;/b&gt;%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Level %1 %2</source>
+        <translation>Stufe %1 %2</translation>
+    </message>
+    <message>
+        <source>XP %1</source>
+        <translation>EP %1</translation>
+    </message>
+    <message>
+        <source>Level %1 </source>
+        <translation>Stufe %1 </translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Abwesend</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Entschärft</translation>
+    </message>
+    <message>
+        <source>Dead</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Missing&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Abwesend&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Disabled&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Entschärft&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Dead&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Tot&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>; Delayed</source>
+        <translation>; Verzögert</translation>
+    </message>
+    <message>
+        <source>; Readied</source>
+        <translation>; Aktion bereitgehalten</translation>
+    </message>
+    <message>
+        <source>; Hidden</source>
+        <translation>; Verborgen</translation>
+    </message>
+    <message>
+        <source>; &lt;font color=red&gt;Bloodied&lt;/font&gt;</source>
+        <translation>; &lt;font color=red&gt;Angeschlagen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>; Bloodied</source>
+        <translation>; Angeschlagen</translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;To Hit &lt;/b&gt;%1</source>
+        <translation>; &lt;b&gt;Angriff &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>; To Hit %1</source>
+        <translation>; Angriff %1</translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;Damage &lt;/b&gt;%1</source>
+        <translation>; &lt;b&gt;Schaden &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>; Damage %1</source>
+        <translation>; Schaden %1</translation>
+    </message>
+    <message>
+        <source>; &lt;b&gt;Saving Throws &lt;/b&gt;%1</source>
+        <translation>; &lt;b&gt;Rettungswürfe &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>; Saving Throws %1</source>
+        <translation>; Rettungswürfe %1</translation>
+    </message>
+    <message>
+        <source>Trap</source>
+        <translation>Falle</translation>
+    </message>
+    <message>
+        <source>Minion</source>
+        <translation>Scherge</translation>
+    </message>
+    <message>
+        <source>Damage %1</source>
+        <translation>Schaden %1</translation>
+    </message>
+    <message>
+        <source>; Heals %1</source>
+        <translation>; Geheilt %1</translation>
+    </message>
+</context>
+<context>
+    <name>DamageEvent</name>
+    <message>
+        <source>Damaged %1: </source>
+        <translation>Schaden %1: </translation>
+    </message>
+    <message>
+        <source>Damaged %1 (%2): </source>
+        <translation>Schaden %1 (%2): </translation>
+    </message>
+</context>
+<context>
+    <name>DamageStep</name>
+    <message>
+        <source>Damage</source>
+        <translation>Schaden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;HP&lt;/b&gt;</source>
+        <translation>&lt;b&gt;TP&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Amount of HP damage</source>
+        <translation>Schaden in Trefferpunkten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Dice&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Würfel&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Specify the damage dice</source>
+        <translation>Schadenswürfel angeben</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Art&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Specify the type of damage</source>
+        <translation>Schadensart angeben</translation>
+    </message>
+    <message>
+        <source>Half damage </source>
+        <translation>Halber Schaden </translation>
+    </message>
+    <message>
+        <source>Full Damage (F)</source>
+        <translation>Voller Schaden (F)</translation>
+    </message>
+    <message>
+        <source>1/2 Damage (H)</source>
+        <translation>1/2 Schaden (H)</translation>
+    </message>
+    <message>
+        <source>1/4 Damage (Q)</source>
+        <translation>1/4 Schaden (Q)</translation>
+    </message>
+    <message>
+        <source>Amount of damage</source>
+        <translation>Höhe des Schadens</translation>
+    </message>
+    <message>
+        <source>Number of dice</source>
+        <translation>Anzahl der Würfel</translation>
+    </message>
+    <message>
+        <source>Type of dice</source>
+        <translation>Art der Würfel</translation>
+    </message>
+    <message>
+        <source>Damage modifier</source>
+        <translation>Schadensmodifikator</translation>
+    </message>
+    <message>
+        <source>Roll the dice%1</source>
+        <translation>Würfeln%1</translation>
+    </message>
+    <message>
+        <source>Apply half of hit damage%1</source>
+        <translation>Halben Trefferschaden anwenden%1</translation>
+    </message>
+    <message>
+        <source>Halve or quarter the damage applied</source>
+        <translation>Angewendeten Schaden halbieren oder vierteln</translation>
+    </message>
+    <message>
+        <source>Click to set damage per target creature%1</source>
+        <translation>Klicken, um den Schaden je Zielkreatur festzulegen%1</translation>
+    </message>
+    <message>
+        <source>Click to set damage for all targets at once%1</source>
+        <translation>Klicken, um den Schaden für alle Ziele gemeinsam festzulegen%1</translation>
+    </message>
+</context>
+<context>
+    <name>DamageType</name>
+    <message>
+        <source>Switch between text and combo box input</source>
+        <translation>Zwischen Texteingabe und Auswahlliste wechseln</translation>
+    </message>
+    <message>
+        <source>Enter the type of damage</source>
+        <translation>Schadensart eingeben</translation>
+    </message>
+    <message>
+        <source>Select the type of damage</source>
+        <translation>Schadensart auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>DelayEvent</name>
+    <message>
+        <source>* Delayed: %1 *</source>
+        <translation>* Verzögert: %1 *</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtonBox</name>
     <message>
         <source>OK</source>
@@ -13,25 +543,730 @@
     </message>
 </context>
 <context>
-    <name>MessageDialog</name>
+    <name>DiedEvent</name>
     <message>
-        <source>Do not show this message again</source>
-        <translation>Diese Meldung nicht mehr anzeigen</translation>
-    </message>
-    <message>
-        <source>Select Folder...</source>
-        <translation>Ordner auswählen...</translation>
+        <source>Died: %1</source>
+        <translation>Gestorben: %1</translation>
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>DyingEffect</name>
     <message>
-        <source>Skelmarch DM&apos;s Display</source>
-        <translation>Skelmarch – Spielleiteranzeige</translation>
+        <source>Death Saving Throw</source>
+        <translation>Todesrettungswurf</translation>
+    </message>
+</context>
+<context>
+    <name>Effect</name>
+    <message>
+        <source>End special</source>
+        <translation>Besonderes Ende</translation>
     </message>
     <message>
-        <source>Log</source>
-        <translation>Protokoll</translation>
+        <source> end special</source>
+        <translation> besonderes Ende</translation>
+    </message>
+    <message>
+        <source>end of %1&apos;s next turn</source>
+        <translation>zum Ende des nächsten Zuges von %1</translation>
+    </message>
+    <message>
+        <source>end of origin&apos;s next turn</source>
+        <translation>zum Ende des nächsten Zuges des Verursachers</translation>
+    </message>
+    <message>
+        <source>end of my next turn</source>
+        <translation>zum Ende meines nächsten Zuges</translation>
+    </message>
+    <message>
+        <source>Save ends all</source>
+        <translation>Rettungswurf beendet alle</translation>
+    </message>
+    <message>
+        <source>save ends</source>
+        <translation>ein Rettungswurf gelingt</translation>
+    </message>
+    <message>
+        <source>end of encounter</source>
+        <translation>zum Ende der Begegnung</translation>
+    </message>
+    <message>
+        <source>start of %1&apos;s next turn</source>
+        <translation>zum Beginn des nächsten Zuges von %1</translation>
+    </message>
+    <message>
+        <source>start of origin&apos;s next turn</source>
+        <translation>zum Beginn des nächsten Zuges des Verursachers</translation>
+    </message>
+    <message>
+        <source>start of my next turn</source>
+        <translation>zum Beginn meines nächsten Zuges</translation>
+    </message>
+    <message>
+        <source>Until </source>
+        <translation>Bis </translation>
+    </message>
+    <message>
+        <source> until </source>
+        <translation> bis </translation>
+    </message>
+</context>
+<context>
+    <name>EffectBonus</name>
+    <message>
+        <source>Select a bonus or penalty amount</source>
+        <translation>Höhe von Bonus oder Malus auswählen</translation>
+    </message>
+    <message>
+        <source>Enter the amount of the bonus or penalty</source>
+        <translation>Höhe des Bonus oder Malus eingeben</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All Defenses</source>
+        <translation>Alle Verteid.</translation>
+    </message>
+    <message>
+        <source>Hit &amp;&amp; Damage</source>
+        <translation>Angr. &amp;&amp; Schaden</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>RK</translation>
+    </message>
+    <message>
+        <source>Fortitude</source>
+        <translation>Zähigkeit</translation>
+    </message>
+    <message>
+        <source>Reflex</source>
+        <translation>Reflex</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Wille</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Angriff</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>Schaden</translation>
+    </message>
+    <message>
+        <source>Saving Throws</source>
+        <translation>Rettungswürfe</translation>
+    </message>
+    <message>
+        <source>Select all defenses%1</source>
+        <translation>Alle Verteidigungswerte auswählen%1</translation>
+    </message>
+    <message>
+        <source>Select hit and damage%1</source>
+        <translation>Angriff und Schaden auswählen%1</translation>
+    </message>
+    <message>
+        <source>Bonus or penalty amount</source>
+        <translation>Höhe von Bonus oder Malus</translation>
+    </message>
+    <message>
+        <source>Armor Class%1</source>
+        <translation>Rüstungsklasse%1</translation>
+    </message>
+    <message>
+        <source>Fortitude%1</source>
+        <translation>Zähigkeit%1</translation>
+    </message>
+    <message>
+        <source>Reflex%1</source>
+        <translation>Reflex%1</translation>
+    </message>
+    <message>
+        <source>Will%1</source>
+        <translation>Wille%1</translation>
+    </message>
+    <message>
+        <source>To Hit%1</source>
+        <translation>Angriffswurf%1</translation>
+    </message>
+    <message>
+        <source>To Damage%1</source>
+        <translation>Schadenswurf%1</translation>
+    </message>
+    <message>
+        <source>Saving Throws%1</source>
+        <translation>Rettungswürfe%1</translation>
+    </message>
+    <message>
+        <source>+10 Bonus</source>
+        <translation>+10 Bonus</translation>
+    </message>
+    <message>
+        <source>+5 Bonus</source>
+        <translation>+5 Bonus</translation>
+    </message>
+    <message>
+        <source>+2 Bonus</source>
+        <translation>+2 Bonus</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>Malus</translation>
+    </message>
+    <message>
+        <source>-2 Penalty</source>
+        <translation>-2 Malus</translation>
+    </message>
+    <message>
+        <source>-5 Penalty</source>
+        <translation>-5 Malus</translation>
+    </message>
+    <message>
+        <source>-10 Penalty</source>
+        <translation>-10 Malus</translation>
+    </message>
+</context>
+<context>
+    <name>EffectCondition</name>
+    <message>
+        <source>Select a standard condition</source>
+        <translation>Einen Standardzustand auswählen</translation>
+    </message>
+    <message>
+        <source>Enter a custom condition or comment</source>
+        <translation>Eigenen Zustand oder Kommentar eingeben</translation>
+    </message>
+    <message>
+        <source>Blinded</source>
+        <translation>Blind</translation>
+    </message>
+    <message>
+        <source>Concealment</source>
+        <translation>Tarnung</translation>
+    </message>
+    <message>
+        <source>Dazed</source>
+        <translation>Benommen</translation>
+    </message>
+    <message>
+        <source>Deafened</source>
+        <translation>Taub</translation>
+    </message>
+    <message>
+        <source>Dominated</source>
+        <translation>Beherrscht</translation>
+    </message>
+    <message>
+        <source>Grabbed</source>
+        <translation>Gepackt</translation>
+    </message>
+    <message>
+        <source>Grants Combat Adv.</source>
+        <translation>Gewährt Kampfvorteil</translation>
+    </message>
+    <message>
+        <source>Helpless</source>
+        <translation>Hilflos</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Versteckt</translation>
+    </message>
+    <message>
+        <source>Immobilized</source>
+        <translation>Bewegungsunfähig</translation>
+    </message>
+    <message>
+        <source>Insubstantial</source>
+        <translation>Körperlos</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Partial Cover</source>
+        <translation>Teilweise Deckung</translation>
+    </message>
+    <message>
+        <source>Petrified</source>
+        <translation>Versteinert</translation>
+    </message>
+    <message>
+        <source>Phasing</source>
+        <translation>Phasend</translation>
+    </message>
+    <message>
+        <source>Prone</source>
+        <translation>Liegend</translation>
+    </message>
+    <message>
+        <source>Restrained</source>
+        <translation>Festgehalten</translation>
+    </message>
+    <message>
+        <source>Slowed</source>
+        <translation>Verlangsamt</translation>
+    </message>
+    <message>
+        <source>Stunned</source>
+        <translation>Betäubt</translation>
+    </message>
+    <message>
+        <source>Superior Cover</source>
+        <translation>Überlegene Deckung</translation>
+    </message>
+    <message>
+        <source>Surprised</source>
+        <translation>Überrascht</translation>
+    </message>
+    <message>
+        <source>Total Concealment</source>
+        <translation>Vollständige Tarnung</translation>
+    </message>
+    <message>
+        <source>Unconscious</source>
+        <translation>Bewusstlos</translation>
+    </message>
+    <message>
+        <source>Weakened</source>
+        <translation>Geschwächt</translation>
+    </message>
+</context>
+<context>
+    <name>EffectData</name>
+    <message>
+        <source>Blinded</source>
+        <translation>Blind</translation>
+    </message>
+    <message>
+        <source>Dazed</source>
+        <translation>Benommen</translation>
+    </message>
+    <message>
+        <source>Deafened</source>
+        <translation>Taub</translation>
+    </message>
+    <message>
+        <source>Dominated</source>
+        <translation>Beherrscht</translation>
+    </message>
+    <message>
+        <source>Grabbed</source>
+        <translation>Gepackt</translation>
+    </message>
+    <message>
+        <source>Helpless</source>
+        <translation>Hilflos</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Versteckt</translation>
+    </message>
+    <message>
+        <source>Immobilized</source>
+        <translation>Bewegungsunfähig</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Petrified</source>
+        <translation>Versteinert</translation>
+    </message>
+    <message>
+        <source>Prone</source>
+        <translation>Liegend</translation>
+    </message>
+    <message>
+        <source>Restrained</source>
+        <translation>Festgehalten</translation>
+    </message>
+    <message>
+        <source>Slowed</source>
+        <translation>Verlangsamt</translation>
+    </message>
+    <message>
+        <source>Stunned</source>
+        <translation>Betäubt</translation>
+    </message>
+    <message>
+        <source>Surprised</source>
+        <translation>Überrascht</translation>
+    </message>
+    <message>
+        <source>Unconscious</source>
+        <translation>Bewusstlos</translation>
+    </message>
+    <message>
+        <source>Weakened</source>
+        <translation>Geschwächt</translation>
+    </message>
+    <message>
+        <source>Total Defense</source>
+        <translation>Volle Verteidigung</translation>
+    </message>
+    <message>
+        <source>Second Wind</source>
+        <translation>Zweiter Atem</translation>
+    </message>
+    <message>
+        <source>Ongoing %1 Damage</source>
+        <translation>Andauernder Schaden %1</translation>
+    </message>
+    <message>
+        <source>Regeneration %1</source>
+        <translation>Regeneration %1</translation>
+    </message>
+    <message>
+        <source>-%1 Penalty</source>
+        <translation>-%1 Malus</translation>
+    </message>
+    <message>
+        <source>+%1 Bonus</source>
+        <translation>+%1 Bonus</translation>
+    </message>
+    <message>
+        <source>Partial Cover</source>
+        <translation>Teilweise Deckung</translation>
+    </message>
+    <message>
+        <source>Superior Cover</source>
+        <translation>Überlegene Deckung</translation>
+    </message>
+    <message>
+        <source>Concealment</source>
+        <translation>Tarnung</translation>
+    </message>
+    <message>
+        <source>Total Concealment</source>
+        <translation>Vollständige Tarnung</translation>
+    </message>
+    <message>
+        <source>Resist %1</source>
+        <translation>Resistenz %1</translation>
+    </message>
+    <message>
+        <source>Vulnerable %1</source>
+        <translation>Anfällig %1</translation>
+    </message>
+    <message>
+        <source>Insubstantial</source>
+        <translation>Körperlos</translation>
+    </message>
+    <message>
+        <source>Phasing</source>
+        <translation>Phasend</translation>
+    </message>
+    <message>
+        <source>Grants Combat Advantage</source>
+        <translation>Gewährt Kampfvorteil</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>RK</translation>
+    </message>
+    <message>
+        <source>, Fort</source>
+        <translation>, Zäh</translation>
+    </message>
+    <message>
+        <source>, Reflex</source>
+        <translation>, Reflex</translation>
+    </message>
+    <message>
+        <source>, Will</source>
+        <translation>, Wille</translation>
+    </message>
+    <message>
+        <source>, Hit</source>
+        <translation>, Angriff</translation>
+    </message>
+    <message>
+        <source>, Damage</source>
+        <translation>, Schaden</translation>
+    </message>
+    <message>
+        <source>, Saving Throws</source>
+        <translation>, Rettungswürfe</translation>
+    </message>
+    <message>
+        <source>all Defenses</source>
+        <translation>alle Verteidigungswerte</translation>
+    </message>
+    <message>
+        <source>Hit &amp; Damage</source>
+        <translation>Angriff &amp; Schaden</translation>
+    </message>
+    <message>
+        <source>Fortitude</source>
+        <translation>Zähigkeit</translation>
+    </message>
+    <message>
+        <source>Marked by %1</source>
+        <translation>Markiert von %1</translation>
+    </message>
+    <message>
+        <source>-%1 to %2</source>
+        <translation>-%1 auf %2</translation>
+    </message>
+    <message>
+        <source>+%1 to %2</source>
+        <translation>+%1 auf %2</translation>
+    </message>
+</context>
+<context>
+    <name>EffectOngoing</name>
+    <message>
+        <source>Select ongoing damage or regeneration</source>
+        <translation>Andauernden Schaden oder Regeneration auswählen</translation>
+    </message>
+    <message>
+        <source>Amount of ongoing damage or regeneration</source>
+        <translation>Höhe des andauernden Schadens oder der Regeneration</translation>
+    </message>
+    <message>
+        <source>Regeneration 15</source>
+        <translation>Regeneration 15</translation>
+    </message>
+    <message>
+        <source>Regeneration 10</source>
+        <translation>Regeneration 10</translation>
+    </message>
+    <message>
+        <source>Regeneration 5</source>
+        <translation>Regeneration 5</translation>
+    </message>
+    <message>
+        <source>Regeneration 2</source>
+        <translation>Regeneration 2</translation>
+    </message>
+    <message>
+        <source>Regeneration</source>
+        <translation>Regeneration</translation>
+    </message>
+    <message>
+        <source>Ongoing Damage</source>
+        <translation>Andauernder Schaden</translation>
+    </message>
+    <message>
+        <source>Ongoing Damage 2</source>
+        <translation>Andauernder Schaden 2</translation>
+    </message>
+    <message>
+        <source>Ongoing Damage 5</source>
+        <translation>Andauernder Schaden 5</translation>
+    </message>
+    <message>
+        <source>Ongoing Damage 10</source>
+        <translation>Andauernder Schaden 10</translation>
+    </message>
+    <message>
+        <source>Ongoing Damage 15</source>
+        <translation>Andauernder Schaden 15</translation>
+    </message>
+</context>
+<context>
+    <name>EffectResistance</name>
+    <message>
+        <source>Select resistance or vulnerability</source>
+        <translation>Resistenz oder Anfälligkeit auswählen</translation>
+    </message>
+    <message>
+        <source>Specify the amount of resistance or vulnerability</source>
+        <translation>Höhe der Resistenz oder Anfälligkeit angeben</translation>
+    </message>
+    <message>
+        <source>Resistance 15</source>
+        <translation>Resistenz 15</translation>
+    </message>
+    <message>
+        <source>Resistance 10</source>
+        <translation>Resistenz 10</translation>
+    </message>
+    <message>
+        <source>Resistance 5</source>
+        <translation>Resistenz 5</translation>
+    </message>
+    <message>
+        <source>Resistance 2</source>
+        <translation>Resistenz 2</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Resistenz</translation>
+    </message>
+    <message>
+        <source>Vulnerability</source>
+        <translation>Anfälligkeit</translation>
+    </message>
+    <message>
+        <source>Vulnerability 2</source>
+        <translation>Anfälligkeit 2</translation>
+    </message>
+    <message>
+        <source>Vulnerability 5</source>
+        <translation>Anfälligkeit 5</translation>
+    </message>
+    <message>
+        <source>Vulnerability 10</source>
+        <translation>Anfälligkeit 10</translation>
+    </message>
+    <message>
+        <source>Vulnerability 15</source>
+        <translation>Anfälligkeit 15</translation>
+    </message>
+</context>
+<context>
+    <name>Encounter</name>
+    <message>
+        <source>&lt;b&gt;Round&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Runde&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt; Encounter&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt; Begegnung&lt;/b&gt; %1</translation>
+    </message>
+</context>
+<context>
+    <name>Encounters</name>
+    <message>
+        <source>New Encounter</source>
+        <translation>Neue Begegnung</translation>
+    </message>
+    <message>
+        <source>New Encounter %1</source>
+        <translation>Neue Begegnung %1</translation>
+    </message>
+    <message>
+        <source>Loading encounters...</source>
+        <translation>Begegnungen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Directory not Found</source>
+        <translation>Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Directory &lt;b&gt;Encounters&lt;/b&gt; not found in %1.</source>
+        <translation>Der Ordner &lt;b&gt;Encounters&lt;/b&gt; wurde in %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>No Encounters Found</source>
+        <translation>Keine Begegnungen gefunden</translation>
+    </message>
+    <message>
+        <source>No encounters could be loaded from &lt;b&gt;Encounters&lt;/b&gt; directory in %1.</source>
+        <translation>Aus dem Ordner &lt;b&gt;Encounters&lt;/b&gt; in %1 konnten keine Begegnungen geladen werden.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>EndCondition</name>
+    <message>
+        <source>Select the end condition</source>
+        <translation>Endbedingung auswählen</translation>
+    </message>
+    <message>
+        <source>End special (1)</source>
+        <translation>Besonderes Ende (1)</translation>
+    </message>
+    <message>
+        <source>End of next turn (2)</source>
+        <translation>Ende des nächsten Zuges (2)</translation>
+    </message>
+    <message>
+        <source>Start of next turn (3)</source>
+        <translation>Beginn des nächsten Zuges (3)</translation>
+    </message>
+    <message>
+        <source>Save ends (4)</source>
+        <translation>Rettungswurf beendet (4)</translation>
+    </message>
+    <message>
+        <source>End of encounter (5)</source>
+        <translation>Ende der Begegnung (5)</translation>
+    </message>
+    <message>
+        <source>End of target&apos;s next turn (6)</source>
+        <translation>Ende des nächsten Zuges des Ziels (6)</translation>
+    </message>
+    <message>
+        <source>Start of target&apos;s next turn (7)</source>
+        <translation>Beginn des nächsten Zuges des Ziels (7)</translation>
+    </message>
+    <message>
+        <source>End of %1&apos;s next turn (2)</source>
+        <translation>Ende des nächsten Zuges von %1 (2)</translation>
+    </message>
+    <message>
+        <source>Start of %1&apos;s next turn (3)</source>
+        <translation>Beginn des nächsten Zuges von %1 (3)</translation>
+    </message>
+</context>
+<context>
+    <name>EndConditionStep</name>
+    <message>
+        <source>Effect is sustainable </source>
+        <translation>Effekt kann aufrechterhalten werden </translation>
+    </message>
+    <message>
+        <source>End Condition</source>
+        <translation>Endbedingung</translation>
+    </message>
+    <message>
+        <source>If checked you will be prompted to sustain the effect before it is ended%1</source>
+        <translation>Wenn angekreuzt, werden Sie gefragt, ob der Effekt aufrechterhalten wird, bevor er endet%1</translation>
+    </message>
+</context>
+<context>
+    <name>EndReadyEvent</name>
+    <message>
+        <source>* Ready action: %1 *</source>
+        <translation>* Bereitgehaltene Aktion: %1 *</translation>
+    </message>
+</context>
+<context>
+    <name>EventListModel</name>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+</context>
+<context>
+    <name>ExtendedRestEvent</name>
+    <message>
+        <source>Extended Rest: </source>
+        <translation>Lange Rast: </translation>
+    </message>
+</context>
+<context>
+    <name>FailedDeathSavingThrowEvent</name>
+    <message>
+        <source>Failed Death Saving Throw: %1</source>
+        <translation>Todesrettungswurf misslungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GainHealingSurgeEvent</name>
+    <message>
+        <source>Gained Healing Surge: </source>
+        <translation>Heilschub erhalten: </translation>
     </message>
 </context>
 <context>
@@ -44,16 +1279,199 @@
         <source>%1 days</source>
         <translation>%1 Tage</translation>
     </message>
-</context>
-<context>
-    <name>Encounter</name>
     <message>
-        <source>&lt;b&gt;Round&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt;Runde&lt;/b&gt; %1</translation>
+        <source>Select Skelmarch Data Folder</source>
+        <translation>Ordner „Skelmarch Data“ auswählen</translation>
     </message>
     <message>
-        <source>&lt;b&gt; Encounter&lt;/b&gt; %1</source>
-        <translation>&lt;b&gt; Begegnung&lt;/b&gt; %1</translation>
+        <source>Skelmarch Web-site</source>
+        <translation>Skelmarch-Website</translation>
+    </message>
+    <message>
+        <source>Unknown Event</source>
+        <translation>Unbekanntes Ereignis</translation>
+    </message>
+    <message>
+        <source>Your history log contains an unknown event. It is possible the event was created by a later version of Skelmarch, or the history log may be corrupted.&lt;p&gt;Before you continue, please check the %1 for the latest version, and upgrade if possible.</source>
+        <translation>Ihr Verlaufsprotokoll enthält ein unbekanntes Ereignis. Möglicherweise wurde das Ereignis von einer neueren Version von Skelmarch erstellt, oder das Verlaufsprotokoll ist beschädigt.&lt;p&gt;Bevor Sie fortfahren, sehen Sie bitte auf der %1 nach der neuesten Version und aktualisieren Sie nach Möglichkeit.</translation>
+    </message>
+    <message>
+        <source>Skelmarch DM&apos;s Display</source>
+        <translation>Skelmarch – Spielleiteranzeige</translation>
+    </message>
+    <message>
+        <source>Skelmarch - %1</source>
+        <translation>Skelmarch - %1</translation>
+    </message>
+    <message>
+        <source>%1 Characters</source>
+        <translation>%1 Charaktere</translation>
+    </message>
+    <message>
+        <source>%1 Monsters</source>
+        <translation>%1 Monster</translation>
+    </message>
+    <message>
+        <source>%1 Encounters</source>
+        <translation>%1 Begegnungen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1 was</source>
+        <translation>%1 wurde</translation>
+    </message>
+    <message>
+        <source>%1 were</source>
+        <translation>%1 wurden</translation>
+    </message>
+    <message>
+        <source>You need to save all changes before setting the &apos;Skelmarch Data&apos; folder.</source>
+        <translation>Sie müssen alle Änderungen speichern, bevor Sie den Ordner &apos;Skelmarch Data&apos; festlegen.</translation>
+    </message>
+    <message>
+        <source>Save Changes and Continue</source>
+        <translation>Änderungen speichern und fortfahren</translation>
+    </message>
+    <message>
+        <source>Loading history...</source>
+        <translation>Verlauf wird geladen...</translation>
+    </message>
+    <message>
+        <source>Setting new root...</source>
+        <translation>Neuer Stammordner wird festgelegt...</translation>
+    </message>
+    <message>
+        <source>Not All Work Saved</source>
+        <translation>Nicht alles gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 not saved.&lt;p&gt;%2</source>
+        <translation>%1 nicht gespeichert.&lt;p&gt;%2</translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Some of the changes could not be saved, so nothing else is done for now.&lt;p&gt;Save them again, or revert them, in the character editor or the monster manager.</source>
+        <translation>Einige Änderungen konnten nicht gespeichert werden, daher wird vorerst nichts weiter getan.&lt;p&gt;Speichern Sie sie erneut oder verwerfen Sie sie im Charakter-Editor oder in der Monsterverwaltung.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Loading files...</source>
+        <translation>Dateien werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>HealEvent</name>
+    <message>
+        <source>Healed %1: </source>
+        <translation>Geheilt %1: </translation>
+    </message>
+    <message>
+        <source>Healed %1 (+%2 HS): </source>
+        <translation>Geheilt %1 (+%2 HS): </translation>
+    </message>
+    <message>
+        <source>Healed %1 (-%2 HS): </source>
+        <translation>Geheilt %1 (-%2 HS): </translation>
+    </message>
+    <message>
+        <source>Healing Surges +%2: </source>
+        <translation>Heilschübe +%2: </translation>
+    </message>
+    <message>
+        <source>Healing Surges -%2: </source>
+        <translation>Heilschübe -%2: </translation>
+    </message>
+</context>
+<context>
+    <name>HealingStep</name>
+    <message>
+        <source>Select how healing surges are to be used, or regained</source>
+        <translation>Auswählen, wie Heilschübe eingesetzt oder zurückgewonnen werden</translation>
+    </message>
+    <message>
+        <source>Value to heal or to be added to the surge value</source>
+        <translation>Zu heilender Wert oder Zuschlag zum Heilschubwert</translation>
+    </message>
+    <message>
+        <source>Set the number of temporary hit points</source>
+        <translation>Anzahl der temporären Trefferpunkte festlegen</translation>
+    </message>
+    <message>
+        <source>Stabilize </source>
+        <translation>Stabilisieren </translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Surges&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heilschübe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;HP&lt;/b&gt;</source>
+        <translation>&lt;b&gt;TP&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Healing</source>
+        <translation>Heilung</translation>
+    </message>
+    <message>
+        <source>Stabilize a dying character%1</source>
+        <translation>Einen sterbenden Charakter stabilisieren%1</translation>
+    </message>
+    <message>
+        <source>Restore All</source>
+        <translation>Alle wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Gain 2</source>
+        <translation>2 erhalten</translation>
+    </message>
+    <message>
+        <source>Gain 1</source>
+        <translation>1 erhalten</translation>
+    </message>
+    <message>
+        <source>Spend 1</source>
+        <translation>1 einsetzen</translation>
+    </message>
+    <message>
+        <source>Spend 2</source>
+        <translation>2 einsetzen</translation>
+    </message>
+    <message>
+        <source>Gain HP as if 1 Spent</source>
+        <translation>TP erhalten wie bei 1 Einsatz</translation>
+    </message>
+    <message>
+        <source>Gain HP as if 2 Spent</source>
+        <translation>TP erhalten wie bei 2 Einsätzen</translation>
+    </message>
+    <message>
+        <source>Lose 1</source>
+        <translation>1 verlieren</translation>
+    </message>
+    <message>
+        <source>Lose 2</source>
+        <translation>2 verlieren</translation>
+    </message>
+    <message>
+        <source>Lose All</source>
+        <translation>Alle verlieren</translation>
     </message>
 </context>
 <context>
@@ -86,6 +1504,249 @@
         <source>Unable to create History file: %1</source>
         <translation>Verlaufsdatei kann nicht erstellt werden: %1</translation>
     </message>
+    <message>
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, holds events that this version does not know and could not be copied aside, so nothing more is recorded in it. Clear the history to start a new one.</source>
+        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; enthält Ereignisse, die diese Version nicht kennt, und konnte nicht beiseitegelegt werden; daher wird nichts mehr darin aufgezeichnet. Löschen Sie den Verlauf, um einen neuen zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the History file: %1&lt;p&gt;The change has not been made.</source>
+        <translation>In die Verlaufsdatei kann nicht geschrieben werden: %1&lt;p&gt;Die Änderung wurde nicht vorgenommen.</translation>
+    </message>
+    <message>
+        <source>Unable to create &lt;b&gt;History&lt;/b&gt; directory: %1%2History</source>
+        <translation>Der Ordner &lt;b&gt;History&lt;/b&gt; kann nicht erstellt werden: %1%2History</translation>
+    </message>
+    <message>
+        <source>Unable to create History backup file: %1</source>
+        <translation>Sicherungsdatei des Verlaufs kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Unable to remove the History file: %1&lt;p&gt;The history is left as it is.</source>
+        <translation>Die Verlaufsdatei kann nicht entfernt werden: %1&lt;p&gt;Der Verlauf bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Damaged History File</source>
+        <translation>Beschädigte Verlaufsdatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, was cut short: what followed its last complete event has been dropped. %n event(s) were recovered.</source>
+        <translation>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; war unvollständig: Was auf ihr letztes vollständiges Ereignis folgte, wurde verworfen. %n Ereignis wurde wiederhergestellt.</numerusform>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; war unvollständig: Was auf ihr letztes vollständiges Ereignis folgte, wurde verworfen. %n Ereignisse wurden wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, holds events that this version does not know. It has been kept as &lt;b&gt;%2&lt;/b&gt;; new events are recorded in place of the unknown ones.</source>
+        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; enthält Ereignisse, die diese Version nicht kennt. Sie wurde als &lt;b&gt;%2&lt;/b&gt; aufbewahrt; neue Ereignisse werden an Stelle der unbekannten aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, holds events that this version does not know and could not be copied aside. It is left as it is, and nothing more is recorded in it until the history is cleared.</source>
+        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; enthält Ereignisse, die diese Version nicht kennt, und konnte nicht beiseitegelegt werden. Sie bleibt unverändert, und bis der Verlauf gelöscht wird, wird nichts mehr darin aufgezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>JumpInEvent</name>
+    <message>
+        <source>* Jump in: %1 *</source>
+        <translation>* Eingreifen: %1 *</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDialog</name>
+    <message>
+        <source>Translations</source>
+        <translation>Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Select Language File...</source>
+        <translation>Sprachdatei auswählen...</translation>
+    </message>
+    <message>
+        <source>Skelmarch Translations</source>
+        <translation>Skelmarch-Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Go to %2 and download the latest translation in your language, for version %1.&lt;p&gt;Then click the &quot;%3&quot; button below and import the language file you have downloaded.&lt;p&gt;After restarting Skelmarch, the new translation will be applied.</source>
+        <translation>Gehen Sie zu %2 und laden Sie die neueste Übersetzung in Ihrer Sprache für Version %1 herunter.&lt;p&gt;Klicken Sie dann unten auf die Schaltfläche „%3“ und importieren Sie die heruntergeladene Sprachdatei.&lt;p&gt;Nach einem Neustart von Skelmarch wird die neue Übersetzung angewendet.</translation>
+    </message>
+    <message>
+        <source>Revert to Default</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Datei:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Language:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sprache:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Date:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Datum:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cannot get Current Translation</source>
+        <translation>Aktuelle Übersetzung nicht ermittelbar</translation>
+    </message>
+    <message>
+        <source>Translation Error</source>
+        <translation>Übersetzungsfehler</translation>
+    </message>
+    <message>
+        <source>Error Importing Language File</source>
+        <translation>Fehler beim Importieren der Sprachdatei</translation>
+    </message>
+    <message>
+        <source>Translation Successfully Loaded</source>
+        <translation>Übersetzung erfolgreich geladen</translation>
+    </message>
+    <message>
+        <source>Your new language translation has been successfully loaded.&lt;p&gt;After restart the new translation will be fully available.</source>
+        <translation>Ihre neue Übersetzung wurde erfolgreich geladen.&lt;p&gt;Nach einem Neustart steht die neue Übersetzung vollständig zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Error Reverting to Default</source>
+        <translation>Fehler beim Zurücksetzen auf den Standard</translation>
+    </message>
+    <message>
+        <source>Translation Reverted</source>
+        <translation>Übersetzung zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>The translation has been reverted to the English default.&lt;p&gt;After restart the default English translation will be fully available.</source>
+        <translation>Die Übersetzung wurde auf den englischen Standard zurückgesetzt.&lt;p&gt;Nach einem Neustart steht die englische Standardübersetzung vollständig zur Verfügung.</translation>
+    </message>
+    <message>
+        <source>Select Language Translation File</source>
+        <translation>Sprachdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Files (*.ts)</source>
+        <translation>Dateien (*.ts)</translation>
+    </message>
+    <message>
+        <source>Error Loading Translation File</source>
+        <translation>Fehler beim Laden der Sprachdatei</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Skelmarch DM&apos;s Display</source>
+        <translation>Skelmarch – Spielleiteranzeige</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Do you want to save all changes and then quit the application?</source>
+        <translation>Möchten Sie alle Änderungen speichern und dann das Programm beenden?</translation>
+    </message>
+    <message>
+        <source>Save Changes and Quit</source>
+        <translation>Änderungen speichern und beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerWindow</name>
+    <message>
+        <source>All Adventures</source>
+        <translation>Alle Abenteuer</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Do not show this message again</source>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Select Folder...</source>
+        <translation>Ordner auswählen...</translation>
+    </message>
+</context>
+<context>
+    <name>Monsters</name>
+    <message>
+        <source>New Monster</source>
+        <translation>Neues Monster</translation>
+    </message>
+    <message>
+        <source>New Monster %1</source>
+        <translation>Neues Monster %1</translation>
+    </message>
+    <message>
+        <source>Loading monsters...</source>
+        <translation>Monster werden geladen...</translation>
+    </message>
+    <message>
+        <source>Directory not Found</source>
+        <translation>Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Directory &lt;b&gt;Monsters&lt;/b&gt; not found in %1.</source>
+        <translation>Der Ordner &lt;b&gt;Monsters&lt;/b&gt; wurde in %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>No Monsters Found</source>
+        <translation>Keine Monster gefunden</translation>
+    </message>
+    <message>
+        <source>No monsters could be loaded from &lt;b&gt;Monsters&lt;/b&gt; directory in %1.</source>
+        <translation>Aus dem Ordner &lt;b&gt;Monsters&lt;/b&gt; in %1 konnten keine Monster geladen werden.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>MultiDamage</name>
+    <message>
+        <source>Hit</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Fehlschlag</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Damage per Target</source>
+        <translation>Schaden je Ziel</translation>
+    </message>
+    <message>
+        <source>%1 list is empty</source>
+        <translation>Liste „%1“ ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>NextTurnEvent</name>
+    <message>
+        <source>* Next Turn: %1 *</source>
+        <translation>* Nächster Zug: %1 *</translation>
+    </message>
 </context>
 <context>
     <name>ObjectStream</name>
@@ -101,16 +1762,17 @@
         <source>The history file was damaged. A new history has been started.</source>
         <translation>Die Verlaufsdatei war beschädigt. Ein neuer Verlauf wurde begonnen.</translation>
     </message>
-</context>
-<context>
-    <name>DamageEvent</name>
     <message>
-        <source>Damaged %1: </source>
-        <translation>Schaden %1: </translation>
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, was created by Skelmarch version %2. You need to upgrade in order to read it.</source>
+        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; wurde mit Skelmarch Version %2 erstellt. Sie müssen Skelmarch aktualisieren, um sie zu lesen.</translation>
     </message>
     <message>
-        <source>Damaged %1 (%2): </source>
-        <translation>Schaden %1 (%2): </translation>
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, is damaged and could not be kept aside. It is left as it is, and no history is recorded.</source>
+        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; ist beschädigt und konnte nicht beiseitegelegt werden. Sie bleibt unverändert, und es wird kein Verlauf aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, was damaged. It has been kept as &lt;b&gt;%2&lt;/b&gt;, and a new history has been started.</source>
+        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; war beschädigt. Sie wurde als &lt;b&gt;%2&lt;/b&gt; aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
     </message>
 </context>
 <context>
@@ -125,26 +1787,67 @@
     </message>
 </context>
 <context>
-    <name>HealEvent</name>
+    <name>OnGoingStep</name>
     <message>
-        <source>Healed %1: </source>
-        <translation>Geheilt %1: </translation>
+        <source>Prompt before applying </source>
+        <translation>Vor dem Anwenden nachfragen </translation>
     </message>
     <message>
-        <source>Healed %1 (+%2 HS): </source>
-        <translation>Geheilt %1 (+%2 HS): </translation>
+        <source>&lt;b&gt;Type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Art&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>Healed %1 (-%2 HS): </source>
-        <translation>Geheilt %1 (-%2 HS): </translation>
+        <source>Ongoing Damage/Regeneration</source>
+        <translation>Andauernder Schaden/Regeneration</translation>
     </message>
     <message>
-        <source>Healing Surges +%2: </source>
-        <translation>Heilschübe +%2: </translation>
+        <source>Prompt for OK and amount before applying ongoing damage%1</source>
+        <translation>Vor dem Anwenden andauernden Schadens nach Bestätigung und Höhe fragen%1</translation>
+    </message>
+</context>
+<context>
+    <name>PowerStep</name>
+    <message>
+        <source>Move effect up</source>
+        <translation>Effekt nach oben verschieben</translation>
     </message>
     <message>
-        <source>Healing Surges -%2: </source>
-        <translation>Heilschübe -%2: </translation>
+        <source>Move effect down</source>
+        <translation>Effekt nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Remove effect</source>
+        <translation>Effekt entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>PowerUsageChangedEvent</name>
+    <message>
+        <source>%1: Used %2</source>
+        <translation>%1: %2 eingesetzt</translation>
+    </message>
+    <message>
+        <source>%1: Unused %2</source>
+        <translation>%1: %2 wieder verfügbar</translation>
+    </message>
+    <message>
+        <source>%1: Reset Usage %2</source>
+        <translation>%1: Einsätze von %2 zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Recharge %1: %2 - %3</source>
+        <translation>Aufladen %1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>Recharge %1: %2 + %3</source>
+        <translation>Aufladen %1: %2 + %3</translation>
+    </message>
+</context>
+<context>
+    <name>ReadyEvent</name>
+    <message>
+        <source>* Ready: %1 *</source>
+        <translation>* Bereithalten: %1 *</translation>
     </message>
 </context>
 <context>
@@ -155,6 +1858,144 @@
     </message>
 </context>
 <context>
+    <name>RemoveAtEndOfEncounterEvent</name>
+    <message>
+        <source>End of Encounter: Remove </source>
+        <translation>Ende der Begegnung – entfernt: </translation>
+    </message>
+</context>
+<context>
+    <name>RemoveAtEndOfTurnEvent</name>
+    <message>
+        <source>End of Turn: Remove </source>
+        <translation>Zugende – entfernt: </translation>
+    </message>
+</context>
+<context>
+    <name>RemoveAtStartOfTurnEvent</name>
+    <message>
+        <source>Start of Turn: Remove </source>
+        <translation>Zugbeginn – entfernt: </translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCreaturesEvent</name>
+    <message>
+        <source>Removed: %1</source>
+        <translation>Entfernt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveCurrentEvent</name>
+    <message>
+        <source>Removed Current: %1</source>
+        <translation>Aktuelle Kreatur entfernt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveOnGoingEvent</name>
+    <message>
+        <source>Remove </source>
+        <translation>Entfernt: </translation>
+    </message>
+    <message>
+        <source>Unknown Effect</source>
+        <translation>Unbekannter Effekt</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveOnSaveEvent</name>
+    <message>
+        <source>Saved: Remove </source>
+        <translation>Rettungswurf gelungen – entfernt: </translation>
+    </message>
+</context>
+<context>
+    <name>RenameCreatureEvent</name>
+    <message>
+        <source>Rename %1 -&gt; %2</source>
+        <translation>Umbenennen %1 -&gt; %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResistanceStep</name>
+    <message>
+        <source>&lt;b&gt;Type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Art&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Resistance/Vulnerability</source>
+        <translation>Resistenz/Anfälligkeit</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceStep</name>
+    <message>
+        <source>Specify changes to Action Points</source>
+        <translation>Änderungen der Aktionspunkte angeben</translation>
+    </message>
+    <message>
+        <source>Use or regain a Second Wind</source>
+        <translation>Zweiten Atem einsetzen oder zurückgewinnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Action Points&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aktionspunkte&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Second Wind&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zweiter Atem&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Use Resource</source>
+        <translation>Ressource einsetzen</translation>
+    </message>
+    <message>
+        <source>Reset to 1</source>
+        <translation>Auf 1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add 2</source>
+        <translation>2 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add 1 (Milestone)</source>
+        <translation>1 hinzufügen (Meilenstein)</translation>
+    </message>
+    <message>
+        <source>Use 1</source>
+        <translation>1 einsetzen</translation>
+    </message>
+    <message>
+        <source>Use 2</source>
+        <translation>2 einsetzen</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 einsetzen</translation>
+    </message>
+    <message>
+        <source>Lose All</source>
+        <translation>Alle verlieren</translation>
+    </message>
+    <message>
+        <source>Regain</source>
+        <translation>Zurückgewinnen</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Einsetzen</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <translation>Verlieren</translation>
+    </message>
+</context>
+<context>
     <name>SecondWindEvent</name>
     <message>
         <source>Second Wind: </source>
@@ -162,17 +2003,44 @@
     </message>
 </context>
 <context>
-    <name>AdministerFirstAidEvent</name>
+    <name>SetAliasEvent</name>
     <message>
-        <source>Second Wind (First Aid): </source>
-        <translation>Zweiter Atem (Erste Hilfe): </translation>
+        <source>%1: Remove Alias</source>
+        <translation>%1: Alias entfernen</translation>
+    </message>
+    <message>
+        <source>%1: Show Alias: %2</source>
+        <translation>%1: Alias zeigen: %2</translation>
+    </message>
+    <message>
+        <source>%1: Hide Alias</source>
+        <translation>%1: Alias verbergen</translation>
+    </message>
+    <message>
+        <source>%1: Hide Alias: %2</source>
+        <translation>%1: Alias verbergen: %2</translation>
     </message>
 </context>
 <context>
-    <name>GainHealingSurgeEvent</name>
+    <name>SetEncounterEvent</name>
     <message>
-        <source>Gained Healing Surge: </source>
-        <translation>Heilschub erhalten: </translation>
+        <source>Set Encounter: %1%2</source>
+        <translation>Begegnung festlegen: %1%2</translation>
+    </message>
+    <message>
+        <source> (Hidden)</source>
+        <translation> (verborgen)</translation>
+    </message>
+</context>
+<context>
+    <name>SetPartyEvent</name>
+    <message>
+        <source>Set Party: %1%2</source>
+        <translation>Gruppe festlegen: %1%2</translation>
+    </message>
+    <message>
+        <source> (Hidden)</source>
+        <translation> (verborgen)</translation>
     </message>
 </context>
 <context>
@@ -180,6 +2048,234 @@
     <message>
         <source>Gained Temporary HP %1: </source>
         <translation>Temporäre TP erhalten %1: </translation>
+    </message>
+</context>
+<context>
+    <name>SetVitalityEvent</name>
+    <message>
+        <source>Changed %1:</source>
+        <translation>Geändert %1:</translation>
+    </message>
+    <message>
+        <source> Init -;</source>
+        <translation> Init -;</translation>
+    </message>
+    <message>
+        <source> Init +%1;</source>
+        <translation> Init +%1;</translation>
+    </message>
+    <message>
+        <source> Max HP %1;</source>
+        <translation> Max. TP %1;</translation>
+    </message>
+    <message>
+        <source> Curr HP %1;</source>
+        <translation> Akt. TP %1;</translation>
+    </message>
+    <message>
+        <source> MAX HS %1;</source>
+        <translation> Max. HS %1;</translation>
+    </message>
+    <message>
+        <source> Curr HS %1;</source>
+        <translation> Akt. HS %1;</translation>
+    </message>
+    <message>
+        <source> HS Value %1;</source>
+        <translation> HS-Wert %1;</translation>
+    </message>
+    <message>
+        <source> Init AP %1;</source>
+        <translation> Start-AP %1;</translation>
+    </message>
+    <message>
+        <source> AP %1;</source>
+        <translation> AP %1;</translation>
+    </message>
+</context>
+<context>
+    <name>ShortRestEvent</name>
+    <message>
+        <source>Short Rest: </source>
+        <translation>Kurze Rast: </translation>
+    </message>
+</context>
+<context>
+    <name>ShowHideEvent</name>
+    <message>
+        <source>Hide %1</source>
+        <translation>%1 verbergen</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>%1 zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>StabilizeEvent</name>
+    <message>
+        <source>Stabilized: </source>
+        <translation>Stabilisiert: </translation>
+    </message>
+</context>
+<context>
+    <name>StartEncounterEvent</name>
+    <message>
+        <source>* Start Encounter: %1 *</source>
+        <translation>* Begegnung beginnt: %1 *</translation>
+    </message>
+</context>
+<context>
+    <name>StopEncounterEvent</name>
+    <message>
+        <source>* Stop Encounter *</source>
+        <translation>* Begegnung beendet *</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPickerWidget</name>
+    <message>
+        <source>One</source>
+        <translation>Eine</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Any number of </source>
+        <translation>Beliebig viele </translation>
+    </message>
+    <message>
+        <source>Zero or one </source>
+        <translation>Keine oder eine </translation>
+    </message>
+    <message>
+        <source>Up to two </source>
+        <translation>Bis zu zwei </translation>
+    </message>
+    <message>
+        <source>Up to three </source>
+        <translation>Bis zu drei </translation>
+    </message>
+    <message>
+        <source>Up to four </source>
+        <translation>Bis zu vier </translation>
+    </message>
+    <message>
+        <source>Up to five </source>
+        <translation>Bis zu fünf </translation>
+    </message>
+    <message>
+        <source>Any number (at least %1) of </source>
+        <translation>Beliebig viele (mindestens %1) </translation>
+    </message>
+    <message>
+        <source>One </source>
+        <translation>Eine </translation>
+    </message>
+    <message>
+        <source>One or two </source>
+        <translation>Eine oder zwei </translation>
+    </message>
+    <message>
+        <source>%1 to three </source>
+        <translation>%1 bis drei </translation>
+    </message>
+    <message>
+        <source>%1 to four </source>
+        <translation>%1 bis vier </translation>
+    </message>
+    <message>
+        <source>%1 to five </source>
+        <translation>%1 bis fünf </translation>
+    </message>
+    <message>
+        <source> (or none)</source>
+        <translation> (oder keine)</translation>
+    </message>
+    <message>
+        <source>Creatures</source>
+        <translation>Kreaturen</translation>
+    </message>
+    <message>
+        <source>Creature</source>
+        <translation>Kreatur</translation>
+    </message>
+    <message>
+        <source>Enemies</source>
+        <translation>feindliche Kreaturen</translation>
+    </message>
+    <message>
+        <source>Enemy</source>
+        <translation>feindliche Kreatur</translation>
+    </message>
+    <message>
+        <source>Allies</source>
+        <translation>verbündete Kreaturen</translation>
+    </message>
+    <message>
+        <source>Ally</source>
+        <translation>verbündete Kreatur</translation>
+    </message>
+    <message>
+        <source>Allies (not Self)</source>
+        <translation>verbündete Kreaturen (ohne sich selbst)</translation>
+    </message>
+    <message>
+        <source>Ally (not Self)</source>
+        <translation>verbündete Kreatur (ohne sich selbst)</translation>
+    </message>
+    <message>
+        <source>Self and %1Allies</source>
+        <translation>Selbst und %1verbündete Kreaturen</translation>
+    </message>
+    <message>
+        <source>Self and %1Ally</source>
+        <translation>Selbst und %1verbündete Kreatur</translation>
+    </message>
+    <message>
+        <source>Self</source>
+        <translation>Selbst</translation>
+    </message>
+    <message>
+        <source>Current Creature</source>
+        <translation>Aktuelle Kreatur</translation>
+    </message>
+    <message>
+        <source>Targets</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>No Attack</source>
+        <translation>Kein Angriff</translation>
+    </message>
+    <message>
+        <source>No Effect</source>
+        <translation>Kein Effekt</translation>
+    </message>
+    <message>
+        <source>Non-trackable Power</source>
+        <translation>Nicht verfolgbare Kraft</translation>
+    </message>
+</context>
+<context>
+    <name>TotalDefenseEvent</name>
+    <message>
+        <source>Total Defense: </source>
+        <translation>Volle Verteidigung: </translation>
     </message>
 </context>
 <context>
@@ -294,90 +2390,41 @@
     </message>
 </context>
 <context>
-    <name>LanguageDialog</name>
+    <name>UseActionPointEvent</name>
     <message>
-        <source>Translations</source>
-        <translation>Übersetzungen</translation>
+        <source>Lose all Action Points: %1</source>
+        <translation>Alle Aktionspunkte verlieren: %1</translation>
     </message>
     <message>
-        <source>Select Language File...</source>
-        <translation>Sprachdatei auswählen...</translation>
+        <source>Reset Action Points to 1: %2</source>
+        <translation>Aktionspunkte auf 1 zurücksetzen: %2</translation>
     </message>
     <message>
-        <source>Skelmarch Translations</source>
-        <translation>Skelmarch-Übersetzungen</translation>
+        <source>Use %1 Action Points: %2</source>
+        <translation>%1 Aktionspunkte einsetzen: %2</translation>
     </message>
     <message>
-        <source>Go to %2 and download the latest translation in your language, for version %1.&lt;p&gt;Then click the &quot;%3&quot; button below and import the language file you have downloaded.&lt;p&gt;After restarting Skelmarch, the new translation will be applied.</source>
-        <translation>Gehen Sie zu %2 und laden Sie die neueste Übersetzung in Ihrer Sprache für Version %1 herunter.&lt;p&gt;Klicken Sie dann unten auf die Schaltfläche „%3“ und importieren Sie die heruntergeladene Sprachdatei.&lt;p&gt;Nach einem Neustart von Skelmarch wird die neue Übersetzung angewendet.</translation>
+        <source>Use Action Point: %1</source>
+        <translation>Aktionspunkt einsetzen: %1</translation>
     </message>
     <message>
-        <source>Revert to Default</source>
-        <translation>Standard wiederherstellen</translation>
+        <source>Add Action Point: %1</source>
+        <translation>Aktionspunkt hinzufügen: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;File:&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Datei:&lt;/b&gt;</translation>
+        <source>Add %1 Action Points: %2</source>
+        <translation>%1 Aktionspunkte hinzufügen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UseSecondWindEvent</name>
+    <message>
+        <source>Use Second Wind: %1</source>
+        <translation>Zweiten Atem einsetzen: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Language:&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Sprache:&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Date:&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Datum:&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Cannot get Current Translation</source>
-        <translation>Aktuelle Übersetzung nicht ermittelbar</translation>
-    </message>
-    <message>
-        <source>Translation Error</source>
-        <translation>Übersetzungsfehler</translation>
-    </message>
-    <message>
-        <source>Error Importing Language File</source>
-        <translation>Fehler beim Importieren der Sprachdatei</translation>
-    </message>
-    <message>
-        <source>Translation Successfully Loaded</source>
-        <translation>Übersetzung erfolgreich geladen</translation>
-    </message>
-    <message>
-        <source>Your new language translation has been successfully loaded.&lt;p&gt;After restart the new translation will be fully available.</source>
-        <translation>Ihre neue Übersetzung wurde erfolgreich geladen.&lt;p&gt;Nach einem Neustart steht die neue Übersetzung vollständig zur Verfügung.</translation>
-    </message>
-    <message>
-        <source>Error Reverting to Default</source>
-        <translation>Fehler beim Zurücksetzen auf den Standard</translation>
-    </message>
-    <message>
-        <source>Translation Reverted</source>
-        <translation>Übersetzung zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>The translation has been reverted to the English default.&lt;p&gt;After restart the default English translation will be fully available.</source>
-        <translation>Die Übersetzung wurde auf den englischen Standard zurückgesetzt.&lt;p&gt;Nach einem Neustart steht die englische Standardübersetzung vollständig zur Verfügung.</translation>
-    </message>
-    <message>
-        <source>Select Language Translation File</source>
-        <translation>Sprachdatei auswählen</translation>
-    </message>
-    <message>
-        <source>Files (*.ts)</source>
-        <translation>Dateien (*.ts)</translation>
-    </message>
-    <message>
-        <source>Error Loading Translation File</source>
-        <translation>Fehler beim Laden der Sprachdatei</translation>
+        <source>Gain Second Wind: %1</source>
+        <translation>Zweiten Atem zurückgewinnen: %1</translation>
     </message>
 </context>
 </TS>
