@@ -90,6 +90,17 @@ bool writeCreatureFile(const QString &path, const QString &text)
     return file.commit();
 }
 
+// Names a new creature's file, then writes the text; false when there is no text or the write
+// fails.
+bool writeTextFile(QString &fileName, const CreatureData &data)
+{
+    if (data.text.isEmpty())
+        return false;
+    if (fileName.isEmpty())
+        fileName = freeCreatureFileName(data);
+    return writeCreatureFile(creatureFilePath(fileName, data.isMonster), data.text);
+}
+
 // The candidate is the name the outside file gives, numbered while another character has it.
 QString uniqueCharacterName(const QString &name, const Creature *self)
 {
@@ -252,24 +263,25 @@ bool Creature::refreshFromLinkedFile(const QString &path, bool merge)
     return true;
 }
 
-// Unsaved changes are never saved behind the user's back.
+// Unsaved changes are never saved behind the user's back. The refresh runs while an extended
+// rest is applied, and an event recorded now would be written over the rest's own record: the
+// file is written, and what it changed stays a pending edit for the next command to record.
 void Creature::autoImport()
 {
     if (!m_data.linked)
         return;
     const bool wasModified = m_isModified;
     refreshFromLinkedFile(m_data.importPath, true);
-    if (m_isModified && !wasModified)
-        save();
+    if (!m_isModified || wasModified || !writeTextFile(m_fileName, m_data))
+        return;
+    m_savedText = m_data.text;
+    setNew(false);
+    setModified(false);
 }
 
 bool Creature::save()
 {
-    if (m_data.text.isEmpty())
-        return false;
-    if (m_fileName.isEmpty())
-        m_fileName = freeCreatureFileName(m_data);
-    if (!writeCreatureFile(creatureFilePath(m_fileName, m_data.isMonster), m_data.text))
+    if (!writeTextFile(m_fileName, m_data))
         return false;
     // Without a history log the file is written all the same; the edits stay pending.
     if (ObjectStream *log = Globals::history ? Globals::history->logStream(false) : nullptr)

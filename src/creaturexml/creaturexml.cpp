@@ -2,6 +2,7 @@
 
 #include "creaturexml/monsterxmlhandler.h"
 #include "creaturexml/statblockhandler.h"
+#include "model/creaturesection.h"
 
 #include <utility>
 
@@ -20,10 +21,15 @@ void loadXml(bool isMonster, const QByteArray &bytes, CreatureData &data, const 
 
 } // namespace
 
+// The file-kind test takes any document with an XML declaration for monster XML, and
+// character-builder files usually have one; they still need their own reader.
 void loadMonsterXml(bool isMonster, const QByteArray &bytes, CreatureData &data,
                     const QString &dataFolder)
 {
-    loadXml<MonsterXmlHandler>(isMonster, bytes, data, dataFolder);
+    if (isCharacterBuilderXml(bytes))
+        loadXml<StatBlockHandler>(isMonster, bytes, data, dataFolder);
+    else
+        loadXml<MonsterXmlHandler>(isMonster, bytes, data, dataFolder);
 }
 
 void loadCharacterBuilderXml(bool isMonster, const QByteArray &bytes, CreatureData &data,

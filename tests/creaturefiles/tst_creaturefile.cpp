@@ -1,8 +1,13 @@
 #include "core/globals.h"
+#include "creaturefiles/creatureloader.h"
+#include "history/history.h"
+#include "history/restevents.h"
 #include "library/characters.h"
 #include "library/monsters.h"
 #include "model/creature.h"
+#include "model/creaturelist.h"
 #include "model/creaturesection.h"
+#include "model/encounter.h"
 #include "testdatafolder.h"
 
 #include <QTest>
@@ -36,6 +41,26 @@ Creature *loadCharacter(const QString &fileName)
     return creature.release();
 }
 
+// The encounter and its history, the global ones while they live.
+struct RunningCombat
+{
+    RunningCombat()
+    {
+        Globals::encounter = &encounter;
+        Globals::history = &history;
+    }
+    ~RunningCombat()
+    {
+        Globals::history = nullptr;
+        Globals::encounter = nullptr;
+    }
+    RunningCombat(const RunningCombat &) = delete;
+    RunningCombat &operator=(const RunningCombat &) = delete;
+
+    Encounter encounter;
+    History history;
+};
+
 QString section(const Creature *creature)
 {
     return creatureKeyValueSection(creature->data());
@@ -59,6 +84,7 @@ private slots:
     void powerChanges_data();
     void powerChanges();
     void loadingAFolder();
+    void characterBuilderFileWithADeclaration();
     void reverting();
     void refreshMerge_data();
     void refreshMerge();
@@ -67,6 +93,7 @@ private slots:
     void refreshKeepsTheTextKind();
     void autoImport_data();
     void autoImport();
+    void autoImportDuringAnExtendedRest();
     void matchingAFile();
 };
 
@@ -291,6 +318,33 @@ void TestCreatureFile::loadingAFolder()
     QCOMPARE(kara->loggedName(), QStringLiteral("Kara"));
 }
 
+// Character-builder files begin with an XML declaration, which the file-kind test takes for
+// monster XML; the character and its own section must come through all the same.
+void TestCreatureFile::characterBuilderFileWithADeclaration()
+{
+    TestDataFolder folder;
+    QVERIFY(folder.write(QStringLiteral("tamsin.dnd4e"),
+                         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+                         "<D20Character game-system=\"D&amp;D4E\">\r\n  <CharacterSheet>\r\n"
+                         "    <Details><name>Tamsin Vell</name><Level>8</Level></Details>\r\n"
+                         "  </CharacterSheet>\r\n</D20Character>\r\n"));
+    CreatureData data;
+    QVERIFY(loadCreatureFile(false, folder.filePath(QStringLiteral("tamsin.dnd4e")), data,
+                             QString(), false));
+    QCOMPARE(data.name, QStringLiteral("Tamsin Vell"));
+    QCOMPARE(data.level, 8);
+
+    auto tamsin = std::make_unique<Creature>();
+    tamsin->setData(data);
+    tamsin->setName(QStringLiteral("Tamsin"));
+    tamsin->setNew(true);
+    QVERIFY(tamsin->save());
+    const Creature *loaded = loadCharacter(tamsin->fileName());
+    QVERIFY(loaded);
+    QCOMPARE(loaded->data().name, QStringLiteral("Tamsin"));
+    QCOMPARE(loaded->data().level, 8);
+}
+
 void TestCreatureFile::reverting()
 {
     TestDataFolder folder;
@@ -474,6 +528,43 @@ void TestCreatureFile::autoImport()
     QCOMPARE(kara->data().maxHitPoints, hitPoints);
     QCOMPARE(folder.read(file) != before, saved);
     QCOMPARE(kara->isModified(), editedBefore);
+}
+
+// The rest's own record is written before it is applied; an event posted while it is applied
+// would take the record's place in the log.
+void TestCreatureFile::autoImportDuringAnExtendedRest()
+{
+    TestDataFolder folder;
+    RunningCombat combat;
+    Encounter &encounter = combat.encounter;
+    History &history = combat.history;
+    const QString outside = folder.filePath(QStringLiteral("outside.skmh"));
+    QVERIFY(folder.write(QStringLiteral("outside.skmh"), Kara + "hit-points=40\n"));
+    QVERIFY(folder.write(QStringLiteral("Characters/kara.skmh"),
+                         "name=Kara\nimport=" + outside.toUtf8() + "\nlinked=yes\n"));
+    Creature *kara = loadCharacter(QStringLiteral("kara.skmh"));
+    QVERIFY(kara);
+    kara->setTakenPart(true);
+    CreatureList party;
+    party.insert(0, kara);
+    encounter.setCreatureList(party);
+    QVERIFY(folder.write(QStringLiteral("outside.skmh"), Kara + "hit-points=60\n"));
+
+    ObjectStream *log = history.logStream(true);
+    QVERIFY(log);
+    QVERIFY(history.add(new ExtendedRestEvent({kara}, log), false));
+    QCOMPARE(history.count(), 1);
+    QVERIFY(folder.read(QStringLiteral("Characters/kara.skmh")).contains("hit-points=60"));
+    QCOMPARE(kara->state().hitPoints, 60);
+    // The next command records what the file changed.
+    QVERIFY(encounter.commitPendingChanges(history.logStream(true)));
+    QCOMPARE(history.count(), 2);
+
+    history.clear();
+    QVERIFY(history.load());
+    QCOMPARE(history.count(), 2);
+    QCOMPARE(kara->data().maxHitPoints, 60);
+    QCOMPARE(kara->state().hitPoints, 60);
 }
 
 void TestCreatureFile::matchingAFile()

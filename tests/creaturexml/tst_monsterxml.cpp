@@ -287,10 +287,9 @@ void TestMonsterXml::recordStaysAsSeeded_data()
     QByteArray truncated = fixture(QStringLiteral("bramblecoil.monster"));
     truncated.chop(200);
     QTest::newRow("not well-formed") << truncated;
-    QTest::newRow("character-builder document")
-        << QByteArray("<D20Character><CharacterSheet><Details><name>Kara</name><Level>3</Level>"
-                      "</Details><Brannock><![CDATA[level=9]]></Brannock></CharacterSheet>"
-                      "</D20Character>");
+    QTest::newRow("document of another kind")
+        << QByteArray("<Spellbook><Details><Name>Kara</Name><Level>3</Level></Details>"
+                      "<Brannock><![CDATA[level=9]]></Brannock></Spellbook>");
 }
 
 void TestMonsterXml::recordStaysAsSeeded()
