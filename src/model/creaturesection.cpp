@@ -295,9 +295,12 @@ bool isKeyValueText(const QString &text)
 QString creatureKeyValueSection(const CreatureData &data)
 {
     KeyValueWriter writer("\n");
-    if (data.isMonster)
+    if (data.isMonster) {
+        // A stat block's title would cut a group name at its parentheses; the section keeps it.
+        if (data.group.contains(QLatin1Char('(')))
+            writer.putString("group", data.group);
         putIfNotEmpty(writer, "portrait", data.portraitFile);
-    else
+    } else
         writeCharacter(writer, data);
     return QString::fromUtf8(writer.text()) + changedPowersText(data.powers, "\n");
 }

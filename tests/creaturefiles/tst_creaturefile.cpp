@@ -86,6 +86,7 @@ private slots:
     void loadingAFolder();
     void characterBuilderFileWithADeclaration();
     void reverting();
+    void groupWithParenthesesSurvivesSaving();
     void refreshMerge_data();
     void refreshMerge();
     void refreshFromMonsterXml();
@@ -368,6 +369,23 @@ void TestCreatureFile::reverting()
     fresh->revert();
     QVERIFY(!fresh->isNew());
     QCOMPARE(fresh->data().level, 2);
+}
+
+// The title line of a stat block reads "Orc (Elite)" as the group Orc with the ID prefix Elite:
+// only the section keeps the whole name, through every edit, save and load.
+void TestCreatureFile::groupWithParenthesesSurvivesSaving()
+{
+    TestDataFolder folder;
+    Creature orc;
+    orc.initNewMonster(QStringLiteral("Orc (Elite)"));
+    // Every edit writes the section anew.
+    orc.refreshText();
+    QVERIFY(orc.save());
+
+    Monsters monsters;
+    Creature loaded;
+    QVERIFY(loaded.loadFile(orc.fileName(), true, folder.path(), &monsters, nullptr));
+    QCOMPARE(loaded.data().group, QStringLiteral("Orc (Elite)"));
 }
 
 void TestCreatureFile::refreshMerge_data()
