@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -480,8 +481,12 @@ bool EncounterEntry::save()
     return true;
 }
 
+// An entry that was never saved, or whose file is gone already, has nothing left to remove:
+// failing there would keep a deleted entry unsaved for good.
 bool EncounterEntry::removeFile()
 {
+    if (fileName.isEmpty() || !QFileInfo::exists(encounterFilePath(fileName)))
+        return true;
     return QFile::remove(encounterFilePath(fileName));
 }
 

@@ -387,10 +387,13 @@ void TestEncounterEntry::saveAndRemoveFailures()
 {
     EncounterEntry entry;
     entry.name = QStringLiteral("Ford");
-    QVERIFY(!entry.removeFile());
+    // Nothing saved yet, so nothing to remove.
+    QVERIFY(entry.removeFile());
     QVERIFY(entry.save());
     QVERIFY(entry.removeFile());
     QVERIFY(!QFile::exists(QDir(encountersFolder()).filePath(entry.fileName)));
+    // Removed behind the program's back: still nothing in the way of deleting the entry.
+    QVERIFY(entry.removeFile());
     QVERIFY(!entry.load(entry.fileName, m_data->path()));
 
     QDir(encountersFolder()).removeRecursively();
