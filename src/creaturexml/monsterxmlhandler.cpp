@@ -26,7 +26,7 @@ bool matches(const QString &path, QLatin1String row)
     return row.startsWith(QLatin1Char('/')) ? path == row : path.endsWith(row);
 }
 
-// The path ends with the parts, one right after the other.
+// The path ends with these pieces, one right after the other.
 bool endsWithParts(QStringView path, std::initializer_list<QLatin1String> parts)
 {
     for (auto part = std::rbegin(parts); part != std::rend(parts); ++part) {
@@ -399,7 +399,7 @@ QString MonsterXmlHandler::rechargeText(const QString &text)
     return QStringLiteral("<b>Recharge</b>") + rechargeDiceHtml(power.current.usage);
 }
 
-// One labelled description line; the parts it uses are emptied. The action goes into the label
+// One labelled description line; the texts it uses are emptied. The action goes into the label
 // only for actions that are not taken on the creature's own turn.
 QString MonsterXmlHandler::attackLine(QString &name, QString &details, QString *action)
 {
