@@ -3,9 +3,8 @@
 // whatever the size of the folder; one monster in ten shares its name with another, so the
 // numbering of equal names is part of what is measured.
 
-#include "core/paths.h"
-#include "library/loadprogress.h"
-#include "library/monsters.h"
+#include "datafiles/loadprogress.h"
+#include "model/monsters.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,17 +4,17 @@
 
 #include "core/dice.h"
 #include "core/globals.h"
-#include "core/paths.h"
+#include "datafiles/datapaths.h"
 #include "history/damageevent.h"
 #include "history/event.h"
 #include "history/healevent.h"
 #include "history/history.h"
 #include "history/objectstream.h"
 #include "history/settemphpevent.h"
-#include "library/characters.h"
-#include "library/monsters.h"
+#include "model/characters.h"
 #include "model/creature.h"
 #include "model/encounter.h"
+#include "model/monsters.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

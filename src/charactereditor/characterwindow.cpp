@@ -1,7 +1,7 @@
 #include "charactereditor/characterwindow.h"
 
 #include "core/globals.h"
-#include "library/characters.h"
+#include "model/characters.h"
 #include "model/creature.h"
 
 #include <QStringList>

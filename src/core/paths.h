@@ -1,31 +1,7 @@
 #pragma once
 
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-
-class QDir;
-
-// The data folder, empty while none is chosen; with withSeparator it ends with the native
-// separator, so that a file name can follow.
-QString dataPath(bool withSeparator = false);
-void setDataPath(const QString &folder);
-
-// The data folder as messages name it: its path, unless a friendlier text was found.
-QString dataFolderDisplayName();
-void setDataFolderDisplayName(const QString &text);
-
-// A path inside the base folder (the data folder when empty); an absolute path stays as it is.
-// Each of these is empty when it would have to build on a data folder and none is chosen.
-QString resolveDataPath(const QString &path, const QString &baseFolder = QString());
-// Files of the data folder's sub-folders; an empty folder stands for the data folder.
-QString encounterFilePath(const QString &fileName, const QString &folder = QString());
-QString creatureFilePath(const QString &fileName, bool monster, const QString &folder = QString());
-QString portraitFilePath(const QString &fileName, const QString &folder = QString());
-
-// A data folder holds "Characters", "Monsters", "Portraits" and "Encounters".
-bool hasNoDataSubfolders(const QDir &folder);
-bool hasAllDataSubfolders(const QDir &folder);
 
 // The program's own folder, with native separators.
 QString applicationFolder();
@@ -38,19 +14,3 @@ QString installFolder();
 // The library search paths to use instead of Qt's defaults: the installation folder, its "lib"
 // and "plugins" folders when it has a "plugins" folder; empty (keep the defaults) otherwise.
 QStringList libraryPathsFor(const QString &installFolder);
-
-// The first place searched for a data folder: the installation folder of the program folder, or
-// its parent when its name contains "Skelmarch", so that a data folder may lie beside the
-// program's own folder; empty when a step up fails.
-QString dataFolderBaseOf(const QString &programFolder);
-QString dataFolderBase();
-
-// How messages name a data folder of that name in a standard place: the place's display name
-// and the folder name; empty when the platform names no such place.
-QString locationDisplayText(QStandardPaths::StandardLocation location, const QString &folderName);
-QString baseDisplayText(const QString &folderName);
-
-// Copies the source folder as the folder "name" inside the destination parent, leaving out
-// entries whose names begin with "." and symbolic links. Files already there are kept as they
-// are, so a second copy only adds what is missing.
-bool copyFolder(const QString &source, const QString &destinationParent, const QString &name);

@@ -1,12 +1,12 @@
 #include "model/creature.h"
 
 #include "core/globals.h"
-#include "core/paths.h"
 #include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
+#include "creaturesection/creaturesection.h"
+#include "datafiles/datapaths.h"
 #include "history/history.h"
-#include "library/characters.h"
-#include "model/creaturesection.h"
+#include "model/characters.h"
 #include "statblock/statblockparser.h"
 
 #include <QCoreApplication>
@@ -227,7 +227,7 @@ void Creature::initNewMonster(const QString &name)
     m_data.isTrap = false;
     m_data.group = name;
     CreatureData data;
-    loadCreatureText(true, newMonsterStatBlock(*this), data, QString(), QString(), true);
+    loadCreatureText(true, newMonsterStatBlock(m_data), data, QString(), QString(), true);
     setData(data);
     m_savedText = m_data.text;
 }

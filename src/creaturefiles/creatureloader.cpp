@@ -1,10 +1,10 @@
 #include "creaturefiles/creatureloader.h"
 
-#include "core/paths.h"
 #include "core/textutil.h"
+#include "creaturesection/creaturesection.h"
 #include "creaturexml/creaturexml.h"
-#include "model/creaturedata.h"
-#include "model/creaturesection.h"
+#include "datafiles/datapaths.h"
+#include "records/creaturedata.h"
 #include "statblock/statblockparser.h"
 
 #include <QCoreApplication>
@@ -65,6 +65,17 @@ bool readFileData(const QString &path, QByteArray &data)
     return true;
 }
 
+// The linked file gives the whole record; the section, read again on top of it, overrides what
+// it holds.
+void readCreatureSection(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                         const QString &dataFolder, bool followImport)
+{
+    if (!readCreatureKeyValues(isMonster, bytes, data, dataFolder, followImport))
+        return;
+    loadCreatureFile(isMonster, data.importPath, data, dataFolder, false);
+    readCreatureKeyValues(isMonster, bytes, data, dataFolder, false);
+}
+
 bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
                       const QString &dataFolder, const QString &name, bool followImport)
 {
@@ -76,7 +87,7 @@ bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &dat
     else if (isCharacterBuilderXml(bytes))
         loadCharacterBuilderXml(isMonster, bytes, data, dataFolder);
     else if (isKeyValueText(bytes))
-        readCreatureKeyValues(isMonster, bytes, data, dataFolder, followImport);
+        readCreatureSection(isMonster, bytes, data, dataFolder, followImport);
     else
         parseStatBlockText(isMonster, data, bytes, dataFolder);
 

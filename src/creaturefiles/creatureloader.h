@@ -8,6 +8,10 @@ struct CreatureData;
 // Reads a whole file with every CR LF and lone CR turned into LF; false when it cannot be opened.
 bool readFileData(const QString &path, QByteArray &data);
 
+// Applies a key=value section to the record, following its "import" line with followImport.
+void readCreatureSection(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                         const QString &dataFolder, bool followImport);
+
 // Fills the record from a creature text of any kind and reports whether it is a usable creature;
 // an unusable one becomes the default record named after the fallback name.
 bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,

@@ -1,8 +1,8 @@
 #include "creaturexml/creaturexml.h"
 
 #include "creaturexml/monsterxmlhandler.h"
+#include "creaturesection/creaturesection.h"
 #include "creaturexml/statblockhandler.h"
-#include "model/creaturesection.h"
 
 #include <utility>
 

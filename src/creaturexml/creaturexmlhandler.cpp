@@ -1,6 +1,6 @@
 #include "creaturexml/creaturexmlhandler.h"
 
-#include "model/creaturesection.h"
+#include "creaturesection/creaturesection.h"
 
 CreatureXmlHandler::CreatureXmlHandler(bool isMonster, const QString &dataFolder)
     : isMonster(isMonster), dataFolder(dataFolder)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creaturexml/xmlhandler.h"
-#include "model/creaturedata.h"
+#include "records/creaturedata.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "creaturexml/monsterxmlhandler.h"
 
 #include "core/textutil.h"
-#include "creaturefiles/portraits.h"
+#include "datafiles/portraits.h"
 #include "powers/powertexts.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "creaturexml/statblockhandler.h"
 
-#include "creaturefiles/portraits.h"
+#include "datafiles/portraits.h"
 
 #include <QFile>
 #include <QUrl>

@@ -2,10 +2,11 @@
 
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
-#include "core/paths.h"
 #include "core/version.h"
+#include "datafiles/datapaths.h"
 #include "history/event.h"
 #include "history/objectstream.h"
+#include "history/stepevents.h"
 #include "model/encounter.h"
 
 #include <QCoreApplication>
@@ -65,9 +66,11 @@ QString unusedPath(const QString &stem)
 
 } // namespace
 
+// The power steps record their events through the history's step events.
 History::History(QObject *parent)
     : QObject(parent)
 {
+    PowerStep::setApplier(StepEvents::instance());
 }
 
 History::~History()

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "history/objectstream.h"
-#include "library/characters.h"
+#include "model/characters.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
 

@@ -3,10 +3,10 @@
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "history/objectstream.h"
-#include "library/characters.h"
-#include "library/monsters.h"
+#include "model/characters.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
+#include "model/monsters.h"
 #include "powers/creaturepower.h"
 #include "powers/powerlist.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "history/event.h"
-#include "model/creaturedata.h"
 #include "model/creaturelist.h"
 #include "model/creaturerecords.h"
 #include "model/encounter.h"
+#include "records/creaturedata.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "mainwindow/historyview.h"
 
-#include "history/eventlistmodel.h"
+#include "mainwindow/eventlistmodel.h"
 
 HistoryView::HistoryView(EventListModel *model, QWidget *parent)
     : QListView(parent)

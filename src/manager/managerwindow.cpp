@@ -1,10 +1,10 @@
 #include "manager/managerwindow.h"
 
 #include "core/globals.h"
-#include "library/encounters.h"
-#include "library/monsters.h"
 #include "model/creature.h"
 #include "model/encounterentry.h"
+#include "model/encounters.h"
+#include "model/monsters.h"
 
 #include <QStringList>
 

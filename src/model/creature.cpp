@@ -4,15 +4,15 @@
 #include "core/mainwindowinterface.h"
 #include "core/switchboard.h"
 #include "core/textutil.h"
-#include "creaturefiles/portraits.h"
+#include "creaturesection/creaturesection.h"
+#include "datafiles/portraits.h"
 #include "history/effectevents.h"
 #include "history/history.h"
 #include "history/rosterevents.h"
 #include "history/turnevents.h"
-#include "library/characters.h"
-#include "library/monsters.h"
-#include "model/creaturesection.h"
+#include "model/characters.h"
 #include "model/encounter.h"
+#include "model/monsters.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/objecttracker.h"
-#include "model/creaturedata.h"
 #include "model/creaturerecords.h"
 #include "model/effect.h"
+#include "records/creaturedata.h"
 
 #include <QList>
 #include <QMap>

@@ -2,9 +2,9 @@
 
 #include "core/globals.h"
 #include "history/objectstream.h"
-#include "library/characters.h"
-#include "library/monsters.h"
+#include "model/characters.h"
 #include "model/creature.h"
+#include "model/monsters.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
 #include "model/encounterentry.h"
 
 #include "core/globals.h"
-#include "core/paths.h"
 #include "core/textutil.h"
+#include "datafiles/datapaths.h"
 #include "history/objectstream.h"
-#include "library/encounters.h"
-#include "library/monsters.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
+#include "model/encounters.h"
+#include "model/monsters.h"
 
 #include <QCoreApplication>
 #include <QFile>

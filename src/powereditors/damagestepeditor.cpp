@@ -1,8 +1,8 @@
 #include "powereditors/damagestepeditor.h"
 
+#include "powerapply/effectcreatures.h"
 #include "powereditors/powerstages.h"
 #include "powers/damagestep.h"
-#include "powers/effectcreatures.h"
 #include "powers/powerprogram.h"
 #include "widgets/disablecombobox.h"
 #include "widgets/keyspinbox.h"

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "model/effect.h"
 #include "model/encounter.h"
-#include "powers/effectcreatures.h"
+#include "powerapply/effectcreatures.h"
 #include "powereditors/effectinterface.h"
 #include "powers/effectchoices.h"
 #include "widgets/disablecombobox.h"
@@ -41,7 +41,7 @@ DisableComboBox *EndCondition::createWidgets(EffectCreatures *selection)
     m_selection = selection;
     m_combo = new DisableComboBox(this);
     m_combo->setToolTip(tr("Select the end condition"));
-    for (const Choice &choice : endConditionChoices(m_optional, nullptr))
+    for (const Choice &choice : endConditionChoices(m_optional))
         m_combo->addItem(choice.text, choice.value);
     updateTurnTexts();
     m_combo->setCurrentValue(m_code);
@@ -56,7 +56,7 @@ void EndCondition::updateTurnTexts()
         return;
     const Creature *origin = m_selection ? m_selection->origin() : nullptr;
     for (int code : {EffectDuration::EndOfOriginsNextTurn, EffectDuration::StartOfOriginsNextTurn})
-        m_combo->setValueText(code, endConditionText(code, origin));
+        m_combo->setValueText(code, endConditionText(code, origin ? origin->displayName() : QString()));
 }
 
 void EndCondition::updateItemStates(bool hasEffect)

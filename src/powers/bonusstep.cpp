@@ -1,6 +1,5 @@
 #include "powers/bonusstep.h"
 
-#include "powers/effectpost.h"
 #include "powers/keyvalue.h"
 
 #include <cstdlib>
@@ -30,19 +29,6 @@ void BonusStep::read(KeyValueReader &reader)
             break;
     }
     reader.rewind();
-}
-
-void BonusStep::apply(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
-                      PowerStep *endCondition, int groupId, ObjectStream *log)
-{
-    if (m_amount == 0)
-        return;
-    EffectData data = stepEffectData(powerName, origin, endCondition, groupId);
-    data.kind = m_amount > 0 ? EffectKind::Bonus : EffectKind::Penalty;
-    data.amount = std::abs(m_amount);
-    data.stats = m_stats;
-    data.text = m_damageType.text();
-    postEffect(data, targets, log);
 }
 
 PowerStep *BonusStep::clone(PowerProgram *) const

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/effect.h"
 #include "powers/damagetype.h"
+#include "powers/effectvocabulary.h"
 #include "powers/powerstep.h"
 
 // Gives the targets a bonus or a penalty to chosen statistics, possibly against damage types.
@@ -22,8 +22,6 @@ public:
 
     void write(KeyValueWriter &writer) const override;
     void read(KeyValueReader &reader) override;
-    void apply(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
-               PowerStep *endCondition, int groupId, ObjectStream *log) override;
     PowerStep *clone(PowerProgram *owner) const override;
 
 private:

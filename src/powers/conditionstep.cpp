@@ -1,7 +1,6 @@
 #include "powers/conditionstep.h"
 
-#include "model/effect.h"
-#include "powers/effectpost.h"
+#include "powers/effectvocabulary.h"
 #include "powers/keyvalue.h"
 
 ConditionStep::ConditionStep()
@@ -31,19 +30,6 @@ void ConditionStep::read(KeyValueReader &reader)
             break;
     }
     reader.rewind();
-}
-
-void ConditionStep::apply(const QString &powerName, Creature *origin,
-                          const QList<Creature *> &targets, PowerStep *endCondition, int groupId,
-                          ObjectStream *log)
-{
-    if (m_condition == 0 && m_customText.isEmpty())
-        return;
-    EffectData data = stepEffectData(powerName, origin, endCondition, groupId);
-    data.kind = m_condition;
-    data.text = m_customText;
-    data.mode = m_positive ? EffectMode::Beneficial : EffectMode::Harmful;
-    postEffect(data, targets, log);
 }
 
 PowerStep *ConditionStep::clone(PowerProgram *) const

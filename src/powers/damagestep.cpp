@@ -1,9 +1,6 @@
 #include "powers/damagestep.h"
 
 #include "core/dice.h"
-#include "core/globals.h"
-#include "history/damageevent.h"
-#include "history/history.h"
 #include "powers/keyvalue.h"
 #include "powers/powerprogram.h"
 
@@ -122,39 +119,6 @@ void DamageStep::read(KeyValueReader &reader)
             break;
     }
     reader.rewind();
-}
-
-// Targets the per-target amounts do not name (the step was never shown with them) take the
-// common damage rather than none.
-void DamageStep::apply(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
-                       PowerStep *, int, ObjectStream *log)
-{
-    finishRoll();
-    if (!Globals::history)
-        return;
-
-    QMap<int, QList<Creature *>> byAmount;
-    if (m_multiDamage) {
-        const QMap<Creature *, int> values = m_perTarget.values();
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            if (targets.contains(it.key()))
-                byAmount[it.value()].append(it.key());
-        }
-        for (Creature *target : targets) {
-            if (!values.contains(target))
-                byAmount[damage()].append(target);
-        }
-    } else {
-        byAmount.insert(damage(), targets);
-    }
-
-    for (auto it = byAmount.cbegin(); it != byAmount.cend(); ++it) {
-        if (it.key() <= 0 || it.value().isEmpty())
-            continue;
-        Globals::history->add(new DamageEvent(powerName, origin, it.value(), it.key(),
-                                              m_damageType.text(), log),
-                              false);
-    }
 }
 
 PowerStep *DamageStep::clone(PowerProgram *owner) const

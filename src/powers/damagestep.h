@@ -58,9 +58,6 @@ public:
 
     void write(KeyValueWriter &writer) const override;
     void read(KeyValueReader &reader) override;
-    // One damage event for all targets, or one per group of targets given the same amount.
-    void apply(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
-               PowerStep *endCondition, int groupId, ObjectStream *log) override;
     PowerStep *clone(PowerProgram *owner) const override;
 
     // Asks the editor to match the amounts per target to the current targets.

@@ -1,7 +1,6 @@
 #include "powers/effectchoices.h"
 
-#include "model/creature.h"
-#include "model/effect.h"
+#include "powers/effectvocabulary.h"
 
 #include <QCoreApplication>
 
@@ -99,24 +98,24 @@ QList<Choice> conditionChoices()
     return translated("EffectCondition", Conditions);
 }
 
-QList<Choice> endConditionChoices(bool optional, const Creature *origin)
+QList<Choice> endConditionChoices(bool optional, const QString &originName)
 {
     QList<Choice> choices;
     if (optional)
         choices.append({QString(), -1});
     for (const Row &row : EndConditions)
-        choices.append({endConditionText(row.value, origin), row.value});
+        choices.append({endConditionText(row.value, originName), row.value});
     return choices;
 }
 
-QString endConditionText(int code, const Creature *origin)
+QString endConditionText(int code, const QString &originName)
 {
-    if (origin && code == EffectDuration::EndOfOriginsNextTurn)
+    if (!originName.isEmpty() && code == EffectDuration::EndOfOriginsNextTurn)
         return QCoreApplication::translate("EndCondition", "End of %1's next turn (2)")
-            .arg(origin->displayName());
-    if (origin && code == EffectDuration::StartOfOriginsNextTurn)
+            .arg(originName);
+    if (!originName.isEmpty() && code == EffectDuration::StartOfOriginsNextTurn)
         return QCoreApplication::translate("EndCondition", "Start of %1's next turn (3)")
-            .arg(origin->displayName());
+            .arg(originName);
     for (const Row &row : EndConditions) {
         if (row.value == code)
             return QCoreApplication::translate("EndCondition", row.text);

@@ -3,8 +3,6 @@
 #include <QList>
 #include <QString>
 
-class Creature;
-
 // One row of a combo box of an effect editor part: the text shown and the value it stands for.
 struct Choice
 {
@@ -19,10 +17,10 @@ struct Choice
 QList<Choice> conditionChoices();
 
 // The duration codes in the order of their keys 1 to 7; the optional form starts with an empty
-// row of code -1. Codes 1 and 5 name the origin when there is one.
-QList<Choice> endConditionChoices(bool optional, const Creature *origin);
-// The row text of a code; codes 1 and 5 name the origin when there is one.
-QString endConditionText(int code, const Creature *origin);
+// row of code -1. Codes 1 and 5 name the origin when its name is given.
+QList<Choice> endConditionChoices(bool optional, const QString &originName = QString());
+// The row text of a code; codes 1 and 5 name the origin when its name is given.
+QString endConditionText(int code, const QString &originName = QString());
 // The duration code that the key 1 to 7 chooses; -1 for any other key.
 int endConditionCodeOfKey(int key);
 

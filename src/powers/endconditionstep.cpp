@@ -1,6 +1,6 @@
 #include "powers/endconditionstep.h"
 
-#include "model/effect.h"
+#include "powers/effectvocabulary.h"
 #include "powers/keyvalue.h"
 
 EndConditionStep::EndConditionStep()
@@ -40,11 +40,6 @@ void EndConditionStep::read(KeyValueReader &reader)
             break;
     }
     reader.rewind();
-}
-
-void EndConditionStep::apply(const QString &, Creature *, const QList<Creature *> &, PowerStep *,
-                             int, ObjectStream *)
-{
 }
 
 PowerStep *EndConditionStep::clone(PowerProgram *) const

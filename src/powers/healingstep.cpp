@@ -1,11 +1,5 @@
 #include "powers/healingstep.h"
 
-#include "core/globals.h"
-#include "history/healevent.h"
-#include "history/history.h"
-#include "history/restevents.h"
-#include "history/settemphpevent.h"
-#include "model/creature.h"
 #include "powers/keyvalue.h"
 
 #include <QCoreApplication>
@@ -61,11 +55,6 @@ int surgeUsageFromText(const QString &text, bool spendsSurges)
     return spendsSurges ? HealingStep::Spend2 : HealingStep::Lose2;
 }
 
-void post(Event *event)
-{
-    Globals::history->add(event, false);
-}
-
 } // namespace
 
 HealingStep::HealingStep()
@@ -115,18 +104,6 @@ void HealingStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-void HealingStep::apply(const QString &powerName, Creature *origin,
-                        const QList<Creature *> &targets, PowerStep *, int, ObjectStream *log)
-{
-    postHealing(powerName, origin, targets, log);
-    if (m_temporaryHitPoints != 0)
-        post(new SetTempHPEvent(targets, m_temporaryHitPoints, log));
-    if (m_stabilize) {
-        for (Creature *target : targets)
-            post(new StabilizeEvent(origin, target, log));
-    }
-}
-
 PowerStep *HealingStep::clone(PowerProgram *) const
 {
     auto *copy = new HealingStep;
@@ -136,73 +113,4 @@ PowerStep *HealingStep::clone(PowerProgram *) const
     copy->m_stabilize = m_stabilize;
     copy->m_massHeal = m_massHeal;
     return copy;
-}
-
-void HealingStep::postHealing(const QString &powerName, Creature *origin,
-                              const QList<Creature *> &targets, ObjectStream *log) const
-{
-    switch (m_surgeUsage) {
-    case Gain2:
-    case Gain1:
-    case NoChange:
-    case Lose1:
-    case Lose2:
-        if (m_surgeUsage != NoChange || m_hitPoints > 0)
-            post(new HealEvent(powerName, origin, targets, fixedSurges(), m_hitPoints, log));
-        return;
-    case RestoreAll:
-    case Spend1:
-    case Spend2:
-    case AddAsIf1:
-    case AddAsIf2:
-    case LoseAll:
-        for (Creature *target : targets) {
-            const Healing healing = targetHealing(target);
-            if (healing.surges == 0 && healing.hitPoints == 0
-                && (m_surgeUsage == RestoreAll || m_surgeUsage == LoseAll))
-                continue;
-            post(new HealEvent(powerName, origin, target, healing.surges, healing.hitPoints, log));
-        }
-        return;
-    default:
-        return;
-    }
-}
-
-int HealingStep::fixedSurges() const
-{
-    switch (m_surgeUsage) {
-    case Gain2:
-        return -2;
-    case Gain1:
-        return -1;
-    case Lose1:
-        return 1;
-    case Lose2:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-// What counts here is the target's own: its surge value, or the surges it has spent or left.
-HealingStep::Healing HealingStep::targetHealing(const Creature *target) const
-{
-    const int surgeValue = target->data().surgeValue;
-    switch (m_surgeUsage) {
-    case RestoreAll:
-        return {target->state().surgesLeft - target->data().healingSurges, m_hitPoints};
-    case Spend1:
-        return {1, surgeValue + m_hitPoints};
-    case Spend2:
-        return {2, 2 * surgeValue + m_hitPoints};
-    case AddAsIf1:
-        return {0, surgeValue + m_hitPoints};
-    case AddAsIf2:
-        return {0, 2 * surgeValue + m_hitPoints};
-    case LoseAll:
-        return {target->state().surgesLeft, m_hitPoints};
-    default:
-        return {0, m_hitPoints};
-    }
 }

@@ -49,25 +49,9 @@ public:
 
     void write(KeyValueWriter &writer) const override;
     void read(KeyValueReader &reader) override;
-    // The heal events, then the temporary hit points, then one stabilising per target.
-    void apply(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
-               PowerStep *endCondition, int groupId, ObjectStream *log) override;
     PowerStep *clone(PowerProgram *owner) const override;
 
 private:
-    struct Healing
-    {
-        int surges;
-        int hitPoints;
-    };
-
-    // Codes whose surges are the same for every target post one event for all of them; the
-    // others, one per target.
-    void postHealing(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
-                     ObjectStream *log) const;
-    int fixedSurges() const;
-    Healing targetHealing(const Creature *target) const;
-
     int m_surgeUsage = NoChange;
     int m_hitPoints = 0;
     int m_temporaryHitPoints = 0;

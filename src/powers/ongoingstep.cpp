@@ -1,6 +1,6 @@
 #include "powers/ongoingstep.h"
 
-#include "powers/effectpost.h"
+#include "powers/effectvocabulary.h"
 #include "powers/keyvalue.h"
 
 #include <QCoreApplication>
@@ -32,20 +32,6 @@ void OnGoingStep::read(KeyValueReader &reader)
             break;
     }
     reader.rewind();
-}
-
-void OnGoingStep::apply(const QString &powerName, Creature *origin,
-                        const QList<Creature *> &targets, PowerStep *endCondition, int groupId,
-                        ObjectStream *log)
-{
-    if (m_amount == 0)
-        return;
-    EffectData data = stepEffectData(powerName, origin, endCondition, groupId);
-    data.kind = m_amount < 0 ? EffectKind::OngoingDamage : EffectKind::Regeneration;
-    data.amount = std::abs(m_amount);
-    data.text = m_damageType.text();
-    data.mode = m_prompt ? EffectMode::AskAmount : EffectMode::ByKind;
-    postEffect(data, targets, log);
 }
 
 PowerStep *OnGoingStep::clone(PowerProgram *) const

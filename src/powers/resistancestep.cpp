@@ -1,7 +1,6 @@
 #include "powers/resistancestep.h"
 
-#include "model/effect.h"
-#include "powers/effectpost.h"
+#include "powers/effectvocabulary.h"
 #include "powers/keyvalue.h"
 
 #include <cstdlib>
@@ -27,20 +26,6 @@ void ResistanceStep::read(KeyValueReader &reader)
             break;
     }
     reader.rewind();
-}
-
-// The effect's text names the damage types the resistance or vulnerability is against.
-void ResistanceStep::apply(const QString &powerName, Creature *origin,
-                           const QList<Creature *> &targets, PowerStep *endCondition, int groupId,
-                           ObjectStream *log)
-{
-    if (m_amount == 0)
-        return;
-    EffectData data = stepEffectData(powerName, origin, endCondition, groupId);
-    data.kind = m_amount > 0 ? EffectKind::Resist : EffectKind::Vulnerable;
-    data.amount = std::abs(m_amount);
-    data.text = m_damageType.text();
-    postEffect(data, targets, log);
 }
 
 PowerStep *ResistanceStep::clone(PowerProgram *) const

@@ -1,9 +1,5 @@
 #include "powers/resourcestep.h"
 
-#include "core/globals.h"
-#include "history/healevent.h"
-#include "history/history.h"
-#include "history/restevents.h"
 #include "powers/keyvalue.h"
 
 ResourceStep::ResourceStep()
@@ -77,24 +73,6 @@ void ResourceStep::read(KeyValueReader &reader)
         }
     }
     reader.rewind();
-}
-
-void ResourceStep::apply(const QString &, Creature *, const QList<Creature *> &targets,
-                         PowerStep *, int, ObjectStream *log)
-{
-    History *history = Globals::history;
-    if (!history)
-        return;
-    for (Creature *target : targets) {
-        if (m_actionPoints != 0)
-            history->add(new UseActionPointEvent(target, m_actionPoints, log), false);
-        if (m_secondWind == LoseSecondWind)
-            history->add(new UseSecondWindEvent(target, UseSecondWind, log), false);
-        else if (m_secondWind == UseSecondWind)
-            history->add(new SecondWindEvent(target, log), false);
-        else if (m_secondWind != 0)
-            history->add(new UseSecondWindEvent(target, m_secondWind, log), false);
-    }
 }
 
 PowerStep *ResourceStep::clone(PowerProgram *) const

@@ -34,8 +34,6 @@ public:
 
     void write(KeyValueWriter &writer) const override;
     void read(KeyValueReader &reader) override;
-    void apply(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
-               PowerStep *endCondition, int groupId, ObjectStream *log) override;
     PowerStep *clone(PowerProgram *owner) const override;
 
 private:

@@ -1,4 +1,4 @@
-#include "creaturefiles/portraits.h"
+#include "datafiles/portraits.h"
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
 

@@ -1,9 +1,8 @@
 #include "statblock/statblockparser.h"
 
 #include "core/textutil.h"
-#include "model/creature.h"
-#include "model/creaturedata.h"
-#include "model/creaturesection.h"
+#include "creaturesection/creaturesection.h"
+#include "records/creaturedata.h"
 #include "statblock/statblockparserstate.h"
 
 #include <algorithm>
@@ -109,9 +108,9 @@ void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &by
 
 // A group name with parentheses would lose them to the title's ID rule, so the section names
 // the group again.
-QString newMonsterStatBlock(const Creature &creature)
+QString newMonsterStatBlock(const CreatureData &data)
 {
-    const QString group = creature.data().group;
+    const QString group = data.group;
     QString text = group + QLatin1Char('\n');
     for (const char *statLine : DefaultStatLines)
         text += QLatin1String(statLine) + QLatin1Char('\n');

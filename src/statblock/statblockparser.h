@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-class Creature;
 struct CreatureData;
 
 // Reads stat-block text, alone or followed by a "[Brannock]" line and the program's own
@@ -12,7 +11,7 @@ void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &by
                         const QString &dataFolder);
 
 // The stat block a new monster starts from, titled with its group name.
-QString newMonsterStatBlock(const Creature &creature);
+QString newMonsterStatBlock(const CreatureData &data);
 
 // A name a library can list: not empty, printable, at most 70 characters.
 bool isUsableName(const QString &name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/creaturedata.h"
+#include "records/creaturedata.h"
 #include "statblock/statblockline.h"
 #include "statblock/statblocktoken.h"
 

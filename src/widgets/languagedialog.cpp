@@ -1,8 +1,8 @@
 #include "widgets/languagedialog.h"
 
-#include "core/paths.h"
 #include "core/translation.h"
 #include "core/version.h"
+#include "datafiles/datapaths.h"
 #include "widgets/dialogbuttonbox.h"
 #include "widgets/messagedialog.h"
 

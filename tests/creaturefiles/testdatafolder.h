@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/paths.h"
+#include "datafiles/datapaths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 #include "core/globals.h"
 #include "creaturefiles/creatureloader.h"
+#include "creaturesection/creaturesection.h"
 #include "history/history.h"
 #include "history/restevents.h"
-#include "library/characters.h"
-#include "library/monsters.h"
+#include "model/characters.h"
 #include "model/creature.h"
 #include "model/creaturelist.h"
-#include "model/creaturesection.h"
 #include "model/encounter.h"
+#include "model/monsters.h"
 #include "testdatafolder.h"
 
 #include <QTest>

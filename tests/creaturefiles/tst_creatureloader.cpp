@@ -1,5 +1,5 @@
 #include "creaturefiles/creatureloader.h"
-#include "model/creaturedata.h"
+#include "records/creaturedata.h"
 #include "testdatafolder.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "creaturefiles/portraits.h"
+#include "creaturesection/creaturesection.h"
+#include "datafiles/portraits.h"
 #include "model/creature.h"
-#include "model/creaturesection.h"
 #include "testdatafolder.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
 #include "creaturexml/creaturexml.h"
-#include "model/creaturedata.h"
+#include "records/creaturedata.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "creaturexml/creaturexml.h"
-#include "model/creaturedata.h"
 #include "powers/powertexts.h"
+#include "records/creaturedata.h"
 
 #include <QFile>
 #include <QTest>

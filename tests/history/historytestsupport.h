@@ -2,15 +2,15 @@
 
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
-#include "core/paths.h"
+#include "datafiles/datapaths.h"
 #include "history/event.h"
 #include "history/history.h"
 #include "history/objectstream.h"
-#include "library/characters.h"
-#include "library/monsters.h"
+#include "model/characters.h"
 #include "model/creature.h"
 #include "model/creaturerecords.h"
 #include "model/encounter.h"
+#include "model/monsters.h"
 #include "powers/creaturepower.h"
 
 #include <QFile>

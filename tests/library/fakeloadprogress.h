@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/loadprogress.h"
+#include "datafiles/loadprogress.h"
 
 #include <QDir>
 #include <QFile>

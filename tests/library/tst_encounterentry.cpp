@@ -1,8 +1,8 @@
 #include "fakeloadprogress.h"
 
-#include "core/paths.h"
-#include "model/creaturedata.h"
+#include "datafiles/datapaths.h"
 #include "model/encounterentry.h"
+#include "records/creaturedata.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 #include "fakeloadprogress.h"
 
 #include "core/globals.h"
-#include "library/characters.h"
-#include "library/encounters.h"
-#include "library/monsters.h"
+#include "model/characters.h"
 #include "model/creature.h"
 #include "model/encounterentry.h"
+#include "model/encounters.h"
+#include "model/monsters.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

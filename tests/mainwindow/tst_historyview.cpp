@@ -1,5 +1,5 @@
 #include "core/globals.h"
-#include "core/paths.h"
+#include "datafiles/datapaths.h"
 #include "history/damageevent.h"
 #include "history/history.h"
 #include "mainwindow/flatdialog.h"

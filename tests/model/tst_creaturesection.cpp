@@ -1,8 +1,9 @@
-#include "model/creaturedata.h"
-#include "model/creaturesection.h"
+#include "creaturefiles/creatureloader.h"
+#include "creaturesection/creaturesection.h"
 #include "powers/creaturepower.h"
 #include "powers/powerprogram.h"
 #include "powers/powerstep.h"
+#include "records/creaturedata.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -367,7 +368,7 @@ void TestCreatureSection::importLine()
     const QByteArray section = "name=Kara\nimport=" + outside.toUtf8() + '\n';
 
     CreatureData followed;
-    readCreatureKeyValues(false, section, followed, QString(), true);
+    readCreatureSection(false, section, followed, QString(), true);
     QCOMPARE(followed.name, QStringLiteral("Kara"));
     QCOMPARE(followed.level, 5);
     QCOMPARE(followed.className, QStringLiteral("Wizard"));
@@ -381,8 +382,8 @@ void TestCreatureSection::importLine()
     QCOMPARE(notFollowed.importPath, outside);
 
     CreatureData unreadable;
-    readCreatureKeyValues(false, "name=Kara\nimport=" + folder.filePath("none").toUtf8() + "\nlevel=2\n",
-                          unreadable, QString(), true);
+    readCreatureSection(false, "name=Kara\nimport=" + folder.filePath("none").toUtf8() + "\nlevel=2\n",
+                        unreadable, QString(), true);
     QCOMPARE(unreadable.name, QStringLiteral("Kara"));
     QCOMPARE(unreadable.level, 2);
 }

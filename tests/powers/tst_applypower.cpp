@@ -2,7 +2,7 @@
 
 #include "history/damageevent.h"
 #include "history/effectevents.h"
-#include "powers/applypower.h"
+#include "powerapply/applypower.h"
 #include "powers/creaturepower.h"
 #include "powers/damagestep.h"
 #include "powers/keyvalue.h"

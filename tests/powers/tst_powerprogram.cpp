@@ -22,10 +22,6 @@ public:
 
     void write(KeyValueWriter &writer) const override { writer.putInt("number", number); }
     void read(KeyValueReader &) override {}
-    void apply(const QString &, Creature *, const QList<Creature *> &, PowerStep *, int,
-               ObjectStream *) override
-    {
-    }
     PowerStep *clone(PowerProgram *program) const override
     {
         return new NumberStep(number, program);

@@ -1,6 +1,6 @@
 #include "model/creature.h"
-#include "model/creaturedata.h"
 #include "powers/powerlist.h"
+#include "records/creaturedata.h"
 #include "statblock/statblockparser.h"
 #include "statblock/statblockparserstate.h"
 
@@ -383,7 +383,7 @@ void TestStatBlockParser::defaultStatBlock()
     CreatureData seed;
     seed.group = QStringLiteral("Marsh Gate");
     creature.setData(seed);
-    const QString text = newMonsterStatBlock(creature);
+    const QString text = newMonsterStatBlock(creature.data());
     QCOMPARE(text, QStringLiteral("Marsh Gate\nMedium monster\nLevel 1 Soldier XP 1\n"
                                   "Initiative +0 Senses Perception +0\nHP 1\n"
                                   "AC 0; Fortitude 0, Reflex 0, Will 0\nSaving Throws +0\n"
@@ -424,7 +424,7 @@ void TestStatBlockParser::defaultStatBlockKeepsParentheses()
     CreatureData seed;
     seed.group = QStringLiteral("Bog Wight (Elder)");
     creature.setData(seed);
-    const QString text = newMonsterStatBlock(creature);
+    const QString text = newMonsterStatBlock(creature.data());
     QVERIFY(text.startsWith(QStringLiteral("Bog Wight (Elder)\nMedium monster\n")));
     QVERIFY(
         text.endsWith(QStringLiteral("Equipment club\n\n[Brannock]\ngroup=Bog Wight (Elder)\n")));

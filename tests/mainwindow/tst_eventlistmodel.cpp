@@ -1,7 +1,7 @@
-#include "historytestsupport.h"
+#include "../history/historytestsupport.h"
 
 #include "history/damageevent.h"
-#include "history/eventlistmodel.h"
+#include "mainwindow/eventlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>

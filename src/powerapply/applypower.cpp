@@ -1,4 +1,4 @@
-#include "powers/applypower.h"
+#include "powerapply/applypower.h"
 
 #include "core/globals.h"
 #include "history/objectstream.h"

@@ -1,4 +1,4 @@
-#include "powers/effectcreatures.h"
+#include "powerapply/effectcreatures.h"
 
 EffectCreatures::EffectCreatures(bool editOnly, Creature *origin)
     : m_editOnly(editOnly), m_origin(origin)

@@ -1,6 +1,6 @@
-#include "library/characters.h"
+#include "model/characters.h"
 
-#include "library/libraryfolder.h"
+#include "datafiles/libraryfolder.h"
 #include "model/creature.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
-#include "creaturefiles/portraits.h"
+#include "datafiles/portraits.h"
 
-#include "core/paths.h"
 #include "core/textutil.h"
+#include "datafiles/datapaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/objecttracker.h"
-#include "model/creaturedata.h"
+#include "records/creaturedata.h"
 
 #include <QList>
 #include <QMap>

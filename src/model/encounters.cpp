@@ -1,6 +1,6 @@
-#include "library/encounters.h"
+#include "model/encounters.h"
 
-#include "library/libraryfolder.h"
+#include "datafiles/libraryfolder.h"
 #include "model/encounterentry.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
-#include "library/monsters.h"
+#include "model/monsters.h"
 
-#include "library/libraryfolder.h"
+#include "datafiles/libraryfolder.h"
 #include "model/creature.h"
 
 #include <utility>

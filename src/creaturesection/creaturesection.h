@@ -26,6 +26,7 @@ QString creatureKeyValueSection(const CreatureData &data);
 QString embedKeyValueSection(const QString &text, const QString &section, bool sectionOnly);
 
 // Applies a key=value section to a record: every key it holds overrides the record's field, and
-// power records replace or add powers. With followImport an "import" line is followed.
-void readCreatureKeyValues(bool isMonster, const QByteArray &bytes, CreatureData &data,
+// power records replace or add powers. With followImport the reading stops at an "import" line,
+// and the result tells the caller to follow it: the section knows nothing of creature files.
+bool readCreatureKeyValues(bool isMonster, const QByteArray &bytes, CreatureData &data,
                            const QString &dataFolder, bool followImport);

@@ -1,6 +1,6 @@
-#include "library/libraryfolder.h"
+#include "datafiles/libraryfolder.h"
 
-#include "library/loadprogress.h"
+#include "datafiles/loadprogress.h"
 
 #include <QDir>
 

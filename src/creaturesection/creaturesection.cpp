@@ -1,11 +1,10 @@
-#include "model/creaturesection.h"
+#include "creaturesection/creaturesection.h"
 
 #include "core/textutil.h"
-#include "creaturefiles/creatureloader.h"
-#include "creaturefiles/portraits.h"
-#include "model/creaturedata.h"
+#include "datafiles/portraits.h"
 #include "powers/keyvalue.h"
 #include "powers/powertext.h"
+#include "records/creaturedata.h"
 
 namespace {
 
@@ -314,7 +313,7 @@ QString embedKeyValueSection(const QString &text, const QString &section, bool s
     return embedInStatBlock(text, section);
 }
 
-void readCreatureKeyValues(bool isMonster, const QByteArray &bytes, CreatureData &data,
+bool readCreatureKeyValues(bool isMonster, const QByteArray &bytes, CreatureData &data,
                            const QString &dataFolder, bool followImport)
 {
     KeyValueReader reader(bytes);
@@ -325,15 +324,11 @@ void readCreatureKeyValues(bool isMonster, const QByteArray &bytes, CreatureData
             readPower(reader, value, data, isMonster);
         } else if (key == QLatin1String("import")) {
             data.importPath = value;
-            if (!followImport)
-                continue;
-            // The linked file gives the whole record; the section, read again on top of it,
-            // overrides what it holds.
-            loadCreatureFile(isMonster, value, data, dataFolder, false);
-            readCreatureKeyValues(isMonster, bytes, data, dataFolder, false);
-            return;
+            if (followImport)
+                return true;
         } else {
             readKey(key, value, data, dataFolder);
         }
     }
+    return false;
 }

@@ -2,7 +2,7 @@
 
 #include "core/objecttracker.h"
 #include "model/creatureindex.h"
-#include "model/creaturedata.h"
+#include "records/creaturedata.h"
 
 #include <QList>
 #include <QObject>

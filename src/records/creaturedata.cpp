@@ -1,4 +1,4 @@
-#include "model/creaturedata.h"
+#include "records/creaturedata.h"
 
 void CreatureData::setDefaults()
 {

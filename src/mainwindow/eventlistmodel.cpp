@@ -1,4 +1,4 @@
-#include "history/eventlistmodel.h"
+#include "mainwindow/eventlistmodel.h"
 
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
