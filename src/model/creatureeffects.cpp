@@ -1,0 +1,151 @@
+#include "model/creature.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+
+// The creature's list of effects and the grouped rows the windows show of it.
+
+void Creature::addEffect(Effect *effect)
+{
+    m_effects.append(effect);
+    sortEffects();
+}
+
+void Creature::insertEffect(int index, Effect *effect)
+{
+    m_effects.insert(index, effect);
+    sortEffects();
+}
+
+int Creature::removeEffect(Effect *effect)
+{
+    const int index = indexOfEffect(effect);
+    if (index < 0) {
+        emit doCreatureEffectsChanged(this);
+        emit doCreatureUpdated(this);
+        return index;
+    }
+    m_effects.removeAt(index);
+    sortEffects();
+    return index;
+}
+
+void Creature::removeEffectsWithId(int groupId)
+{
+    m_effects.removeIf([groupId](const Effect *effect) { return effect->groupId() == groupId; });
+    sortEffects();
+}
+
+// Effects without a group come first in list order, then each group in order of its id; a group
+// of more than one effect gets a heading row listing them all, followed by a row for each.
+void Creature::sortEffects()
+{
+    QList<Effect *> ordered = m_effects;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Effect *a, const Effect *b) {
+        return a->groupId() < b->groupId();
+    });
+    QHash<int, int> groupSizes;
+    for (const Effect *effect : std::as_const(ordered)) {
+        if (effect->groupId() != 0)
+            ++groupSizes[effect->groupId()];
+    }
+
+    m_effectEntries.clear();
+    int heading = -1;
+    for (Effect *effect : std::as_const(ordered)) {
+        const int groupId = effect->groupId();
+        if (heading >= 0 && m_effectEntries.at(heading).groupId == groupId) {
+            m_effectEntries[heading].effects.append(effect);
+            m_effectEntries.append({EffectEntry::Member, groupId, {effect}});
+            continue;
+        }
+        heading = -1;
+        if (groupId != 0 && groupSizes.value(groupId) > 1) {
+            heading = int(m_effectEntries.size());
+            m_effectEntries.append({EffectEntry::Heading, groupId, {effect}});
+            m_effectEntries.append({EffectEntry::Member, groupId, {effect}});
+        } else {
+            m_effectEntries.append({EffectEntry::Single, groupId, {effect}});
+        }
+    }
+    emit doCreatureEffectsChanged(this);
+    emit doCreatureUpdated(this);
+}
+
+Effect *Creature::effectAt(int index) const
+{
+    return m_effects.value(index, nullptr);
+}
+
+int Creature::indexOfEffect(const Effect *effect) const
+{
+    return int(m_effects.lastIndexOf(const_cast<Effect *>(effect)));
+}
+
+QString Creature::effectText(int index) const
+{
+    const Effect *effect = effectAt(index);
+    return effect ? effect->text() : QString();
+}
+
+QString Creature::effectsText() const
+{
+    QStringList names;
+    for (const Effect *effect : m_effects)
+        names << effect->nameText();
+    return names.join(QStringLiteral("; "));
+}
+
+const EffectEntry *Creature::effectEntryAt(int index) const
+{
+    if (index < 0 || index >= m_effectEntries.size())
+        return nullptr;
+    return &m_effectEntries.at(index);
+}
+
+QString Creature::effectEntryText(int index) const
+{
+    const EffectEntry *entry = effectEntryAt(index);
+    return entry ? entry->text() : QString();
+}
+
+bool Creature::isEffectEntryGroupMember(int index) const
+{
+    const EffectEntry *entry = effectEntryAt(index);
+    return entry && entry->isGroupMember();
+}
+
+void Creature::addDefenseModifiers(StatModifiers &modifiers) const
+{
+    for (const Effect *effect : m_effects)
+        effect->addDefenseModifiers(modifiers);
+}
+
+// Each tick is an event of its own, which may change the list: the scans walk a copy.
+void Creature::applyOngoingDamage()
+{
+    const QList<Effect *> effects = m_effects;
+    for (Effect *effect : effects)
+        effect->applyOngoingDamage(this);
+}
+
+void Creature::applyRegeneration()
+{
+    const QList<Effect *> effects = m_effects;
+    for (Effect *effect : effects)
+        effect->applyRegeneration(this);
+}
+
+void Creature::effectEntriesEndingAtEndOfTurn(QList<EffectEntry> &entries,
+                                              const Creature *turnCreature, bool onlyGood) const
+{
+    for (const EffectEntry &entry : m_effectEntries) {
+        if (entry.isGroupMember())
+            continue;
+        const Effect *effect = entry.firstEffect();
+        if (effect && effect->endsAtEndOfTurn(turnCreature, onlyGood))
+            entries.append(entry);
+    }
+}
