@@ -1,7 +1,7 @@
 #include "history/event.h"
 
 #include "core/globals.h"
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
 #include "model/encounter.h"

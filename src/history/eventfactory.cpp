@@ -1,13 +1,13 @@
+#include "history/creaturesetevents.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
 #include "history/event.h"
-#include "history/creaturesetevents.h"
 #include "history/healevent.h"
-#include "history/objectstream.h"
 #include "history/restevents.h"
 #include "history/rosterevents.h"
 #include "history/settemphpevent.h"
 #include "history/turnevents.h"
+#include "logstream/objectstream.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
 #include "history/healevent.h"
 
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
 #include "model/effect.h"

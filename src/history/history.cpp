@@ -5,8 +5,8 @@
 #include "core/version.h"
 #include "datafiles/datapaths.h"
 #include "history/event.h"
-#include "history/objectstream.h"
 #include "history/stepevents.h"
+#include "logstream/objectstream.h"
 #include "model/encounter.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/characters.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"

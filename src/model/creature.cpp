@@ -5,10 +5,6 @@
 #include "core/switchboard.h"
 #include "core/textutil.h"
 #include "creaturesection/creaturesection.h"
-#include "history/effectevents.h"
-#include "history/history.h"
-#include "history/rosterevents.h"
-#include "history/turnevents.h"
 #include "model/characters.h"
 #include "model/encounter.h"
 #include "model/monsters.h"
@@ -26,13 +22,6 @@ int damageCounter = 0;
 bool encounterIsRunning()
 {
     return Globals::encounter && Globals::encounter->isRunning();
-}
-
-// Direct edits are recorded before the event that follows them. False when the log refused
-// one of them, which closes the stream passed.
-bool commitPendingEdits(ObjectStream *log)
-{
-    return !Globals::encounter || Globals::encounter->commitPendingChanges(log);
 }
 
 } // namespace
@@ -499,25 +488,6 @@ void Creature::resetAfterEncounter()
     emit doCreatureUpdated(this);
 }
 
-void Creature::checkDeath(bool noAdvance)
-{
-    if (!isDead(false) || !Globals::history || !Globals::encounter)
-        return;
-    ObjectStream *log = Globals::history->logStream(false);
-    if (!log)
-        return;
-    const Creature *current = Globals::encounter->currentCreature();
-    if (!commitPendingEdits(log))
-        return;
-    // A death the log refused left the creature in the order: nothing may follow from it.
-    if (!Globals::history->add(new DiedEvent(this, log), false))
-        return;
-    if (Globals::encounter->count() == 0)
-        Globals::history->add(new StopEncounterEvent(log, false), false);
-    else if (!noAdvance && current == this && Globals::mainWindow)
-        Globals::mainWindow->advanceTurn();
-}
-
 void Creature::removeFromLibrary()
 {
     if (m_data.isMonster) {
@@ -633,27 +603,6 @@ void Creature::updateModified()
         Globals::encounter->setPendingEdits();
 }
 
-bool Creature::commitEdits(ObjectStream *log)
-{
-    if (m_data.isMonster || !Globals::history)
-        return true;
-    const bool inOrder = Globals::encounter && Globals::encounter->indexOf(this) >= 0;
-    if (!m_takenPart && !inOrder)
-        return true;
-    if (!log)
-        log = Globals::history->logStream(false);
-    if (!log)
-        return true;
-    // The rename goes first: a replay then finds the creature under its new name when it reads
-    // the vitality record, which names it so.
-    if (m_data.name != m_loggedName
-        && !Globals::history->add(new RenameCreatureEvent(m_loggedName, m_data.name, log), false))
-        return false;
-    if (vitality() != loggedVitality())
-        return Globals::history->add(new SetVitalityEvent(vitality(), log), false);
-    return true;
-}
-
 QString Creature::textWithSection(const QString &text, bool sectionOnly) const
 {
     return embedKeyValueSection(text, creatureKeyValueSection(m_data), sectionOnly);
@@ -668,37 +617,6 @@ void Creature::refreshText()
 {
     m_data.text = renderText(false);
     emit doCreatureUpdated(this);
-}
-
-void Creature::startOfTurn(Creature *turnCreature)
-{
-    ObjectStream *log = Globals::history ? Globals::history->logStream(false) : nullptr;
-    if (!log)
-        return;
-    const QList<Effect *> effects = m_effects;
-    for (Effect *effect : effects) {
-        if (!effect->endsAtStartOfTurn(turnCreature))
-            continue;
-        // A refused event closes the log the stream belongs to, so the scan stops there.
-        if (!commitPendingEdits(log)
-            || !Globals::history->add(new RemoveAtStartOfTurnEvent(this, effect, log), false))
-            return;
-    }
-}
-
-void Creature::endOfEncounter()
-{
-    ObjectStream *log = Globals::history ? Globals::history->logStream(false) : nullptr;
-    if (!log)
-        return;
-    const QList<Effect *> effects = m_effects;
-    for (Effect *effect : effects) {
-        if (!effect->hasDuration())
-            continue;
-        if (!commitPendingEdits(log)
-            || !Globals::history->add(new RemoveAtEndOfEncounterEvent(this, effect, log), false))
-            return;
-    }
 }
 
 bool Creature::sectionFlag(int key) const

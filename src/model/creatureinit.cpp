@@ -1,6 +1,6 @@
 #include "model/creatureinit.h"
 
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/creature.h"
 
 void writeCreatureInitList(const QList<CreatureInit> &records, ObjectStream &stream)

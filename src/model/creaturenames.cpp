@@ -1,7 +1,7 @@
 #include "model/creaturenames.h"
 
 #include "core/globals.h"
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/characters.h"
 #include "model/creature.h"
 #include "model/monsters.h"

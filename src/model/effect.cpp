@@ -1,10 +1,7 @@
 #include "model/effect.h"
 
 #include "core/globals.h"
-#include "history/damageevent.h"
-#include "history/healevent.h"
-#include "history/history.h"
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/encounter.h"
 
@@ -21,13 +18,6 @@ Effect::AmountQuestion &amountQuestion()
 {
     static Effect::AmountQuestion question;
     return question;
-}
-
-// Direct edits are recorded before the tick. False when the log refused one of them, which
-// closes the stream passed.
-bool commitPendingEdits(ObjectStream *log)
-{
-    return !Globals::encounter || Globals::encounter->commitPendingChanges(log);
 }
 
 bool sameSide(const Creature *a, const Creature *b)
@@ -210,40 +200,6 @@ bool Effect::needsSavingThrow(const Creature *creature) const
 bool Effect::hasDuration() const
 {
     return m_data.duration != EffectDuration::Special;
-}
-
-void Effect::applyOngoingDamage(Creature *creature)
-{
-    if (m_data.kind != EffectKind::OngoingDamage)
-        return;
-    int amount = m_data.amount;
-    // Immunities, resistances and vulnerabilities may change what one tick really deals.
-    if (m_data.mode == EffectMode::AskAmount || !creature->resistancesHtml(false, true).isEmpty())
-        amount = askAmount(creature);
-    if (amount <= 0 || !Globals::history)
-        return;
-    ObjectStream *log = Globals::history->logStream(false);
-    if (!log || !commitPendingEdits(log))
-        return;
-    Globals::history->add(
-        new OnGoingDamageEvent(m_data.source, m_data.origin, creature, amount, m_data.text, log),
-        false);
-}
-
-void Effect::applyRegeneration(Creature *creature)
-{
-    if (m_data.kind != EffectKind::Regeneration)
-        return;
-    int amount = m_data.amount;
-    if (m_data.mode == EffectMode::AskAmount
-        && creature->state().hitPoints < creature->data().maxHitPoints)
-        amount = askAmount(creature);
-    if (amount <= 0 || !Globals::history)
-        return;
-    ObjectStream *log = Globals::history->logStream(false);
-    if (!log || !commitPendingEdits(log))
-        return;
-    Globals::history->add(new RegenerationEvent(m_data.source, creature, amount, log), false);
 }
 
 void Effect::addDefenseModifiers(StatModifiers &modifiers) const

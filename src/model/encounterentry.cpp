@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
 #include "model/encounters.h"

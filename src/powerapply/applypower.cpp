@@ -1,7 +1,7 @@
 #include "powerapply/applypower.h"
 
 #include "core/globals.h"
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/encounter.h"
 #include "powers/creaturepower.h"
 #include "powers/powerstep.h"

@@ -7,7 +7,7 @@
 #include "history/damageevent.h"
 #include "history/effectevents.h"
 #include "history/history.h"
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "mainwindow/mainwindow.h"
 #include "model/characters.h"
 #include "model/creature.h"

@@ -5,7 +5,7 @@
 #include "datafiles/datapaths.h"
 #include "history/event.h"
 #include "history/history.h"
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 #include "model/characters.h"
 #include "model/creature.h"
 #include "model/creaturerecords.h"

@@ -1,4 +1,4 @@
-#include "history/objectstream.h"
+#include "logstream/objectstream.h"
 
 #include "core/version.h"
 
