@@ -3,6 +3,7 @@
 #include "core/textutil.h"
 #include "datafiles/portraits.h"
 #include "powers/keyvalue.h"
+#include "powers/powerlist.h"
 #include "powers/powertext.h"
 #include "records/creaturedata.h"
 
@@ -230,15 +231,15 @@ void readKey(const QString &key, const QString &value, CreatureData &data,
 
 // A power the record already holds keeps what the section does not change; its steps come
 // from the section alone.
-void readPower(KeyValueReader &reader, const QString &name, CreatureData &data, bool isMonster)
+void readPower(KeyValueReader &reader, const QString &name, PowerListIndex &powers)
 {
     CreaturePower power;
-    if (const CreaturePower *existing = findPower(data.powers, name))
+    if (const CreaturePower *existing = powers.find(name))
         power.copyHeaders(*existing);
     else
         power.name = name;
     power.read(reader);
-    replacePower(data.powers, name, power, !isMonster);
+    powers.replace(power);
 }
 
 } // namespace
@@ -317,11 +318,12 @@ bool readCreatureKeyValues(bool isMonster, const QByteArray &bytes, CreatureData
                            const QString &dataFolder, bool followImport)
 {
     KeyValueReader reader(bytes);
+    PowerListIndex powers(data.powers, !isMonster);
     while (reader.next()) {
         const QString key = reader.key();
         const QString value = reader.value();
         if (key == QLatin1String("power")) {
-            readPower(reader, value, data, isMonster);
+            readPower(reader, value, powers);
         } else if (key == QLatin1String("import")) {
             data.importPath = value;
             if (followImport)

@@ -1,5 +1,6 @@
 #include "powers/actions.h"
 
+#include "core/diagnostics.h"
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "core/textutil.h"
@@ -37,25 +38,30 @@ void Actions::load(const QString &folder)
         return;
     KeyValueReader reader(file.readAll());
     file.close();
+    noteLargeFile(m_filePath, reader.data().size());
     parse(reader);
 }
 
 void Actions::parse(KeyValueReader &reader)
 {
+    PowerListIndex index(m_actions, true);
     while (reader.next()) {
         if (!isNameKey(reader.key())) {
             keepUnknownRecord(reader);
             continue;
         }
         const QString name = reader.value();
-        if (CreaturePower *action = findPower(m_actions, name)) {
-            action->read(reader);
+        if (CreaturePower *action = index.find(name)) {
+            CreaturePower read;
+            read.copyHeaders(*action);
+            read.read(reader);
+            index.assign(*action, read);
             continue;
         }
         CreaturePower power;
         power.name = name;
         power.read(reader);
-        insertPowerCopy(m_actions, power, true);
+        index.insertCopy(power);
     }
     reader.rewind();
 }

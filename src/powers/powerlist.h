@@ -2,9 +2,12 @@
 
 #include "powers/creaturepower.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +35,12 @@ public:
     void append(const CreaturePower &power);
     void removeAt(int index);
     void clear() { m_powers.clear(); }
+    // -1 when the power is not in the list.
+    int indexOf(const CreaturePower *power) const;
+    // Removes, in one pass, every power for which remove is true.
+    void removeIf(const std::function<bool(const CreaturePower *)> &remove);
+    // Orders the powers by before, keeping the order of those it does not tell apart.
+    void sortStably(const std::function<bool(const CreaturePower &, const CreaturePower &)> &before);
 
 private:
     std::vector<std::unique_ptr<CreaturePower>> m_powers;
@@ -48,6 +57,49 @@ QList<CreaturePower *> copyPowerList(PowerList &list, bool sorted);
 // Keeps the list grouped by ascending action code, and within one action by name when byName is
 // set; returns the index of the copy.
 int insertPowerCopy(PowerList &list, const CreaturePower &power, bool byName);
+// Puts a list that was in that order before powers were appended to it where insertPowerCopy
+// would have put each of them.
+void sortPowerList(PowerList &list, bool byName);
 // Updates the power of that name in place when its action is unchanged; otherwise the old entry
 // goes and the copy joins its new action group.
 void replacePower(PowerList &list, const QString &name, const CreaturePower &power, bool byName);
+
+// For a reader that adds many powers to one list. findPower and insertPowerCopy walk the list for
+// every power read; here names are found through a hash, new powers are appended and the list
+// is put in order once, when the reading is done. The results are theirs, provided the list
+// changes only through this index while it is in use. A list that is out of order, and names
+// held by several powers, are handled by the walking functions.
+class PowerListIndex
+{
+public:
+    PowerListIndex(PowerList &list, bool byName);
+    ~PowerListIndex() { finish(); }
+    PowerListIndex(const PowerListIndex &) = delete;
+    PowerListIndex &operator=(const PowerListIndex &) = delete;
+
+    // findPower.
+    CreaturePower *find(const QString &name);
+    // insertPowerCopy.
+    void insertCopy(const CreaturePower &power);
+    // replacePower, for a power that keeps its name.
+    void replace(const CreaturePower &power);
+    // Assigns to a power of the list in place, where it stays even when its action changes.
+    void assign(CreaturePower &entry, const CreaturePower &power);
+    // Puts the list in its final order; the index can go on being used.
+    void finish();
+
+private:
+    void addName(const QString &name, CreaturePower *power);
+    void recountName(const QString &name);
+    bool inOrderAround(int index) const;
+
+    PowerList &m_list;
+    bool m_byName;
+    // The list was in order and only this index changed it.
+    bool m_inOrder = true;
+    bool m_sortPending = false;
+    QSet<const CreaturePower *> m_removed;
+    // The names held by exactly one power, and those held by several.
+    QHash<QString, CreaturePower *> m_single;
+    QSet<QString> m_shared;
+};

@@ -2,6 +2,7 @@
 
 #include "core/textutil.h"
 #include "creaturesection/creaturesection.h"
+#include "powers/powerlist.h"
 #include "records/creaturedata.h"
 #include "statblock/statblockparserstate.h"
 
@@ -80,6 +81,7 @@ void StatBlockParser::parse(CreatureData &result, const QString &text, const QSt
     }
     if (data.isTrap && data.type.isEmpty())
         data.type = QStringLiteral("Trap");
+    sortPowerList(data.powers, !isMonster);
     data.flavour = flavourText;
     result = data;
 }

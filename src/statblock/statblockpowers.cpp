@@ -541,5 +541,7 @@ void StatBlockParser::addParsedPower(CreaturePower &p)
     } else if (h.action == NoAction) {
         h.action = Trait;
     }
-    lastPowerIndex = insertPowerCopy(data.powers, p, !isMonster);
+    // parse() puts the powers in order once they are all read.
+    data.powers.append(p);
+    lastPowerIndex = data.powers.count() - 1;
 }

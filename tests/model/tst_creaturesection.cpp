@@ -68,6 +68,7 @@ private slots:
     void xmlKinds();
     void readingGivesBackWhatWasWritten();
     void readingOnTopOfAStatBlock();
+    void secondRecordOfANameTakesTheFirstsPlace();
     void readKeys_data();
     void readKeys();
     void importLine();
@@ -321,6 +322,25 @@ void TestCreatureSection::readingOnTopOfAStatBlock()
     QCOMPARE(readBite->current.flavor, QStringLiteral("Sharp teeth"));
     QCOMPARE(readBite->baseline.flavor, QStringLiteral("Teeth"));
     QCOMPARE(read.powers.at(1)->name, QStringLiteral("Howl"));
+}
+
+// A second record of a name is read onto the power the first one made, in its place; a record
+// that changes the action moves the power among those of its new action.
+void TestCreatureSection::secondRecordOfANameTakesTheFirstsPlace()
+{
+    const CreatureData read = readSection("power=Shove\nwhen=standard\nheader=first\n\n"
+                                          "power=Axe\nwhen=standard\n\n"
+                                          "power=Howl\nwhen=standard\n\n"
+                                          "power=Shove\nflavor=second\n\n"
+                                          "power=Howl\nwhen=trait\n",
+                                          true);
+    QStringList names;
+    for (int i = 0; i < read.powers.count(); ++i)
+        names << read.powers.at(i)->name;
+    QCOMPARE(names, QStringList({"Howl", "Shove", "Axe"}));
+    const PowerHeader &shove = read.powers.at(1)->current;
+    QCOMPARE(shove.text, QStringLiteral("first"));
+    QCOMPARE(shove.flavor, QStringLiteral("second"));
 }
 
 void TestCreatureSection::readKeys_data()
