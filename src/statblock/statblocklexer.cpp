@@ -54,36 +54,57 @@ int singleCharacterType(QChar c)
 void StatBlockParser::setText(const QString &text)
 {
     buffer = text;
-    position = 0;
+    gapStart = 0;
+    gapEnd = 0;
+    pastEnd = false;
 }
 
-// The first read at the end steps one past it, so that a single ungetChar puts the position
-// back on the end.
+int StatBlockParser::textLength() const
+{
+    return gapStart + int(buffer.size()) - gapEnd;
+}
+
+// Reading moves a character from behind the gap to before it. The first read at the end only
+// notes the end, so that a single ungetChar puts the position back on it.
 QChar StatBlockParser::nextChar()
 {
-    if (position < buffer.size())
-        return buffer.at(position++);
-    position = int(buffer.size()) + 1;
-    return QChar();
+    if (gapEnd >= buffer.size()) {
+        pastEnd = true;
+        return QChar();
+    }
+    const QChar c = buffer.at(gapEnd++);
+    buffer[gapStart++] = c;
+    return c;
 }
 
 QChar StatBlockParser::peekChar(int offset) const
 {
-    const int at = position + offset;
-    if (at < 0 || at >= buffer.size())
+    const int at = gapStart + (pastEnd ? 1 : 0) + offset;
+    if (at < 0 || at >= textLength())
         return QChar();
-    return buffer.at(at);
+    return buffer.at(at < gapStart ? at : at - gapStart + gapEnd);
 }
 
 void StatBlockParser::ungetChar()
 {
-    if (position > 0)
-        --position;
+    if (pastEnd) {
+        pastEnd = false;
+        return;
+    }
+    if (gapStart > 0)
+        buffer[--gapEnd] = buffer.at(--gapStart);
 }
 
+// A full gap grows by the size of the text, so that putting characters back costs a constant
+// time each, however long the text.
 void StatBlockParser::insertChar(QChar c)
 {
-    buffer.insert(qMin(position, int(buffer.size())), c);
+    if (gapStart == gapEnd) {
+        const int grow = qMax(16, int(buffer.size()));
+        buffer.insert(gapStart, QString(grow, QChar()));
+        gapEnd += grow;
+    }
+    buffer[--gapEnd] = c;
 }
 
 StatBlockToken StatBlockParser::lookupKeyword(const QString &text)

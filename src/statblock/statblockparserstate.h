@@ -122,8 +122,14 @@ public:
     QList<StatBlockLine> pendingLines;
     StatBlockToken lookAhead;
     bool isMonster;
+    // The text being read, with a gap at the read position, so that a line feed put back into a
+    // trap's text costs no copy of the rest: the text before the position is
+    // buffer[0, gapStart), the text from it on buffer[gapEnd, end). pastEnd is set once the end
+    // has been read.
     QString buffer;
-    int position = 0;
+    int gapStart = 0;
+    int gapEnd = 0;
+    bool pastEnd = false;
     CreatureData data;
     // The italic flavour lines of a trap, as rich text. CreatureData has no field for them yet,
     // so parse() leaves them here.
@@ -143,4 +149,5 @@ private:
     int powerHeaderType(StatBlockLine &copy);
     int powerTextType(StatBlockLine &copy, int resultType);
     void repairTrapLine(int tokenType);
+    int textLength() const;
 };
