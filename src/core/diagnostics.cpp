@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QGlobalStatic>
 #include <QTextStream>
+#include <QtDebug>
 
 #include <cstdlib>
 
 namespace {
+
+constexpr qint64 LargeFileSize = 1024 * 1024;
 
 // Held in a global static so that a message arriving during static destruction finds no file
 // rather than a destroyed one.
@@ -124,4 +127,11 @@ QString logFilePath()
     const QString folder = logFolder.isDestroyed() || logFolder->isEmpty() ? QDir::homePath()
                                                                            : *logFolder;
     return QDir(folder).filePath(QStringLiteral("skmh.log"));
+}
+
+void noteLargeFile(const QString &path, qint64 size)
+{
+    if (size > LargeFileSize)
+        qInfo().noquote()
+            << QStringLiteral("Reading %1, a large file of %2 bytes").arg(path).arg(size);
 }

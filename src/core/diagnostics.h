@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // Diagnostics go through Qt's message handler. Until the main window exists they are appended to
 // "skmh.log"; from then on they are shown in the main window's log view. A fatal message ends
@@ -14,3 +15,7 @@ void closeLogFile();
 // the next message.
 void setLogFileFolder(const QString &folder);
 QString logFilePath();
+
+// Notes in the log that an outside file is far larger than any creature or saved-actions file
+// (over 1 MiB): it is read all the same, and reading it may take a while.
+void noteLargeFile(const QString &path, qint64 size);

@@ -1,5 +1,6 @@
 #include "creaturefiles/creatureloader.h"
 
+#include "core/diagnostics.h"
 #include "core/textutil.h"
 #include "creaturesection/creaturesection.h"
 #include "creaturexml/creaturexml.h"
@@ -61,6 +62,7 @@ bool readFileData(const QString &path, QByteArray &data)
         return false;
     const QByteArray bytes = file.readAll();
     file.close();
+    noteLargeFile(path, bytes.size());
     data = toLf(bytes);
     return true;
 }
