@@ -1,10 +1,13 @@
 // Loads monster folders of growing size and prints how fast: files per second, and the load
 // time against the time to read the same files' bytes. The cost per file must stay the same
 // whatever the size of the folder; one monster in ten shares its name with another, so the
-// numbering of equal names is part of what is measured.
+// numbering of equal names is part of what is measured. It also prints how many of these stat
+// blocks are parsed per second from memory, without files or library (target: 15,000 or more).
 
 #include "datafiles/loadprogress.h"
 #include "model/monsters.h"
+#include "records/creaturedata.h"
+#include "statblock/statblockparser.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -89,6 +92,19 @@ Figures measure(int count)
     return {count * 1e9 / double(loadNs), double(loadNs) / double(qMax<qint64>(readNs, 1))};
 }
 
+double blocksPerSecond()
+{
+    const QByteArray block = QString::fromUtf8(StatBlock).arg(QStringLiteral("Wight")).toUtf8();
+    constexpr int Count = 20000;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Count; ++i) {
+        CreatureData data;
+        parseStatBlockText(true, data, block, QString());
+    }
+    return Count * 1e9 / double(timer.nsecsElapsed());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -103,5 +119,6 @@ int main(int argc, char **argv)
     }
     std::printf("cost per file, %d against %d monsters: %.2f (1.00 = linear)\n", sizes[1], sizes[0],
                 figures[0].filesPerSecond / figures[1].filesPerSecond);
+    std::printf("parsing alone: %8.0f stat blocks/s (target >= 15000)\n", blocksPerSecond());
     return 0;
 }
