@@ -66,8 +66,10 @@ int StatBlockParser::classifyLine(StatBlockLine line, int previousType, bool bef
     if (previousType == HEADER_TITLE)
         return HEADER_TITLE;
     const int t0 = line.first().type;
-    if (t0 == Kw::Hp && line.at(1).type == StatBlockToken::Number
-        && line.at(2).type == StatBlockToken::Semicolon && line.at(3).type == Kw::Bloodied)
+    const int hpValue = line.valueAt(0);
+    if (t0 == Kw::Hp && line.at(hpValue).type == StatBlockToken::Number
+        && line.at(hpValue + 1).type == StatBlockToken::Semicolon
+        && line.at(hpValue + 2).type == Kw::Bloodied)
         return HEADER_LINE;
 
     if (isHeaderType(previousType) || isDetailType(previousType) || isFooterType(previousType)) {

@@ -2,9 +2,42 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Kw = StatBlockKeyword;
 
 namespace {
+
+// A capitalised stat keyword with its value, written on the row of another field.
+bool startsNextStat(const StatBlockLine &line, int i)
+{
+    if (!isCapitalisedWord(line.at(i)))
+        return false;
+    const StatBlockToken value = line.at(line.valueAt(i));
+    switch (line.at(i).type) {
+    case Kw::Hp:
+    case Kw::Initiative:
+    case Kw::Ac:
+    case Kw::Fortitude:
+    case Kw::Reflex:
+    case Kw::Will:
+    case Kw::Perception:
+    case Kw::Speed:
+    case Kw::Resist:
+    case Kw::Regeneration:
+    case Kw::Vulnerable:
+        return value.type == StatBlockToken::Number;
+    case Kw::Immune:
+        return value.isWord();
+    case Kw::Senses:
+        return value.type == Kw::Perception || Kw::isSense(value.type);
+    case Kw::Saving:
+        return line.at(i + 1).type == Kw::Throws;
+    default:
+        return false;
+    }
+}
 
 // Where a text field running through the header ends: before the next stat it was written
 // together with.
@@ -14,8 +47,8 @@ bool endsFieldBefore(const StatBlockLine &line, int i)
     const int next = line.at(i + 1).type;
     if ((Kw::isSense(type) && type != Kw::Blindsight) || type == Kw::Xp)
         return true;
-    return (type == Kw::Level && next == StatBlockToken::Number)
-        || (type == Kw::Action && next == Kw::Points);
+    return (type == Kw::Level && line.at(line.valueAt(i)).type == StatBlockToken::Number)
+        || (type == Kw::Action && next == Kw::Points) || startsNextStat(line, i);
 }
 
 bool endsFieldAfter(const StatBlockLine &line, int i)
@@ -23,6 +56,13 @@ bool endsFieldAfter(const StatBlockLine &line, int i)
     const int next = line.at(i + 1).type;
     return line.at(i).type == StatBlockToken::Semicolon
         && (next == Kw::Resist || next == Kw::Immune || next == Kw::Vulnerable);
+}
+
+// Three digits alone: the next group of a number whose thousands are set apart by a blank.
+bool isThousandsGroup(const StatBlockToken &token)
+{
+    return token.type == StatBlockToken::Number && token.text.size() == 3
+        && std::all_of(token.text.cbegin(), token.text.cend(), [](QChar c) { return c.isDigit(); });
 }
 
 void setWhenEmpty(QString &field, const QString &text)
@@ -57,11 +97,20 @@ void StatBlockParser::readTitle(const QString &dataFolder)
     readHeaderLine(dataFolder);
 }
 
+// Pasted text often writes a colon after a keyword; the value follows it.
+void StatBlockParser::skipColon()
+{
+    if (line.current().type == StatBlockToken::Colon)
+        line.advance();
+}
+
 // A text field may wrap onto lines that start with a lower-case word and are of no other kind.
 void StatBlockParser::readFieldText(QString &field, bool skipKeyword)
 {
-    if (skipKeyword)
+    if (skipKeyword) {
         line.advance();
+        skipColon();
+    }
     QString text;
     int start = line.cursor;
     for (;;) {
@@ -108,7 +157,7 @@ void StatBlockParser::readHeaderLine(const QString &dataFolder)
         if (type == StatBlockToken::Bullet && line.peek(0).type == Kw::Xp) {
             bulletXpHeader = true;
             line.advance();
-            readNumber(data.xp);
+            readXp();
         } else if (Kw::isSize(type) || type == Kw::Terrain
                    || (Kw::isTrapKind(type) && line.size() == 1 && data.level == 0)) {
             readTypeLine();
@@ -125,7 +174,7 @@ void StatBlockParser::readHeaderLine(const QString &dataFolder)
                 readNumber(data.level);
                 break;
             case Kw::Xp:
-                readNumber(data.xp);
+                readXp();
                 break;
             case Kw::Hp:
                 readNumber(data.maxHitPoints);
@@ -223,10 +272,24 @@ void StatBlockParser::addVision()
 void StatBlockParser::readNumber(int &field)
 {
     line.advance();
+    skipColon();
     if (line.current().type != StatBlockToken::Number)
         return;
     field = tokenNumber(line.current());
     line.advance();
+}
+
+// "XP 1 000" is one thousand, as are "XP 1,000" and "XP 1.000".
+void StatBlockParser::readXp()
+{
+    readNumber(data.xp);
+    if (line.at(line.cursor - 1).type != StatBlockToken::Number)
+        return;
+    while (isThousandsGroup(line.current()) && data.xp >= 0
+           && data.xp < std::numeric_limits<int>::max() / 1000) {
+        data.xp = data.xp * 1000 + tokenNumber(line.current());
+        line.advance();
+    }
 }
 
 void StatBlockParser::readActionPoints()
@@ -235,6 +298,7 @@ void StatBlockParser::readActionPoints()
     if (line.current().type != Kw::Points)
         return;
     line.advance();
+    skipColon();
     data.actionPoints = tokenNumber(line.current());
     line.advance();
 }
@@ -323,6 +387,7 @@ void StatBlockParser::readFooterLine()
 void StatBlockParser::readTextAfterKeyword(QString &field)
 {
     line.advance();
+    skipColon();
     const int start = line.cursor;
     line.advance();
     for (;;) {
@@ -338,6 +403,7 @@ void StatBlockParser::readTextAfterKeyword(QString &field)
 void StatBlockParser::readAbility(AbilityScore &ability)
 {
     line.advance();
+    skipColon();
     ability.modifier = Unset::Modifier;
     if (line.current().type == StatBlockToken::Number) {
         ability.score = tokenNumber(line.current());

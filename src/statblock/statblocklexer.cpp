@@ -40,6 +40,7 @@ int singleCharacterType(QChar c)
         return StatBlockToken::Apostrophe;
     case u'\u2022':
     case u'\u2726':
+    case u'\u2666':
         return StatBlockToken::Bullet;
     default:
         break;

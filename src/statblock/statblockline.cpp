@@ -49,6 +49,11 @@ bool StatBlockLine::containsType(int a, int b) const
     return false;
 }
 
+int StatBlockLine::valueAt(int keyword) const
+{
+    return at(keyword + 1).type == StatBlockToken::Colon ? keyword + 2 : keyword + 1;
+}
+
 StatBlockLine StatBlockLine::mid(int from, int to) const
 {
     StatBlockLine line;

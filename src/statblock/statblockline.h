@@ -38,6 +38,8 @@ struct StatBlockLine
     StatBlockToken peek(int k) const { return at(cursor + 1 + k); }
     void advance();
     bool containsType(int a, int b) const;
+    // The index of a keyword's value: the token after it, or after the colon that follows it.
+    int valueAt(int keyword) const;
 
     // to = -1 means to the end.
     StatBlockLine mid(int from, int to) const;

@@ -102,11 +102,13 @@ public:
     void readRole();
     void addVision();
     void readNumber(int &field);
+    void readXp();
     void readActionPoints();
     void readSavingThrows();
     void readPortrait(const QString &dataFolder);
     void readFooterHeader();
     void readFooterLine();
+    void skipColon();
     void readTextAfterKeyword(QString &field);
     void readAbility(AbilityScore &ability);
     void addSkill();
@@ -146,6 +148,7 @@ private:
     void skipLabel();
     void mergeWrappedHeader();
     void mergeWrappedText(int resultType);
+    bool isHeaderNote(int type);
     int powerHeaderType(StatBlockLine &copy);
     int powerTextType(StatBlockLine &copy, int resultType);
     void repairTrapLine(int tokenType);
