@@ -1,6 +1,8 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
 
+#include <QtDebug>
+
 namespace Kw = StatBlockKeyword;
 
 namespace {
@@ -11,6 +13,28 @@ constexpr int TextLookAhead = 12;
 bool isSingle(const StatBlockLine &line, int type)
 {
     return line.size() == 1 && line.first().type == type;
+}
+
+bool isDash(const StatBlockToken &token)
+{
+    return token.type == StatBlockToken::Minus
+        || (token.type == StatBlockToken::OtherCharacter
+            && (token.text == QStringLiteral("\u2013") || token.text == QStringLiteral("\u2014")));
+}
+
+// Where a power's text starts on its first line: "Double Attack (standard; at-will) - The
+// dragon makes two claw attacks." has a dash after the parenthesis, then a capitalised word and
+// more. 0 when the line holds no such text.
+int inlineTextDash(const StatBlockLine &line)
+{
+    int i = 0;
+    while (i < line.size() && line.at(i).type != StatBlockToken::CloseParenthesis)
+        ++i;
+    for (++i; i + 2 < line.size(); ++i) {
+        if (isDash(line.at(i)) && isCapitalisedWord(line.at(i + 1)))
+            return i;
+    }
+    return 0;
 }
 
 } // namespace
@@ -29,6 +53,13 @@ int StatBlockParser::classifyCurrentLine()
     StatBlockLine copy = line;
     int splitAt = 0;
     const int type = classifyLine(copy, lineType, beforeDefenses, &splitAt);
+    if (isHeaderNote(type)) {
+        qWarning().noquote() << QStringLiteral("Stat block \"%1\": the line \"%2\" among the stats "
+                                               "names no stat and stays in the text only")
+                                    .arg(data.group, line.join(0, -1, true, true));
+        advanceLine();
+        return classifyCurrentLine();
+    }
     if (splitAt > 0) {
         splitLine(splitAt);
         copy = line;
@@ -47,7 +78,7 @@ int StatBlockParser::classifyCurrentLine()
         }
         if (copy.first().type == Kw::Initiative) {
             const int last = copy.fromEnd(0).type;
-            if (copy.at(1).type == StatBlockToken::Number && copy.size() > 4
+            if (copy.at(copy.valueAt(0)).type == StatBlockToken::Number && copy.size() > 4
                 && (last == Kw::Trigger || last == Kw::Attack)) {
                 splitLine(copy.size() - 1);
                 return HEADER_LINE;
@@ -76,13 +107,41 @@ int StatBlockParser::classifyCurrentLine()
     return isTitle ? powerHeaderType(copy) : powerTextType(copy, POWER_DETAIL);
 }
 
-// A countermeasure is written as sentences, never as a power's first line.
+// A line among a monster's stats that names no stat, such as "Healing Surges 2" or a remark, is
+// passed over when the stats go on after it, so that the defences and speed below it are still
+// read. Before the defences an unknown line stays what it was, a trait written among them.
+bool StatBlockParser::isHeaderNote(int type)
+{
+    if (data.isTrap || lineType != HEADER_LINE)
+        return false;
+    if (type != POWER_DETAIL && (type != UNKNOWN_LINE || beforeDefenses))
+        return false;
+    for (int i = 0; i < HeaderLookAhead; ++i) {
+        const StatBlockLine next = peekLine(i);
+        if (next.isEmpty())
+            return false;
+        const int nextType = classifyLine(next, HEADER_LINE, beforeDefenses, nullptr);
+        if (nextType == HEADER_LINE)
+            return true;
+        if (nextType != UNKNOWN_LINE && nextType != POWER_DETAIL)
+            return false;
+    }
+    return false;
+}
+
+// A countermeasure is written as sentences, never as a power's first line. A monster's power
+// whose text follows its first line after a dash has that text cut off, to be the power's
+// first line of text, so that the line after it may start the next power.
 int StatBlockParser::powerHeaderType(StatBlockLine &copy)
 {
     if (data.isTrap && section == CountermeasuresSection && copy.endsWithPeriod())
         return POWER_DETAIL;
     if (copy.bracketShape() == StatBlockLine::Unclosed)
         mergeWrappedHeader();
+    if (const int dash = data.isTrap ? 0 : inlineTextDash(line)) {
+        line.removeAt(dash);
+        splitLine(dash);
+    }
     return POWER_HEADER;
 }
 

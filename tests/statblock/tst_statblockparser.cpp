@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -100,6 +102,39 @@ const char GlyphOfCinders[] =
     "Thievery DC 20: The character scratches out the glyph.\n"
     "Smother the lines with sand\n";
 
+// The older layout again, pasted with colons after the keywords, a diamond between a power's
+// parenthesis and its keywords and the thousands of its XP set apart by a blank.
+const char PastedOlderLayout[] =
+    "Cinder Drake Level 12 Elite Soldier\n"
+    "Large elemental beast (fire) XP 1 400\n"
+    "Initiative: +10 Senses Perception: +9; darkvision\n"
+    "HP: 244; Bloodied: 122\n"
+    "AC: 28; Fortitude: 26, Reflex: 24, Will: 23\n"
+    "Saving Throws: +2\n"
+    "Speed: 6, fly 8\n"
+    "Action Points: 1\n"
+    "m Molten Bite (standard; at-will) \xe2\x99\xa6 Fire\n"
+    "Reach 2; +19 vs. AC; 2d8 + 7 fire damage.\n"
+    "Alignment: Unaligned Languages: Draconic\n"
+    "Str: 24 (+13) Dex 16 (+9) Wis 17 (+9)\n";
+
+// The sectioned layout, pasted with a note among the stats and two stats run into one row.
+const char PastedSectionedLayout[] =
+    "Reed Stalker\n"
+    "Medium natural beast\n"
+    "Level 4 Lurker\n"
+    "XP 175\n"
+    "HP 44; Bloodied 22\n"
+    "Healing Surges 1\n"
+    "AC 18, Fortitude 16, Reflex 17, Will 15\n"
+    "Speed 7, swim 7 Perception +8\n"
+    "Initiative +9\n"
+    "Standard Actions\n"
+    "m Reed Lash \xe2\x9c\xa6 At-Will\n"
+    "Attack: Melee 1 (one creature); +9 vs. AC\n"
+    "Hit: 1d8 + 5 damage.\n"
+    "Str 12 (+3) Dex 18 (+6) Wis 13 (+3)\n";
+
 const QString Bullet = QStringLiteral(" &bull; ");
 
 CreatureData parsed(const QByteArray &text, bool isMonster = true)
@@ -124,6 +159,32 @@ bool hasStats(const CreatureData &data)
         || data.will != unset || data.strength.score != unset || data.dexterity.score != unset
         || data.wisdom.score != unset || data.constitution.score != unset
         || data.intelligence.score != unset || data.charisma.score != unset;
+}
+
+// The fields the table of pasted habits looks at, as text.
+QString fieldText(const CreatureData &d, const QString &field)
+{
+    const QHash<QString, int> numbers = {
+        {"hp", d.maxHitPoints}, {"initiative", d.initiativeBonus}, {"perception", d.perception},
+        {"ac", d.armourClass},  {"will", d.will},                  {"xp", d.xp},
+    };
+    if (numbers.contains(field))
+        return QString::number(numbers.value(field));
+    if (field == QLatin1String("speed"))
+        return d.speed;
+    if (field == QLatin1String("saving throws"))
+        return d.savingThrows;
+    if (field == QLatin1String("alignment"))
+        return d.alignment;
+    if (field == QLatin1String("languages"))
+        return d.languages;
+    QStringList names;
+    for (int i = 0; i < d.powers.count(); ++i)
+        names << d.powers.at(i)->name;
+    if (field == QLatin1String("powers"))
+        return names.join(QLatin1Char('|'));
+    const PowerHeader &first = d.powers.at(0)->current;
+    return field == QLatin1String("first header") ? first.text : first.description.join('|');
 }
 
 // "name|action|attack type|usage"
@@ -154,6 +215,10 @@ private slots:
     void trap();
     void titles_data();
     void titles();
+    void pastedHabits_data();
+    void pastedHabits();
+    void pastedOlderLayout();
+    void pastedSectionedLayout();
     void portraitLine();
     void garbageGivesNoUsableCreature();
     void emptyTextKeepsTheRecord();
@@ -342,6 +407,111 @@ void TestStatBlockParser::titles()
     QCOMPARE(d.group, group);
     QCOMPARE(d.subtitle, subtitle);
     QCOMPARE(d.level, level);
+}
+
+// Each line in the compendium's form and as people paste it; the pasted forms give the same
+// values.
+void TestStatBlockParser::pastedHabits_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("warns");
+
+    const QByteArray claw = "HP 30; Bloodied 15\nClaw (standard; at-will) ";
+    const QByteArray doubleAttack =
+        "HP 30; Bloodied 15\nDouble Attack (standard; at-will) - The wight claws twice.\n"
+        "Claw (standard; at-will) \xe2\x80\x93 It claws.";
+    const QByteArray defences = "\nAC 16; Fortitude 14, Reflex 13, Will 12\nSpeed 6\n";
+    const auto row = [](const char *name, const QByteArray &lines, const char *field,
+                        const QString &value, bool warns = false) {
+        QTest::newRow(name) << lines << QString::fromLatin1(field) << value << warns;
+    };
+    row("hp", "HP 30; Bloodied 15", "hp", "30");
+    row("hp, colons", "HP: 30; Bloodied: 15", "hp", "30");
+    row("initiative, colon", "Initiative: +3", "initiative", "3");
+    row("will, colon", "AC 16; Fortitude 14, Reflex 13, Will: 11", "will", "11");
+    row("speed", "Speed 6", "speed", "6");
+    row("speed, colon", "Speed: 6", "speed", "6");
+    row("alignment, colon", "Alignment: Any Languages: Common", "alignment", "Any");
+    row("languages, colon", "Alignment: Any Languages: Common", "languages", "Common");
+    row("speed then perception", "Speed 8, fly 6, overland flight 12 Perception +10", "speed",
+        "8, fly 6, overland flight 12");
+    row("perception after speed", "Speed 8, fly 6, overland flight 12 Perception +10",
+        "perception", "10");
+    row("saving throws then speed", "Saving Throws +2 Speed 8", "saving throws", "+2");
+    row("speed after saving throws", "Saving Throws +2 Speed 8", "speed", "8");
+    row("a defence named in a saving throw", "Saving Throws +2 (+4 against Will effects)",
+        "saving throws", "+2 (+4 against Will effects)");
+    row("bullet", claw + "\xe2\x80\xa2 Fire\n+7 vs. AC", "first header",
+        "(standard; at-will) &bull; <b>Fire</b>");
+    row("four-pointed star", claw + "\xe2\x9c\xa6 Fire\n+7 vs. AC", "first header",
+        "(standard; at-will) &bull; <b>Fire</b>");
+    row("diamond", claw + "\xe2\x99\xa6 Fire\n+7 vs. AC", "first header",
+        "(standard; at-will) &bull; <b>Fire</b>");
+    row("unknown line among the stats", "HP 30; Bloodied 15\nHealing Surges 2" + defences, "ac",
+        "16", true);
+    row("note among the stats", "HP 30; Bloodied 15\nIt never flees." + defences, "speed", "6",
+        true);
+    row("nothing made of a note", "HP 30; Bloodied 15\nHealing Surges 2" + defences, "powers",
+        "", true);
+    row("power text on its own line", claw + "\n+7 vs. AC; 1d6 damage.", "first text",
+        "+7 vs. AC; 1d6 damage.");
+    row("power text after a dash", doubleAttack, "first text", "The wight claws twice.");
+    row("power after power text on one line", doubleAttack, "powers", "Double Attack|Claw");
+    row("xp", "XP 1000", "xp", "1000");
+    row("xp, comma", "XP 1,000", "xp", "1000");
+    row("xp, point", "XP 1.000", "xp", "1000");
+    row("xp, blank", "XP 1 000", "xp", "1000");
+}
+
+void TestStatBlockParser::pastedHabits()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(bool, warns);
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("names no stat"));
+    QCOMPARE(fieldText(parsed("Bog Wight\nLevel 3 Brute\n" + lines), field), value);
+}
+
+void TestStatBlockParser::pastedOlderLayout()
+{
+    const CreatureData d = parsed(PastedOlderLayout);
+    QCOMPARE(d.xp, 1400);
+    QCOMPARE(d.initiativeBonus, 10);
+    QCOMPARE(d.perception, 9);
+    QCOMPARE(d.maxHitPoints, 244);
+    QCOMPARE(d.armourClass, 28);
+    QCOMPARE(d.will, 23);
+    QCOMPARE(d.savingThrows, QStringLiteral("+2"));
+    QCOMPARE(d.speed, QStringLiteral("6, fly 8"));
+    QCOMPARE(d.actionPoints, 1);
+    QCOMPARE(d.alignment, QStringLiteral("Unaligned"));
+    QCOMPARE(d.languages, QStringLiteral("Draconic"));
+    QCOMPARE(d.strength.score, 24);
+    QCOMPARE(d.strength.modifier, 13);
+    QCOMPARE(powerCodes(d), QStringList{"Molten Bite|5|3|1"});
+    QCOMPARE(d.powers.at(0)->current.text, "(standard; at-will)" + Bullet + "<b>Fire</b>");
+}
+
+void TestStatBlockParser::pastedSectionedLayout()
+{
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Stat block \"Reed Stalker\": the line \"Healing Surges 1\" among the "
+                         "stats names no stat and stays in the text only");
+    const CreatureData d = parsed(PastedSectionedLayout);
+    QCOMPARE(d.maxHitPoints, 44);
+    QCOMPARE(d.armourClass, 18);
+    QCOMPARE(d.will, 15);
+    QCOMPARE(d.speed, QStringLiteral("7, swim 7"));
+    QCOMPARE(d.perception, 8);
+    QCOMPARE(d.initiativeBonus, 9);
+    QCOMPARE(powerCodes(d), QStringList{"Reed Lash|5|3|1"});
+    QCOMPARE(d.powers.at(0)->current.description.size(), 2);
+    QCOMPARE(d.dexterity.score, 18);
+    QVERIFY(d.text.contains(QStringLiteral("Healing Surges 1")));
 }
 
 void TestStatBlockParser::portraitLine()
