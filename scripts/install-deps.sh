@@ -2,8 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing (through sudo when not root).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-          libgl-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
+          qt6-l10n-tools libgl-dev fonts-dejavu-core)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then in a normal build (whose ctest summary ends the output).
+# Installs what is missing, then builds and runs every test twice: built by clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then in a normal build by gcc (whose ctest
+# summary ends the output), so that both compilers see every change.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/install-deps.sh"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKELMARCH_SANITIZE=ON -DSKELMARCH_WERROR=ON
+cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER=clang++ \
+    -DSKELMARCH_SANITIZE=ON -DSKELMARCH_WERROR=ON
 cmake --build "$top/build-asan" -j "$jobs"
 (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs")
 
-cmake -S "$top" -B "$top/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKELMARCH_WERROR=ON
+cmake -S "$top" -B "$top/build-tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=g++ -DSKELMARCH_WERROR=ON
 cmake --build "$top/build-tests" -j "$jobs"
 cd "$top/build-tests" && ctest --output-on-failure -j "$jobs"

@@ -7,7 +7,7 @@ namespace {
 
 QRandomGenerator &generator()
 {
-    static QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    static QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
     return random;
 }
 

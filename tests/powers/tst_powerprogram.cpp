@@ -168,7 +168,9 @@ void TestPowerProgram::copiesCloneTheSteps()
     numberStep(target, 0)->number = 5;
     QCOMPARE(numberStep(source, 0)->number, 1);
 
-    target = target;
+    // Assigned to itself through a reference, as a caller may without knowing it.
+    const PowerProgram &itself = target;
+    target = itself;
     QCOMPARE(numbers(target, PowerProgram::HitList), QList<int>({5, 2}));
 
     CreaturePower power;
