@@ -1,9 +1,9 @@
 #include "core/inifile.h"
 
+#include "core/linksafety.h"
 #include "core/textutil.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -96,7 +96,7 @@ void IniFile::load(const QString &name)
 
 void IniFile::save() const
 {
-    QSaveFile file(fileName);
+    LinkFreeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

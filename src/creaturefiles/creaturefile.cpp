@@ -1,6 +1,7 @@
 #include "model/creature.h"
 
 #include "core/globals.h"
+#include "core/linksafety.h"
 #include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
 #include "creaturesection/creaturesection.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -80,7 +80,7 @@ void logCurrentValues(Creature &creature)
 bool writeCreatureFile(const QString &path, const QString &text)
 {
     const QByteArray bytes = toCrLf(text.toUtf8());
-    QSaveFile file(path);
+    LinkFreeSaveFile file(path, dataPath());
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(bytes) != bytes.size()) {

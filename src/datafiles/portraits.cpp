@@ -1,5 +1,6 @@
 #include "datafiles/portraits.h"
 
+#include "core/linksafety.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
 
@@ -110,7 +111,10 @@ QString importPortraitFile(const QString &path, const QString &dataFolder)
     const QString found = findPortraitFile(QString(), name, dataFolder);
     if (!found.isEmpty())
         return found;
-    if (!isPortraitImage(source) || !QFile::copy(source, portraitFilePath(name, dataFolder)))
+    const QString target = portraitFilePath(name, dataFolder);
+    const QString base = dataFolder.isEmpty() ? dataPath() : dataFolder;
+    if (!isPortraitImage(source) || !linkOnPath(target, base).isEmpty()
+        || !QFile::copy(source, target))
         return QString();
     return name;
 }

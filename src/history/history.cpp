@@ -1,6 +1,7 @@
 #include "history/history.h"
 
 #include "core/globals.h"
+#include "core/linksafety.h"
 #include "core/mainwindowinterface.h"
 #include "core/version.h"
 #include "datafiles/datapaths.h"
@@ -195,10 +196,12 @@ bool History::archive()
         return false;
     }
     const QString archived = archivePath(created);
-    if (!QFile::copy(path, archived)) {
-        reopenAfterArchiveFailure(tr("Cannot Create History Backup"),
-                                  tr("Unable to create History backup file: %1")
-                                      .arg(shownPath(archived)));
+    const QString link = linkOnPath(archived, dataPath());
+    if (!link.isEmpty() || !QFile::copy(path, archived)) {
+        QString text = tr("Unable to create History backup file: %1").arg(shownPath(archived));
+        if (!link.isEmpty())
+            text += QStringLiteral("<p>") + linkRefusalText(archived, link).toHtmlEscaped();
+        reopenAfterArchiveFailure(tr("Cannot Create History Backup"), text);
         return false;
     }
     // A log left in place would be reused, and overwritten event by event.
@@ -295,6 +298,12 @@ ObjectStream *History::openLog(bool quiet)
         return nullptr;
     }
     const QString path = logPath();
+    const QString link = linkOnPath(path, dataPath());
+    if (!link.isEmpty()) {
+        if (!quiet)
+            warn(tr("Cannot Create History File"), linkRefusalText(path, link).toHtmlEscaped());
+        return nullptr;
+    }
     auto *file = new QFile(path);
     if (!file->open(QIODevice::ReadWrite)) {
         delete file;

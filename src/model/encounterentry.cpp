@@ -1,6 +1,7 @@
 #include "model/encounterentry.h"
 
 #include "core/globals.h"
+#include "core/linksafety.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "logstream/objectstream.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <iterator>
@@ -471,7 +471,7 @@ bool EncounterEntry::save()
 {
     if (fileName.isEmpty())
         fileName = freeFileName(name);
-    QSaveFile out(encounterFilePath(fileName));
+    LinkFreeSaveFile out(encounterFilePath(fileName), dataPath());
     if (!out.open(QIODevice::WriteOnly))
         return false;
     const QByteArray text = fileText(true);

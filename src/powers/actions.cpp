@@ -2,6 +2,7 @@
 
 #include "core/diagnostics.h"
 #include "core/globals.h"
+#include "core/linksafety.h"
 #include "core/mainwindowinterface.h"
 #include "core/textutil.h"
 #include "powers/creaturepower.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtDebug>
 
 namespace {
@@ -86,9 +86,9 @@ void Actions::save()
 {
     if (m_filePath.isEmpty())
         return;
-    QSaveFile file(m_filePath);
+    LinkFreeSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        showWriteFailure(tr("Unable to open file: %1"));
+        showWriteFailure(tr("Unable to open file: %1"), file.errorString());
         return;
     }
     QByteArray text;
@@ -99,11 +99,14 @@ void Actions::save()
         showWriteFailure(tr("Unable to write file: %1"));
 }
 
-void Actions::showWriteFailure(const QString &text) const
+void Actions::showWriteFailure(const QString &text, const QString &reason) const
 {
-    if (Globals::mainWindow)
-        Globals::mainWindow->showMessage(tr("Write Actions Failed"),
-                                         text.arg(m_filePath.toHtmlEscaped()));
+    if (!Globals::mainWindow)
+        return;
+    QString shown = text.arg(m_filePath.toHtmlEscaped());
+    if (!reason.isEmpty())
+        shown += QStringLiteral("<p>") + reason.toHtmlEscaped();
+    Globals::mainWindow->showMessage(tr("Write Actions Failed"), shown);
 }
 
 CreaturePower *Actions::find(const QString &name)

@@ -43,7 +43,8 @@ public:
 
 private:
     void keepUnknownRecord(KeyValueReader &reader);
-    void showWriteFailure(const QString &text) const;
+    // The text names the file as %1; the reason, plain text, follows it when given.
+    void showWriteFailure(const QString &text, const QString &reason = QString()) const;
 
     QString m_filePath;
     PowerList m_actions;

@@ -1,29 +1,15 @@
 #include "core/inifile.h"
+#include "filebytes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
 
 class TestIniFile : public QObject
 {
@@ -40,6 +26,7 @@ private slots:
     void setValueReportsChanges();
     void savedFileIsPrivate();
     void unwritableFileStaysUntouched();
+    void linkedFileIsNotWrittenThrough();
 
 private:
     QString path(const QString &name) const { return QDir(m_folder->path()).filePath(name); }
@@ -196,6 +183,20 @@ void TestIniFile::unwritableFileStaysUntouched()
     ini.save();
     QVERIFY(!QFile::exists(path("no-such-folder/settings.ini")));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A settings file that is a link stays a link, and the file it points to stays as it was.
+void TestIniFile::linkedFileIsNotWrittenThrough()
+{
+    writeAll(path("elsewhere.ini"), "kept");
+    QVERIFY(QFile::link(path("elsewhere.ini"), path("settings.ini")));
+    IniFile ini;
+    ini.load(path("settings.ini"));
+    ini.setValue("k", QStringLiteral("v"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not write through")));
+    ini.save();
+    QCOMPARE(readAll(path("elsewhere.ini")), QByteArray("kept"));
+    QVERIFY(QFileInfo(path("settings.ini")).isSymLink());
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

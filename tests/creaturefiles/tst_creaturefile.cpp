@@ -10,6 +10,7 @@
 #include "model/monsters.h"
 #include "testdatafolder.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -80,6 +81,8 @@ private slots:
     void fileNames();
     void saving();
     void failedSave();
+    void savingThroughALinkIsRefused_data();
+    void savingThroughALinkIsRefused();
     void deleting();
     void powerChanges_data();
     void powerChanges();
@@ -214,6 +217,37 @@ void TestCreatureFile::failedSave()
     QVERIFY(!orc->save());
     QVERIFY(orc->isNew());
     QCOMPARE(orc->savedText(), QString());
+}
+
+void TestCreatureFile::savingThroughALinkIsRefused_data()
+{
+    QTest::addColumn<bool>("linkedFolder");
+
+    QTest::newRow("the file") << false;
+    QTest::newRow("its folder") << true;
+}
+
+// A link planted in the data folder would make the save rewrite a file outside it.
+void TestCreatureFile::savingThroughALinkIsRefused()
+{
+    QFETCH(bool, linkedFolder);
+    TestDataFolder folder;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("orc.skmh"));
+    QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    if (linkedFolder) {
+        QVERIFY(QDir(folder.filePath(QStringLiteral("Monsters"))).removeRecursively());
+        QVERIFY(QFile::link(elsewhere.path(), folder.filePath(QStringLiteral("Monsters"))));
+    } else {
+        QVERIFY(QFile::link(target, folder.filePath(QStringLiteral("Monsters/orc.skmh"))));
+    }
+
+    auto orc = newCreature(true, QStringLiteral("Orc"), QStringLiteral("Orc\nLevel 4 Brute\n"));
+    orc->setFileName(QStringLiteral("orc.skmh"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not write through")));
+    QVERIFY(!orc->save());
+    QVERIFY(orc->isNew());
+    QCOMPARE(QFileInfo(target).size(), 0);
 }
 
 void TestCreatureFile::deleting()

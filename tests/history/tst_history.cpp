@@ -137,6 +137,7 @@ private slots:
     void archive();
     void archiveWithoutLog();
     void failedArchiveKeepsRecording();
+    void nothingIsWrittenThroughLinks();
 };
 
 void TestHistory::newEventReplacesUndoneEvents()
@@ -565,6 +566,32 @@ void TestHistory::failedArchiveKeepsRecording()
     const QStringList texts = eventTexts(history);
     QVERIFY(reload(combat));
     QCOMPARE(eventTexts(history), texts);
+}
+
+// A link planted in the data folder in place of the log or of the archive folder: the history
+// writes nothing through it, neither a new log at a dangling link's target nor a copy into the
+// folder a link leads to.
+void TestHistory::nothingIsWrittenThroughLinks()
+{
+    Combat combat;
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target.log"));
+    QVERIFY(QFile::link(target, combat.logPath()));
+    WarningCatcher catcher;
+
+    QVERIFY(combat.history()->load());
+    QVERIFY(!combat.history()->logStream(false));
+    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Cannot Create History File")});
+    QVERIFY(!QFileInfo::exists(target));
+
+    QVERIFY(QFile::remove(combat.logPath()));
+    addEvents(combat, 0, 1);
+    QVERIFY(QFile::link(elsewhere.path(), combat.folder.filePath(QStringLiteral("History"))));
+    combat.window.messages.clear();
+    QVERIFY(!combat.history()->archive());
+    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Cannot Create History Backup")});
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(QFileInfo::exists(combat.logPath()));
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

@@ -4,6 +4,7 @@
 #include "model/encounterentry.h"
 #include "records/creaturedata.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -400,6 +401,15 @@ void TestEncounterEntry::saveAndRemoveFailures()
     entry.savedText.clear();
     QVERIFY(!entry.save());
     QVERIFY(entry.savedText.isEmpty());
+
+    // A link in the file's place is not written through.
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir().mkpath(encountersFolder()));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("ford.txt")),
+                        QDir(encountersFolder()).filePath(entry.fileName)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not write through")));
+    QVERIFY(!entry.save());
+    QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("ford.txt"))));
 }
 
 void TestEncounterEntry::flagsKeepTheCounts()

@@ -63,6 +63,7 @@ private slots:
     void unknownRecordKeptThroughSave();
     void withoutDataFolderNothingIsWritten();
     void writeFailureIsReported();
+    void linkedFileIsNotWrittenThrough();
     void copyFromTakesEverything();
 
 private:
@@ -260,8 +261,24 @@ void TestActions::writeFailureIsReported()
     actions.store(QString(), action(QStringLiteral("Net"), Minor));
     QCOMPARE(names(actions), QStringList{"Net"});
     const QString path = (folder + QDir::separator() + "actions.txt").toHtmlEscaped();
-    QCOMPARE(m_window.messages,
-             QStringList{"Write Actions Failed|Unable to open file: " + path});
+    QCOMPARE(m_window.messages.size(), 1);
+    QVERIFY(m_window.messages.first().startsWith("Write Actions Failed|Unable to open file: " + path));
+    m_window.messages.clear();
+}
+
+// The message says why: the file is a link, which the program does not write through.
+void TestActions::linkedFileIsNotWrittenThrough()
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("actions.txt"));
+    QVERIFY(QFile::link(target, m_folder->filePath(QStringLiteral("actions.txt"))));
+    Actions actions;
+    actions.load(m_folder->path());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not write through"));
+    actions.store(QString(), action(QStringLiteral("Net"), Minor));
+    QCOMPARE(m_window.messages.size(), 1);
+    QVERIFY(m_window.messages.first().contains("does not write through links"));
+    QVERIFY(!QFile::exists(target));
     m_window.messages.clear();
 }
 
