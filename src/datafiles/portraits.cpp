@@ -11,6 +11,8 @@
 namespace {
 
 const QString Slash = QStringLiteral("/");
+// Deeper than any portrait collection goes; with links left out, it only bounds the search.
+constexpr int MaxSearchDepth = 16;
 
 QString &portraitFolderMemory()
 {
@@ -53,6 +55,33 @@ bool isPortraitImage(const QString &path)
         && suffixes.contains(info.suffix().toLower()) && QImageReader(path).canRead();
 }
 
+// Depth first in one name order for folders and files, so a folder that sorts before the file
+// is searched first. Linked folders are not entered: two links to "." would keep the search
+// going for ever.
+QString findPortraitFileAt(const QString &folder, const QString &fileName, const QString &root,
+                           int depth)
+{
+    const QString start = ensureEndsWith(folder, QDir::separator());
+    const QFileInfoList entries = QDir(start).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString entryName = entry.fileName();
+        if (entryName.startsWith(QLatin1Char('.')))
+            continue;
+        if (entry.isDir()) {
+            if (entry.isSymLink() || depth >= MaxSearchDepth)
+                continue;
+            const QString found = findPortraitFileAt(start + entryName, fileName, root, depth + 1);
+            if (!found.isEmpty())
+                return found;
+        } else if (entryName == fileName) {
+            return textAfterFirst(QDir::fromNativeSeparators(start + fileName),
+                                  QDir::fromNativeSeparators(root));
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder)
@@ -69,31 +98,12 @@ QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder)
     return portrait;
 }
 
-// Depth first in one name order for folders and files, so a folder that sorts before the file
-// is searched first.
 QString findPortraitFile(const QString &folder, const QString &fileName, const QString &dataFolder)
 {
     const QString root = portraitsFolder(dataFolder);
     if (root.isEmpty() || fileName.isEmpty())
         return QString();
-    const QString start = ensureEndsWith(folder.isEmpty() ? root : folder, QDir::separator());
-    const QFileInfoList entries = QDir(start).entryInfoList(
-        QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &entry : entries) {
-        const QString entryName = entry.fileName();
-        if (entryName.startsWith(QLatin1Char('.')))
-            continue;
-        if (entry.isDir()) {
-            const QString found = findPortraitFile(start + entryName + QDir::separator(), fileName,
-                                                   dataFolder);
-            if (!found.isEmpty())
-                return found;
-        } else if (entryName == fileName) {
-            return textAfterFirst(QDir::fromNativeSeparators(start + fileName),
-                                  QDir::fromNativeSeparators(root));
-        }
-    }
-    return QString();
+    return findPortraitFileAt(folder.isEmpty() ? root : folder, fileName, root, 0);
 }
 
 QString importPortraitFile(const QString &path, const QString &dataFolder)

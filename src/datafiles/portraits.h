@@ -8,7 +8,8 @@
 // A name that would lead out of "Portraits" is only looked for by its own file name.
 QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder);
 // The path, relative to "Portraits" with "/" separators, of the first file of that name at or
-// below the folder; empty when none.
+// below the folder; empty when none. Linked folders are not searched, nor folders deeper than
+// any portrait collection goes.
 QString findPortraitFile(const QString &folder, const QString &fileName, const QString &dataFolder);
 // The portrait name to store for an image file anywhere on disk. An image outside "Portraits"
 // is copied into it unless a file of its name is already there; empty when the file is not an

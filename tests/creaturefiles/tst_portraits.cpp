@@ -43,6 +43,7 @@ class TestPortraits : public QObject
 private slots:
     void lookup_data();
     void lookup();
+    void linkedFoldersAreNotSearched();
     void importing();
     void creaturePortrait();
     void rememberedFolders();
@@ -80,6 +81,25 @@ void TestPortraits::lookup()
     QCOMPARE(findPortraitFile(QString(), fileName, QString()), found);
     const QPixmap portrait = loadPortrait(name, folder.path());
     QCOMPARE(portrait.width(), width);
+}
+
+// Two links to "." would make the search list folders for ever, and a link may lead anywhere:
+// the search stays in the folders that are really below "Portraits".
+void TestPortraits::linkedFoldersAreNotSearched()
+{
+    TestDataFolder folder;
+    writePortraits(folder);
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile(elsewhere.filePath(QStringLiteral("shared.png"))).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(QStringLiteral("."), folder.filePath(QStringLiteral("Portraits/a"))));
+    QVERIFY(QFile::link(QStringLiteral("."), folder.filePath(QStringLiteral("Portraits/b/c"))));
+    QVERIFY(QFile::link(elsewhere.path(), folder.filePath(QStringLiteral("Portraits/Shared"))));
+
+    QCOMPARE(findPortraitFile(QString(), QStringLiteral("missing.png"), QString()), QString());
+    QCOMPARE(findPortraitFile(QString(), QStringLiteral("shared.png"), QString()), QString());
+    QCOMPARE(findPortraitFile(QString(), QStringLiteral("orc.png"), QString()),
+             QStringLiteral("Monsters/orc.png"));
+    QVERIFY(loadPortrait(QStringLiteral("missing.png"), QString()).isNull());
 }
 
 void TestPortraits::importing()
