@@ -46,23 +46,29 @@ QString archivePath(const QString &created)
            + QStringLiteral("history_%1.log").arg(name);
 }
 
-// Whether the log's data ends cleanly at the offset: with its end marker, or with nothing at all.
-// Anything else there is the start of a record that was cut short.
-bool endsCleanlyAt(const QString &path, qint64 offset)
+// What stands in the log behind the last event the replay could read.
+enum class LogTail {
+    // Nothing but the end marker, or nothing at all: the data ends where it should.
+    Clean,
+    // The start of an event that was being written when the program stopped, running to the end
+    // of the file: it holds no complete event.
+    Unfinished,
+    // Anything else: bytes that may hold further events.
+    Unread,
+};
+
+LogTail tailOf(const ObjectStream &log, const QString &path, qint64 offset)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
-        return true;
-    const QByteArray tail = file.read(2);
-    return tail.isEmpty() || tail == QByteArray(2, '\0');
-}
-
-QString unusedPath(const QString &stem)
-{
-    QString path = stem + QStringLiteral(".log");
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = stem + QStringLiteral("-%1.log").arg(n);
-    return path;
+        return LogTail::Unread;
+    const QByteArray tail = file.readAll();
+    if (tail.isEmpty() || tail.startsWith(QByteArray(2, '\0')))
+        return LogTail::Clean;
+    // Every event's group opens with its type record, a 4-byte int: tag 300 and length 4.
+    static const QByteArray eventStart = QByteArray::fromHex("2c0104");
+    const bool oneEventAtMost = tail.indexOf(eventStart, 1) < 0;
+    return oneEventAtMost && log.readEnd() == file.size() ? LogTail::Unfinished : LogTail::Unread;
 }
 
 } // namespace
@@ -97,9 +103,9 @@ ObjectStream *History::logStream(bool quiet)
         return log;
     if (!quiet) {
         warn(tr("History File Kept"),
-             tr("The history file, <b>%1</b>, holds events that this version does not know and "
-                "could not be copied aside, so nothing more is recorded in it. Clear the history "
-                "to start a new one.")
+             tr("The history file, <b>%1</b>, could not be read to its end and could not be "
+                "copied aside, so nothing more is recorded in it. Clear the history to start a "
+                "new one.")
                  .arg(shownPath(logPath())));
     }
     return nullptr;
@@ -361,22 +367,15 @@ bool History::stepBackOnce()
 bool History::replay(ObjectStream *log)
 {
     bool ok = true;
-    bool cut = false;
     int replayed = 0;
     QElapsedTimer sincePause;
     sincePause.start();
     for (;;) {
         const qint64 start = log->position();
-        Event *event = createEventFromStream(log, &ok, &cut);
+        Event *event = createEventFromStream(log, &ok);
         if (!event) {
-            if (!ok) {
-                // New events replace the unknown ones, or the next replay would stop at them
-                // again and never reach what was recorded after them.
-                log->seek(start);
-                keepUnknownLogAside();
-            } else if (!cut) {
-                cut = !endsCleanlyAt(logPath(), log->position());
-            }
+            // New events belong right behind the last event replayed.
+            log->seek(start);
             break;
         }
         add(event, true);
@@ -386,34 +385,63 @@ bool History::replay(ObjectStream *log)
             sincePause.restart();
         }
     }
-    if (cut) {
-        warn(tr("Damaged History File"),
-             tr("The history file, <b>%1</b>, was cut short: what followed its last complete "
-                "event has been dropped. %n event(s) were recovered.",
-                nullptr, replayed)
-                 .arg(shownPath(logPath())));
-    }
+    settleUnreadTail(log, ok, replayed);
     return ok;
 }
 
-void History::keepUnknownLogAside()
+// New events would overwrite whatever the replay could not read, so those bytes are kept in a
+// copy of the whole log first; the log is then cut behind the replayed events, and the next start
+// reads it cleanly. Only an unfinished last event, which holds nothing complete, is cut off
+// without a copy. Without a copy, the log is only read.
+void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
 {
-    const QString copy = unusedPath(dataPath(true) + QStringLiteral("history.unknown-")
-                                    + timestampText());
-    if (QFile::copy(logPath(), copy)) {
-        warn(tr("History File Kept"),
-             tr("The history file, <b>%1</b>, holds events that this version does not know. It "
-                "has been kept as <b>%2</b>; new events are recorded in place of the unknown "
-                "ones.")
-                 .arg(shownPath(logPath()), shownPath(copy)));
+    const QString path = logPath();
+    const qint64 stop = log->position();
+    const LogTail tail = known ? tailOf(*log, path, stop) : LogTail::Unread;
+    if (tail == LogTail::Clean)
+        return;
+    if (tail == LogTail::Unfinished) {
+        log->truncate();
+        warn(tr("Damaged History File"),
+             tr("The history file, <b>%1</b>, was cut short: its last event was not written "
+                "completely and has been dropped. %n event(s) were recovered.",
+                nullptr, replayed)
+                 .arg(shownPath(path)));
         return;
     }
-    m_writeProtected = true;
-    warn(tr("History File Kept"),
-         tr("The history file, <b>%1</b>, holds events that this version does not know and could "
-            "not be copied aside. It is left as it is, and nothing more is recorded in it until "
-            "the history is cleared.")
-             .arg(shownPath(logPath())));
+
+    const QString copy =
+        log->keepCopy(known ? QStringLiteral("corrupt") : QStringLiteral("unknown"));
+    if (copy.isEmpty()) {
+        m_writeProtected = true;
+        warn(known ? tr("Damaged History File") : tr("History File Kept"),
+             known ? tr("The history file, <b>%1</b>, could not be read beyond byte %2, and it "
+                        "could not be copied aside. %n event(s) before that point were "
+                        "recovered. The file is left as it is, and nothing more is recorded in "
+                        "it until the history is cleared.",
+                        nullptr, replayed)
+                         .arg(shownPath(path))
+                         .arg(stop)
+                   : tr("The history file, <b>%1</b>, holds events that this version does not "
+                        "know and could not be copied aside. It is left as it is, and nothing "
+                        "more is recorded in it until the history is cleared.")
+                         .arg(shownPath(path)));
+        return;
+    }
+    log->truncate();
+    warn(known ? tr("Damaged History File") : tr("History File Kept"),
+         known ? tr("The history file, <b>%1</b>, is damaged: it could not be read beyond byte "
+                    "%2. %n event(s) before that point were recovered. The whole file has been "
+                    "kept as <b>%3</b>, where the rest can still be found; new events are "
+                    "recorded behind the recovered ones.",
+                    nullptr, replayed)
+                     .arg(shownPath(path))
+                     .arg(stop)
+                     .arg(shownPath(copy))
+               : tr("The history file, <b>%1</b>, holds events that this version does not know. "
+                    "It has been kept as <b>%2</b>; new events are recorded in place of the "
+                    "unknown ones.")
+                     .arg(shownPath(path), shownPath(copy)));
 }
 
 void History::reopenAfterArchiveFailure(const QString &title, const QString &text)

@@ -51,7 +51,8 @@ public:
     // log stays where it is.
     bool archive();
     // Replays the log. False when it holds an event type this program does not know: the
-    // events before it stay applied, and the log is kept aside before anything overwrites it.
+    // events before it stay applied. Whatever could not be read is kept in a copy of the log
+    // before anything overwrites it; a last event cut short is dropped.
     bool load();
     // The latest events shown to the players, newest first, not reaching back past the latest
     // encounter start.
@@ -72,13 +73,16 @@ private:
     bool stepForwardOnce();
     bool stepBackOnce();
     bool replay(ObjectStream *log);
-    void keepUnknownLogAside();
+    // Before anything overwrites what the replay stopped at; known is false when it stopped at
+    // an event type this program does not know.
+    void settleUnreadTail(ObjectStream *log, bool known, int replayed);
     void reopenAfterArchiveFailure(const QString &title, const QString &text);
 
     QList<Event *> m_events;
     int m_current = -1;
     std::unique_ptr<ObjectStream> m_log;
-    // Set when a log holding unknown events could not be copied aside: it is read, never written.
+    // Set when a log that could not be read to its end could not be copied aside: it is read,
+    // never written.
     bool m_writeProtected = false;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

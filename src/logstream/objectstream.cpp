@@ -1,5 +1,7 @@
 #include "logstream/objectstream.h"
 
+#include "core/globals.h"
+#include "core/mainwindowinterface.h"
 #include "core/version.h"
 
 #include <QDebug>
@@ -147,10 +149,12 @@ QString deviceName(const QIODevice *device)
     return file ? file->fileName() : QStringLiteral("history log");
 }
 
-// The combat layer has no message boxes; its warnings reach the user through the log window.
+// Shown by the main window when there is one; the diagnostics keep them in any case.
 void showWarning(const QString &title, const QString &text)
 {
     qWarning().noquote() << title << "-" << text;
+    if (Globals::mainWindow)
+        Globals::mainWindow->showMessage(title, text);
 }
 
 void warnTooNew(const QString &fileName, const QString &version)
@@ -201,11 +205,9 @@ QString ObjectRecordGroup::stringValue(int tag) const
 bool ObjectRecordGroup::read(ObjectStream *stream, int endTag)
 {
     for (;;) {
-        const ObjectRecord record = stream->nextRecord();
-        if (record.isEnd()) {
-            stream->skipBack(record.length());
+        const ObjectRecord record = stream->nextGroupRecord();
+        if (record.isEnd())
             return false;
-        }
         insert(record);
         if (record.tag() == endTag)
             return true;
@@ -288,16 +290,20 @@ ObjectRecord ObjectStream::nextRecord()
 {
     if (!m_lookAhead.isEnd())
         return std::exchange(m_lookAhead, ObjectRecord());
-    if (m_position >= m_size)
+    if (m_position >= m_size) {
+        m_readEnd = qMax(m_readEnd, m_position);
         return ObjectRecord();
+    }
 
     const qint64 start = m_position;
     QByteArray bytes;
     if (!readBytes(2, &bytes))
         return corruptRecord(start);
     const int tag = qFromLittleEndian<quint16>(bytes.constData());
-    if (tag == 0)
+    if (tag == 0) {
+        m_readEnd = qMax(m_readEnd, m_position);
         return ObjectRecord(m_position - start, 0);
+    }
 
     if (!readBytes(1, &bytes))
         return corruptRecord(start);
@@ -312,12 +318,19 @@ ObjectRecord ObjectStream::nextRecord()
             return corruptRecord(start);
         length = qFromLittleEndian<quint32>(bytes.constData());
     } else if (lengthByte > LongLength) {
+        m_readEnd = qMax(m_readEnd, m_position);
         return ObjectRecord(m_position - start, 0);
     }
 
     if (!readBytes(length, &bytes))
         return corruptRecord(start);
     return ObjectRecord(m_position - start, tag, bytes);
+}
+
+ObjectRecord ObjectStream::nextGroupRecord()
+{
+    const ObjectRecord record = nextRecord();
+    return endsGroup(record) ? stopAt(record) : record;
 }
 
 ObjectRecord ObjectStream::peekRecord()
@@ -395,6 +408,20 @@ bool ObjectStream::openHeader(bool quiet)
     return writeHeader();
 }
 
+QString ObjectStream::keepCopy(const QString &kind)
+{
+    auto *file = qobject_cast<QFileDevice *>(m_device);
+    if (!file || !flush())
+        return QString();
+    const QFileInfo info(file->fileName());
+    const QString stem = info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + kind
+                                             + QLatin1Char('-') + timestampText());
+    QString copyName = stem + QStringLiteral(".log");
+    for (int n = 2; QFileInfo::exists(copyName) || QFileInfo(copyName).isSymLink(); ++n)
+        copyName = stem + QStringLiteral("-%1.log").arg(n);
+    return QFile::copy(file->fileName(), copyName) ? copyName : QString();
+}
+
 QString ObjectStream::tagName(int tag)
 {
     const auto found = std::find_if(std::begin(TagNames), std::end(TagNames),
@@ -466,6 +493,8 @@ ObjectRecord ObjectStream::corruptRecord(qint64 start)
                                            "its data ends there.")
                                 .arg(deviceName(m_device))
                                 .arg(start);
+    // The record runs past the end of the data: the reading met that end.
+    m_readEnd = qMax(m_readEnd, m_size);
     m_position = start;
     m_size = start;
     return ObjectRecord();
@@ -477,19 +506,34 @@ ObjectRecord ObjectStream::skipTo(int tag)
         const ObjectRecord record = nextRecord();
         if (record.tag() == tag)
             return record;
-        if (record.isEnd()) {
-            skipBack(record.length());
-            return record;
-        }
+        if (endsGroup(record))
+            return stopAt(record);
     }
+}
+
+bool ObjectStream::endsGroup(const ObjectRecord &record)
+{
+    return record.isEnd() || record.tag() == ID_EVENT_TYPE;
+}
+
+// Back onto the record that ended the group, where the next group's reader or the next write
+// begins.
+ObjectRecord ObjectStream::stopAt(const ObjectRecord &record)
+{
+    skipBack(record.length());
+    if (!record.isEnd())
+        m_readEnd = qMax(m_readEnd, m_position);
+    return ObjectRecord();
 }
 
 bool ObjectStream::keepDamagedLogAside()
 {
-    seek(0);
-    QByteArray firstTag;
-    // A log whose data ends at its first record holds nothing to lose.
-    if (readBytes(2, &firstTag) && firstTag == EndMarker)
+    // Only a file of nothing but zero bytes (an end marker, say) holds nothing to lose. Its bytes
+    // are read from the device itself: the data may have ended at the damage already.
+    if (!m_device->seek(0))
+        return false;
+    const QByteArray bytes = m_device->readAll();
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return byte == '\0'; }))
         return true;
 
     auto *file = qobject_cast<QFileDevice *>(m_device);
@@ -498,13 +542,8 @@ bool ObjectStream::keepDamagedLogAside()
                     tr("The history file was damaged. A new history has been started."));
         return true;
     }
-    const QFileInfo info(file->fileName());
-    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral(".corrupt-")
-                                             + timestampText());
-    QString copyName = stem + QStringLiteral(".log");
-    for (int n = 2; QFileInfo::exists(copyName); ++n)
-        copyName = stem + QStringLiteral("-%1.log").arg(n);
-    if (!QFile::copy(file->fileName(), copyName)) {
+    const QString copyName = keepCopy(QStringLiteral("corrupt"));
+    if (copyName.isEmpty()) {
         showWarning(tr("Damaged History File"),
                     tr("The history file, <b>%1</b>, is damaged and could not be kept aside. "
                        "It is left as it is, and no history is recorded.")

@@ -153,7 +153,7 @@ public:
     QString stringValue(int tag) const;
 
     // Reads records up to and including the one with endTag (true), or up to the end of data
-    // (false; the stream is left on the end marker).
+    // or the next event's type record (false; the stream is left on it).
     bool read(ObjectStream *stream, int endTag);
 
 private:
@@ -191,8 +191,13 @@ public:
     bool flush();
 
     // Reading. Past the data every read gives an end record, and the readers that skip to a
-    // tag step back onto the end marker, ready for the next write.
+    // tag step back onto the end marker, ready for the next write. No group holds the type
+    // record of another event: the readers that skip to a tag stop at one as at the end of data,
+    // so that a group whose end tag was damaged does not swallow the events behind it.
     ObjectRecord nextRecord();
+    // The next record of the group being read; at the end of the data or at another event's
+    // type record an end record, with the position left there.
+    ObjectRecord nextGroupRecord();
     ObjectRecord peekRecord();
     bool peekIs(int tag);
     int readInt(int tag);
@@ -205,10 +210,19 @@ public:
     void skipForward(qint64 n);
     void skipBack(qint64 n);
     QString created() const { return m_created; }
+    // The furthest point at which the reading stopped at the end of the data or at another
+    // event's type record: behind the end marker or the reserved length byte that ended the data,
+    // at the end of the data when a record ran past it, or on the type record. -1 before any.
+    qint64 readEnd() const { return m_readEnd; }
 
     // Checks the log's header, or writes one into an empty log. False when the log cannot be
     // used: written by a newer major version, or the header could not be written.
     bool openHeader(bool quiet);
+
+    // Copies the whole log file beside it as "<name>.<kind>-<time stamp>.log" under a name not
+    // yet taken, before anything overwrites bytes that could not be read; the copy's path, or
+    // empty when it could not be made.
+    QString keepCopy(const QString &kind);
 
     static QString tagName(int tag);
 
@@ -220,6 +234,8 @@ private:
     bool syncDevice();
     ObjectRecord corruptRecord(qint64 start);
     ObjectRecord skipTo(int tag);
+    static bool endsGroup(const ObjectRecord &record);
+    ObjectRecord stopAt(const ObjectRecord &record);
     bool keepDamagedLogAside();
 
     QIODevice *m_device = nullptr;
@@ -227,6 +243,7 @@ private:
     qint64 m_size = 0;
     qint64 m_position = 0;
     qint64 m_mark = 0;
+    qint64 m_readEnd = -1;
     ObjectRecord m_lookAhead;
     bool m_groupFailed = false;
     TrackerSlot trackerSlot{__FILE__, __LINE__};

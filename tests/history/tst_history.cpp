@@ -67,6 +67,12 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The copies of damaged logs kept beside the log.
+QStringList keptCopies(const Combat &c)
+{
+    return QDir(c.folder.path()).entryList({QStringLiteral("history.corrupt-*.log")}, QDir::Files);
+}
+
 // An event whose visibility the test chooses.
 class TestEvent : public Event
 {
@@ -129,6 +135,8 @@ private slots:
     void replayOfHeaderOnlyLog();
     void noDataFolderWritesNothing();
     void cutLogRecoversCompleteEvents();
+    void damagedLogIsKeptBeforeItIsOverwritten_data();
+    void damagedLogIsKeptBeforeItIsOverwritten();
     void unknownEventKeepsTheLog();
     void unknownEventLogThatCannotBeCopiedIsNotWritten();
     void fullDiskRefusesEvent();
@@ -356,7 +364,9 @@ void TestHistory::noDataFolderWritesNothing()
 }
 
 // A log cut anywhere, as when the program is killed while it writes, gives back every event
-// that was written whole; the next event goes right behind them.
+// that was written whole; the next event goes right behind them. The unfinished event is cut off
+// once, with one warning; only a cut into the header, which holds bytes but cannot be read, makes
+// a copy before a new log starts.
 void TestHistory::cutLogRecoversCompleteEvents()
 {
     Combat combat;
@@ -373,6 +383,7 @@ void TestHistory::cutLogRecoversCompleteEvents()
     const QByteArray full = combat.logBytes();
     WarningCatcher catcher;
 
+    int copies = 0;
     for (qint64 offset = 0; offset <= full.size(); ++offset) {
         history->clear();
         writeFile(combat.logPath(), full.left(offset));
@@ -384,15 +395,77 @@ void TestHistory::cutLogRecoversCompleteEvents()
                                                [offset](qint64 end) { return end <= offset; }));
         QCOMPARE(history->count(), complete);
         QCOMPARE(statesText(combat.creatures(), false), states.at(complete));
-        // A cut in the header makes a new log; one right behind an event loses nothing.
+        // One right behind an event loses nothing.
         const qint64 lastEnd = complete > 0 ? groupEnds.at(complete - 1) : headerEnd;
-        const bool damaged = offset > lastEnd && offset < full.size();
+        const bool inHeader = offset > 0 && offset < headerEnd;
+        const bool damaged = inHeader || (offset > lastEnd && offset < full.size());
         QCOMPARE(combat.window.messages.contains(QStringLiteral("Damaged History File")), damaged);
+        copies += inHeader ? 1 : 0;
+        QCOMPARE(keptCopies(combat).size(), copies);
+        if (damaged && !inHeader)
+            QCOMPARE(combat.logBytes(), full.left(lastEnd) + QByteArray(2, '\0'));
 
         addEvents(combat, 7, 1);
         QVERIFY(reload(combat));
         QCOMPARE(eventTexts(history), texts.mid(0, complete) << texts.at(7));
     }
+}
+
+void TestHistory::damagedLogIsKeptBeforeItIsOverwritten_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Offsets into the third event's group: its type record takes 7 bytes, a record's tag 2 and
+    // its length 1; a negative offset counts back from the group's end, whose end tag record
+    // takes the last 3 bytes.
+    QTest::newRow("reserved length byte") << 9 << QByteArray::fromHex("fd");
+    QTest::newRow("end marker inside the group") << 7 << QByteArray::fromHex("0000");
+    QTest::newRow("end tag changed") << -3 << QByteArray::fromHex("ff");
+}
+
+// Damage after some good events: those are replayed, and before the next event overwrites the
+// damaged place, the whole file is kept aside, so the events behind the damage are not lost.
+void TestHistory::damagedLogIsKeptBeforeItIsOverwritten()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    Combat combat;
+    History *history = combat.history();
+    QList<qint64> groupEnds;
+    QStringList twoEventStates;
+    for (int i = 0; i < 12; ++i) {
+        addEvents(combat, i, 1);
+        groupEnds << combat.log()->position();
+        if (i == 1)
+            twoEventStates = statesText(combat.creatures(), false);
+    }
+    const QStringList texts = eventTexts(history);
+    QByteArray damaged = combat.logBytes();
+    damaged.replace(offset >= 0 ? groupEnds.at(1) + offset : groupEnds.at(2) + offset,
+                    bytes.size(), bytes);
+    history->clear();
+    writeFile(combat.logPath(), damaged);
+    combat.resetCreatures();
+    combat.window.messages.clear();
+    WarningCatcher catcher;
+
+    QVERIFY(history->load());
+    QCOMPARE(eventTexts(history), texts.mid(0, 2));
+    QCOMPARE(statesText(combat.creatures(), false), twoEventStates);
+    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Damaged History File")});
+    QCOMPARE(keptCopies(combat).size(), 1);
+    const QString kept = combat.folder.filePath(keptCopies(combat).first());
+    QCOMPARE(fileBytes(kept), damaged);
+
+    addEvents(combat, 12, 1);
+    combat.window.messages.clear();
+    QVERIFY(reload(combat));
+    QCOMPARE(eventTexts(history), texts.mid(0, 2) << eventTexts(history).last());
+    QCOMPARE(history->count(), 3);
+    QVERIFY(combat.window.messages.isEmpty());
+    QCOMPARE(keptCopies(combat).size(), 1);
+    QCOMPARE(fileBytes(kept), damaged);
 }
 
 // Writes three events, then the group of an event type this program does not know, then a

@@ -306,7 +306,9 @@ void TestObjectStream::missingTagStopsOnEndMarker()
     const qint64 length = writeDamageGroup(stream.get(), QStringLiteral("Orc (1)"), 12);
     stream->skipForward(length);
 
+    // Inside the group, behind its type record, as an event's reader looks for its fields.
     stream->seek(0);
+    QCOMPARE(stream->nextRecord().tag(), int(ID_EVENT_TYPE));
     QCOMPARE(stream->readInt(ID_HEAL_EVENT_HP), 0);
     QCOMPARE(stream->position(), length);
     QCOMPARE(stream->readString(ID_CREATURE_NAME), QString());
@@ -366,8 +368,8 @@ void TestObjectStream::recordGroupSkipsUnknownTags()
     stream->writeInt(ID_CREATURE_VITALITY_CURR_HP, 25);
     stream->writeInt(ID_CREATURE_VITALITY_CURR_HP, 20);
     stream->writeEmpty(ID_CREATURE_VITALITY_END);
+    const qint64 nextEvent = stream->position();
     stream->writeInt(ID_EVENT_TYPE, 9);
-    const qint64 end = stream->position();
 
     stream->seek(0);
     ObjectRecordGroup group;
@@ -379,11 +381,13 @@ void TestObjectStream::recordGroupSkipsUnknownTags()
     QCOMPARE(group.stringValue(ID_CREATURE_NAME), QString());
     QCOMPARE(stream->nextRecord().intValue(), 9);
 
+    // A group without its end tag ends where the next event begins, which it leaves alone.
     ObjectRecordGroup unfinished;
     stream->seek(0);
     QVERIFY(!unfinished.read(stream.get(), ID_CREATURE_VITALITY_LIST_END));
-    QCOMPARE(stream->position(), end);
-    QCOMPARE(unfinished.intValue(ID_EVENT_TYPE), 9);
+    QCOMPARE(stream->position(), nextEvent);
+    QCOMPARE(unfinished.intValue(ID_EVENT_TYPE), 0);
+    QCOMPARE(stream->readEnd(), nextEvent);
 }
 
 void TestObjectStream::newGroupHidesUndoneRecords()
@@ -505,6 +509,8 @@ void TestObjectStream::damagedHeaderIsKeptAside_data()
     const QByteArray noVersion = shortRecord(ID_HEADER_SKMH_VERSION, {});
 
     QTest::newRow("only an end marker") << endMarker() << false << false;
+    QTest::newRow("first byte damaged")
+        << QByteArray(1, '\0') + sound.mid(1) + QByteArray::fromHex("4001000000") << true << false;
     QTest::newRow("random bytes") << QByteArray::fromHex("5b9a11e0c4d3") << true << true;
     QTest::newRow("no end tag") << sound.left(sound.size() - 3) + endMarker() << true << false;
     QTest::newRow("empty version")
@@ -594,7 +600,10 @@ void TestObjectStream::truncatedLogYieldsValidPrefix()
 
         // What follows the valid prefix is where the next record goes.
         stream->seek(0);
-        QVERIFY(!stream->findTag(ID_HEAL_EVENT_END));
+        ObjectRecord end = stream->nextRecord();
+        while (!end.isEnd())
+            end = stream->nextRecord();
+        stream->skipBack(end.length());
         QCOMPARE(stream->position(), validEnd);
     }
 }
