@@ -93,6 +93,7 @@ bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &dat
     else
         parseStatBlockText(isMonster, data, bytes, dataFolder);
 
+    data.boundNumbers();
     data.isMonster = isMonster;
     data.text = decodeText(bytes);
     if (!isMonster && data.name.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "history/damageevent.h"
 
+#include "core/gamelimits.h"
 #include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
@@ -20,7 +21,7 @@ DamageEvent::DamageEvent(ObjectStream *log)
 {
     Creature *actor = readCreatureRef(*log);
     const QList<Creature *> targets = readCreatures(log);
-    m_amount = log->readInt(ID_DAMAGE_EVENT_DAMAGE);
+    m_amount = qBound(0, log->readInt(ID_DAMAGE_EVENT_DAMAGE), GameLimit::Points);
     if (log->peekIs(ID_DAMAGE_EVENT_SOURCE))
         m_source = log->readString(ID_DAMAGE_EVENT_SOURCE);
     if (log->peekIs(ID_DAMAGE_EVENT_DAMAGE_TYPE))

@@ -1,5 +1,6 @@
 #include "history/effectevents.h"
 
+#include "core/gamelimits.h"
 #include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
@@ -27,7 +28,8 @@ EffectEvent::EffectEvent(ObjectStream *log)
     data.duration = log->readInt(ID_EFFECT_EVENT_EC);
     if (log->peekIs(ID_EFFECT_EVENT_TEXT))
         data.text = log->readString(ID_EFFECT_EVENT_TEXT);
-    data.amount = log->readInt(ID_EFFECT_EVENT_AMOUNT);
+    data.amount =
+        qBound(-GameLimit::Points, log->readInt(ID_EFFECT_EVENT_AMOUNT), GameLimit::Points);
     data.stats = readStatFlags(*log);
     if (log->peekIs(ID_EFFECT_EVENT_SOURCE))
         data.source = log->readString(ID_EFFECT_EVENT_SOURCE);

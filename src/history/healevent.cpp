@@ -1,5 +1,6 @@
 #include "history/healevent.h"
 
+#include "core/gamelimits.h"
 #include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
@@ -40,8 +41,8 @@ HealEvent::HealEvent(ObjectStream *log)
 {
     Creature *actor = readCreatureRef(*log);
     const QList<Creature *> targets = readCreatures(log);
-    m_surges = log->readInt(ID_HEAL_EVENT_US);
-    m_hitPoints = log->readInt(ID_HEAL_EVENT_HP);
+    m_surges = qBound(-GameLimit::Count, log->readInt(ID_HEAL_EVENT_US), GameLimit::Count);
+    m_hitPoints = qBound(0, log->readInt(ID_HEAL_EVENT_HP), GameLimit::Points);
     if (log->peekIs(ID_HEAL_EVENT_SOURCE))
         m_source = log->readString(ID_HEAL_EVENT_SOURCE);
     finishReading(log, ID_HEAL_EVENT_END);

@@ -30,7 +30,7 @@ UseActionPointEvent::UseActionPointEvent(ObjectStream *log)
 {
     Creature *creature = readCreatureRef(*log);
     if (log->peekIs(ID_USE_AP_EVENT_CHANGE))
-        m_change = log->readInt(ID_USE_AP_EVENT_CHANGE);
+        m_change = qBound(-AllActionPoints, log->readInt(ID_USE_AP_EVENT_CHANGE), AllActionPoints);
     finishReading(log, ID_USE_AP_EVENT_END);
     setCreatures(nullptr, creature);
 }

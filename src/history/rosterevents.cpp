@@ -1,5 +1,6 @@
 #include "history/rosterevents.h"
 
+#include "core/gamelimits.h"
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "logstream/objectstream.h"
@@ -156,7 +157,8 @@ AdjustInitiativeEvent::AdjustInitiativeEvent(const QList<Creature *> &creatures,
 AdjustInitiativeEvent::AdjustInitiativeEvent(ObjectStream *log)
 {
     const QList<Creature *> creatures = readCreatures(log);
-    const int offset = log->readInt(ID_ADJUST_INITIATIVE_ADJUSTMENT);
+    const int offset = qBound(-GameLimit::Points, log->readInt(ID_ADJUST_INITIATIVE_ADJUSTMENT),
+                              GameLimit::Points);
     finishReading(log, ID_ADJUST_INITIATIVE_EVENT_END);
     setUp(creatures, offset);
 }

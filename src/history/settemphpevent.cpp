@@ -1,5 +1,6 @@
 #include "history/settemphpevent.h"
 
+#include "core/gamelimits.h"
 #include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
@@ -19,7 +20,7 @@ SetTempHPEvent::SetTempHPEvent(ObjectStream *log)
 {
     Creature *actor = readCreatureRef(*log);
     const QList<Creature *> targets = readCreatures(log);
-    m_amount = log->readInt(ID_SET_THP_RESOURCE_AMOUNT);
+    m_amount = qBound(0, log->readInt(ID_SET_THP_RESOURCE_AMOUNT), GameLimit::Points);
     finishReading(log, ID_SET_THP_RESOURCE_END);
     setCreatures(actor, targets);
 }

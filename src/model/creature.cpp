@@ -1,5 +1,6 @@
 #include "model/creature.h"
 
+#include "core/gamelimits.h"
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "core/switchboard.h"
@@ -141,14 +142,16 @@ void Creature::takeDamage(int amount, Creature *attacker)
             m_state.temporaryHitPoints = 0;
         }
     }
-    m_state.hitPoints -= amount;
+    // Each amount is bounded where it is read; the bounds on the values it changes keep a long
+    // or hostile log from adding them up past what an int holds.
+    m_state.hitPoints = qMax(m_state.hitPoints - amount, -GameLimit::Points);
     if (m_state.hitPoints <= 0)
         m_state.stable = false;
     if (attacker) {
         m_state.damagedBy = attacker->displayName();
         m_state.killOrder = damageCounter++;
     }
-    m_state.damageTally += amount;
+    m_state.damageTally = qMin(m_state.damageTally, GameLimit::Total - amount) + amount;
     m_state.loggedHitPoints = m_state.hitPoints;
     emit doCreatureUpdated(this);
 }
@@ -171,7 +174,7 @@ void Creature::shortRest(int hitPoints, int surgesUsed, bool addActionPoint)
 {
     heal(hitPoints, surgesUsed);
     if (addActionPoint) {
-        ++m_state.actionPointsLeft;
+        m_state.actionPointsLeft = qMin(m_state.actionPointsLeft + 1, GameLimit::Count);
         m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
     }
     emit doCreatureUpdated(this);
@@ -192,7 +195,7 @@ void Creature::gainActionPoints(int n)
         m_state.actionPointsLeft = m_data.actionPoints;
         m_state.actionPointsSpent = 0;
     } else {
-        m_state.actionPointsLeft += n;
+        m_state.actionPointsLeft = qMin(m_state.actionPointsLeft + n, GameLimit::Count);
     }
     m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
     emit doCreatureUpdated(this);

@@ -1,5 +1,6 @@
 #include "model/creatureinit.h"
 
+#include "core/gamelimits.h"
 #include "logstream/objectstream.h"
 #include "model/creature.h"
 
@@ -22,8 +23,10 @@ void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream)
     for (int i = 0; i < count; ++i) {
         CreatureInit record;
         record.name = stream.readString(ID_CREATURE_INIT_NAME);
-        record.roll = stream.readInt(ID_CREATURE_INIT_ROLL);
-        record.random = stream.readInt(ID_CREATURE_INIT_RANDOM);
+        record.roll = qBound(-GameLimit::Points, stream.readInt(ID_CREATURE_INIT_ROLL),
+                             GameLimit::Points);
+        record.random = qBound(-GameLimit::Points, stream.readInt(ID_CREATURE_INIT_RANDOM),
+                               GameLimit::Points);
         if (!stream.findTag(ID_CREATURE_INIT_END))
             break;
         read.append(record);

@@ -1,5 +1,6 @@
 #include "model/creaturerecords.h"
 
+#include "core/gamelimits.h"
 #include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
@@ -48,14 +49,17 @@ bool CreatureVitality::read(ObjectStream &stream)
     creature = readCreatureRef(stream);
     ObjectRecordGroup group;
     const bool complete = group.read(&stream, ID_CREATURE_VITALITY_END);
-    initiativeBonus = group.intValue(ID_CREATURE_VITALITY_INIT_BONUS);
-    maxHitPoints = group.intValue(ID_CREATURE_VITALITY_MAX_HP);
-    hitPoints = group.intValue(ID_CREATURE_VITALITY_CURR_HP);
-    healingSurges = group.intValue(ID_CREATURE_VITALITY_MAX_HS);
-    surgesLeft = group.intValue(ID_CREATURE_VITALITY_CURR_HS);
-    surgeValue = group.intValue(ID_CREATURE_VITALITY_HS_VALUE);
-    actionPoints = group.intValue(ID_CREATURE_VITALITY_INIT_AP);
-    actionPointsLeft = group.intValue(ID_CREATURE_VITALITY_CURR_AP);
+    const auto value = [&group](int tag, int low, int high) {
+        return qBound(low, group.intValue(tag), high);
+    };
+    initiativeBonus = value(ID_CREATURE_VITALITY_INIT_BONUS, -GameLimit::Rating, GameLimit::Rating);
+    maxHitPoints = value(ID_CREATURE_VITALITY_MAX_HP, 0, GameLimit::Points);
+    hitPoints = value(ID_CREATURE_VITALITY_CURR_HP, -GameLimit::Points, GameLimit::Points);
+    healingSurges = value(ID_CREATURE_VITALITY_MAX_HS, 0, GameLimit::Count);
+    surgesLeft = value(ID_CREATURE_VITALITY_CURR_HS, 0, GameLimit::Count);
+    surgeValue = value(ID_CREATURE_VITALITY_HS_VALUE, 0, GameLimit::Points);
+    actionPoints = value(ID_CREATURE_VITALITY_INIT_AP, 0, GameLimit::Count);
+    actionPointsLeft = value(ID_CREATURE_VITALITY_CURR_AP, 0, GameLimit::Count);
     return complete;
 }
 
@@ -70,8 +74,8 @@ void CreatureItem::write(ObjectStream &stream) const
 bool CreatureItem::read(ObjectStream &stream)
 {
     creature = readCreatureRef(stream);
-    roll = stream.readInt(ID_CREATURE_ITEM_ROLL);
-    random = stream.readInt(ID_CREATURE_ITEM_RANDOM);
+    roll = qBound(-GameLimit::Points, stream.readInt(ID_CREATURE_ITEM_ROLL), GameLimit::Points);
+    random = qBound(-GameLimit::Points, stream.readInt(ID_CREATURE_ITEM_RANDOM), GameLimit::Points);
     return stream.findTag(ID_CREATURE_ITEM_END);
 }
 
@@ -87,9 +91,10 @@ void RestedCreature::write(ObjectStream &stream) const
 bool RestedCreature::read(ObjectStream &stream)
 {
     creature = readCreatureRef(stream);
-    usedSurges = stream.readInt(ID_RESTED_CREATURE_USED_HS);
-    addedHitPoints = stream.readInt(ID_RESTED_CREATURE_ADDED_HP);
-    addedActionPoints = stream.readInt(ID_RESTED_CREATURE_ADDED_AP);
+    usedSurges = qBound(-GameLimit::Count, stream.readInt(ID_RESTED_CREATURE_USED_HS),
+                        GameLimit::Count);
+    addedHitPoints = qBound(0, stream.readInt(ID_RESTED_CREATURE_ADDED_HP), GameLimit::Points);
+    addedActionPoints = qBound(0, stream.readInt(ID_RESTED_CREATURE_ADDED_AP), GameLimit::Count);
     return stream.findTag(ID_RESTED_CREATURE_END);
 }
 

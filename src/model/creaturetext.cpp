@@ -1,5 +1,6 @@
 #include "model/creaturetext.h"
 
+#include "core/gamelimits.h"
 #include "core/globals.h"
 #include "core/textutil.h"
 #include "model/creature.h"
@@ -320,7 +321,8 @@ QString Creature::savingThrowsHtml(bool templateView, int *bonus, bool *isText) 
     addDefenseModifiers(modifiers);
     const int modifier = modifiers.savingThrows;
     const bool numeric = isNumberText(text);
-    const int base = numeric ? text.toInt() : leadingInt(text);
+    const int base =
+        qBound(-GameLimit::Rating, numeric ? text.toInt() : leadingInt(text), GameLimit::Rating);
     QString html;
     if (modifier == 0)
         html = optionalLine(tr("<b>Saving Throws </b>%1"), text);

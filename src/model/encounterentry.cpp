@@ -1,5 +1,6 @@
 #include "model/encounterentry.h"
 
+#include "core/gamelimits.h"
 #include "core/globals.h"
 #include "core/linksafety.h"
 #include "core/textutil.h"
@@ -167,8 +168,8 @@ void EncounterEntry::read(ObjectStream &stream)
     fileName = stream.readString(ID_ENCOUNTER_ENTRY_FILE_NAME);
     name = stream.readString(ID_ENCOUNTER_ENTRY_NAME);
     description = stream.readString(ID_ENCOUNTER_ENTRY_DESC);
-    level = stream.readInt(ID_ENCOUNTER_ENTRY_LEVEL);
-    xp = stream.readInt(ID_ENCOUNTER_ENTRY_XP);
+    level = qBound(0, stream.readInt(ID_ENCOUNTER_ENTRY_LEVEL), GameLimit::Rating);
+    xp = qBound(0, stream.readInt(ID_ENCOUNTER_ENTRY_XP), GameLimit::Experience);
     if (stream.peekIs(ID_ENCOUNTER_ENTRY_ADVENTURE))
         adventure = stream.readString(ID_ENCOUNTER_ENTRY_ADVENTURE);
     stream.findTag(ID_ENCOUNTER_ENTRY_END);
@@ -444,9 +445,9 @@ bool EncounterEntry::load(const QString &file, const QString &dataFolder)
             description = value;
             groupsFollow = true;
         } else if (key == QLatin1String("level")) {
-            level = value.toInt();
+            level = qBound(0, value.toInt(), GameLimit::Rating);
         } else if (key == QLatin1String("xp")) {
-            xp = value.toInt();
+            xp = qBound(0, value.toInt(), GameLimit::Experience);
         } else if (key.startsWith(QLatin1String("alias#"))) {
             if (EncounterMember *m = findMemberInGroup(lastGroup, key.mid(6)))
                 m->alias = value;

@@ -1,5 +1,6 @@
 #include "powers/bonusstep.h"
 
+#include "core/gamelimits.h"
 #include "powers/keyvalue.h"
 
 #include <cstdlib>
@@ -22,7 +23,7 @@ void BonusStep::read(KeyValueReader &reader)
     while (reader.next()) {
         const QString key = reader.key();
         if (key == QLatin1String("amount"))
-            m_amount = reader.value().toInt();
+            m_amount = qBound(-GameLimit::Points, reader.value().toInt(), GameLimit::Points);
         else if (key == QLatin1String("attributes"))
             statFlagsFromText(m_stats, reader.value());
         else if (!m_damageType.readKey(key, reader.value()))

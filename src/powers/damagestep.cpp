@@ -1,6 +1,7 @@
 #include "powers/damagestep.h"
 
 #include "core/dice.h"
+#include "core/gamelimits.h"
 #include "powers/keyvalue.h"
 #include "powers/powerprogram.h"
 
@@ -104,13 +105,13 @@ void DamageStep::read(KeyValueReader &reader)
         const QString key = reader.key();
         const QString value = reader.value();
         if (key == QLatin1String("dice-type"))
-            m_diceType = value.toInt();
+            m_diceType = qBound(0, value.toInt(), GameLimit::Count);
         else if (key == QLatin1String("dice-number"))
-            m_diceNumber = value.toInt();
+            m_diceNumber = qBound(0, value.toInt(), GameLimit::Count);
         else if (key == QLatin1String("dice-adjustment"))
-            m_diceAdjustment = value.toInt();
+            m_diceAdjustment = qBound(-GameLimit::Points, value.toInt(), GameLimit::Points);
         else if (key == QLatin1String("hp"))
-            m_amount = value.toInt();
+            m_amount = qBound(0, value.toInt(), GameLimit::Points);
         else if (key == QLatin1String("half-damage"))
             m_halfDamage = value == QLatin1String("yes");
         else if (key == QLatin1String("multi-damage"))

@@ -1,5 +1,6 @@
 #include "powers/healingstep.h"
 
+#include "core/gamelimits.h"
 #include "powers/keyvalue.h"
 
 #include <QCoreApplication>
@@ -91,9 +92,9 @@ void HealingStep::read(KeyValueReader &reader)
         else if (key == QLatin1String("surge-usage"))
             spendsSurges = value == QLatin1String("current");
         else if (key == QLatin1String("hp"))
-            m_hitPoints = value.toInt();
+            m_hitPoints = qBound(0, value.toInt(), GameLimit::Points);
         else if (key == QLatin1String("temp-hp"))
-            m_temporaryHitPoints = value.toInt();
+            m_temporaryHitPoints = qBound(0, value.toInt(), GameLimit::Points);
         else if (key == QLatin1String("stabilize"))
             m_stabilize = value == QLatin1String("yes");
         else if (key == QLatin1String("mass-heal"))

@@ -1,5 +1,6 @@
 #include "powers/ongoingstep.h"
 
+#include "core/gamelimits.h"
 #include "powers/effectvocabulary.h"
 #include "powers/keyvalue.h"
 
@@ -25,7 +26,7 @@ void OnGoingStep::read(KeyValueReader &reader)
     while (reader.next()) {
         const QString key = reader.key();
         if (key == QLatin1String("damage"))
-            m_amount = reader.value().toInt();
+            m_amount = qBound(-GameLimit::Points, reader.value().toInt(), GameLimit::Points);
         else if (key == QLatin1String("prompt"))
             m_prompt = reader.value() == QLatin1String("yes");
         else if (!m_damageType.readKey(key, reader.value()))

@@ -1,5 +1,6 @@
 #include "powers/powertext.h"
 
+#include "core/gamelimits.h"
 #include "powers/creaturepower.h"
 #include "powers/keyvalue.h"
 #include "powers/powerlist.h"
@@ -100,7 +101,7 @@ void readRangeNumbers(const QString &value, TargetRange &range)
     QString rest = value;
     const qsizetype at = value.indexOf(separator);
     if (at >= 0) {
-        range.min = value.left(at).toInt();
+        range.min = qBound(TargetRange::Unset, value.left(at).toInt(), GameLimit::Count);
         rest = value.mid(at + separator.size());
         const qsizetype second = rest.indexOf(separator);
         if (second >= 0)
@@ -108,7 +109,9 @@ void readRangeNumbers(const QString &value, TargetRange &range)
     } else {
         range.min = 1;
     }
-    range.max = rest == QLatin1String(ManyWord) ? TargetRange::Many : rest.toInt();
+    range.max = rest == QLatin1String(ManyWord)
+        ? TargetRange::Many
+        : qBound(TargetRange::Unset, rest.toInt(), GameLimit::Count);
 }
 
 bool readRangeKey(const QString &key, const QString &value, PowerHeader &header)

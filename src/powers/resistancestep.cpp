@@ -1,5 +1,6 @@
 #include "powers/resistancestep.h"
 
+#include "core/gamelimits.h"
 #include "powers/effectvocabulary.h"
 #include "powers/keyvalue.h"
 
@@ -21,7 +22,7 @@ void ResistanceStep::read(KeyValueReader &reader)
 {
     while (reader.next()) {
         if (reader.key() == QLatin1String("amount"))
-            m_amount = reader.value().toInt();
+            m_amount = qBound(-GameLimit::Points, reader.value().toInt(), GameLimit::Points);
         else if (!m_damageType.readKey(reader.key(), reader.value()))
             break;
     }

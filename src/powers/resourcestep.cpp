@@ -60,9 +60,12 @@ void ResourceStep::read(KeyValueReader &reader)
         const QString key = reader.key();
         const QString value = reader.value();
         if (key == QLatin1String("action-points")) {
-            m_actionPoints = value == QLatin1String("reset") ? int(ResetActionPoints)
-                           : value == QLatin1String("-all")  ? int(LoseAll)
-                                                             : value.toInt();
+            if (value == QLatin1String("reset"))
+                m_actionPoints = ResetActionPoints;
+            else if (value == QLatin1String("-all"))
+                m_actionPoints = LoseAll;
+            else
+                m_actionPoints = qBound(int(LoseAll), value.toInt(), int(ResetActionPoints));
         } else if (key == QLatin1String("second-wind")) {
             m_secondWind = value == QLatin1String("regain") ? int(RegainSecondWind)
                          : value == QLatin1String("use")    ? int(UseSecondWind)

@@ -33,6 +33,9 @@ struct CreatureData
 
     // The numbers and flags only; texts, portrait and powers are left as they are.
     void setDefaults();
+    // Brings every number into the range the game allows (the marks of numbers not given stay),
+    // as a file's numbers must be before anything computes with them.
+    void boundNumbers();
 
     QString text;
     QString portraitFile;

@@ -1,3 +1,4 @@
+#include "core/gamelimits.h"
 #include "creaturefiles/creatureloader.h"
 #include "records/creaturedata.h"
 #include "testdatafolder.h"
@@ -22,6 +23,8 @@ private slots:
     void validation();
     void characterTakesTheGroupName();
     void sourceText();
+    void numbersAreBounded_data();
+    void numbersAreBounded();
     void files();
 };
 
@@ -116,6 +119,34 @@ void TestCreatureLoader::sourceText()
     CreatureData data;
     loadCreatureData(true, QByteArray(bytes, sizeof bytes - 1), data, QString(), QString(), false);
     QCOMPARE(data.text, QStringLiteral("group=Orc\nlevel=1\nrace=Orc\n"));
+}
+
+void TestCreatureLoader::numbersAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("own key=value text")
+        << QByteArray("name=Kara\nlevel=2147483647\nhit-points=2147483647\n"
+                      "surge-value=-2147483648\nhealing-surges=2000000000\nstr=-2147483648\n"
+                      "xp=2147483647\n");
+    QTest::newRow("stat block")
+        << QByteArray("Kara Level 2147483647 Brute\nMedium natural humanoid XP 2147483647\n"
+                      "HP 2147483647; Bloodied 1073741823\nStr -2147483648 (+0)\n");
+}
+
+// Whatever a file says, the numbers a creature computes with stay in the game's ranges; an
+// unset number keeps its mark.
+void TestCreatureLoader::numbersAreBounded()
+{
+    QFETCH(QByteArray, bytes);
+    CreatureData data;
+    QVERIFY(loadCreatureData(false, bytes, data, QString(), QString(), false));
+    QCOMPARE(data.level, GameLimit::Rating);
+    QCOMPARE(data.xp, GameLimit::Experience);
+    QCOMPARE(data.maxHitPoints, GameLimit::Points);
+    QVERIFY(data.surgeValue >= 0 && data.healingSurges <= GameLimit::Count);
+    QVERIFY(data.strength.score >= -GameLimit::Rating);
+    QCOMPARE(data.initiativeBonus, Unset::Number);
 }
 
 void TestCreatureLoader::files()

@@ -1,8 +1,10 @@
 #include "historytestsupport.h"
 
+#include "core/gamelimits.h"
 #include "history/damageevent.h"
 #include "history/event.h"
 #include "history/healevent.h"
+#include "history/restevents.h"
 #include "history/settemphpevent.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 namespace {
@@ -137,6 +140,8 @@ private slots:
     void cutLogRecoversCompleteEvents();
     void damagedLogIsKeptBeforeItIsOverwritten_data();
     void damagedLogIsKeptBeforeItIsOverwritten();
+    void extremeValuesReplayWithinTheirRanges_data();
+    void extremeValuesReplayWithinTheirRanges();
     void unknownEventKeepsTheLog();
     void unknownEventLogThatCannotBeCopiedIsNotWritten();
     void fullDiskRefusesEvent();
@@ -466,6 +471,47 @@ void TestHistory::damagedLogIsKeptBeforeItIsOverwritten()
     QVERIFY(combat.window.messages.isEmpty());
     QCOMPARE(keptCopies(combat).size(), 1);
     QCOMPARE(fileBytes(kept), damaged);
+}
+
+void TestHistory::extremeValuesReplayWithinTheirRanges_data()
+{
+    QTest::addColumn<int>("event");
+
+    QTest::newRow("short rest") << 0;
+    QTest::newRow("healing") << 1;
+    QTest::newRow("damage") << 2;
+}
+
+// Numbers no game produces, as a damaged or forged log holds them, replay without overflowing
+// (the sanitizer build stops at any signed overflow) and leave every value in its range.
+void TestHistory::extremeValuesReplayWithinTheirRanges()
+{
+    QFETCH(int, event);
+    constexpr int Huge = std::numeric_limits<int>::max();
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    Combat combat;
+    Creature *fighter = combat.fighter;
+    ObjectStream *log = combat.log();
+    // Only written, never applied: the values reach the creatures through the replay alone.
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<Event> written;
+        if (event == 0)
+            written.reset(new ShortRestEvent({{fighter, Lowest, Huge, 1}}, log));
+        else if (event == 1)
+            written.reset(new HealEvent(QString(), nullptr, fighter, Lowest, Huge, log));
+        else
+            written.reset(new DamageEvent(QString(), nullptr, fighter, Huge, QString(), log));
+        log->skipForward(written->recordLength());
+    }
+
+    QVERIFY(reload(combat));
+    QCOMPARE(combat.history()->count(), 3);
+    const CreatureState &state = fighter->state();
+    QVERIFY(state.hitPoints >= -GameLimit::Points);
+    QVERIFY(state.hitPoints <= fighter->data().maxHitPoints);
+    QVERIFY(state.surgesLeft >= 0 && state.surgesLeft <= fighter->data().healingSurges);
+    QVERIFY(state.actionPointsLeft >= 0 && state.actionPointsLeft <= GameLimit::Count);
+    QVERIFY(state.damageTally >= 0);
 }
 
 // Writes three events, then the group of an event type this program does not know, then a

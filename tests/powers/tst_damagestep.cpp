@@ -93,6 +93,13 @@ void TestDamageStep::powerText_data()
         << QByteArray("effect=damage\nhp=4\nmulti-damage=Yes\ndice-type=x\nhp=6\nhalf-damage=yes\n")
         << QByteArray("effect=damage\ndice-type=0\ndice-number=1\ndice-adjustment=0\nhp=6\n"
                       "damage-types=\nmulti-damage=no\n");
+    // Two billion dice would keep a roll going for minutes and overflow its total.
+    QTest::newRow("numbers beyond the game's")
+        << 0
+        << QByteArray("effect=damage\ndice-type=2147483647\ndice-number=2000000000\n"
+                      "dice-adjustment=-2147483648\nhp=2147483647\n")
+        << QByteArray("effect=damage\ndice-type=999\ndice-number=999\ndice-adjustment=-99999\n"
+                      "hp=99999\ndamage-types=\nmulti-damage=no\n");
 }
 
 void TestDamageStep::powerText()
