@@ -18,31 +18,6 @@
 
 namespace {
 
-// One of a varied run of events, as a fight produces them.
-Event *makeEvent(Combat &c, int i, ObjectStream *log)
-{
-    switch (i % 8) {
-    case 0:
-        return new DamageEvent(QString(), c.goblin1, QList<Creature *>{c.fighter, c.cleric}, 3 + i % 5,
-                               QString(), log);
-    case 1:
-        return new DamageEvent(QStringLiteral("Flame Strike"), c.cleric, c.goblin2, 2 + i % 4,
-                               QStringLiteral("fire"), log);
-    case 2:
-        return new SetTempHPEvent({c.fighter, c.goblin1}, 1 + i % 6, log);
-    case 3:
-        return new HealEvent(QStringLiteral("Healing Word"), c.cleric, c.fighter, 1, 4 + i % 3, log);
-    case 4:
-        return new OnGoingDamageEvent(QStringLiteral("Burning"), c.goblin1, c.cleric, 2, QString(), log);
-    case 5:
-        return new RegenerationEvent(QString(), c.goblin2, 2, log);
-    case 6:
-        return new GainHealingSurgeEvent(c.cleric, log);
-    default:
-        return new SecondWindEvent(c.fighter, log);
-    }
-}
-
 void addEvents(Combat &c, int from, int count)
 {
     for (int i = from; i < from + count; ++i)
