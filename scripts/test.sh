@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: built by clang with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then in a normal build by gcc (whose ctest
-# summary ends the output), so that both compilers see every change.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers included (each runs a fixed number
+# of times from its seeds), then in a normal build by gcc (whose ctest summary ends the output).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/install-deps.sh"
@@ -10,7 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ \
-    -DSKELMARCH_SANITIZE=ON -DSKELMARCH_WERROR=ON
+    -DSKELMARCH_SANITIZE=ON -DSKELMARCH_FUZZ=ON -DSKELMARCH_WERROR=ON
 cmake --build "$top/build-asan" -j "$jobs"
 (cd "$top/build-asan" && ctest --output-on-failure -j "$jobs")
 

@@ -1,0 +1,12 @@
+#include "fuzzsupport.h"
+
+#include "creaturexml/creaturexml.h"
+#include "records/creaturedata.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    startQuietApplication();
+    CreatureData read;
+    loadCharacterBuilderXml(false, inputBytes(data, size), read, QString());
+    return 0;
+}
