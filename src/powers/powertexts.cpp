@@ -155,6 +155,7 @@ QString inlineHtml(const QString &text)
 {
     static const QRegularExpression allowed(
         QStringLiteral("<(/?(b|i|u|s|em|strong|small|big|sub|sup)|br\\s*/?)>"
+                       "|<img src=':/images/stats/[A-Za-z0-9_]{1,16}\\.(gif|png)'>"
                        "|&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z][a-zA-Z0-9]{1,31});"),
         QRegularExpression::CaseInsensitiveOption);
     QString html;

@@ -7,6 +7,6 @@
 QString usageText(int usage);
 // One image element per die face from the usage's recharge number up to 6.
 QString rechargeDiceHtml(int usage);
-// Rich text from a file that may hold a few inline tags: those tags and entities stay, every
-// other markup character is escaped.
+// Rich text from a file that may hold a few inline tags: those tags, entities and the built-in
+// stat-block symbols (such as the recharge dice) stay, every other markup character is escaped.
 QString inlineHtml(const QString &text);

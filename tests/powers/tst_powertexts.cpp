@@ -97,6 +97,15 @@ void TestPowerTexts::titleHtml_data()
         << "<img src=x onerror=y> <a href=\"u\">link</a> <b class=c>x</b> R&D &bogus"
         << "<b>Bolt</b> &lt;img src=x onerror=y&gt; &lt;a href=&quot;u&quot;&gt;link&lt;/a&gt; "
            "&lt;b class=c&gt;x</b> R&amp;D &amp;bogus";
+    QTest::newRow("recharge dice kept")
+        << "Spit" << 0 << 6 << 0 << false
+        << "&bull; <b>Recharge</b> <img src=':/images/stats/5a.gif'> <img src=':/images/stats/6a.gif'>"
+        << "<b>Spit</b> &bull; <b>Recharge</b> <img src=':/images/stats/5a.gif'> "
+           "<img src=':/images/stats/6a.gif'>";
+    QTest::newRow("other images escaped")
+        << "Spit" << 0 << 1 << 0 << false
+        << "<img src=':/images/stats/../x.png'> <img src='/tmp/a.png'>"
+        << "<b>Spit</b> &lt;img src=':/images/stats/../x.png'&gt; &lt;img src='/tmp/a.png'&gt;";
     QTest::newRow("name escaped") << "<i>Bolt</i> & co" << 0 << 0 << 0 << false << ""
                                   << "<b>&lt;i&gt;Bolt&lt;/i&gt; &amp; co</b>";
 }
