@@ -257,6 +257,188 @@ void drawArrowRight(QPainter &painter)
                                    QPointF(12, 82)}));
 }
 
+// The effect list's remove button.
+void drawTrashCan(QPainter &painter)
+{
+    const QColor edge(0x4a, 0x50, 0x5a);
+    painter.setPen(roundPen(edge, 1.2));
+    painter.setBrush(QColor(0xc9, 0xce, 0xd6));
+    painter.drawPolygon(QPolygonF({QPointF(3.5, 5), QPointF(12.5, 5), QPointF(11.5, 14.5),
+                                   QPointF(4.5, 14.5)}));
+    painter.drawLine(QPointF(2, 3.5), QPointF(14, 3.5));
+    painter.drawLine(QPointF(6.5, 3.5), QPointF(6.5, 1.5));
+    painter.drawLine(QPointF(6.5, 1.5), QPointF(9.5, 1.5));
+    painter.drawLine(QPointF(9.5, 1.5), QPointF(9.5, 3.5));
+    painter.setPen(roundPen(edge, 0.9));
+    for (const qreal x : {6.3, 8.0, 9.7})
+        painter.drawLine(QPointF(x, 7), QPointF(x, 12.5));
+}
+
+// The marks of a power group's header: what a click will do to the group.
+void drawGroupMark(QPainter &painter, bool open)
+{
+    painter.setPen(roundPen(QColor(0xf2, 0xf2, 0xf2), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 11, 11), 2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const QPolygonF down({QPointF(4, 5.5), QPointF(10, 5.5), QPointF(7, 9.5)});
+    const QPolygonF up({QPointF(4, 8.5), QPointF(10, 8.5), QPointF(7, 4.5)});
+    painter.drawPolygon(open ? down : up);
+}
+
+void drawCheckBox(QPainter &painter, bool ticked)
+{
+    painter.setPen(roundPen(QColor(0x45, 0x4b, 0x55), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, 10, 10), 1.5, 1.5);
+    if (!ticked)
+        return;
+    painter.setPen(roundPen(QColor(0x1d, 0x7a, 0x2c), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({QPointF(3.8, 6.6), QPointF(5.8, 9), QPointF(9.6, 3.8)}));
+}
+
+void drawEditMark(QPainter &painter)
+{
+    painter.translate(7, 6.5);
+    painter.rotate(-45);
+    painter.setPen(roundPen(QColor(0x4a, 0x3a, 0x10), 0.8));
+    painter.setBrush(QColor(0xf5, 0xc2, 0x2b));
+    painter.drawRect(QRectF(-3, -1.7, 7, 3.4));
+    painter.setBrush(QColor(0xe8, 0x8f, 0xa0));
+    painter.drawRect(QRectF(4, -1.7, 2, 3.4));
+    painter.setBrush(QColor(0xf1, 0xd9, 0xb0));
+    painter.drawPolygon(QPolygonF({QPointF(-3, -1.7), QPointF(-3, 1.7), QPointF(-6, 0)}));
+}
+
+// The portrait button of a creature without a portrait: an empty frame and a pointer.
+void drawSelectPortrait(QPainter &painter)
+{
+    painter.setPen(roundPen(QColor(0x8b, 0x92, 0x9c), 3));
+    painter.setBrush(QColor(0xe8, 0xeb, 0xef));
+    painter.drawRoundedRect(QRectF(10, 10, 76, 76), 6, 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xb4, 0xba, 0xc3));
+    painter.drawEllipse(QPointF(48, 38), 13, 15);
+    QPainterPath shoulders;
+    shoulders.moveTo(24, 84);
+    shoulders.cubicTo(24, 64, 36, 56, 48, 56);
+    shoulders.cubicTo(60, 56, 72, 64, 72, 84);
+    shoulders.closeSubpath();
+    painter.drawPath(shoulders);
+    painter.setPen(roundPen(QColor(0x1f, 0x5f, 0xb4), 5));
+    painter.drawLine(QPointF(74, 62), QPointF(74, 86));
+    painter.drawLine(QPointF(62, 74), QPointF(86, 74));
+}
+
+void drawShield(QPainter &painter, const QColor &field, const QColor &rim)
+{
+    QPainterPath shield;
+    shield.moveTo(48, 8);
+    shield.cubicTo(62, 16, 76, 18, 84, 18);
+    shield.cubicTo(84, 52, 74, 76, 48, 90);
+    shield.cubicTo(22, 76, 12, 52, 12, 18);
+    shield.cubicTo(20, 18, 34, 16, 48, 8);
+    QLinearGradient fill(QPointF(20, 10), QPointF(76, 88));
+    fill.setColorAt(0, field.lighter(135));
+    fill.setColorAt(1, field);
+    painter.setPen(roundPen(rim, 4));
+    painter.setBrush(fill);
+    painter.drawPath(shield);
+}
+
+// The portrait of a monster without one: a dark shield with fangs.
+void drawMonsterShield(QPainter &painter)
+{
+    drawShield(painter, QColor(0x4a, 0x4f, 0x57), QColor(0x22, 0x25, 0x2a));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xf0, 0xec, 0xe0));
+    painter.drawPolygon(QPolygonF({QPointF(34, 34), QPointF(42, 34), QPointF(38, 58)}));
+    painter.drawPolygon(QPolygonF({QPointF(54, 34), QPointF(62, 34), QPointF(58, 58)}));
+}
+
+// The portrait of a character without one: a blue shield with a cross.
+void drawHeroShield(QPainter &painter)
+{
+    drawShield(painter, QColor(0x1c, 0x3f, 0x9e), QColor(0x0d, 0x1f, 0x55));
+    painter.setPen(roundPen(QColor(0xf3, 0xd3, 0x6b), 7));
+    painter.drawLine(QPointF(48, 22), QPointF(48, 76));
+    painter.drawLine(QPointF(28, 42), QPointF(68, 42));
+}
+
+// The attack-type marks before a power's name. A basic attack shows its mark in a circle, any
+// other attack in a square.
+void drawAttackBackground(QPainter &painter, bool basic)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2b, 0x2f, 0x36));
+    if (basic)
+        painter.drawEllipse(QRectF(0.5, 0.5, 13, 13));
+    else
+        painter.drawRoundedRect(QRectF(0.5, 0.5, 13, 13), 2, 2);
+}
+
+void drawSword(QPainter &painter)
+{
+    painter.setPen(roundPen(Qt::white, 1.6));
+    painter.drawLine(QPointF(3.5, 10.5), QPointF(10.5, 3.5));
+    painter.drawLine(QPointF(3, 7.5), QPointF(6.5, 11));
+}
+
+void drawArrow(QPainter &painter)
+{
+    painter.setPen(roundPen(Qt::white, 1.4));
+    painter.drawLine(QPointF(3, 11), QPointF(10.5, 3.5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF({QPointF(11.5, 2.5), QPointF(11, 7), QPointF(7, 3)}));
+}
+
+void drawBlast(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(11, 3), QPointF(11, 11)}));
+}
+
+void drawBurst(QPainter &painter)
+{
+    painter.setPen(roundPen(Qt::white, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(7, 7), 4, 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(7, 7), 1.6, 1.6);
+}
+
+void drawAura(QPainter &painter)
+{
+    painter.setPen(roundPen(QColor(0x2b, 0x2f, 0x36), 1.3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(7, 7), 6, 6);
+    painter.drawEllipse(QPointF(7, 7), 3.3, 3.3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x2b, 0x2f, 0x36));
+    painter.drawEllipse(QPointF(7, 7), 1.3, 1.3);
+}
+
+void drawMeleeOrRanged(QPainter &painter)
+{
+    drawAttackBackground(painter, false);
+    painter.setPen(roundPen(Qt::white, 1.3));
+    painter.drawLine(QPointF(3, 3), QPointF(11, 11));
+    painter.drawLine(QPointF(3, 11), QPointF(11, 3));
+}
+
+std::function<void(QPainter &)> attackMark(bool basic, void (*mark)(QPainter &))
+{
+    return [basic, mark](QPainter &painter) {
+        drawAttackBackground(painter, basic);
+        mark(painter);
+    };
+}
+
 struct Drawing
 {
     const char *fileName;
@@ -405,6 +587,27 @@ int main(int argc, char **argv)
         {"stats/4a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 4); }},
         {"stats/5a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 5); }},
         {"stats/6a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 6); }},
+        {"trash-can16.png", 16, 16, drawTrashCan},
+        {"open14.png", 14, 14, [](QPainter &painter) { drawGroupMark(painter, true); }},
+        {"close14.png", 14, 14, [](QPainter &painter) { drawGroupMark(painter, false); }},
+        {"select-portrait.png", 96, 96, drawSelectPortrait},
+        {"monster-shield.png", 96, 96, drawMonsterShield},
+        {"hero-shield.png", 96, 96, drawHeroShield},
+        {"stats/tick.png", 13, 13, [](QPainter &painter) { drawCheckBox(painter, true); }},
+        {"stats/untick.png", 13, 13, [](QPainter &painter) { drawCheckBox(painter, false); }},
+        {"stats/edit.png", 13, 13, drawEditMark},
+        // Left clear: it holds the edit mark's place while the mark is not shown.
+        {"stats/blank.png", 13, 13, [](QPainter &) {}},
+        {"stats/S1.gif", 14, 14, attackMark(true, drawBlast)},
+        {"stats/S2.gif", 14, 14, attackMark(true, drawSword)},
+        {"stats/S3.gif", 14, 14, attackMark(true, drawArrow)},
+        {"stats/S4.gif", 14, 14, attackMark(true, drawBurst)},
+        {"stats/Z1a.gif", 14, 14, attackMark(false, drawBlast)},
+        {"stats/Z2a.gif", 14, 14, attackMark(false, drawSword)},
+        {"stats/Z3a.gif", 14, 14, attackMark(false, drawArrow)},
+        {"stats/Z4a.gif", 14, 14, attackMark(false, drawBurst)},
+        {"stats/aura.png", 14, 14, drawAura},
+        {"stats/M_R.png", 14, 14, drawMeleeOrRanged},
     };
     int failures = 0;
     for (const Drawing &drawing : drawings) {
