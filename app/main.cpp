@@ -4,6 +4,7 @@
 #include "core/objecttracker.h"
 #include "core/paths.h"
 #include "core/translation.h"
+#include "creaturepanel/panelstyles.h"
 #include "datafolder/datafolder.h"
 #include "mainwindow/mainwindow.h"
 
@@ -18,6 +19,7 @@ const char OrganisationDomain[] = "orvenhall.example.org";
 
 void initStartupResources()
 {
+    initColourSchemes();
     Globals::blankPortrait = new QPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/blank-portrait-300.png"))));
     seedRandomFromClock();
     Globals::translation = new Translation;

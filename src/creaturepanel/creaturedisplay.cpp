@@ -1,0 +1,520 @@
+#include "creaturepanel/creaturedisplay.h"
+
+#include "core/switchboard.h"
+#include "creaturepanel/creaturepanelhost.h"
+#include "creaturepanel/panelcontainer.h"
+#include "creaturepanel/panelbuilder.h"
+#include "model/creature.h"
+#include "powers/powertexts.h"
+#include "widgets/dynamiclabel.h"
+#include "widgets/resizablescrollarea.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PortraitSize = 96;
+constexpr int HeaderPortraitSize = 64;
+constexpr int BoxHeight = 48;
+
+const QString ContainerStyleSheet =
+    QStringLiteral("QLabel { font-family: Arial, Helvetica, sans-serif; font-size: 12px }");
+
+// One statistics row before its paddings are known: one text, or two columns.
+struct StatLine
+{
+    QString left;
+    QString right;
+    bool twoColumns = false;
+    bool leftWrap = true;
+    bool rightWrap = false;
+};
+
+StatLine textLine(const QString &text)
+{
+    return StatLine{text, QString(), false, true, false};
+}
+
+StatLine columnsLine(const QString &left, const QString &right, bool rightWrap)
+{
+    return StatLine{left, right, true, true, rightWrap};
+}
+
+bool hasDefences(const CreatureData &data)
+{
+    for (const int defence : {data.armourClass, data.fortitude, data.reflex, data.will}) {
+        if (defence != Unset::Number)
+            return true;
+    }
+    return false;
+}
+
+QString boldName(const Creature *creature)
+{
+    return QStringLiteral("<b>%1</b>").arg(creature->displayName().toHtmlEscaped());
+}
+
+} // namespace
+
+CreatureDisplay::CreatureDisplay(bool templateView, bool withEffects)
+    : m_templateView(templateView), m_withEffects(withEffects)
+{
+    m_selectPortraitImage.load(QStringLiteral(":/images/select-portrait.png"));
+    m_noIconImage.load(QStringLiteral(":/images/no-icon.png"));
+    m_monsterShieldImage.load(QStringLiteral(":/images/monster-shield.png"));
+    m_heroShieldImage.load(QStringLiteral(":/images/hero-shield.png"));
+
+    buildSummary();
+    m_scrollArea = new ResizableScrollArea(false, false);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(SwitchBoard::instance(), &SwitchBoard::doRefreshTimer, this,
+            &CreatureDisplay::onRefreshTimer);
+}
+
+// The scroll area is the display's own; the summary grid belongs to the widget it was put in,
+// and only a grid that was never placed goes with the display.
+CreatureDisplay::~CreatureDisplay()
+{
+    delete m_scrollArea.data();
+    if (m_summaryLayout && !m_summaryLayout->parent())
+        delete layoutWidget(m_summaryLayout);
+}
+
+void CreatureDisplay::buildSummary()
+{
+    QWidget *portrait = nullptr;
+    if (m_templateView) {
+        m_portraitButton = new QToolButton;
+        m_portraitButton->setIconSize(QSize(PortraitSize, PortraitSize));
+        m_portraitButton->setStatusTip(tr("Click to select a portrait..."));
+        connect(m_portraitButton, &QToolButton::clicked, this, &CreatureDisplay::doPortraitClicked);
+        portrait = m_portraitButton;
+    } else {
+        m_portraitLabel = new QLabel;
+        m_portraitLabel->setScaledContents(true);
+        m_portraitLabel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        m_portraitLabel->setLineWidth(2);
+        portrait = m_portraitLabel;
+    }
+    portrait->setBackgroundRole(QPalette::Base);
+    portrait->setFixedSize(PortraitSize, PortraitSize);
+    portrait->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    m_nameLabel = PanelBuilder::panelLabel(QString(), false, true);
+    m_statusLabel = PanelBuilder::panelLabel(QString(), false, true);
+    m_typeLabel = PanelBuilder::panelLabel(QString(), false, false);
+    m_levelLabel = PanelBuilder::panelLabel(QString(), false, false);
+    auto *nameFrame = new QFrame;
+    nameFrame->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+    nameFrame->setLineWidth(2);
+    nameFrame->setFixedHeight(PortraitSize);
+    auto *nameBox = new QVBoxLayout(nameFrame);
+    nameBox->setContentsMargins(2, 2, 2, 2);
+    for (QLabel *label : {m_nameLabel, m_statusLabel, m_typeLabel, m_levelLabel})
+        nameBox->addWidget(label);
+
+    m_summaryLayout = new QGridLayout;
+    m_summaryLayout->setHorizontalSpacing(8);
+    m_summaryLayout->setVerticalSpacing(4);
+    m_summaryLayout->addWidget(portrait, 0, 0);
+    m_summaryLayout->addWidget(nameFrame, 0, 1);
+    m_defensesLabel = summaryBox(tr("Defenses"), false, 1, BoxHeight, -1);
+    m_healthLabel = summaryBox(tr("Health"), false, 2, BoxHeight, 0);
+    m_actionsLabel = summaryBox(tr("Actions"), true, 3, BoxHeight, -1);
+    if (m_withEffects)
+        m_effectsLabel = summaryBox(tr("Conditions and Effects"), true, 4, 0, -1);
+}
+
+// A group box of the summary, spanning both columns, around a rich-text label. A height of 0
+// and a spacing below 0 are left free.
+QLabel *CreatureDisplay::summaryBox(const QString &title, bool wordWrap, int row, int maxHeight,
+                                    int spacing)
+{
+    QLabel *content = PanelBuilder::panelLabel(QString(), wordWrap, true);
+    auto *box = new QGroupBox(title);
+    if (maxHeight > 0)
+        box->setMaximumHeight(maxHeight);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(2, 2, 2, 2);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    layout->addWidget(content);
+    m_summaryLayout->addWidget(box, row, 0, 1, 2);
+    return content;
+}
+
+void CreatureDisplay::setCreature(Creature *creature)
+{
+    m_selectedCreatures.clear();
+    m_requestedCreature = creature;
+    m_rebuildPending = true;
+}
+
+void CreatureDisplay::setCreatures(const QList<Creature *> &creatures)
+{
+    m_selectedCreatures.clear();
+    for (Creature *creature : creatures)
+        m_selectedCreatures.append(creature);
+    m_requestedCreature = creatures.value(0);
+    m_rebuildPending = true;
+}
+
+void CreatureDisplay::onRefreshTimer()
+{
+    if (!m_rebuildPending)
+        return;
+    m_rebuildPending = false;
+    if (!m_selectedCreatures.isEmpty()) {
+        m_shownCreature = m_requestedCreature;
+        refreshSummary();
+        rebuildMulti();
+        return;
+    }
+    if (m_shownCreature && m_shownCreature == m_requestedCreature) {
+        const int position = m_scrollArea->verticalScrollBar()->value();
+        refreshSummary();
+        rebuild();
+        if (position >= 0)
+            m_scrollArea->verticalScrollBar()->setValue(position);
+        return;
+    }
+    m_shownCreature = m_requestedCreature;
+    refreshSummary();
+    rebuild();
+}
+
+void CreatureDisplay::refreshSummary()
+{
+    Creature *creature = m_shownCreature;
+    if (!creature) {
+        if (m_portraitButton) {
+            m_portraitButton->setIcon(QIcon(m_selectPortraitImage));
+            m_portraitButton->setEnabled(false);
+        } else {
+            m_portraitLabel->setPixmap(m_noIconImage);
+        }
+        for (QLabel *label : {m_nameLabel, m_statusLabel, m_levelLabel, m_typeLabel,
+                              m_defensesLabel, m_healthLabel, m_actionsLabel, m_effectsLabel}) {
+            if (label)
+                label->clear();
+        }
+        return;
+    }
+
+    const QPixmap portrait = creature->portrait();
+    if (m_portraitButton) {
+        m_portraitButton->setIcon(QIcon(portrait.isNull() ? m_selectPortraitImage : portrait));
+        m_portraitButton->setEnabled(true);
+    } else if (!portrait.isNull()) {
+        m_portraitLabel->setPixmap(portrait);
+    } else {
+        m_portraitLabel->setPixmap(creature->data().isMonster ? m_monsterShieldImage
+                                                              : m_heroShieldImage);
+    }
+    m_nameLabel->setText(boldName(creature));
+    m_statusLabel->setText(m_templateView ? creature->fileName().toHtmlEscaped()
+                                          : creature->statusText(true, true, false, false));
+    m_levelLabel->setText(creature->levelText());
+    m_typeLabel->setText(creature->typeText());
+    m_defensesLabel->setText(creature->defensesHtml(false));
+    m_healthLabel->setText(creature->hitPointsHtml(m_templateView));
+    m_actionsLabel->setText(creature->speedHtml(m_templateView));
+    if (m_effectsLabel)
+        m_effectsLabel->setText(creature->effectsText().toHtmlEscaped());
+}
+
+QWidget *CreatureDisplay::newContainer(QVBoxLayout *&rows) const
+{
+    auto *container = new PanelContainer(m_scrollArea);
+    container->setContentsMargins(0, 0, 0, 0);
+    container->setStyleSheet(ContainerStyleSheet);
+    rows = new QVBoxLayout(container);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    return container;
+}
+
+// The old container goes later, not at once: a row of it may be handling the event that led
+// here.
+void CreatureDisplay::showContainer(QWidget *container, QVBoxLayout *rows)
+{
+    if (rows->count() > 0)
+        rows->addStretch(2);
+    if (QWidget *previous = m_scrollArea->takeWidget())
+        previous->deleteLater();
+    m_scrollArea->setWidget(container);
+    m_scrollArea->fitWidget();
+}
+
+void CreatureDisplay::rebuild()
+{
+    QVBoxLayout *rows = nullptr;
+    QWidget *container = newContainer(rows);
+    if (Creature *creature = m_shownCreature) {
+        PanelBuilder builder(rows);
+        builder.setCreature(creature);
+        addHeader(builder, creature);
+        addStatistics(builder, creature, true, 0);
+        if (!m_templateView)
+            addConditions(builder, creature);
+        addPowers(builder, creature);
+        addTrailingRows(builder, creature);
+    }
+    showContainer(container, rows);
+}
+
+void CreatureDisplay::rebuildMulti()
+{
+    QVBoxLayout *rows = nullptr;
+    QWidget *container = newContainer(rows);
+    PanelBuilder builder(rows);
+    for (int i = 0; i < m_selectedCreatures.size(); ++i) {
+        Creature *creature = m_selectedCreatures.at(i);
+        if (!creature)
+            continue;
+        builder.setCreature(creature);
+        addHeader(builder, creature);
+        addStatistics(builder, creature, false, i);
+        addConditions(builder, creature);
+    }
+    showContainer(container, rows);
+}
+
+void CreatureDisplay::addHeader(PanelBuilder &builder, Creature *creature)
+{
+    const CreatureData &data = creature->data();
+    const QString name = boldName(creature);
+    const QString level =
+        tr("<b>Level %1 %2</b>").arg(QString::number(data.level), data.role.toHtmlEscaped());
+    const QString type = creature->typeText().toHtmlEscaped();
+    const QString xp = data.xp != 0 ? tr("XP %1").arg(data.xp) : data.className.toHtmlEscaped();
+    const QPixmap portrait = creature->portrait();
+    if (portrait.isNull()) {
+        builder.addTwoColumnRow(PanelElement::TitleRow, PanelFlag::PadTop, name, level, true, false);
+        builder.addTwoColumnRow(PanelElement::TitleRow, PanelFlag::PadBottom, type, xp, true, true);
+        return;
+    }
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    const struct {
+        QString text;
+        PanelFlags flags;
+    } lines[] = {{name, PanelFlag::PadTop}, {level, {}}, {type, {}}, {xp, PanelFlag::PadBottom}};
+    int row = 0;
+    for (const auto &line : lines) {
+        QFrame *frame = builder.rowFrame(PanelElement::TitleGridRow, line.flags);
+        auto *box = new QHBoxLayout(frame);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(PanelBuilder::panelLabel(line.text, true, true));
+        grid->addWidget(frame, row++, 0);
+    }
+    grid->setColumnStretch(0, 10);
+    QLabel *picture = PanelBuilder::panelLabel(QString(), false, false);
+    picture->setScaledContents(true);
+    picture->setFixedSize(HeaderPortraitSize, HeaderPortraitSize);
+    picture->setPixmap(portrait);
+    grid->addWidget(picture, 0, 1, 4, 1);
+    builder.addRow(layoutWidget(grid));
+}
+
+void CreatureDisplay::addStatistics(PanelBuilder &builder, Creature *creature, bool full, int index)
+{
+    const CreatureData &data = creature->data();
+    const QString hp = data.maxHitPoints > 0 ? creature->hitPointsHtml(m_templateView) : QString();
+    const QString initiative = creature->initiativeText(m_templateView, 2);
+    const QString speed = tr("<b>Speed </b>%1").arg(data.speed.toHtmlEscaped());
+    QList<StatLine> lines;
+    if (data.isTrap) {
+        const QString detect = creature->detectHtml();
+        lines << columnsLine(detect.isEmpty() ? hp : detect, initiative, false);
+        if (!detect.isEmpty() && !hp.isEmpty())
+            lines << textLine(hp);
+        if (full && hasDefences(data))
+            lines << textLine(creature->defensesHtml(false));
+        if (full && !data.speed.isEmpty())
+            lines << textLine(speed);
+    } else {
+        lines << columnsLine(hp, initiative, false);
+        if (full) {
+            lines << columnsLine(creature->defensesHtml(false),
+                                 tr("<b>Perception </b>%1").arg(creature->perceptionText()), false);
+            lines << columnsLine(speed, creature->sensesHtml(), true);
+        }
+    }
+    if (full) {
+        const QString resistances = creature->resistancesHtml(true, false);
+        if (!resistances.isEmpty())
+            lines << textLine(resistances);
+    }
+    const QString actions = creature->actionsHtml(m_templateView);
+    if (!actions.isEmpty())
+        lines << textLine(actions);
+
+    const bool hasAlias = !creature->alias().isEmpty();
+    for (int i = 0; i < lines.size(); ++i) {
+        PanelFlags flags;
+        if (i == 0)
+            flags |= PanelFlag::PadTop;
+        if (i == lines.size() - 1 && !hasAlias)
+            flags |= PanelFlag::PadBottom;
+        const StatLine &line = lines.at(i);
+        if (line.twoColumns)
+            builder.addTwoColumnRow(PanelElement::StatRow, flags, line.left, line.right,
+                                    line.leftWrap, line.rightWrap);
+        else
+            builder.addTextRow(PanelElement::StatRow, flags, line.left);
+    }
+    if (hasAlias)
+        addAliasRow(builder, creature, index);
+}
+
+// The state mark shows whether the alias is in use and, under the mouse, what a click sets; the
+// alias itself shows the edit mark under the mouse.
+void CreatureDisplay::addAliasRow(PanelBuilder &builder, Creature *creature, int index)
+{
+    const QString tick = QStringLiteral("<img src=':/images/stats/tick.png'>");
+    const QString untick = QStringLiteral("<img src=':/images/stats/untick.png'>");
+    const bool inUse = creature->useAlias();
+    DynamicLabel *state = dynamicLabel(inUse ? tick : untick, inUse ? untick : tick, index);
+    state->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    connect(state, &DynamicLabel::clicked, this, &CreatureDisplay::onSetUseAlias);
+
+    const QString alias = QStringLiteral("<i>%1</i>").arg(creature->alias().toHtmlEscaped());
+    DynamicLabel *aliasLabel =
+        dynamicLabel(alias + QStringLiteral(" <img align=bottom src=':/images/stats/blank.png'>"),
+                     alias + QStringLiteral(" <img align=bottom src=':/images/stats/edit.png'>"),
+                     index);
+    aliasLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    connect(aliasLabel, &DynamicLabel::clicked, this, &CreatureDisplay::onEditAlias);
+    PanelBuilder::setUpLabel(state, true, true);
+    PanelBuilder::setUpLabel(aliasLabel, true, true);
+    builder.addWidgetRow(PanelElement::StatRow, PanelFlag::PadBottom, state, aliasLabel);
+}
+
+void CreatureDisplay::addConditions(PanelBuilder &builder, Creature *creature)
+{
+    const QString status = creature->statusText(false, false, false, false);
+    const QString effects = creature->effectsText();
+    QString text = status;
+    if (!status.isEmpty() && !effects.isEmpty())
+        text += QStringLiteral("; ");
+    text += effects;
+    if (text.isEmpty())
+        return;
+    builder.addTextRow(PanelElement::ConditionsRow, PanelFlag::PadTop | PanelFlag::PadBottom,
+                       tr("<b>Conditions and Effects </b><br>") + text.toHtmlEscaped());
+}
+
+void CreatureDisplay::addTrailingRows(PanelBuilder &builder, Creature *creature)
+{
+    const QString skills = creature->skillsHtml();
+    const QString equipment = creature->equipmentHtml();
+    const QString description = creature->descriptionHtml();
+    const int last = !description.isEmpty() ? 2 : !equipment.isEmpty() ? 1 : 0;
+
+    if (!skills.isEmpty())
+        builder.addTextRow(PanelElement::AbilityRow, PanelFlag::PadTop, skills);
+    if (!creature->data().isTrap) {
+        PanelFlags abilityFlags = PanelFlag::PadBottom;
+        if (skills.isEmpty())
+            abilityFlags |= PanelFlag::PadTop;
+        QFrame *abilities = builder.rowFrame(PanelElement::AbilityRow, abilityFlags);
+        auto *grid = new QGridLayout(abilities);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+        grid->setHorizontalSpacing(28);
+        const QString lines[2][3] = {
+            {creature->strengthHtml(), creature->dexterityHtml(), creature->wisdomHtml()},
+            {creature->constitutionHtml(), creature->intelligenceHtml(), creature->charismaHtml()}};
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column)
+                grid->addWidget(PanelBuilder::panelLabel(lines[row][column], false, true), row, column);
+        }
+        grid->setColumnStretch(3, 2);
+        builder.addRow(abilities);
+
+        PanelFlags alignmentFlags = PanelFlag::PadTop;
+        if (last == 0)
+            alignmentFlags |= PanelFlag::PadBottom;
+        QFrame *alignment = builder.rowFrame(PanelElement::TrailerRow, alignmentFlags);
+        auto *box = new QHBoxLayout(alignment);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(16);
+        box->addWidget(PanelBuilder::panelLabel(creature->alignmentHtml(), false, true));
+        box->addWidget(PanelBuilder::panelLabel(creature->languagesHtml(), true, true), 2);
+        builder.addRow(alignment);
+    }
+    if (!equipment.isEmpty())
+        builder.addTextRow(PanelElement::TrailerRow,
+                           last == 1 ? PanelFlags(PanelFlag::PadBottom) : PanelFlags(), equipment);
+    if (!description.isEmpty())
+        builder.addTextRow(PanelElement::TrailerRow, PanelFlag::PadBottom, description);
+    // The extra text keeps the line breaks the reader put between its notes.
+    const QString extra = creature->extraText();
+    if (!extra.isEmpty())
+        builder.addTextRow(PanelElement::ExtraRow, PanelFlag::PadTop | PanelFlag::PadBottom,
+                           inlineHtml(extra));
+}
+
+Creature *CreatureDisplay::aliasTarget(int index) const
+{
+    if (index >= 0 && index < m_selectedCreatures.size())
+        return m_selectedCreatures.at(index);
+    return m_shownCreature;
+}
+
+// The alias commands record events and may ask questions: they run after the press is over, so
+// that no label of the panel is deleted under its own handler.
+void CreatureDisplay::onSetUseAlias(int index)
+{
+    const QPointer<Creature> target = aliasTarget(index);
+    if (!target || !m_host)
+        return;
+    const bool show = !target->useAlias();
+    QMetaObject::invokeMethod(
+        this,
+        [this, target, show] {
+            if (target)
+                m_host->setAliasesShown({target}, show);
+        },
+        Qt::QueuedConnection);
+}
+
+void CreatureDisplay::onEditAlias(int index)
+{
+    const QPointer<Creature> target = aliasTarget(index);
+    if (!target || !m_host)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, target] {
+            if (target)
+                m_host->editAlias({target});
+        },
+        Qt::QueuedConnection);
+}
+
+void CreatureDisplay::onSectionClicked(int key)
+{
+    if (!m_shownCreature)
+        return;
+    m_shownCreature->toggleSectionFlag(key);
+    m_requestedCreature = m_shownCreature;
+    m_rebuildPending = true;
+}
+
+void CreatureDisplay::onPowerPressed(CreaturePower *power)
+{
+    if (m_shownCreature)
+        emit doPowerClicked(m_shownCreature, power);
+}
