@@ -52,6 +52,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     createCentralArea();
     createStatusBar();
+    createCreatureDocks();
     createDocks();
     m_logView = new QTextEdit;
     m_logView->setReadOnly(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/mainwindowinterface.h"
+#include "creaturepanel/creaturepanelhost.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -10,11 +11,12 @@ class QStackedWidget;
 class QTextEdit;
 class QToolButton;
 class Creature;
+class CreatureWidget;
 class FlatDialog;
 class ResizableScrollArea;
 
 // The game master's window. It creates the application-wide objects and tears them down.
-class MainWindow : public QMainWindow, public MainWindowInterface
+class MainWindow : public QMainWindow, public MainWindowInterface, public CreaturePanelHost
 {
     Q_OBJECT
 
@@ -44,6 +46,14 @@ public:
     void resumeDisplays() override;
     bool hasFlatDialog() const override;
 
+    // The creature docks (creaturedocks.cpp).
+    CreatureWidget *currentCreatureWidget() const { return m_currentWidget; }
+    void removeCondEffect(Creature *creature, Effect *effect) override;
+    void setAliasesShown(const QList<Creature *> &creatures, bool show) override;
+    void editAlias(const QList<Creature *> &creatures) override;
+    void applyEffectsOrPower(Creature *actor, const QString &powerName, CreaturePower *power,
+                             const QString &actionName) override;
+
 public slots:
     void onSetRoot();
     void onSelectLanguage();
@@ -61,6 +71,7 @@ private:
     void createGlobalObjects();
     void createCentralArea();
     void createStatusBar();
+    void createCreatureDocks();
     void createDocks();
     void restoreSettings();
 
@@ -73,6 +84,8 @@ private:
     ResizableScrollArea *m_flatScrollArea = nullptr;
     FlatDialog *m_flatDialog = nullptr;
     QTextEdit *m_logView = nullptr;
+    CreatureWidget *m_currentWidget = nullptr;
+    CreatureWidget *m_selectedWidget = nullptr;
     QLabel *m_encounterLabel = nullptr;
     QLabel *m_roundLabel = nullptr;
     bool m_playersWindowWasHidden = false;

@@ -23,7 +23,8 @@ set(manager ${powereditors})
 set(charactereditor ${powereditors})
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
 set(datafolder ${powereditors} mainwindow displays manager charactereditor)
-set(mainwindow ${powereditors} datafolder powereditors displays manager charactereditor)
+set(mainwindow ${powereditors} datafolder powereditors creaturepanel displays manager
+    charactereditor)
 
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 set(failures 0)

@@ -1,0 +1,96 @@
+// The main window's docks of the creature panels and the effect list, and the commands that
+// those ask of the window.
+
+#include "mainwindow/mainwindow.h"
+
+#include "core/globals.h"
+#include "creaturepanel/creaturewidget.h"
+#include "creaturepanel/effectlistmodel.h"
+#include "history/effectevents.h"
+#include "history/history.h"
+#include "history/rosterevents.h"
+#include "model/creature.h"
+#include "model/encounter.h"
+
+#include <QDockWidget>
+#include <QTableView>
+
+namespace {
+
+QDockWidget *addDock(QMainWindow *window, const QString &title, const QString &objectName,
+                     QWidget *content, Qt::DockWidgetAreas allowed, Qt::DockWidgetArea area)
+{
+    auto *dock = new QDockWidget(title, window);
+    dock->setObjectName(objectName);
+    dock->setWidget(content);
+    dock->setAllowedAreas(allowed);
+    window->addDockWidget(area, dock);
+    return dock;
+}
+
+} // namespace
+
+void MainWindow::createCreatureDocks()
+{
+    const Qt::DockWidgetAreas sides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea;
+    m_currentWidget = new CreatureWidget(this, true);
+    addDock(this, tr("Current Creature"), QStringLiteral("currentWidget"), m_currentWidget, sides,
+            Qt::LeftDockWidgetArea);
+    m_selectedWidget = new CreatureWidget(this, false);
+    m_selectedWidget->setContentsMargins(0, 0, 0, 0);
+    addDock(this, tr("Selected Creature/s"), QStringLiteral("selectedWidget"), m_selectedWidget,
+            sides, Qt::RightDockWidgetArea);
+
+    auto *effectList = new EffectListModel(this, this);
+    auto *effectView = new QTableView;
+    effectView->setModel(effectList);
+    addDock(this, tr("Conditions and Effects"), QStringLiteral("effectsWidget"), effectView,
+            Qt::AllDockWidgetAreas, Qt::RightDockWidgetArea);
+    effectList->setView(effectView);
+    m_selectedWidget->setEffectList(effectList);
+
+    connect(Globals::encounter, &Encounter::doCurrentCreatureChanged, m_currentWidget,
+            &CreatureWidget::currentCreatureChanged);
+    connect(Globals::encounter, &Encounter::doCreatureSelectionChanged, m_selectedWidget,
+            &CreatureWidget::creatureSelectionChanged);
+    connect(Globals::history, &History::doHistoryChanged, m_selectedWidget,
+            &CreatureWidget::creatureSelectionChanged);
+}
+
+void MainWindow::removeCondEffect(Creature *creature, Effect *effect)
+{
+    ObjectStream *log = Globals::history->logStream(false);
+    if (!log || !Globals::encounter->commitPendingChanges(log))
+        return;
+    Globals::history->add(new RemoveOnGoingEvent(creature, effect, log), false);
+}
+
+void MainWindow::setAliasesShown(const QList<Creature *> &creatures, bool show)
+{
+    ObjectStream *log = Globals::history->logStream(false);
+    if (!log || !Globals::encounter->commitPendingChanges(log))
+        return;
+    for (Creature *creature : creatures) {
+        const bool change = show ? !creature->alias().isEmpty() && !creature->useAlias()
+                                 : creature->useAlias();
+        if (change)
+            Globals::history->add(new SetAliasEvent(creature, show, creature->alias(), log), false);
+    }
+}
+
+// The alias dialog and the power dialog come with the commands that run them; until then a press
+// that asks for them is only noted in the log.
+void MainWindow::editAlias(const QList<Creature *> &creatures)
+{
+    for (const Creature *creature : creatures) {
+        qInfo().noquote()
+            << tr("The alias of %1 cannot be edited here yet.").arg(creature->displayName());
+    }
+}
+
+void MainWindow::applyEffectsOrPower(Creature *actor, const QString &powerName, CreaturePower *,
+                                     const QString &)
+{
+    qInfo().noquote() << tr("%1: using \"%2\" from the creature panel is not available yet.")
+                             .arg(actor ? actor->displayName() : QString(), powerName);
+}

@@ -1,0 +1,335 @@
+#include "panelfixture.h"
+
+#include "creaturepanel/powerlabel.h"
+#include "widgets/dynamicframe.h"
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+CreaturePower *powerNamed(Creature *creature, const char *name)
+{
+    return findPower(creature->powers(), QLatin1String(name));
+}
+
+// The row whose labels' text contains the piece; null when none does.
+QFrame *rowWith(const CreatureDisplay *display, const QString &piece)
+{
+    for (QFrame *row : panelRows(display)) {
+        if (rowText(row).contains(piece))
+            return row;
+    }
+    return nullptr;
+}
+
+QStringList allLabelTexts(const CreatureDisplay *display)
+{
+    QStringList texts;
+    for (const QLabel *label : display->widget()->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+CreaturePower namedPower(const QString &name, int action, int usage, const QStringList &lines)
+{
+    CreaturePower power;
+    power.name = name;
+    power.current.action = action;
+    power.current.usage = usage;
+    power.current.description = lines;
+    power.setBaseline();
+    return power;
+}
+
+} // namespace
+
+class TestCreatureDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void styleSheets_data();
+    void styleSheets();
+    void monsterPanel();
+    void characterGroupsOpenAndClose();
+    void trapPanel();
+    void textFromFilesIsEscaped();
+    void rebuildsOnceAtTheNextTick();
+    void scrollPositionKeptForTheSameCreature();
+    void multiSelectionShowsNoPowers();
+};
+
+void TestCreatureDisplay::styleSheets_data()
+{
+    QTest::addColumn<int>("kind"); // 0 monster, 1 character, 2 trap
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("sheet");
+
+    const QString sides = QStringLiteral("; padding-left: 10px; padding-right: 10px");
+    QTest::newRow("monster title") << 0 << 1 << 0x100
+                                   << "QFrame { background-color: #333333; color: #ffffff" + sides
+                                          + "; padding-top: 3px; padding-bottom: 0px }";
+    QTest::newRow("character title") << 1 << 1 << 0x200
+                                     << "QFrame { background-color: #00157f; color: #ffffff" + sides
+                                            + "; padding-top: 0px; padding-bottom: 3px }";
+    QTest::newRow("trap title") << 2 << 2 << 0
+                                << "QFrame { background-color: #39291b; color: #ffffff" + sides
+                                       + "; padding-top: 0px; padding-bottom: 0px }";
+    QTest::newRow("group header")
+        << 0 << 5 << 0x300
+        << "QFrame { background-color: #333333; color: #ffffff; font-variant: small-caps; "
+           "font-size: 13px" + sides + "; padding-top: 3px; padding-bottom: 3px }";
+    QTest::newRow("named power line") << 0 << 7 << 0
+                                      << "QFrame { background-color: #e6e6e6; color: #002e76; "
+                                         "padding-left: 25px; padding-right: 25px; padding-top: 0px; "
+                                         "padding-bottom: 0px }";
+    QTest::newRow("monster used power line grey")
+        << 0 << 8 << 0x400
+        << "QFrame { background-color: #e6e6e6; color: #626262" + sides
+               + "; padding-top: 0px; padding-bottom: 0px }";
+    QTest::newRow("trap used power line grey")
+        << 2 << 8 << 0x400
+        << "QFrame { background-color: #eedccd; color: #626262" + sides
+               + "; padding-top: 0px; padding-bottom: 0px }";
+    QTest::newRow("character used power line keeps colour")
+        << 1 << 8 << 0x400
+        << "QFrame { background-color: #e6e6e6; color: #002e76" + sides
+               + "; padding-top: 0px; padding-bottom: 0px }";
+    QTest::newRow("extra text without background")
+        << 0 << 11 << 0x300
+        << "QFrame { color: #a8a8a8" + sides + "; padding-top: 3px; padding-bottom: 3px }";
+}
+
+void TestCreatureDisplay::styleSheets()
+{
+    QFETCH(int, kind);
+    QFETCH(int, element);
+    QFETCH(int, flags);
+    initColourSchemes();
+    Creature creature;
+    CreatureData data;
+    data.isMonster = kind != 1;
+    data.isTrap = kind == 2;
+    creature.setData(data);
+    const auto panelElement = PanelElement(element);
+    QTEST(panelStyleSheet(panelElement, PanelFlags(flags), &creature), "sheet");
+    // The mouse over a power title changes no colour, used or not.
+    for (const PanelFlags used : {PanelFlags(), PanelFlags(PanelFlag::Expended)}) {
+        QCOMPARE(panelStyleSheet(PanelElement::PowerTitle, used | PanelFlag::Hover, &creature),
+                 panelStyleSheet(PanelElement::PowerTitle, used, &creature));
+    }
+}
+
+void TestCreatureDisplay::monsterPanel()
+{
+    PanelFixture fixture;
+    fixture.hound->takeDamage(40, nullptr);
+    powerNamed(fixture.hound, "Ash Bound")->markUsed(true);
+    CreatureDisplay display(false, true);
+    display.setCreature(fixture.hound);
+    fixture.tick();
+
+    const QStringList texts = panelTexts(&display);
+    QCOMPARE(texts.value(0), QStringLiteral("<b>Cinder Hound (1)</b> | <b>Level 5 Skirmisher</b>"));
+    QCOMPARE(texts.value(2), QStringLiteral("<b>HP </b><font color=red>22</font>/62; "
+                                            "<b>Bloodied </b>31 | <b>Initiative </b>+8"));
+    QVERIFY(rowWith(&display, QStringLiteral("Cinder Hound"))->styleSheet().contains("#333333"));
+    QVERIFY(texts.contains(QStringLiteral("<b>Conditions and Effects </b><br>Bloodied")));
+
+    // A used power is struck out and its lines turn grey; the others keep their colour.
+    QVERIFY(texts.contains(QStringLiteral("<s><b>Ash Bound</b> &bull; <b>Encounter</b> </s>")));
+    QVERIFY(rowWith(&display, QStringLiteral("The hound jumps"))->styleSheet().contains("#626262"));
+    QVERIFY(rowWith(&display, QStringLiteral("1d8 + 5 fire"))->styleSheet().contains("#002e76"));
+    // The recharge dice show as images.
+    QVERIFY(rowWith(&display, QStringLiteral("Ember Spit"))
+                ->findChild<PowerLabel *>()
+                ->text()
+                .contains("<img src=':/images/stats/5a.gif'>"));
+    QCOMPARE(texts.last(), QStringLiteral("<b>Alignment </b>Unaligned | "
+                                          "<b>Languages </b>understands Primordial"));
+}
+
+void TestCreatureDisplay::characterGroupsOpenAndClose()
+{
+    PanelFixture fixture;
+    Creature *kettle = fixture.kettle;
+    CreatureState state = kettle->state();
+    state.surgesLeft = 5;
+    kettle->setState(state);
+    kettle->setPower(QStringLiteral("Magic Missile"),
+                     namedPower(QStringLiteral("Magic Missile"), 5, CreaturePower::AtWill,
+                                {QStringLiteral("Hit: 2d4 + 4 force damage.")}));
+    kettle->setPower(QStringLiteral("Shield"),
+                     namedPower(QStringLiteral("Shield"), 9, CreaturePower::OncePerEncounter,
+                                {QStringLiteral("Effect: +4 to AC.")}));
+    powerNamed(kettle, "Shield")->markUsed(true);
+
+    CreatureWidget widget(fixture.window.get(), true);
+    widget.resize(320, 600);
+    widget.show();
+    widget.showCreature(kettle);
+    fixture.tick();
+    CreatureDisplay *display = widget.display();
+    const QStringList texts = panelTexts(display);
+    QVERIFY(texts.value(2).startsWith(QStringLiteral("<b>HP </b>30; <b>Bloodied </b>15; "
+                                                     "<b>HS </b>5/7 (7)")));
+    QVERIFY(rowWith(display, QStringLiteral("Kettle"))->styleSheet().contains("#00157f"));
+    // A character's groups start closed: titles only.
+    QVERIFY(rowWith(display, QStringLiteral("Magic Missile")));
+    QVERIFY(!rowWith(display, QStringLiteral("force damage")));
+    QVERIFY(!rowWith(display, QStringLiteral("+4 to AC")));
+
+    // A press on a header opens that group alone, for this creature alone, at the next tick.
+    auto *header = qobject_cast<DynamicFrame *>(rowWith(display, QStringLiteral("Triggered Actions")));
+    QVERIFY(header);
+    QTest::mouseClick(header, Qt::LeftButton);
+    QVERIFY(!rowWith(display, QStringLiteral("+4 to AC")));
+    fixture.tick();
+    QVERIFY(!rowWith(display, QStringLiteral("force damage")));
+    QFrame *used = rowWith(display, QStringLiteral("+4 to AC"));
+    QVERIFY(used);
+    // A character's used power keeps the colour of its lines.
+    QVERIFY(used->styleSheet().contains("#002e76"));
+    QVERIFY(!fixture.hound->sectionFlag(9));
+    QVERIFY(!fixture.kettle->sectionFlag(9));
+    QVERIFY(fixture.kettle->sectionFlag(5));
+}
+
+void TestCreatureDisplay::trapPanel()
+{
+    PanelFixture fixture;
+    CreatureDisplay display(false, true);
+    display.setCreature(fixture.snare);
+    fixture.tick();
+    const QStringList texts = panelTexts(&display);
+    QCOMPARE(texts.value(0), QStringLiteral("<b>Snapping Reed Snare (1)</b> | <b>Level 3 Trap</b>"));
+    QVERIFY(rowWith(&display, QStringLiteral("Snapping"))->styleSheet().contains("#39291b"));
+    // No hit points and no detect text: the first row holds the initiative alone, with both
+    // paddings as the only statistics row.
+    QCOMPARE(texts.value(2), QStringLiteral(" | <b>Initiative </b>+5"));
+    const QString statSheet = panelRows(&display).value(2)->styleSheet();
+    QVERIFY(statSheet.contains("padding-top: 3px") && statSheet.contains("padding-bottom: 3px"));
+    for (const char *absent : {"Perception </b>", "<b>Str", "Alignment", "Languages", "AC</b>"})
+        QVERIFY2(!texts.join('\n').contains(QLatin1String(absent)), absent);
+    // A nameless detail power shows bulleted lines.
+    QVERIFY(texts.contains(QStringLiteral("&diams; | Thievery DC 14: The character cuts the cord "
+                                          "before it springs.")));
+}
+
+void TestCreatureDisplay::textFromFilesIsEscaped()
+{
+    PanelFixture fixture;
+    const QString hostile = QStringLiteral("<b>x</b><img src='/tmp/p.png'><a href='http://e'>l</a>");
+    CreatureData data = fixture.kettle->data();
+    data.name = QStringLiteral("Kettle ") + hostile;
+    data.race = hostile;
+    data.className = hostile;
+    data.role = hostile;
+    data.languages = hostile;
+    data.skills = hostile;
+    data.equipment = hostile;
+    data.description = hostile;
+    data.footer = hostile;
+    data.speed = hostile;
+    data.powers.append(namedPower(hostile, 5, CreaturePower::AtWill, {hostile}));
+    data.powers.at(0)->current.flavor = hostile;
+    fixture.kettle->setData(data);
+    fixture.kettle->setAlias(hostile);
+    fixture.kettle->toggleSectionFlag(5);
+    QVERIFY(fixture.addEffect(fixture.kettle, EffectKind::Custom, hostile));
+
+    CreatureDisplay display(false, true);
+    display.setCreature(fixture.kettle);
+    fixture.tick();
+    const QStringList texts = allLabelTexts(&display);
+    QVERIFY(texts.size() > 20);
+    // Power lines and the extra text keep a few inline tags; no text keeps a link or an image.
+    for (const QString &text : texts) {
+        for (const char *raw : {"<img src='/tmp", "<a href"})
+            QVERIFY2(!text.contains(QLatin1String(raw)), qPrintable(text));
+    }
+    QVERIFY(texts.contains(QStringLiteral("<b>Kettle &lt;b&gt;x&lt;/b&gt;&lt;img src='/tmp/p.png'&gt;"
+                                          "&lt;a href='http://e'&gt;l&lt;/a&gt;</b>")));
+    for (const QLabel *label : display.widget()->findChildren<QLabel *>()) {
+        QVERIFY(!label->openExternalLinks());
+        QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+    }
+}
+
+void TestCreatureDisplay::rebuildsOnceAtTheNextTick()
+{
+    PanelFixture fixture;
+    CreatureWidget widget(fixture.window.get(), true);
+    widget.showCreature(fixture.hound);
+    ResizableScrollArea *area = widget.display()->widget();
+    QVERIFY(!area->widget() || panelRows(widget.display()).isEmpty());
+    fixture.tick();
+    QPointer<QWidget> first = area->widget();
+    QVERIFY(first);
+
+    fixture.tick();
+    QCOMPARE(area->widget(), first.data());
+    // Another creature's update asks for nothing.
+    fixture.kettle->notifyUpdated();
+    fixture.tick();
+    QCOMPARE(area->widget(), first.data());
+
+    QSignalSpy destroyed(first.data(), &QObject::destroyed);
+    for (int i = 0; i < 10; ++i)
+        fixture.hound->takeDamage(1, nullptr);
+    QCOMPARE(area->widget(), first.data());
+    fixture.tick();
+    QPointer<QWidget> second = area->widget();
+    QVERIFY(second && second != first);
+    fixture.tick();
+    QCOMPARE(area->widget(), second.data());
+    // The old rows go once the event loop is back, not while the tick runs.
+    QVERIFY(first);
+    QTRY_VERIFY(!first);
+}
+
+void TestCreatureDisplay::scrollPositionKeptForTheSameCreature()
+{
+    PanelFixture fixture;
+    CreatureWidget widget(fixture.window.get(), true);
+    widget.resize(300, 200);
+    widget.show();
+    widget.showCreature(fixture.hound);
+    fixture.tick();
+    QScrollBar *bar = widget.display()->widget()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 100);
+    bar->setValue(100);
+
+    fixture.hound->takeDamage(5, nullptr);
+    fixture.tick();
+    QCOMPARE(bar->value(), 100);
+
+    widget.showCreature(fixture.snare);
+    fixture.tick();
+    QCOMPARE(bar->value(), 0);
+}
+
+void TestCreatureDisplay::multiSelectionShowsNoPowers()
+{
+    PanelFixture fixture;
+    fixture.snare->setAlias(QStringLiteral("Reeds"));
+    CreatureDisplay display(false, false);
+    display.setCreatures({fixture.hound, fixture.kettle, fixture.snare});
+    fixture.tick();
+    const QStringList texts = panelTexts(&display);
+    QCOMPARE(display.shownCreature(), fixture.hound);
+    for (const char *name : {"Cinder Hound (1)", "Kettle Brightfuse", "Snapping Reed Snare (1)"})
+        QVERIFY2(texts.filter(QLatin1String(name)).size() == 1, name);
+    QVERIFY(texts.filter(QStringLiteral("Searing Bite")).isEmpty());
+    QVERIFY(texts.filter(QStringLiteral("Traits")).isEmpty());
+    QVERIFY(texts.filter(QStringLiteral("Perception")).isEmpty());
+    QVERIFY(texts.filter(QStringLiteral("<b>Str")).isEmpty());
+    QCOMPARE(texts.filter(QStringLiteral("<i>Reeds</i>")).size(), 1);
+}
+
+QTEST_MAIN(TestCreatureDisplay)
+#include "tst_creaturedisplay.moc"
