@@ -151,6 +151,19 @@ void TestCreatureDisplay::monsterPanel()
                 .contains("<img src=':/images/stats/5a.gif'>"));
     QCOMPARE(texts.last(), QStringLiteral("<b>Alignment </b>Unaligned | "
                                           "<b>Languages </b>understands Primordial"));
+
+    // The mouse over a title underlines it, even a used one, and leaves the colours alone.
+    QFrame *usedRow = rowWith(&display, QStringLiteral("Ash Bound"));
+    auto *usedTitle = usedRow->findChild<PowerLabel *>();
+    const QString sheet = usedRow->styleSheet();
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(usedTitle, &enter);
+    QCOMPARE(usedTitle->text(), QStringLiteral("<u><b>Ash Bound</b> &bull; <b>Encounter</b> </u>"));
+    QCOMPARE(usedRow->styleSheet().section('{', 1).section(';', 0, 1),
+             sheet.section('{', 1).section(';', 0, 1));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(usedTitle, &leave);
+    QVERIFY(usedTitle->text().startsWith(QStringLiteral("<s>")));
 }
 
 void TestCreatureDisplay::characterGroupsOpenAndClose()
