@@ -416,6 +416,49 @@
     </message>
 </context>
 <context>
+    <name>CreatureDisplay</name>
+    <message>
+        <source>Click to select a portrait...</source>
+        <translation>Klicken, um ein Porträt zu wählen...</translation>
+    </message>
+    <message>
+        <source>Defenses</source>
+        <translation>Verteidigung</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Conditions and Effects</source>
+        <translation>Zustände und Effekte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level %1 %2&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Stufe %1 %2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>XP %1</source>
+        <translation>EP %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Bewegungsrate &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Perception &lt;/b&gt;%1</source>
+        <translation>&lt;b&gt;Wahrnehmung &lt;/b&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Conditions and Effects &lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Zustände und Effekte &lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
     <name>DamageEvent</name>
     <message>
         <source>Damaged %1: </source>
@@ -1022,6 +1065,13 @@
     <message>
         <source>+%1 to %2</source>
         <translation>+%1 auf %2</translation>
+    </message>
+</context>
+<context>
+    <name>EffectListModel</name>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1709,26 @@
     <message>
         <source>Save Changes and Quit</source>
         <translation>Änderungen speichern und beenden</translation>
+    </message>
+    <message>
+        <source>Current Creature</source>
+        <translation>Aktuelle Kreatur</translation>
+    </message>
+    <message>
+        <source>Selected Creature/s</source>
+        <translation>Ausgewählte Kreatur(en)</translation>
+    </message>
+    <message>
+        <source>Conditions and Effects</source>
+        <translation>Zustände und Effekte</translation>
+    </message>
+    <message>
+        <source>The alias of %1 cannot be edited here yet.</source>
+        <translation>Der Alias von %1 kann hier noch nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>%1: using &quot;%2&quot; from the creature panel is not available yet.</source>
+        <translation>%1: „%2“ kann aus der Kreaturenanzeige noch nicht eingesetzt werden.</translation>
     </message>
 </context>
 <context>
