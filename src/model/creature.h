@@ -282,8 +282,8 @@ public:
                                         bool onlyGood) const;
     void endOfEncounter();
 
-    // Open state of the creature panel's sections: open for a character, closed for a monster
-    // until toggled.
+    // Whether a power group of the creature panel is closed, by its action code: closed for a
+    // character and open for a monster until toggled.
     bool sectionFlag(int key) const;
     bool powerSectionFlag(const CreaturePower &power) const;
     void toggleSectionFlag(int key);
