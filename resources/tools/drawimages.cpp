@@ -189,14 +189,12 @@ void drawField(QPainter &painter, const QRectF &field)
     painter.drawRoundedRect(field, 2, 2);
 }
 
-void drawPencilField(QPainter &painter)
+// A pencil pointing down to the left, its middle at the point.
+void drawPencil(QPainter &painter, const QPointF &middle, qreal scale)
 {
-    drawField(painter, QRectF(1.5, 9.5, 17, 8));
-    painter.setPen(roundPen(Ink, 1.2));
-    painter.drawLine(QPointF(4, 13.5), QPointF(7, 13.5));
-
-    painter.translate(12, 9);
+    painter.translate(middle);
     painter.rotate(-45);
+    painter.scale(scale, scale);
     painter.setPen(roundPen(QColor(0x4a, 0x3a, 0x10), 0.9));
     painter.setBrush(QColor(0xf5, 0xc2, 0x2b));
     painter.drawRect(QRectF(-4, -2, 10, 4));
@@ -207,6 +205,14 @@ void drawPencilField(QPainter &painter)
     painter.setBrush(Ink);
     painter.setPen(Qt::NoPen);
     painter.drawPolygon(QPolygonF({QPointF(-6.5, -0.8), QPointF(-6.5, 0.8), QPointF(-8, 0)}));
+}
+
+void drawPencilField(QPainter &painter)
+{
+    drawField(painter, QRectF(1.5, 9.5, 17, 8));
+    painter.setPen(roundPen(Ink, 1.2));
+    painter.drawLine(QPointF(4, 13.5), QPointF(7, 13.5));
+    drawPencil(painter, QPointF(12, 9), 1);
 }
 
 void drawComboPointer(QPainter &painter)
@@ -301,15 +307,7 @@ void drawCheckBox(QPainter &painter, bool ticked)
 
 void drawEditMark(QPainter &painter)
 {
-    painter.translate(7, 6.5);
-    painter.rotate(-45);
-    painter.setPen(roundPen(QColor(0x4a, 0x3a, 0x10), 0.8));
-    painter.setBrush(QColor(0xf5, 0xc2, 0x2b));
-    painter.drawRect(QRectF(-3, -1.7, 7, 3.4));
-    painter.setBrush(QColor(0xe8, 0x8f, 0xa0));
-    painter.drawRect(QRectF(4, -1.7, 2, 3.4));
-    painter.setBrush(QColor(0xf1, 0xd9, 0xb0));
-    painter.drawPolygon(QPolygonF({QPointF(-3, -1.7), QPointF(-3, 1.7), QPointF(-6, 0)}));
+    drawPencil(painter, QPointF(7, 6.5), 0.75);
 }
 
 // The portrait button of a creature without a portrait: an empty frame and a pointer.
