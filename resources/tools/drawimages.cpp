@@ -310,21 +310,22 @@ void drawEditMark(QPainter &painter)
     drawPencil(painter, QPointF(7, 6.5), 0.75);
 }
 
-// The portrait button of a creature without a portrait: an empty frame and a pointer.
+// The portrait button of a creature without a portrait: the blank portrait in a frame, and a
+// plus.
 void drawSelectPortrait(QPainter &painter)
 {
+    const QRectF frame(10, 10, 76, 76);
+    painter.save();
+    QPainterPath clip;
+    clip.addRoundedRect(frame, 6, 6);
+    painter.setClipPath(clip);
+    painter.translate(frame.topLeft());
+    painter.scale(frame.width() / 300, frame.height() / 300);
+    drawBlankPortrait(painter);
+    painter.restore();
     painter.setPen(roundPen(QColor(0x8b, 0x92, 0x9c), 3));
-    painter.setBrush(QColor(0xe8, 0xeb, 0xef));
-    painter.drawRoundedRect(QRectF(10, 10, 76, 76), 6, 6);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xb4, 0xba, 0xc3));
-    painter.drawEllipse(QPointF(48, 38), 13, 15);
-    QPainterPath shoulders;
-    shoulders.moveTo(24, 84);
-    shoulders.cubicTo(24, 64, 36, 56, 48, 56);
-    shoulders.cubicTo(60, 56, 72, 64, 72, 84);
-    shoulders.closeSubpath();
-    painter.drawPath(shoulders);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(frame, 6, 6);
     painter.setPen(roundPen(QColor(0x1f, 0x5f, 0xb4), 5));
     painter.drawLine(QPointF(74, 62), QPointF(74, 86));
     painter.drawLine(QPointF(62, 74), QPointF(86, 74));
