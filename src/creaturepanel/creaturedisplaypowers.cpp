@@ -10,7 +10,6 @@
 #include "powers/powertexts.h"
 #include "widgets/dynamicframe.h"
 
-#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,10 +80,6 @@ QWidget *CreatureDisplay::groupHeader(PanelBuilder &builder, const QString &titl
     icon->hide();
     QLabel *titleLabel = PanelBuilder::panelLabel(title, false, false);
     titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    // Style sheets do not set small capitals.
-    QFont font = titleLabel->font();
-    font.setCapitalization(QFont::SmallCaps);
-    titleLabel->setFont(font);
 
     auto *frame = new DynamicFrame(icon, actionCode);
     frame->setContentsMargins(0, 0, 0, 0);

@@ -199,6 +199,8 @@ void TestCreatureDisplay::characterGroupsOpenAndClose()
     // A press on a header opens that group alone, for this creature alone, at the next tick.
     auto *header = qobject_cast<DynamicFrame *>(rowWith(display, QStringLiteral("Triggered Actions")));
     QVERIFY(header);
+    // The header's style sheet sets its small capitals.
+    QCOMPARE(header->findChild<QLabel *>()->font().capitalization(), QFont::SmallCaps);
     QTest::mouseClick(header, Qt::LeftButton);
     QVERIFY(!rowWith(display, QStringLiteral("+4 to AC")));
     fixture.tick();
