@@ -102,8 +102,8 @@ private:
     }
 };
 
-// The rows of a panel's stat block, top to bottom: the texts of each row's labels, joined by
-// " | ".
+// The row frames of a panel's stat block, top to bottom; the rows of a header beside a portrait
+// count one by one.
 inline QList<QFrame *> panelRows(const CreatureDisplay *display)
 {
     QList<QFrame *> rows;
@@ -119,6 +119,7 @@ inline QList<QFrame *> panelRows(const CreatureDisplay *display)
     return rows;
 }
 
+// The texts of a row's labels, joined by " | ".
 inline QString rowText(const QFrame *row)
 {
     QStringList texts;
