@@ -579,8 +579,9 @@ void TestDataFolder::loaderCanAskForAnotherFolder()
             fileDialog->reject();
             return;
         }
-        fileDialog->setDirectory(QFileInfo(other).path());
-        fileDialog->selectFile(other);
+        // With nothing typed, a folder dialog answers the folder it shows. Typing through
+        // selectFile() would race the dialog's focus: a focused name box keeps its text.
+        fileDialog->setDirectory(other);
         QMetaObject::invokeMethod(fileDialog, "accept");
     });
     QCOMPARE(changeDataFolder(missing, missing, &progress), choose);
