@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/install-deps.sh"
-jobs=$(nproc)
+jobs=${SKELMARCH_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
