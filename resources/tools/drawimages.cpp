@@ -18,7 +18,9 @@
 #include <QString>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -438,6 +440,475 @@ std::function<void(QPainter &)> attackMark(bool basic, void (*mark)(QPainter &))
     };
 }
 
+// The main window's command icons, drawn on a 32 by 32 grid; the initiative table's markers are
+// the same drawings scaled.
+
+const QColor Outline(0x2b, 0x30, 0x38);
+const QColor Green(0x3f, 0xa3, 0x4d);
+const QColor Red(0xc8, 0x32, 0x2b);
+const QColor Blue(0x2f, 0x6f, 0xc4);
+const QColor Gold(0xe8, 0xa9, 0x1c);
+const QColor Grey(0x9a, 0xa0, 0xa8);
+constexpr qreal Pi = 3.14159265358979323846;
+
+QLinearGradient downwards(const QColor &colour, qreal top, qreal bottom)
+{
+    QLinearGradient fill(QPointF(0, top), QPointF(0, bottom));
+    fill.setColorAt(0, colour.lighter(135));
+    fill.setColorAt(1, colour.darker(115));
+    return fill;
+}
+
+void fillShape(QPainter &painter, const QPainterPath &shape, const QColor &colour)
+{
+    const QRectF box = shape.boundingRect();
+    painter.setPen(roundPen(colour.darker(170), 1.5));
+    painter.setBrush(downwards(colour, box.top(), box.bottom()));
+    painter.drawPath(shape);
+}
+
+void fillPolygon(QPainter &painter, const QPolygonF &polygon, const QColor &colour)
+{
+    QPainterPath shape;
+    shape.addPolygon(polygon);
+    shape.closeSubpath();
+    fillShape(painter, shape, colour);
+}
+
+void drawPlay(QPainter &painter)
+{
+    fillPolygon(painter, QPolygonF({QPointF(8, 4), QPointF(28, 16), QPointF(8, 28)}), Green);
+}
+
+void drawStop(QPainter &painter)
+{
+    QPainterPath square;
+    square.addRoundedRect(QRectF(5, 5, 22, 22), 4, 4);
+    fillShape(painter, square, Red);
+}
+
+void drawNextTurnIn(QPainter &painter, const QColor &colour)
+{
+    fillPolygon(painter, QPolygonF({QPointF(4, 5), QPointF(20, 16), QPointF(4, 27)}), colour);
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(22, 5, 6, 22), 2, 2);
+    fillShape(painter, bar, colour);
+}
+
+QPainterPath eyeShape()
+{
+    QPainterPath eye;
+    eye.moveTo(2, 16);
+    eye.quadTo(16, 2, 30, 16);
+    eye.quadTo(16, 30, 2, 16);
+    return eye;
+}
+
+void drawEye(QPainter &painter, const QColor &iris)
+{
+    painter.setPen(roundPen(Outline, 1.6));
+    painter.setBrush(Qt::white);
+    painter.drawPath(eyeShape());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(iris);
+    painter.drawEllipse(QPointF(16, 16), 6, 6);
+    painter.setBrush(Outline);
+    painter.drawEllipse(QPointF(16, 16), 2.6, 2.6);
+}
+
+void drawShow(QPainter &painter)
+{
+    drawEye(painter, Blue);
+}
+
+void drawHide(QPainter &painter)
+{
+    drawEye(painter, Grey);
+    painter.setPen(roundPen(Red, 3.2));
+    painter.drawLine(QPointF(5, 27), QPointF(27, 5));
+}
+
+// Shown over a creature the players cannot see: the eye, pale.
+void drawFadedEye(QPainter &painter)
+{
+    painter.setOpacity(0.45);
+    drawEye(painter, Grey);
+}
+
+QPainterPath heartShape()
+{
+    QPainterPath heart;
+    heart.moveTo(16, 28);
+    heart.cubicTo(3, 19, 1, 11, 5, 7);
+    heart.cubicTo(9, 3, 14, 5, 16, 10);
+    heart.cubicTo(18, 5, 23, 3, 27, 7);
+    heart.cubicTo(31, 11, 29, 19, 16, 28);
+    return heart;
+}
+
+void drawHealingSurge(QPainter &painter)
+{
+    fillShape(painter, heartShape(), QColor(0xd8, 0x3a, 0x5a));
+    painter.setPen(roundPen(Qt::white, 2.6));
+    painter.drawLine(QPointF(16, 21), QPointF(16, 10));
+    painter.drawLine(QPointF(12, 14), QPointF(16, 10));
+    painter.drawLine(QPointF(20, 14), QPointF(16, 10));
+}
+
+// The surge is in the HP box: the heart carries a one.
+void drawHealingSurgeOnce(QPainter &painter)
+{
+    fillShape(painter, heartShape(), QColor(0xd8, 0x3a, 0x5a));
+    painter.setPen(roundPen(Qt::white, 2.8));
+    painter.drawLine(QPointF(16, 22), QPointF(16, 9));
+    painter.drawLine(QPointF(16, 9), QPointF(12.5, 12.5));
+}
+
+void drawWindowFrame(QPainter &painter)
+{
+    painter.setPen(roundPen(Outline, 1.5));
+    painter.setBrush(QColor(0xf4, 0xf6, 0xf9));
+    painter.drawRoundedRect(QRectF(2, 4, 28, 24), 2.5, 2.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x5b, 0x79, 0xa8));
+    painter.drawRect(QRectF(2.75, 4.75, 26.5, 5));
+}
+
+void drawPerson(QPainter &painter, const QPointF &head, qreal size, const QColor &colour)
+{
+    painter.setPen(roundPen(colour.darker(160), 1));
+    painter.setBrush(colour);
+    painter.drawEllipse(head, size * 0.32, size * 0.32);
+    QPainterPath body;
+    const qreal top = head.y() + size * 0.4;
+    body.moveTo(head.x() - size * 0.55, top + size * 0.75);
+    body.quadTo(head.x() - size * 0.55, top, head.x(), top);
+    body.quadTo(head.x() + size * 0.55, top, head.x() + size * 0.55, top + size * 0.75);
+    body.closeSubpath();
+    painter.drawPath(body);
+}
+
+void drawPlayersWindow(QPainter &painter, bool open)
+{
+    drawWindowFrame(painter);
+    drawPerson(painter, QPointF(11, 15), 9, Blue);
+    drawPerson(painter, QPointF(20, 15), 9, Blue.lighter(130));
+    const QColor mark = open ? Green : Red;
+    painter.setPen(roundPen(mark.darker(150), 1));
+    painter.setBrush(mark);
+    painter.drawEllipse(QPointF(26, 25), 5, 5);
+    painter.setPen(roundPen(Qt::white, 1.8));
+    if (open) {
+        painter.drawLine(QPointF(26, 22.5), QPointF(26, 27.5));
+        painter.drawLine(QPointF(23.5, 25), QPointF(28.5, 25));
+    } else {
+        painter.drawLine(QPointF(24, 23), QPointF(28, 27));
+        painter.drawLine(QPointF(28, 23), QPointF(24, 27));
+    }
+}
+
+void drawDmsWindow(QPainter &painter)
+{
+    drawWindowFrame(painter);
+    fillPolygon(painter, QPolygonF({QPointF(16, 11), QPointF(23, 25), QPointF(9, 25)}), Red);
+}
+
+QPainterPath monsterHead(const QPointF &centre, qreal size)
+{
+    QPainterPath head;
+    head.addEllipse(centre, size * 0.5, size * 0.45);
+    QPainterPath horns;
+    horns.addPolygon(QPolygonF({centre + QPointF(-size * 0.45, -size * 0.15),
+                                centre + QPointF(-size * 0.6, -size * 0.7),
+                                centre + QPointF(-size * 0.15, -size * 0.4)}));
+    horns.addPolygon(QPolygonF({centre + QPointF(size * 0.45, -size * 0.15),
+                                centre + QPointF(size * 0.6, -size * 0.7),
+                                centre + QPointF(size * 0.15, -size * 0.4)}));
+    return head.united(horns);
+}
+
+void drawMonsterFace(QPainter &painter, const QPointF &centre, qreal size)
+{
+    fillShape(painter, monsterHead(centre, size), QColor(0x5c, 0x9a, 0x3a));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xff, 0xe0, 0x40));
+    painter.drawEllipse(centre + QPointF(-size * 0.18, -size * 0.05), size * 0.09, size * 0.09);
+    painter.drawEllipse(centre + QPointF(size * 0.18, -size * 0.05), size * 0.09, size * 0.09);
+    painter.setPen(roundPen(Outline, size * 0.06));
+    painter.drawLine(centre + QPointF(-size * 0.2, size * 0.2), centre + QPointF(size * 0.2, size * 0.2));
+}
+
+void drawMonsterWindow(QPainter &painter)
+{
+    drawWindowFrame(painter);
+    drawMonsterFace(painter, QPointF(16, 19.5), 12);
+}
+
+QPainterPath shieldShape(const QRectF &box)
+{
+    QPainterPath shield;
+    shield.moveTo(box.left(), box.top());
+    shield.lineTo(box.right(), box.top());
+    shield.lineTo(box.right(), box.top() + box.height() * 0.45);
+    shield.quadTo(box.right(), box.bottom() - box.height() * 0.15, box.center().x(), box.bottom());
+    shield.quadTo(box.left(), box.bottom() - box.height() * 0.15, box.left(),
+                  box.top() + box.height() * 0.45);
+    shield.closeSubpath();
+    return shield;
+}
+
+void drawHerosWindow(QPainter &painter)
+{
+    drawWindowFrame(painter);
+    fillShape(painter, shieldShape(QRectF(10, 11.5, 12, 14)), Blue);
+}
+
+void drawPickParty(QPainter &painter)
+{
+    drawPerson(painter, QPointF(8, 10), 11, Blue.lighter(130));
+    drawPerson(painter, QPointF(24, 10), 11, Blue.lighter(130));
+    drawPerson(painter, QPointF(16, 13), 13, Blue);
+}
+
+void drawLoadEncounter(QPainter &painter)
+{
+    QPainterPath folder;
+    folder.moveTo(2, 8);
+    folder.lineTo(11, 8);
+    folder.lineTo(13, 11);
+    folder.lineTo(30, 11);
+    folder.lineTo(30, 27);
+    folder.lineTo(2, 27);
+    folder.closeSubpath();
+    fillShape(painter, folder, Gold);
+    drawMonsterFace(painter, QPointF(16, 20), 10);
+}
+
+void drawPlusBadge(QPainter &painter, const QPointF &centre)
+{
+    painter.setPen(roundPen(Green.darker(150), 1));
+    painter.setBrush(Green);
+    painter.drawEllipse(centre, 6, 6);
+    painter.setPen(roundPen(Qt::white, 2.2));
+    painter.drawLine(centre + QPointF(0, -3.2), centre + QPointF(0, 3.2));
+    painter.drawLine(centre + QPointF(-3.2, 0), centre + QPointF(3.2, 0));
+}
+
+void drawAddMonster(QPainter &painter)
+{
+    drawMonsterFace(painter, QPointF(13, 17), 20);
+    drawPlusBadge(painter, QPointF(25, 25));
+}
+
+QPolygonF arrowRight()
+{
+    return QPolygonF({QPointF(3, 12), QPointF(17, 12), QPointF(17, 5), QPointF(29, 16),
+                      QPointF(17, 27), QPointF(17, 20), QPointF(3, 20)});
+}
+
+void drawForward(QPainter &painter)
+{
+    fillPolygon(painter, arrowRight(), Blue);
+}
+
+void drawBack(QPainter &painter)
+{
+    painter.translate(32, 0);
+    painter.scale(-1, 1);
+    drawForward(painter);
+}
+
+void drawInitiativeUp(QPainter &painter)
+{
+    painter.translate(0, 32);
+    painter.rotate(-90);
+    fillPolygon(painter, arrowRight(), Green);
+}
+
+void drawInitiativeDown(QPainter &painter)
+{
+    painter.translate(32, 0);
+    painter.rotate(90);
+    fillPolygon(painter, arrowRight(), QColor(0xd0, 0x7a, 0x1c));
+}
+
+void drawConditionsEffects(QPainter &painter)
+{
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = i % 2 == 0 ? 14 : 6;
+        const qreal angle = Pi / 2 + i * Pi / 5;
+        star << QPointF(16 + radius * std::cos(angle), 17 - radius * std::sin(angle));
+    }
+    fillPolygon(painter, star, QColor(0x8a, 0x4f, 0xc9));
+}
+
+void drawAlias(QPainter &painter)
+{
+    QPainterPath mask;
+    mask.moveTo(2, 11);
+    mask.cubicTo(8, 7, 24, 7, 30, 11);
+    mask.cubicTo(30, 20, 24, 24, 19, 22);
+    mask.quadTo(16, 18, 13, 22);
+    mask.cubicTo(8, 24, 2, 20, 2, 11);
+    mask.addEllipse(QPointF(10, 14), 3.5, 2.5);
+    mask.addEllipse(QPointF(22, 14), 3.5, 2.5);
+    mask.setFillRule(Qt::OddEvenFill);
+    fillShape(painter, mask, Outline.lighter(160));
+}
+
+void drawTrash(QPainter &painter)
+{
+    QPainterPath can;
+    can.moveTo(7, 10);
+    can.lineTo(25, 10);
+    can.lineTo(23, 29);
+    can.lineTo(9, 29);
+    can.closeSubpath();
+    fillShape(painter, can, Grey);
+    painter.setPen(roundPen(Outline, 1.4));
+    for (const qreal x : {12.5, 16.0, 19.5})
+        painter.drawLine(QPointF(x, 13), QPointF(x, 26));
+    QPainterPath lid;
+    lid.addRoundedRect(QRectF(5, 6, 22, 3.5), 1.5, 1.5);
+    lid.addRoundedRect(QRectF(13, 3, 6, 3.5), 1.2, 1.2);
+    fillShape(painter, lid, Grey);
+}
+
+void drawHourglass(QPainter &painter)
+{
+    painter.setPen(roundPen(Outline, 1.5));
+    painter.setBrush(QColor(0xf1, 0xea, 0xd8));
+    painter.drawPolygon(QPolygonF({QPointF(8, 5), QPointF(24, 5), QPointF(17.5, 16),
+                                   QPointF(24, 27), QPointF(8, 27), QPointF(14.5, 16)}));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Gold);
+    painter.drawPolygon(QPolygonF({QPointF(11.5, 10), QPointF(20.5, 10), QPointF(16, 15)}));
+    painter.drawPolygon(QPolygonF({QPointF(16, 20), QPointF(22, 26), QPointF(10, 26)}));
+    painter.setPen(roundPen(QColor(0x7a, 0x52, 0x28), 3));
+    painter.drawLine(QPointF(6, 4), QPointF(26, 4));
+    painter.drawLine(QPointF(6, 28), QPointF(26, 28));
+}
+
+void drawTarget(QPainter &painter)
+{
+    painter.setPen(roundPen(Red.darker(150), 1.2));
+    for (const auto &[radius, colour] : {std::pair<qreal, QColor>(13, Red), {9, Qt::white}, {5, Red}}) {
+        painter.setBrush(colour);
+        painter.drawEllipse(QPointF(16, 16), radius, radius);
+    }
+    painter.setPen(roundPen(Outline, 1.6));
+    painter.drawLine(QPointF(16, 1), QPointF(16, 8));
+    painter.drawLine(QPointF(16, 24), QPointF(16, 31));
+    painter.drawLine(QPointF(1, 16), QPointF(8, 16));
+    painter.drawLine(QPointF(24, 16), QPointF(31, 16));
+}
+
+void drawJumpIn(QPainter &painter)
+{
+    painter.setPen(roundPen(Outline, 2));
+    for (const qreal y : {8.0, 16.0, 24.0})
+        painter.drawLine(QPointF(18, y), QPointF(30, y));
+    QPainterPath jump;
+    jump.moveTo(3, 27);
+    jump.cubicTo(3, 10, 8, 6, 14, 12);
+    painter.setPen(roundPen(Blue, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(jump);
+    fillPolygon(painter, QPolygonF({QPointF(11, 16), QPointF(18, 16), QPointF(17, 9)}), Blue);
+}
+
+void drawShortRest(QPainter &painter)
+{
+    QPainterPath mug;
+    mug.addRoundedRect(QRectF(5, 11, 17, 17), 3, 3);
+    fillShape(painter, mug, QColor(0xb5, 0x6b, 0x3a));
+    painter.setPen(roundPen(QColor(0x6e, 0x3c, 0x1c), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(18, 14, 10, 10), -90 * 16, 180 * 16);
+    painter.setPen(roundPen(Grey, 1.6));
+    for (const qreal x : {10.0, 16.0}) {
+        QPainterPath steam;
+        steam.moveTo(x, 9);
+        steam.cubicTo(x - 3, 7, x + 3, 5, x, 2);
+        painter.drawPath(steam);
+    }
+}
+
+void drawExtendedRest(QPainter &painter)
+{
+    QPainterPath moon;
+    moon.addEllipse(QPointF(15, 17), 12, 12);
+    QPainterPath bite;
+    bite.addEllipse(QPointF(21, 12), 10, 10);
+    fillShape(painter, moon.subtracted(bite), Gold);
+    painter.setPen(roundPen(Gold.darker(140), 1.4));
+    for (const QPointF point : {QPointF(25, 21), QPointF(28, 8)}) {
+        painter.drawLine(point + QPointF(-2.5, 0), point + QPointF(2.5, 0));
+        painter.drawLine(point + QPointF(0, -2.5), point + QPointF(0, 2.5));
+    }
+}
+
+void drawHit(QPainter &painter)
+{
+    QPolygonF burst;
+    for (int i = 0; i < 16; ++i) {
+        const qreal radius = i % 2 == 0 ? 15 : 7;
+        const qreal angle = i * Pi / 8;
+        burst << QPointF(16 + radius * std::cos(angle), 16 + radius * std::sin(angle));
+    }
+    fillPolygon(painter, burst, Red);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xff, 0xd0, 0x40));
+    painter.drawEllipse(QPointF(16, 16), 5, 5);
+}
+
+void drawHeal(QPainter &painter)
+{
+    QPainterPath cross;
+    cross.addRoundedRect(QRectF(11, 3, 10, 26), 2, 2);
+    cross.addRoundedRect(QRectF(3, 11, 26, 10), 2, 2);
+    fillShape(painter, cross.simplified(), Green);
+}
+
+void drawTemporaryHp(QPainter &painter)
+{
+    fillShape(painter, shieldShape(QRectF(5, 3, 22, 26)), QColor(0x3d, 0x9c, 0xc4));
+    painter.setPen(roundPen(Qt::white, 3));
+    painter.drawLine(QPointF(16, 10), QPointF(16, 21));
+    painter.drawLine(QPointF(10.5, 15.5), QPointF(21.5, 15.5));
+}
+
+void drawSkullAndBones(QPainter &painter)
+{
+    painter.setPen(roundPen(Outline, 3.4));
+    painter.drawLine(QPointF(5, 20), QPointF(27, 30));
+    painter.drawLine(QPointF(27, 20), QPointF(5, 30));
+    painter.setPen(roundPen(QColor(0xf2, 0xee, 0xe4), 2));
+    painter.drawLine(QPointF(5, 20), QPointF(27, 30));
+    painter.drawLine(QPointF(27, 20), QPointF(5, 30));
+    QPainterPath skull;
+    skull.addEllipse(QPointF(16, 12), 10, 9.5);
+    skull.addRoundedRect(QRectF(10.5, 15, 11, 9), 2, 2);
+    painter.setPen(roundPen(Outline, 1.4));
+    painter.setBrush(QColor(0xf2, 0xee, 0xe4));
+    painter.drawPath(skull.simplified());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Outline);
+    painter.drawEllipse(QPointF(12, 12.5), 2.8, 3);
+    painter.drawEllipse(QPointF(20, 12.5), 2.8, 3);
+    painter.drawPolygon(QPolygonF({QPointF(16, 16), QPointF(14.5, 19), QPointF(17.5, 19)}));
+}
+
+// A drawing made on the 32 by 32 grid, drawn at another size.
+std::function<void(QPainter &)> scaled(qreal factor, void (*draw)(QPainter &))
+{
+    return [factor, draw](QPainter &painter) {
+        painter.scale(factor, factor);
+        draw(painter);
+    };
+}
+
 struct Drawing
 {
     const char *fileName;
@@ -581,6 +1052,42 @@ int main(int argc, char **argv)
         {"arrow-right128.png", 128, 128, drawArrowRight},
         // Left clear: it keeps the rows without the marker in line with the one that has it.
         {"no-icon.png", 128, 128, [](QPainter &) {}},
+        {"play32.png", 32, 32, drawPlay},
+        {"stop32.png", 32, 32, drawStop},
+        {"next-turn32.png", 32, 32, [](QPainter &painter) { drawNextTurnIn(painter, Blue); }},
+        {"next-turn-grey32.png", 32, 32, [](QPainter &painter) { drawNextTurnIn(painter, Grey); }},
+        {"hide32.png", 32, 32, drawHide},
+        {"show32.png", 32, 32, drawShow},
+        {"healing-surge32.png", 32, 32, drawHealingSurge},
+        {"healing-surge-x1-32.png", 32, 32, drawHealingSurgeOnce},
+        {"players-window-open32.png", 32, 32, [](QPainter &painter) { drawPlayersWindow(painter, true); }},
+        {"players-window-close32.png", 32, 32, [](QPainter &painter) { drawPlayersWindow(painter, false); }},
+        {"dms-window32.png", 32, 32, drawDmsWindow},
+        {"monster-window32.png", 32, 32, drawMonsterWindow},
+        {"heros-window32.png", 32, 32, drawHerosWindow},
+        {"pick-party32.png", 32, 32, drawPickParty},
+        {"load-encounter32.png", 32, 32, drawLoadEncounter},
+        {"add-monster32.png", 32, 32, drawAddMonster},
+        {"back32.png", 32, 32, drawBack},
+        {"forward32.png", 32, 32, drawForward},
+        {"conditions-effects32.png", 32, 32, drawConditionsEffects},
+        {"alias32.png", 32, 32, drawAlias},
+        {"trash32.png", 32, 32, drawTrash},
+        {"delay-turn32.png", 32, 32, drawHourglass},
+        {"ready-action32.png", 32, 32, drawTarget},
+        {"jump-in32.png", 32, 32, drawJumpIn},
+        {"initiative-up32.png", 32, 32, drawInitiativeUp},
+        {"initiative-down32.png", 32, 32, drawInitiativeDown},
+        {"short-rest32.png", 32, 32, drawShortRest},
+        {"ext-rest32.png", 32, 32, drawExtendedRest},
+        {"hit32.png", 32, 32, drawHit},
+        {"heal32.png", 32, 32, drawHeal},
+        {"temporary-hp32.png", 32, 32, drawTemporaryHp},
+        {"arrow-right-green128.png", 128, 128, drawArrowRight},
+        {"delay-turn16.png", 16, 16, scaled(0.5, drawHourglass)},
+        {"ready-action16.png", 16, 16, scaled(0.5, drawTarget)},
+        {"faided-eye128.png", 128, 128, scaled(4, drawFadedEye)},
+        {"skull-xbones16.png", 16, 16, scaled(0.5, drawSkullAndBones)},
         {"stats/2a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 2); }},
         {"stats/3a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 3); }},
         {"stats/4a.gif", 14, 14, [](QPainter &painter) { drawDieFace(painter, 4); }},
