@@ -1,9 +1,11 @@
+#include "widgets/actionshortcutfilter.h"
 #include "widgets/eventsignaler.h"
 #include "widgets/keyboardinterface.h"
 #include "widgets/keylineedit.h"
 #include "widgets/keyspinbox.h"
 #include "widgets/tabhandler.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -81,6 +83,8 @@ private slots:
     void tabWithOneUsableWidgetIsConsumed();
     void tabOutsideHandlerFollowsQtChain();
     void eventSignalerReportsAndPassesEvents();
+    void actionShortcutsPassFocusedBoxes_data();
+    void actionShortcutsPassFocusedBoxes();
 };
 
 void TestKeyboardRouting::keyGoesToInterfaceFirst_data()
@@ -282,6 +286,54 @@ void TestKeyboardRouting::eventSignalerReportsAndPassesEvents()
     QVERIFY(spy.size() >= 4);
     for (const QList<QVariant> &arguments : std::as_const(spy))
         QCOMPARE(arguments.at(0).value<QObject *>(), edit);
+}
+
+void TestKeyboardRouting::actionShortcutsPassFocusedBoxes_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<int>("triggered");
+
+    // A box keeps Ctrl+Z (undo) and Ctrl+A (select all) for itself unless the filter hands them on.
+    QTest::newRow("line edit") << QByteArray("line edit") << true << true << 2;
+    QTest::newRow("spin box") << QByteArray("spin box") << true << true << 2;
+    QTest::newRow("without the filter") << QByteArray("line edit") << true << false << 0;
+    QTest::newRow("disabled action") << QByteArray("line edit") << false << true << 0;
+}
+
+void TestKeyboardRouting::actionShortcutsPassFocusedBoxes()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(bool, enabled);
+    QFETCH(bool, filtered);
+    QFETCH(int, triggered);
+
+    QWidget *box = makeKeyWidget(kind, nullptr);
+    Window window({box});
+    auto *undo = new QAction(&window);
+    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    auto *selectAll = new QAction(&window);
+    selectAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    window.addActions({undo, selectAll});
+    for (QAction *action : {undo, selectAll})
+        action->setEnabled(enabled);
+    std::unique_ptr<ActionShortcutFilter> filter;
+    if (filtered)
+        filter = std::make_unique<ActionShortcutFilter>(&window);
+    QSignalSpy undone(undo, &QAction::triggered);
+    QSignalSpy selected(selectAll, &QAction::triggered);
+    box->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(undone.count() + selected.count(), triggered);
+    // Plain keys stay with the box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QVERIFY(content(box).endsWith(QLatin1Char('1')));
 }
 
 QTEST_MAIN(TestKeyboardRouting)
