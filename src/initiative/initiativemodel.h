@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+
+class Creature;
+class Encounter;
+
+// The initiative order as a table: one row per creature of the encounter, in its order, with
+// the turn marker, name, initiative, defences, health and conditions of each. Names, aliases and
+// effect names come from files, so every text column is rich text in which they are escaped.
+//
+// The rows follow the encounter and the creatures' change signals. Each refresh compares the
+// order with the rows it announced and tells the views only the rows that came or went; the
+// creatures of the rows are held as guarded pointers, so a creature deleted before the next
+// refresh (a cleared history, another data folder) shows as an empty row, never as a dangling
+// one.
+class InitiativeModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column : int { IconColumn, NameColumn, InitColumn, DefensesColumn, HealthColumn, EffectsColumn, ColumnCount };
+    Q_ENUM(Column)
+
+    enum Role : int {
+        // bool: the creature is in the encounter's selection.
+        SelectedRole = Qt::UserRole + 1,
+        // Marker: what the icon column shows.
+        MarkerRole,
+        // The initiative without the bonus, for a narrow column.
+        ShortTextRole,
+        // int, may be negative: the filled share of the health bar.
+        HealthPercentRole,
+        // bool: the row is drawn pale (dead, dying, hidden, missing, delaying or readied).
+        FadedRole,
+    };
+
+    // The icon of a row, the first that applies.
+    enum class Marker { None, Turn, Delayed, Readied, Hidden, Dead };
+    Q_ENUM(Marker)
+
+    explicit InitiativeModel(Encounter *encounter, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The creature of the row; null out of range or when it is gone.
+    Creature *creatureAt(int row) const;
+
+    // While frozen every refresh is ignored; thawing refreshes every row.
+    void setFrozen(bool frozen);
+    bool isFrozen() const { return m_frozen; }
+
+public slots:
+    // Takes the rows over from the encounter and announces every row as changed.
+    void refresh();
+
+private:
+    void syncRows();
+    Marker markerOf(const Creature *creature) const;
+    bool isCurrent(const Creature *creature) const;
+    QVariant display(const Creature *creature, int column) const;
+    QString nameHtml(const Creature *creature) const;
+    QString effectsHtml(const Creature *creature) const;
+    static QString markerToolTip(Marker marker);
+
+    QPointer<Encounter> m_encounter;
+    QList<QPointer<Creature>> m_rows;
+    bool m_frozen = false;
+};
