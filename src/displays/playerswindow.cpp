@@ -11,3 +11,9 @@ void PlayersWindow::setTracking(bool on)
 {
     m_tracking = on;
 }
+
+void PlayersWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    emit doHidden();
+}

@@ -15,6 +15,13 @@ public:
     void setTracking(bool on);
     bool isTracking() const { return m_tracking; }
 
+signals:
+    // The window was hidden, by the main window's command or by the user closing it.
+    void doHidden();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     bool m_tracking = true;
 };

@@ -17,35 +17,29 @@
 
 namespace {
 
-QDockWidget *addDock(QMainWindow *window, const QString &title, const QString &objectName,
-                     QWidget *content, Qt::DockWidgetAreas allowed, Qt::DockWidgetArea area)
+// The docks themselves are made with the rest of the layout (createDocks), which fixes their
+// order and object names for the stored window state; the panels go into them by name.
+void fillDock(QMainWindow *window, const QString &objectName, QWidget *content)
 {
-    auto *dock = new QDockWidget(title, window);
-    dock->setObjectName(objectName);
+    auto *dock = window->findChild<QDockWidget *>(objectName, Qt::FindDirectChildrenOnly);
+    Q_ASSERT(dock);
     dock->setWidget(content);
-    dock->setAllowedAreas(allowed);
-    window->addDockWidget(area, dock);
-    return dock;
 }
 
 } // namespace
 
 void MainWindow::createCreatureDocks()
 {
-    const Qt::DockWidgetAreas sides = Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea;
     m_currentWidget = new CreatureWidget(this, true);
-    addDock(this, tr("Current Creature"), QStringLiteral("currentWidget"), m_currentWidget, sides,
-            Qt::LeftDockWidgetArea);
+    fillDock(this, QStringLiteral("currentWidget"), m_currentWidget);
     m_selectedWidget = new CreatureWidget(this, false);
     m_selectedWidget->setContentsMargins(0, 0, 0, 0);
-    addDock(this, tr("Selected Creature/s"), QStringLiteral("selectedWidget"), m_selectedWidget,
-            sides, Qt::RightDockWidgetArea);
+    fillDock(this, QStringLiteral("selectedWidget"), m_selectedWidget);
 
     auto *effectList = new EffectListModel(this, this);
     auto *effectView = new QTableView;
     effectView->setModel(effectList);
-    addDock(this, tr("Conditions and Effects"), QStringLiteral("effectsWidget"), effectView,
-            Qt::AllDockWidgetAreas, Qt::RightDockWidgetArea);
+    fillDock(this, QStringLiteral("effectsWidget"), effectView);
     effectList->setView(effectView);
     m_selectedWidget->setEffectList(effectList);
 

@@ -3,33 +3,29 @@
 #include "charactereditor/characterwindow.h"
 #include "core/globals.h"
 #include "core/switchboard.h"
-#include "datafolder/datafolder.h"
 #include "displays/playerswindow.h"
 #include "history/history.h"
-#include "mainwindow/eventlistmodel.h"
+#include "initiative/initiativelist.h"
 #include "mainwindow/flatdialog.h"
-#include "mainwindow/historyview.h"
 #include "manager/managerwindow.h"
 #include "model/characters.h"
 #include "model/encounter.h"
 #include "model/encounters.h"
 #include "model/monsters.h"
 #include "powers/actions.h"
-#include "widgets/languagedialog.h"
+#include "widgets/actionshortcutfilter.h"
 #include "widgets/resizablescrollarea.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -51,9 +47,14 @@ MainWindow::MainWindow(QWidget *parent)
     createGlobalObjects();
 
     createCentralArea();
+    createActions();
+    createToolBars();
     createStatusBar();
-    createCreatureDocks();
     createDocks();
+    createCreatureDocks();
+    createMenus();
+    // The HP box would keep Ctrl+Z, Ctrl+A and the like for its own editing.
+    new ActionShortcutFilter(this);
     m_logView = new QTextEdit;
     m_logView->setReadOnly(true);
     m_logView->setWindowTitle(tr("Log"));
@@ -62,11 +63,18 @@ MainWindow::MainWindow(QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(false);
     updateEncounterActions();
     updateHistoryActions();
+    updateJumpInAction();
     restoreSettings();
+    for (QDockWidget *dock : qAsConst(m_docks))
+        m_hiddenByUser[dock] = dock->isHidden();
     Globals::activeWindow = this;
 
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
     SwitchBoard *board = SwitchBoard::instance();
     connect(this, &MainWindow::doCreatureEffectsChanged, board, &SwitchBoard::doCreatureEffectsChanged);
+    connectInitiativeList();
+    setTabOrder(m_hpBox, m_initiativeList);
+    setTabOrder(m_initiativeList, m_hpBox);
     connect(&m_refreshTimer, &QTimer::timeout, board, &SwitchBoard::doRefreshTimer);
     m_refreshTimer.start(RefreshInterval);
     connect(this, &MainWindow::doCancelFlatDialog, board, &SwitchBoard::doCancelFlatDialog);
@@ -97,54 +105,19 @@ void MainWindow::createGlobalObjects()
     Globals::characterWindow = new CharacterWindow;
 }
 
+// The table's commands whose slots exist; the others keep their menu entries disabled.
+void MainWindow::connectInitiativeList()
+{
+    connect(m_initiativeList, &MainInitiativeList::doFocusHPBox, this, &MainWindow::focusHPBox);
+    connect(m_initiativeList, &MainInitiativeList::doShowSelectionHelp, this,
+            &MainWindow::showSelectionHelp);
+    connect(Globals::playersWindow, &PlayersWindow::doHidden, this,
+            &MainWindow::updatePlayerWindowAction);
+}
+
 MainWindow *MainWindow::instance()
 {
     return dynamic_cast<MainWindow *>(Globals::mainWindow);
-}
-
-void MainWindow::createCentralArea()
-{
-    m_initiativePage = new QWidget;
-
-    m_flatTitleLabel = new QLabel;
-    m_flatSwitchButton = new QToolButton;
-    m_flatSwitchButton->hide();
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(m_flatTitleLabel, 1);
-    titleRow->addWidget(m_flatSwitchButton);
-    m_flatScrollArea = new ResizableScrollArea(false, false);
-    m_flatDialogPage = new QWidget;
-    auto *flatLayout = new QVBoxLayout(m_flatDialogPage);
-    flatLayout->setContentsMargins(0, 0, 0, 0);
-    flatLayout->addLayout(titleRow);
-    flatLayout->addWidget(m_flatScrollArea, 1);
-
-    m_centralStack = new QStackedWidget;
-    m_centralStack->addWidget(m_initiativePage);
-    m_centralStack->addWidget(m_flatDialogPage);
-    setCentralWidget(m_centralStack);
-}
-
-void MainWindow::createStatusBar()
-{
-    m_encounterLabel = new QLabel;
-    m_roundLabel = new QLabel;
-    statusBar()->addWidget(m_encounterLabel, 1);
-    statusBar()->addPermanentWidget(m_roundLabel);
-}
-
-void MainWindow::createDocks()
-{
-    auto *historyDock = new QDockWidget(tr("History"), this);
-    historyDock->setObjectName(QStringLiteral("historyWidget"));
-    auto *historyModel = new EventListModel(this);
-    auto *historyView = new HistoryView(historyModel);
-    QSizePolicy policy = historyView->sizePolicy();
-    policy.setHorizontalStretch(100);
-    historyView->setSizePolicy(policy);
-    historyDock->setWidget(historyView);
-    addDockWidget(Qt::LeftDockWidgetArea, historyDock);
-    historyModel->connectHistory();
 }
 
 void MainWindow::restoreSettings()
@@ -158,11 +131,18 @@ void MainWindow::restoreSettings()
         restoreState(state.toByteArray(), 0);
 }
 
+// Edits of creatures not yet recorded become events first, so that the log holds them.
 void MainWindow::shutdown()
 {
-    Globals::activeWindow = this;
-    if (Globals::encounter)
+    trackActiveWindow(this);
+    if (Globals::encounter) {
+        History *history = Globals::history;
+        if (history && history->currentEvent()) {
+            if (ObjectStream *log = history->logStream(false))
+                Globals::encounter->commitPendingChanges(log);
+        }
         Globals::encounter->clear();
+    }
     deleteGlobal(Globals::history);
     deleteGlobal(Globals::encounter);
     deleteGlobal(Globals::characters);
@@ -180,14 +160,6 @@ void MainWindow::appendLog(const QString &text)
     m_logView->setVisible(true);
 }
 
-// The commands these updaters govern arrive with the turn flow; until then there is nothing to
-// enable or disable.
-void MainWindow::updateHistoryActions() {}
-void MainWindow::updateEncounterActions() { updateSelectionActions(); }
-void MainWindow::updateJumpInAction() {}
-void MainWindow::updateSelectionActions() {}
-void MainWindow::setInitiativeListFrozen(bool) {}
-
 void MainWindow::setRoundText(const QString &text)
 {
     m_roundLabel->setText(text);
@@ -198,6 +170,11 @@ void MainWindow::setEncounterText(const QString &text)
     m_encounterLabel->setText(text);
 }
 
+void MainWindow::setInitiativeListFrozen(bool on)
+{
+    m_initiativeList->setFrozen(on);
+}
+
 void MainWindow::suspendDisplays()
 {
     if (Globals::encounter)
@@ -205,6 +182,7 @@ void MainWindow::suspendDisplays()
     m_playersWindowWasHidden = !Globals::playersWindow || Globals::playersWindow->isHidden();
     if (Globals::playersWindow)
         Globals::playersWindow->hide();
+    m_initiativeList->setFrozen(true);
     hide();
     m_refreshTimer.stop();
 }
@@ -214,6 +192,7 @@ void MainWindow::resumeDisplays()
     if (!m_refreshTimer.isActive())
         m_refreshTimer.start(RefreshInterval);
     show();
+    m_initiativeList->setFrozen(false);
     if (Globals::playersWindow && !m_playersWindowWasHidden)
         Globals::playersWindow->show();
 }
@@ -234,6 +213,7 @@ void MainWindow::setFlatDialog(FlatDialog *dialog)
     updateEncounterActions();
     updateSelectionActions();
     updateJumpInAction();
+    updateDialogActions();
     if (Globals::encounter && !Globals::encounter->selection().isEmpty())
         emit doCreatureEffectsChanged(Globals::encounter->selection().first());
 }
@@ -246,44 +226,73 @@ void MainWindow::showFlatDialogWidget(QWidget *content, bool fitsHeight)
         previous->setParent(nullptr);
     if (!content) {
         setFocus(Qt::OtherFocusReason);
-        m_centralStack->setCurrentWidget(m_initiativePage);
+        m_hpBox->setFocusPolicy(Qt::WheelFocus);
+        m_centralStack->setCurrentWidget(m_initiativeList);
+        m_hpBox->setEnabled(true);
         return;
     }
     m_flatScrollArea->setWidget(content);
     m_flatScrollArea->setVerticalScrollBarPolicy(fitsHeight ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     m_flatScrollArea->setFitHeight(fitsHeight);
     m_centralStack->setCurrentWidget(m_flatDialogPage);
+    m_hpBox->setFocusPolicy(Qt::NoFocus);
+    m_hpBox->setEnabled(false);
     m_flatScrollArea->fitWidget();
 }
 
-void MainWindow::onSetRoot()
+void MainWindow::onFocusChanged(QWidget *, QWidget *now)
 {
-    changeDataFolder(QString(), QString());
+    if (now == this)
+        m_initiativeList->setFocus(Qt::OtherFocusReason);
+    trackActiveWindow(QApplication::activeWindow());
 }
 
-void MainWindow::onSelectLanguage()
+void MainWindow::trackActiveWindow(QWidget *window)
 {
-    if (!Globals::translation)
+    if (!window)
         return;
-    LanguageDialog dialog(Globals::translation);
-    dialog.run();
+    const bool mainSide = window == this || window == Globals::playersWindow;
+    const bool editorSide = window == Globals::managerWindow || window == Globals::characterWindow;
+    if (!mainSide && !editorSide)
+        return;
+    Globals::activeWindow = window;
+    if (editorSide == m_editorWindowActive)
+        return;
+    for (QDockWidget *dock : qAsConst(m_docks)) {
+        if (editorSide && dock->isVisible() && dock->isFloating())
+            dock->hide();
+        else if (mainSide && dock->isHidden() && !m_hiddenByUser.value(dock))
+            dock->show();
+    }
+    m_editorWindowActive = editorSide;
+    for (QDockWidget *dock : qAsConst(m_docks))
+        dock->toggleViewAction()->setEnabled(mainSide);
 }
 
+void MainWindow::activateMainWindow()
+{
+    if (!isVisible())
+        show();
+    activateWindow();
+}
+
+void MainWindow::activateCharacterWindow()
+{
+    if (!Globals::characterWindow)
+        return;
+    if (!Globals::characterWindow->isVisible())
+        Globals::characterWindow->show();
+    Globals::characterWindow->activateWindow();
+}
+
+// Keys go to the open flat dialog; otherwise the initiative table has the first say.
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (m_flatDialog && m_flatDialog->keyPressed(event->key(), event->modifiers()))
-        return;
-    QMainWindow::keyPressEvent(event);
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    if (!checkUnsavedWork(tr("Do you want to save all changes and then quit the application?"),
-                          tr("Save Changes and Quit"))) {
-        event->ignore();
+    if (m_flatDialog) {
+        if (m_flatDialog->keyPressed(event->key(), event->modifiers()))
+            return;
+    } else if (m_initiativeList->handleKey(event)) {
         return;
     }
-    Globals::activeWindow = this;
-    event->accept();
-    QCoreApplication::quit();
+    QMainWindow::keyPressEvent(event);
 }

@@ -2,20 +2,35 @@
 
 #include "core/mainwindowinterface.h"
 #include "creaturepanel/creaturepanelhost.h"
+#include "mainwindow/commandactions.h"
 
+#include <QIcon>
 #include <QMainWindow>
+#include <QMap>
 #include <QTimer>
 
+class QDockWidget;
 class QLabel;
+class QSpinBox;
 class QStackedWidget;
 class QTextEdit;
 class QToolButton;
 class Creature;
 class CreatureWidget;
+class EventListModel;
 class FlatDialog;
+class MainInitiativeList;
 class ResizableScrollArea;
 
-// The game master's window. It creates the application-wide objects and tears them down.
+// The game master's window. It creates the application-wide objects and tears them down, hosts
+// the flat dialogs in its central area, and offers every command as an action in its menus and
+// tool bars, enabled exactly while the command makes sense.
+//
+// Its members are spread over files by concern: mainwindow.cpp (construction, tear-down, the
+// flat-dialog host, windows and docks), mainwindowlayout.cpp (central area, tool bars, status
+// bar, docks), creaturedocks.cpp (the creature panels in their docks and what they ask of the
+// window), commandactions.cpp (the actions and menus), commandstates.cpp (which action is
+// enabled when), historycommands.cpp and programcommands.cpp (the commands themselves).
 class MainWindow : public QMainWindow, public MainWindowInterface, public CreaturePanelHost
 {
     Q_OBJECT
@@ -30,15 +45,26 @@ public:
     void shutdown();
 
     // The host of flat dialogs: the open dialog (null closes it) and the widget it shows in the
-    // central area (null shows the initiative list again).
+    // central area (null shows the initiative table again).
     void setFlatDialog(FlatDialog *dialog);
     void showFlatDialogWidget(QWidget *content, bool fitsHeight);
+
+    QAction *action(Command command) const { return m_actions.at(command); }
+    MainInitiativeList *initiativeList() const { return m_initiativeList; }
+    // The HP box takes the keyboard focus with its text selected.
+    void focusHPBox();
+    // The active top-level window is now this one: the main window and the player's display are
+    // one side, the manager and the character editor the other. Floating docks hide while the
+    // other side is active and come back, unless the user hid them, when this side is again.
+    void trackActiveWindow(QWidget *window);
 
     void appendLog(const QString &text) override;
     void updateHistoryActions() override;
     void updateEncounterActions() override;
     void updateJumpInAction() override;
     void updateSelectionActions() override;
+    void updateDialogActions();
+    void updatePlayerWindowAction();
     void setRoundText(const QString &text) override;
     void setEncounterText(const QString &text) override;
     void setInitiativeListFrozen(bool on) override;
@@ -55,8 +81,19 @@ public:
                              const QString &actionName) override;
 
 public slots:
+    void onAbout();
     void onSetRoot();
+    void onNewHistory();
+    void onTruncateHistory();
+    void activateMainWindow();
+    void activateManagerWindow();
+    void activateCharacterWindow();
+    void onTogglePlayerWindow();
+    void onFocusChanged(QWidget *old, QWidget *now);
     void onSelectLanguage();
+    void onCreatureSelectionChanged();
+    void showSelectionHelp();
+    void onQuit();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -70,14 +107,28 @@ signals:
 private:
     void createGlobalObjects();
     void createCentralArea();
+    void createActions();
+    QAction *makeAction(const QString &iconPath, QString text, const QString &shortcut,
+                        const QString &statusTip);
+    void createToolBars();
     void createStatusBar();
     void createCreatureDocks();
     void createDocks();
+    QDockWidget *addDock(const QString &title, const QString &objectName, QWidget *content,
+                         Qt::DockWidgetAreas areas, Qt::DockWidgetArea area);
+    void createMenus();
     void restoreSettings();
+    void connectInitiativeList();
+    // Enables the command's action when asked and its command is built; an action whose command
+    // is still to come stays disabled.
+    void setCommandEnabled(Command command, bool enabled);
+    void setHideShowForm(bool hidden);
 
+    CommandActions m_actions;
     QTimer m_refreshTimer;
+    EventListModel *m_historyModel = nullptr;
     QStackedWidget *m_centralStack = nullptr;
-    QWidget *m_initiativePage = nullptr;
+    MainInitiativeList *m_initiativeList = nullptr;
     QWidget *m_flatDialogPage = nullptr;
     QLabel *m_flatTitleLabel = nullptr;
     QToolButton *m_flatSwitchButton = nullptr;
@@ -88,5 +139,14 @@ private:
     CreatureWidget *m_selectedWidget = nullptr;
     QLabel *m_encounterLabel = nullptr;
     QLabel *m_roundLabel = nullptr;
+    QSpinBox *m_hpBox = nullptr;
+    QList<QDockWidget *> m_docks;
+    // The docks the user has hidden with their toggle actions; the others come back when the
+    // main side is active again.
+    QMap<QDockWidget *, bool> m_hiddenByUser;
+    bool m_editorWindowActive = false;
     bool m_playersWindowWasHidden = false;
+    bool m_managerHintShown = false;
+    // The HP box holds a healing surge's value put there by Spend Healing Surge.
+    bool m_surgeInBox = false;
 };

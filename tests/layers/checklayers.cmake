@@ -24,7 +24,7 @@ set(manager ${powereditors})
 set(charactereditor ${powereditors})
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
 set(datafolder ${powereditors} mainwindow displays manager charactereditor)
-set(mainwindow ${powereditors} datafolder powereditors creaturepanel displays manager
+set(mainwindow ${powereditors} datafolder powereditors initiative creaturepanel displays manager
     charactereditor)
 
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")

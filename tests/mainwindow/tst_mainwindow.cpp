@@ -1,31 +1,104 @@
+#include "fightwindow.h"
+
+#include "../widgets/dialogdriver.h"
+
 #include "charactereditor/characterwindow.h"
-#include "core/globals.h"
 #include "core/objecttracker.h"
 #include "core/switchboard.h"
 #include "displays/playerswindow.h"
-#include "history/history.h"
-#include "mainwindow/mainwindow.h"
-#include "manager/managerwindow.h"
-#include "model/characters.h"
-#include "model/encounter.h"
+#include "history/damageevent.h"
+#include "history/rosterevents.h"
+#include "initiative/initiativelist.h"
+#include "initiative/initiativemodel.h"
 #include "model/encounters.h"
-#include "model/monsters.h"
+#include "mainwindow/flatdialog.h"
+#include "manager/managerwindow.h"
 #include "powers/actions.h"
 
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
+#include <QWidgetAction>
+
+Q_DECLARE_METATYPE(Command)
+
+namespace {
+
+// The title of the menu that holds the action, without its mnemonic; empty when none does.
+QString menuOf(const MainWindow &window, const QAction *action)
+{
+    const QList<QAction *> menus = window.menuBar()->actions();
+    for (const QAction *menu : menus) {
+        if (menu->menu() && menu->menu()->actions().contains(action))
+            return menu->text().remove(QLatin1Char('&'));
+    }
+    return QString();
+}
+
+QString toolBarOf(const MainWindow &window, QAction *action)
+{
+    const QList<QToolBar *> bars = window.findChildren<QToolBar *>();
+    for (const QToolBar *bar : bars) {
+        if (bar->actions().contains(action))
+            return bar->objectName();
+    }
+    return QString();
+}
+
+// The tool bar's items by their texts, "|" for a separator and "HP" for the HP box.
+QStringList toolBarItems(const QToolBar *bar)
+{
+    QStringList items;
+    const QList<QAction *> actions = bar->actions();
+    for (const QAction *action : actions) {
+        if (action->isSeparator())
+            items << QStringLiteral("|");
+        else if (qobject_cast<const QWidgetAction *>(action))
+            items << QStringLiteral("HP");
+        else
+            items << action->text();
+    }
+    return items;
+}
+
+bool showsIcon(const QAction *action, const char *path)
+{
+    return action->icon().pixmap(32).toImage() == QIcon(QString::fromLatin1(path)).pixmap(32).toImage();
+}
+
+// Runs the check while a flat dialog is open in the window.
+void withFlatDialog(const std::function<void()> &check)
+{
+    FlatDialog dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        check();
+        dialog.reject();
+    });
+    dialog.exec();
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The windows store their geometry and columns as they go.
+    void init() { QSettings().clear(); }
 
     void createsGlobalsAndTearsThemDownInOrder()
     {
@@ -64,19 +137,528 @@ private slots:
 
     void refreshTimerFeedsTheSwitchBoard()
     {
-        MainWindow window;
+        FightWindow fight;
         QSignalSpy ticks(SwitchBoard::instance(), &SwitchBoard::doRefreshTimer);
         QVERIFY(ticks.wait(2000));
-        window.shutdown();
     }
 
     void cancelReachesTheSwitchBoard()
     {
-        MainWindow window;
+        FightWindow fight;
         QSignalSpy cancels(SwitchBoard::instance(), &SwitchBoard::doCancelFlatDialog);
-        emit window.doCancelFlatDialog();
+        emit fight.window->doCancelFlatDialog();
         QCOMPARE(cancels.count(), 1);
-        window.shutdown();
+    }
+
+    void actions_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("toolBar");
+        QTest::addColumn<QString>("statusTip");
+        QTest::addColumn<bool>("enabled");
+
+        // Enabled as the window opens on an empty fight. The commands whose slots are still to
+        // come stay disabled whatever the state.
+        const QString tracker = QStringLiteral("trackerToolBar"), actions = QStringLiteral("actionToolBar"),
+                      windows = QStringLiteral("windowToolBar");
+        const auto row = [](Command command, const char *text, const char *shortcut, const char *menu,
+                            const QString &bar, const char *tip, bool enabled) {
+            QTest::newRow(text) << command << QString::fromUtf8(text) << QString::fromLatin1(shortcut)
+                                << QString::fromLatin1(menu) << bar << QString::fromUtf8(tip) << enabled;
+        };
+        row(Command::SelectDataLocation, "Select Data Location...", "", "File", "",
+            "Select a new Skelmarch data location", true);
+        row(Command::ImportLanguage, "Import Language File...", "", "File", "",
+            "Import a translated language file", true);
+        row(Command::ClearHistory, "Clear History...", "", "History", "",
+            "Clear the history and reset all creatures and encounters", false);
+        row(Command::Truncate, "Truncate...", "", "History", "", "Truncate the history file", false);
+        row(Command::DmsWindow, "DM's Display Window", "", "Window", "",
+            "Bring DM's Display window to the front", true);
+        row(Command::ManagerWindow, "Monster Manager Window", "", "Window", windows,
+            "Bring the Monster Manager window to the front", true);
+        row(Command::CharacterWindow, "Character Creator Window", "", "Window", windows,
+            "Bring the Character Creator window to the front", true);
+        row(Command::PlayersWindow, "Show Player's Window", "", "Window", windows,
+            "Show the Player's window", true);
+        row(Command::SelectParty, "Select Party...", "Ctrl+Shift+P", "File", windows,
+            "Select the characters that belong to the party Ctrl+Shift+P", false);
+        row(Command::LoadEncounter, "Load Encounter...", "Ctrl+Shift+E", "File", windows,
+            "Load a new encounter from disk Ctrl+Shift+E", false);
+        row(Command::AddMonster, "Add Monster...", "Ctrl+M", "File", windows,
+            "Add a monster to the encounter Ctrl+M", false);
+        row(Command::StepBack, "Step Back", "Ctrl+Z", "History", tracker,
+            "Step back in the encounter history Ctrl+Z", false);
+        row(Command::StepForward, "Step Forward", "Ctrl+Shift+Z", "History", tracker,
+            "Step forward in the encounter history Ctrl+Shift+Z", false);
+        row(Command::StartStopEncounter, "Start Encounter", "Ctrl+S", "Encounter", tracker,
+            "Select a party in order to start the current encounter", false);
+        row(Command::NextTurn, "Next Turn", "Ctrl+N", "Encounter", tracker,
+            "End the current turn, and start the next turn Ctrl+N", false);
+        row(Command::ConditionsAndEffects, "Conditions && Effects...", "Ctrl+A", "Encounter", actions,
+            "Apply damage, conditions, effects to selected targets Ctrl+A", false);
+        row(Command::HideShow, "Hide Creatures", "Ctrl+H", "Encounter", actions,
+            "Hide a creature so that it is no longer visible to players", false);
+        row(Command::SetAlias, "Set Alias", "Ctrl+Shift+A", "Encounter", actions,
+            "Set an alias for monsters and characters Ctrl+Shift+A", false);
+        row(Command::RemoveCreatures, "Remove Creatures", "Ctrl+R", "Encounter", actions,
+            "Remove monsters or characters from the encounter Ctrl+R", false);
+        row(Command::DelayTurn, "Delay Turn", "Ctrl+D", "Encounter", tracker,
+            "Delay the current turn and jump in before the start of the next turn Ctrl+D", false);
+        row(Command::ReadyAction, "Ready Action", "Ctrl+Y", "Encounter", tracker,
+            "Ready a standard action that will be triggered, by jump in, later Ctrl+Y", false);
+        row(Command::JumpIn, "Jump In", "Ctrl+J", "Encounter", tracker,
+            "Start a delayed turn or trigger a prepared action Ctrl+J", false);
+        row(Command::UpInitiative, "Up Initiative", "Ctrl+U", "Encounter", tracker,
+            "Move monster and characters up in the initative order Ctrl+U", false);
+        row(Command::DownInitiative, "Down Initiative", "Ctrl+W", "Encounter", tracker,
+            "Move monster and characters down in the initative order Ctrl+W", false);
+        row(Command::ShortRest, "Short Rest...", "Ctrl+E", "Rest", windows,
+            "Spend Healing Surges after an encounter and/or grant an Action Point Ctrl+E", false);
+        row(Command::ExtendedRest, "Extended Rest", "Ctrl+X", "Rest", windows,
+            "Restore all party members to full health Ctrl+X", false);
+        row(Command::Quit, "&Quit", "Ctrl+Q", "File", "", "Quit the application", true);
+        row(Command::About, "About", "", "Help", "", "Show the application's About box", true);
+        row(Command::ApplyDamage, "Apply Damage", "Ctrl+T", "Health", actions,
+            "Apply damage indicated in the HP box to selected creatures Ctrl+T", false);
+        row(Command::ApplyHealing, "Apply Healing", "Ctrl+L", "Health", actions,
+            "Heal selected creatures by the amount in the HP box Ctrl+L", false);
+        row(Command::SpendHealingSurge, "Spend Healing Surge", "Ctrl+G", "Health", actions,
+            "Add a Healing Surge to the HP box Ctrl+G", false);
+        row(Command::SetTemporaryHP, "Set Temporary HP", "Ctrl+P", "Health", actions,
+            "Set Temporary HP to amount in the HP box, if larger than current value Ctrl+P", false);
+    }
+
+    void actions()
+    {
+        QFETCH(Command, command);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        QFETCH(QString, menu);
+        QFETCH(QString, toolBar);
+        QFETCH(QString, statusTip);
+        QFETCH(bool, enabled);
+
+        FightWindow fight;
+        const MainWindow &window = *fight.window;
+        QAction *action = window.action(command);
+        QCOMPARE(action->parent(), &window);
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcuts(), shortcut.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{QKeySequence(shortcut)});
+        QCOMPARE(menuOf(window, action), menu);
+        QCOMPARE(toolBarOf(window, action), toolBar);
+        QCOMPARE(action->statusTip(), statusTip);
+        QCOMPARE(action->isEnabled(), enabled);
+        QVERIFY(!action->isCheckable());
+        // The factory's tool tips end with the keys and show a doubled ampersand as one.
+        if (!shortcut.isEmpty() && command != Command::Quit && command != Command::StartStopEncounter
+            && command != Command::HideShow && command != Command::JumpIn)
+            QCOMPARE(action->toolTip(), QString(text + QLatin1Char(' ') + shortcut).replace("&&", "&"));
+    }
+
+    void menusAndToolBars()
+    {
+        FightWindow fight;
+        QStringList menus;
+        const QList<QAction *> bar = fight.window->menuBar()->actions();
+        for (const QAction *entry : bar)
+            menus << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
+        QCOMPARE(menus, (QStringList{"&File", "&History", "&Encounter", "Hea&lth", "&Rest", "&Window", "|",
+                                     "Hel&p"}));
+        const QMenu *windowMenu = bar.at(5)->menu();
+        QStringList windowItems;
+        for (const QAction *item : windowMenu->actions())
+            windowItems << item->text();
+        QCOMPARE(windowItems, (QStringList{"DM's Display Window", "Monster Manager Window",
+                                           "Character Creator Window", "Show Player's Window",
+                                           "Current Creature", "Selected Creature/s", "History",
+                                           "Conditions and Effects"}));
+
+        const auto items = [&fight](const char *name) {
+            return toolBarItems(fight.window->findChild<QToolBar *>(QString::fromLatin1(name)));
+        };
+        QCOMPARE(items("trackerToolBar"),
+                 (QStringList{"Step Back", "Start Encounter", "Step Forward", "|", "Next Turn", "Delay Turn",
+                              "Ready Action", "Jump In", "|", "Up Initiative", "Down Initiative"}));
+        QCOMPARE(items("actionToolBar"),
+                 (QStringList{"Conditions && Effects...", "Hide Creatures", "Set Alias", "Remove Creatures",
+                              "|", "HP", "Apply Damage", "Apply Healing", "Spend Healing Surge",
+                              "Set Temporary HP"}));
+        QCOMPARE(items("windowToolBar"),
+                 (QStringList{"Select Party...", "Load Encounter...", "Add Monster...", "|", "Short Rest...",
+                              "Extended Rest", "|", "Show Player's Window", "Monster Manager Window",
+                              "Character Creator Window"}));
+    }
+
+    void layout()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        auto *hpBox = window.findChild<QSpinBox *>();
+        QCOMPARE(hpBox->minimum(), 0);
+        QCOMPARE(hpBox->maximum(), 500);
+        QVERIFY(hpBox->toolTip().endsWith(QChar(0x21e5)));
+
+        const auto *stack = qobject_cast<QStackedWidget *>(window.centralWidget());
+        QCOMPARE(stack->currentWidget(), window.initiativeList());
+        window.show();
+        QVERIFY(!stack->widget(1)->isVisible());
+
+        const struct {
+            const char *name;
+            const char *title;
+            Qt::DockWidgetAreas areas;
+            Qt::DockWidgetArea area;
+        } docks[] = {
+            {"currentWidget", "Current Creature", Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
+             Qt::LeftDockWidgetArea},
+            {"selectedWidget", "Selected Creature/s", Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea,
+             Qt::RightDockWidgetArea},
+            {"historyWidget", "History", Qt::AllDockWidgetAreas, Qt::LeftDockWidgetArea},
+            {"effectsWidget", "Conditions and Effects", Qt::AllDockWidgetAreas, Qt::RightDockWidgetArea},
+        };
+        for (const auto &expected : docks) {
+            const auto *dock = window.findChild<QDockWidget *>(QString::fromLatin1(expected.name));
+            QVERIFY(dock);
+            QCOMPARE(dock->windowTitle(), QString::fromLatin1(expected.title));
+            QCOMPARE(dock->allowedAreas(), expected.areas);
+            QCOMPARE(window.dockWidgetArea(const_cast<QDockWidget *>(dock)), expected.area);
+        }
+
+        // A passing message covers the encounter's text, never the round.
+        window.setEncounterText(QStringLiteral("<b> Encounter</b> Bridge"));
+        window.setRoundText(QStringLiteral("<b>Round</b> 2"));
+        window.statusBar()->showMessage(QStringLiteral("Saving"));
+        const QList<QLabel *> labels = window.statusBar()->findChildren<QLabel *>();
+        QStringList shown;
+        for (const QLabel *label : labels) {
+            if (label->isVisible() && !label->text().isEmpty())
+                shown << label->text();
+        }
+        QCOMPARE(shown, QStringList{"<b>Round</b> 2"});
+    }
+
+    void encounterStates_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("statusTip");
+        QTest::addColumn<bool>("running");
+
+        QTest::newRow("nobody") << 0 << "Select a Party to Start Encounter"
+                                << "Select a party in order to start the current encounter" << false;
+        QTest::newRow("party") << 1 << "Start Encounter" << "Start the current encounter" << false;
+        QTest::newRow("running") << 2 << "Stop Encounter" << "Stop the current encounter" << true;
+    }
+
+    // Start or stop, and the next turn's icon, follow the encounter; a flat dialog disables
+    // everything that could conflict with it, and closing it restores every state.
+    void encounterStates()
+    {
+        QFETCH(int, stage);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, statusTip);
+        QFETCH(bool, running);
+
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        Creature *goblin = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("1"), 20);
+        if (stage >= 1) {
+            fight.join({hero});
+            fight.addMonsters({goblin});
+        }
+        if (stage >= 2)
+            fight.start({{hero, 12}, {goblin, 8}});
+
+        QAction *startStop = window.action(Command::StartStopEncounter);
+        const auto check = [&](bool dialogOpen) {
+            QCOMPARE(startStop->text(), running ? QStringLiteral("Stop Encounter") : QStringLiteral("Start Encounter"));
+            QCOMPARE(startStop->toolTip(), toolTip);
+            QCOMPARE(startStop->statusTip(), statusTip);
+            QVERIFY(showsIcon(startStop, running ? ":/images/stop32.png" : ":/images/play32.png"));
+            QVERIFY(showsIcon(window.action(Command::NextTurn),
+                              running && !dialogOpen ? ":/images/next-turn32.png" : ":/images/next-turn-grey32.png"));
+            QCOMPARE(window.action(Command::ClearHistory)->isEnabled(), stage >= 1 && !dialogOpen);
+            QCOMPARE(window.action(Command::SelectDataLocation)->isEnabled(), !dialogOpen);
+            QCOMPARE(window.action(Command::ImportLanguage)->isEnabled(), !dialogOpen);
+            QCOMPARE(window.findChild<QSpinBox *>()->isEnabled(), !dialogOpen);
+            // Still to come: never enabled.
+            QVERIFY(!startStop->isEnabled());
+        };
+        check(false);
+        withFlatDialog([&] { check(true); });
+        check(false);
+    }
+
+    void historyStates()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        fight.join({hero});
+        fight.record(new DamageEvent(QString(), nullptr, hero, 5, QString(), fight.log()));
+        QAction *clear = window.action(Command::ClearHistory);
+        QAction *truncate = window.action(Command::Truncate);
+        QVERIFY(clear->isEnabled() && !truncate->isEnabled());
+        Globals::history->stepBack();
+        QVERIFY(clear->isEnabled() && truncate->isEnabled());
+        Globals::history->stepBack();
+        QVERIFY(clear->isEnabled() && truncate->isEnabled());
+        withFlatDialog([&] { QVERIFY(!clear->isEnabled() && !truncate->isEnabled()); });
+        QVERIFY(clear->isEnabled() && truncate->isEnabled());
+    }
+
+    void looksFollowTheSelection()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        Creature *goblin = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("1"), 20);
+        Creature *archer = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("2"), 20);
+        fight.join({hero});
+        fight.addMonsters({goblin, archer});
+        fight.record(new ShowHideEvent(goblin, true, fight.log()));
+
+        QAction *hideShow = window.action(Command::HideShow);
+        Globals::encounter->addToSelection(Globals::encounter->indexOf(goblin));
+        Globals::encounter->addToSelection(Globals::encounter->indexOf(hero));
+        QCOMPARE(hideShow->text(), QStringLiteral("Show Creatures"));
+        QCOMPARE(hideShow->toolTip(), QStringLiteral("Show Creatures Ctrl+H"));
+        QVERIFY(showsIcon(hideShow, ":/images/show32.png"));
+        Globals::encounter->clearSelection();
+        QCOMPARE(hideShow->text(), QStringLiteral("Hide Creatures"));
+        QCOMPARE(hideShow->statusTip(), QStringLiteral("Hide a creature so that it is no longer visible to players"));
+
+        // Jump In counts the creatures waiting to act; a creature both delaying and readied
+        // counts once.
+        QAction *jumpIn = window.action(Command::JumpIn);
+        goblin->setDelayed(true);
+        goblin->setReadied(true);
+        QCOMPARE(jumpIn->text(), QStringLiteral("Jump In"));
+        QCOMPARE(jumpIn->toolTip(), QStringLiteral("Jump In Ctrl+J"));
+        archer->setReadied(true);
+        QCOMPARE(jumpIn->text(), QStringLiteral("Jump In..."));
+        QCOMPARE(jumpIn->toolTip(), QStringLiteral("Jump In... Ctrl+J"));
+    }
+
+    void clearHistory_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("okText");
+
+        QTest::newRow("running, cleared") << true << true << "Encounter Running" << "Clear History";
+        QTest::newRow("stopped, cleared") << false << true << "Clear History" << "Continue";
+        QTest::newRow("cancelled") << true << false << "Encounter Running" << "Clear History";
+    }
+
+    // The log goes into the "History" folder first; then the fight, the monsters made for it,
+    // the characters and the history start afresh.
+    void clearHistory()
+    {
+        QFETCH(bool, running);
+        QFETCH(bool, confirm);
+        QFETCH(QString, title);
+        QFETCH(QString, okText);
+
+        FightWindow fight;
+        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        Creature *goblin = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("1"), 20);
+        fight.join({hero});
+        fight.addMonsters({goblin});
+        if (running)
+            fight.start({{hero, 12}, {goblin, 8}});
+        fight.record(new DamageEvent(QString(), goblin, hero, 7, QString(), fight.log()));
+        const QPointer<Creature> instance(goblin);
+
+        QString shownTitle;
+        DialogDriver driver([&](MessageDialog *dialog) {
+            shownTitle = dialog->windowTitle();
+            DialogDriver::give(dialog, confirm ? Answer::Ok : Answer::Cancel);
+        });
+        fight.window->action(Command::ClearHistory)->trigger();
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(driver.okText(), okText);
+
+        const QStringList archives = QDir(dataPath(true) + QStringLiteral("History")).entryList(QDir::Files);
+        QCOMPARE(archives.size(), confirm ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(History::logPath()), !confirm);
+        QCOMPARE(Globals::history->count(), confirm ? 0 : (running ? 4 : 3));
+        QCOMPARE(Globals::encounter->count(), confirm ? 0 : 2);
+        QCOMPARE(fight.window->initiativeList()->model()->rowCount(), confirm ? 0 : 2);
+        QCOMPARE(bool(instance), !confirm);
+        QCOMPARE(hero->state().hitPoints, confirm ? 40 : 33);
+    }
+
+    void truncate()
+    {
+        FightWindow fight;
+        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        fight.join({hero});
+        for (const int amount : {3, 4, 5})
+            fight.record(new DamageEvent(QString(), nullptr, hero, amount, QString(), fight.log()));
+        Globals::history->stepBack();
+        Globals::history->stepBack();
+        const qint64 fullSize = QFileInfo(History::logPath()).size();
+
+        for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
+            QString title;
+            DialogDriver driver([&](MessageDialog *dialog) {
+                title = dialog->windowTitle();
+                DialogDriver::give(dialog, answer);
+            });
+            fight.window->action(Command::Truncate)->trigger();
+            QCOMPARE(title, QStringLiteral("Truncate History File"));
+            QCOMPARE(driver.okText(), QStringLiteral("Truncate"));
+        }
+        QCOMPARE(Globals::history->count(), 2);
+        QVERIFY(!Globals::history->canStepForward());
+        QVERIFY(QFileInfo(History::logPath()).size() < fullSize);
+        QVERIFY(!fight.window->action(Command::Truncate)->isEnabled());
+
+        // A restart replays the events up to the current one.
+        Globals::history->clear();
+        hero->reset(true, false);
+        QVERIFY(Globals::history->load());
+        QCOMPARE(Globals::history->count(), 2);
+        QCOMPARE(hero->state().hitPoints, 37);
+    }
+
+    void playersWindowCommand()
+    {
+        FightWindow fight;
+        QAction *players = fight.window->action(Command::PlayersWindow);
+        players->trigger();
+        QVERIFY(Globals::playersWindow->isVisible());
+        QCOMPARE(players->text(), QStringLiteral("Hide Player's Window..."));
+        QVERIFY(showsIcon(players, ":/images/players-window-close32.png"));
+        // Closed by the user, the window takes the action with it.
+        Globals::playersWindow->close();
+        QCOMPARE(players->text(), QStringLiteral("Show Player's Window..."));
+        QCOMPARE(players->statusTip(), QStringLiteral("Show the Player's window"));
+        QVERIFY(showsIcon(players, ":/images/players-window-open32.png"));
+    }
+
+    void managerHintOncePerRun()
+    {
+        FightWindow fight;
+        int hints = 0;
+        for (int i = 0; i < 2; ++i) {
+            DialogDriver driver([&hints](MessageDialog *dialog) {
+                hints += dialog->windowTitle() == QStringLiteral("Monster Manager Hint");
+                DialogDriver::give(dialog, Answer::Ok);
+            });
+            fight.window->action(Command::ManagerWindow)->trigger();
+            QVERIFY(Globals::managerWindow->isVisible());
+        }
+        QCOMPARE(hints, 1);
+        QCOMPARE(QSettings().value(QStringLiteral("managerWindow/hint"), true), QVariant(true));
+    }
+
+    // Floating docks give way to the manager and the character editor and come back with the
+    // main window, unless the user hid them; docked ones stay.
+    void docksFollowTheActiveSide()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        window.show();
+        auto *history = window.findChild<QDockWidget *>(QStringLiteral("historyWidget"));
+        auto *effects = window.findChild<QDockWidget *>(QStringLiteral("effectsWidget"));
+        auto *current = window.findChild<QDockWidget *>(QStringLiteral("currentWidget"));
+        history->setFloating(true);
+        effects->setFloating(true);
+        effects->toggleViewAction()->trigger();
+        QVERIFY(effects->isHidden());
+
+        window.trackActiveWindow(Globals::characterWindow);
+        QVERIFY(history->isHidden());
+        QVERIFY(current->isVisible());
+        QVERIFY(!history->toggleViewAction()->isEnabled());
+        QCOMPARE(Globals::activeWindow, static_cast<QWidget *>(Globals::characterWindow));
+
+        window.trackActiveWindow(Globals::playersWindow);
+        QVERIFY(history->isVisible());
+        QVERIFY(effects->isHidden());
+        QVERIFY(history->toggleViewAction()->isEnabled());
+    }
+
+    void displaysPauseAroundAReplay()
+    {
+        for (const bool playersShown : {true, false}) {
+            FightWindow fight;
+            MainWindow &window = *fight.window;
+            window.show();
+            Globals::playersWindow->setVisible(playersShown);
+            window.suspendDisplays();
+            QVERIFY(!window.isVisible() && !Globals::playersWindow->isVisible());
+            QVERIFY(window.initiativeList()->initiativeModel()->isFrozen());
+            window.resumeDisplays();
+            QVERIFY(window.isVisible());
+            QVERIFY(!window.initiativeList()->initiativeModel()->isFrozen());
+            QCOMPARE(Globals::playersWindow->isVisible(), playersShown);
+        }
+    }
+
+    // The table after a scripted fight, through the window: it follows the history, selects
+    // both ways, and keeps a hidden column across a restart.
+    void tableFollowsTheFight()
+    {
+        {
+            FightWindow fight;
+            MainWindow &window = *fight.window;
+            Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+            Creature *cleric = fight.addCharacter(QStringLiteral("Ysolde"), 30, 1);
+            Creature *goblin = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("1"), 20);
+            Creature *archer = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("2"), 20);
+            fight.join({hero, cleric});
+            fight.addMonsters({goblin, archer});
+            fight.start({{hero, 8}, {cleric, 15}, {goblin, 12}, {archer, 3}});
+            fight.record(new DamageEvent(QString(), hero, goblin, 25, QString(), fight.log()));
+            window.resize(1000, 500);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+            MainInitiativeList *table = window.initiativeList();
+            const QAbstractItemModel *model = table->model();
+            const auto name = [model](int row) {
+                return model->index(row, InitiativeModel::NameColumn).data().toString();
+            };
+            const auto marker = [model](int row) {
+                return model->index(row, InitiativeModel::IconColumn).data(InitiativeModel::MarkerRole)
+                    .value<InitiativeModel::Marker>();
+            };
+            QCOMPARE(model->rowCount(), 4);
+            QCOMPARE(name(0), QStringLiteral("<b><font color=blue>Ysolde</font></b>"));
+            QCOMPARE(name(3), QStringLiteral("Goblin (2)"));
+            QCOMPARE(marker(0), InitiativeModel::Marker::Turn);
+            QCOMPARE(marker(1), InitiativeModel::Marker::Dead);
+
+            // A step back in the history brings the goblin back to life in the table.
+            Globals::history->stepBack();
+            QCOMPARE(marker(1), InitiativeModel::Marker::None);
+
+            const QPoint cell = table->visualRect(model->index(2, InitiativeModel::NameColumn)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+            QCOMPARE(Globals::encounter->selection(), QList<Creature *>{hero});
+            Globals::encounter->setSelection({archer});
+            QVERIFY(model->index(3, InitiativeModel::HealthColumn).data(InitiativeModel::SelectedRole).toBool());
+            QVERIFY(!model->index(2, InitiativeModel::HealthColumn).data(InitiativeModel::SelectedRole).toBool());
+
+            // Tab from the table gives the HP box the focus.
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), window.findChild<QSpinBox *>());
+
+            table->setColumnHidden(InitiativeModel::DefensesColumn, true);
+        }
+        FightWindow restarted;
+        QVERIFY(restarted.window->initiativeList()->isColumnHidden(InitiativeModel::DefensesColumn));
+        QVERIFY(!restarted.window->initiativeList()->isColumnHidden(InitiativeModel::HealthColumn));
     }
 };
 
