@@ -13,4 +13,8 @@ class HistoryView : public QListView
 
 public:
     explicit HistoryView(EventListModel *model, QWidget *parent = nullptr);
+
+protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
 };
