@@ -2,14 +2,16 @@
 
 #include "initiative/progressbarpainter.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QTextDocument>
+#include <QPixmapCache>
+#include <QStaticText>
 
 namespace {
 
 constexpr int MarkerHeight = 18;
 constexpr int TextPadding = 1;
+// Some rows' worth of texts a hundred times over; a fight never comes near it.
+constexpr int MaximumPreparedTexts = 4000;
 
 const QColor SelectedColour(0x99, 0xcc, 0xff);
 
@@ -30,17 +32,13 @@ int fontPixelSize(int column)
 
 } // namespace
 
+// The view has drawn the row's alternating colour already.
 void InitiativeCellDelegate::paintPanel(QPainter *painter, const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {
-    QStyleOptionViewItem panel = option;
-    initStyleOption(&panel, index);
-    panel.text.clear();
-    panel.icon = QIcon();
-    panel.features &= ~QStyleOptionViewItem::HasDisplay & ~QStyleOptionViewItem::HasDecoration;
-    panel.state &= ~QStyle::State_HasFocus;
-    const QStyle *style = panel.widget ? panel.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, panel.widget);
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.isValid())
+        painter->fillRect(option.rect, background.value<QColor>());
 }
 
 InitiativeDelegate::InitiativeDelegate(QObject *parent)
@@ -93,30 +91,40 @@ void InitiativeDelegate::paintText(QPainter *painter, const QStyleOptionViewItem
     if (html.isEmpty())
         return;
 
-    QTextDocument document;
     QFont font = option.font;
     if (const int size = fontPixelSize(index.column()))
         font.setPixelSize(size);
-    document.setDefaultFont(font);
-    document.setDocumentMargin(0);
+    const QStaticText &text = preparedText(html, font);
+    const QSizeF size = text.size();
     const QRect area = option.rect.adjusted(TextPadding, 0, 0, 0);
     const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-    if (alignment & Qt::AlignHCenter) {
-        QTextOption textOption = document.defaultTextOption();
-        textOption.setAlignment(Qt::AlignHCenter);
-        document.setDefaultTextOption(textOption);
-        document.setTextWidth(area.width());
-    }
-    document.setHtml(html);
-
+    const qreal left = alignment & Qt::AlignHCenter ? area.left() + (area.width() - size.width()) / 2
+                                                    : area.left();
     painter->save();
     painter->setClipRect(option.rect, Qt::IntersectClip);
-    const int top = area.top() + (area.height() - int(document.size().height())) / 2;
-    painter->translate(area.left(), top);
-    document.drawContents(painter);
+    painter->setFont(font);
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawStaticText(QPointF(left, area.top() + (area.height() - size.height()) / 2), text);
     painter->restore();
 }
 
+// The rows' texts change far less often than they are painted, so their layouts are kept.
+const QStaticText &InitiativeDelegate::preparedText(const QString &html, const QFont &font) const
+{
+    const QString key = QString::number(font.pixelSize()) + QLatin1Char(' ') + html;
+    auto found = m_texts.find(key);
+    if (found != m_texts.end())
+        return *found;
+    if (m_texts.size() >= MaximumPreparedTexts)
+        m_texts.clear();
+    QStaticText text(html);
+    text.setTextFormat(Qt::RichText);
+    text.prepare(QTransform(), font);
+    return *m_texts.insert(key, text);
+}
+
+// A bar is drawn once and kept as a picture until its creature's health, look or cell size
+// changes: every change of any creature repaints all bars.
 void HealthBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
@@ -124,9 +132,29 @@ void HealthBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const QVariant percent = index.data(InitiativeModel::HealthPercentRole);
     if (!percent.isValid())
         return;
-    const bool selected = index.data(InitiativeModel::SelectedRole).toBool();
-    ProgressBarPainter::paintBar(painter, percent.toInt(), option.rect, 5, 4,
-                                 index.data(InitiativeModel::FadedRole).toBool(),
-                                 index.data().toString(),
-                                 selected ? SelectedColour.name() : QString());
+    const bool faded = index.data(InitiativeModel::FadedRole).toBool();
+    const QString text = index.data().toString();
+    const QString background = index.data(InitiativeModel::SelectedRole).toBool()
+        ? SelectedColour.name() : QString();
+    const QSize size = option.rect.size();
+    const QString key = QStringLiteral("skm-health %1 %2 %3x%4 %5 %6 %7")
+                            .arg(percent.toInt())
+                            .arg(int(faded))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(background, option.font.key(), text);
+    QPixmap bar;
+    if (!QPixmapCache::find(key, &bar)) {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+        bar = QPixmap(size * scale);
+        bar.setDevicePixelRatio(scale);
+        bar.fill(Qt::transparent);
+        QPainter barPainter(&bar);
+        barPainter.setFont(option.font);
+        ProgressBarPainter::paintBar(&barPainter, percent.toInt(), QRect(QPoint(), size), 5, 4, faded,
+                                     text, background);
+        barPainter.end();
+        QPixmapCache::insert(key, bar);
+    }
+    painter->drawPixmap(option.rect.topLeft(), bar);
 }

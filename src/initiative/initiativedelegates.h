@@ -2,14 +2,15 @@
 
 #include "initiative/initiativemodel.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPixmap>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
-// The base of the initiative table's cell painters: the cell's panel as the style draws it (the
-// alternating row colour, or the model's background for a selected creature), without the
-// style's text, icon or focus frame. No cell ever shows a focus frame: the table's selection is
-// the encounter's, not the view's.
+// The base of the initiative table's cell painters: the cell's background (the alternating row
+// colour, or the model's background for a selected creature). No cell ever shows a focus frame:
+// the table's selection is the encounter's, not the view's.
 class InitiativeCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -43,8 +44,10 @@ public:
 private:
     void paintText(QPainter *painter, const QStyleOptionViewItem &option,
                    const QModelIndex &index) const;
+    const QStaticText &preparedText(const QString &html, const QFont &font) const;
 
     QMap<InitiativeModel::Marker, QPixmap> m_markers;
+    mutable QHash<QString, QStaticText> m_texts;
 };
 
 // Draws the health column: the creature's health bar with its hit points over it, pale for a

@@ -326,6 +326,38 @@ private slots:
                  QStringLiteral("Marked by Goblin Cutter (2)"));
     }
 
+    // The painters at work in the table: the selection colour, a hurt monster's red bar, the
+    // turn arrow.
+    void cellsArePainted()
+    {
+        Table table;
+        CreatureState hurt = table.combat.goblin1->state();
+        hurt.hitPoints = 6;
+        table.combat.goblin1->setState(hurt);
+        Globals::encounter->setTurnState({1, 3, {}});
+        table.select({0});
+        QVERIFY(QTest::qWaitForWindowExposed(table.view.get()));
+        const QImage image = table.view->viewport()->grab().toImage();
+        const auto colour = [&](int row, int column, int dx) {
+            const QRect cell = table.view->visualRect(table.view->model()->index(row, column));
+            return image.pixelColor(cell.left() + dx, cell.center().y());
+        };
+        QCOMPARE(colour(0, Model::DefensesColumn, 2), QColor(0x99, 0xcc, 0xff));
+        QCOMPARE(colour(0, Model::HealthColumn, 2), QColor(0x99, 0xcc, 0xff));
+        QVERIFY(colour(1, Model::HealthColumn, 2) != QColor(0x99, 0xcc, 0xff));
+        const QColor bar = colour(2, Model::HealthColumn, 10);
+        QVERIFY2(bar.red() > bar.green() + 50, qPrintable(bar.name()));
+        const QColor greyBar = colour(3, Model::HealthColumn, 10);
+        QVERIFY2(qAbs(greyBar.red() - greyBar.green()) < 12 && greyBar.red() < 230, qPrintable(greyBar.name()));
+        const QRect icon = table.view->visualRect(table.view->model()->index(3, Model::IconColumn));
+        bool arrow = false;
+        for (int x = icon.left(); x <= icon.right(); ++x) {
+            const QColor c = image.pixelColor(x, icon.center().y());
+            arrow = arrow || c.green() > c.red() + 40;
+        }
+        QVERIFY(arrow);
+    }
+
     void headerKeepsTheEndColumns_data()
     {
         QTest::addColumn<int>("column");
