@@ -90,7 +90,7 @@ QList<Creature *> startFight()
         Globals::characters->add(hero);
         hero->reset(false, false);
         characters.insert(characters.count(), hero);
-        characterRolls << CreatureInit{hero->displayName(), 10 + i, 0};
+        characterRolls << CreatureInit {hero->displayName(), 10 + i, 0};
     }
     Globals::history->add(new AddCharactersEvent(characters, false, {}, log), true);
     Globals::monsters->add(makeCreature(true, QStringLiteral("Goblin")));
@@ -101,7 +101,7 @@ QList<Creature *> startFight()
         Creature *goblin = Globals::monsters->findOrCreate(group, QString::number(i + 1), true);
         goblin->reset(false, false);
         monsters.insert(monsters.count(), goblin);
-        monsterRolls << CreatureInit{goblin->displayName(), 1 + i % 20, 0};
+        monsterRolls << CreatureInit {goblin->displayName(), 1 + i % 20, 0};
     }
     Globals::history->add(new AddMonsterEvent(monsters, false, {}, log), true);
     Globals::history->add(new StartEncounterEvent(characterRolls, monsterRolls, log), true);
@@ -187,10 +187,11 @@ int main(int argc, char **argv)
         const Tick tick = refreshTick();
         History *history = Globals::history;
         const double step = microseconds([history] {
-            history->stepBack();
-            QApplication::processEvents();
-            history->stepForward(false);
-        }) / 2;
+                                history->stepBack();
+                                QApplication::processEvents();
+                                history->stepForward(false);
+                            })
+            / 2;
         std::printf("%2d creatures, %6d events: refresh tick %6.1f us (rows %5.1f, painting %6.1f; "
                     "%4.1f x empty), history step %6.1f us (%4.1f x empty)\n",
                     int(Globals::encounter->count()), history->count(), tick.total(), tick.refresh,

@@ -54,8 +54,9 @@ InitiativeDelegate::InitiativeDelegate(QObject *parent)
         {Marker::Dead, ":/images/skull-xbones16.png"},
     };
     for (const auto &[marker, path] : images) {
-        m_markers.insert(marker, QPixmap(QString::fromLatin1(path))
-                                     .scaledToHeight(MarkerHeight, Qt::SmoothTransformation));
+        m_markers.insert(marker,
+                         QPixmap(QString::fromLatin1(path))
+                             .scaledToHeight(MarkerHeight, Qt::SmoothTransformation));
     }
 }
 
@@ -84,8 +85,8 @@ void InitiativeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 void InitiativeDelegate::paintText(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
-    const bool narrowInit = index.column() == InitiativeModel::InitColumn
-        && option.rect.width() < WideInitWidth;
+    const bool narrowInit
+        = index.column() == InitiativeModel::InitColumn && option.rect.width() < WideInitWidth;
     const int role = narrowInit ? int(InitiativeModel::ShortTextRole) : int(Qt::DisplayRole);
     const QString html = index.data(role).toString();
     if (html.isEmpty())
@@ -98,8 +99,9 @@ void InitiativeDelegate::paintText(QPainter *painter, const QStyleOptionViewItem
     const QSizeF size = text.size();
     const QRect area = option.rect.adjusted(TextPadding, 0, 0, 0);
     const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-    const qreal left = alignment & Qt::AlignHCenter ? area.left() + (area.width() - size.width()) / 2
-                                                    : area.left();
+    const qreal left = alignment & Qt::AlignHCenter
+        ? area.left() + (area.width() - size.width()) / 2
+        : area.left();
     painter->save();
     painter->setClipRect(option.rect, Qt::IntersectClip);
     painter->setFont(font);
@@ -134,8 +136,8 @@ void HealthBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         return;
     const bool faded = index.data(InitiativeModel::FadedRole).toBool();
     const QString text = index.data().toString();
-    const QString background = index.data(InitiativeModel::SelectedRole).toBool()
-        ? SelectedColour.name() : QString();
+    const QString background
+        = index.data(InitiativeModel::SelectedRole).toBool() ? SelectedColour.name() : QString();
     const QSize size = option.rect.size();
     const QString key = QStringLiteral("skm-health %1 %2 %3x%4 %5 %6 %7")
                             .arg(percent.toInt())
@@ -151,8 +153,8 @@ void HealthBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         bar.fill(Qt::transparent);
         QPainter barPainter(&bar);
         barPainter.setFont(option.font);
-        ProgressBarPainter::paintBar(&barPainter, percent.toInt(), QRect(QPoint(), size), 5, 4, faded,
-                                     text, background);
+        ProgressBarPainter::paintBar(&barPainter, percent.toInt(), QRect(QPoint(), size), 5, 4,
+                                     faded, text, background);
         barPainter.end();
         QPixmapCache::insert(key, bar);
     }

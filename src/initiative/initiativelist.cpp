@@ -30,8 +30,8 @@ constexpr int MinimumWidth = 360;
 // Pressed with exactly these of the four modifiers that select.
 bool onlyModifier(Qt::KeyboardModifiers modifiers, Qt::KeyboardModifiers wanted)
 {
-    const Qt::KeyboardModifiers selecting = Qt::ShiftModifier | Qt::ControlModifier
-        | Qt::AltModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers selecting
+        = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     return (modifiers & selecting) == wanted;
 }
 
@@ -78,7 +78,8 @@ MainInitiativeList::MainInitiativeList(Encounter *encounter, QWidget *parent)
 
     connect(header, &QHeaderView::sectionMoved, this, &MainInitiativeList::onHeaderMoved);
     connect(header, &QHeaderView::sectionClicked, this, &MainInitiativeList::onInitHeaderClicked);
-    connect(header, &CreatureHeaderView::doRightClicked, this, &MainInitiativeList::onInitHeaderClicked);
+    connect(header, &CreatureHeaderView::doRightClicked, this,
+            &MainInitiativeList::onInitHeaderClicked);
     if (m_encounter) {
         connect(m_encounter, &Encounter::doCurrentCreatureChanged, this,
                 &MainInitiativeList::onCurrentCreatureChanged);
@@ -348,12 +349,13 @@ void MainInitiativeList::showContextMenu()
     const QMetaMethod adjust = QMetaMethod::fromSignal(&MainInitiativeList::doAdjustInitiative);
     addCommand(&menu, tr("Initiative Up"), adjust, [this] { emit doAdjustInitiative(-1); });
     addCommand(&menu, tr("Initiative Down"), adjust, [this] { emit doAdjustInitiative(1); });
-    const bool aliasToShow = std::any_of(selection.cbegin(), selection.cend(), [](const Creature *c) {
-        return !c->alias().isEmpty() && !c->useAlias();
-    });
-    addCommand(&menu, aliasToShow ? tr("Show Alias") : tr("Hide Alias"),
-               QMetaMethod::fromSignal(&MainInitiativeList::doSetAliasesShown),
-               [this, aliasToShow] { emit doSetAliasesShown(m_encounter->selection(), aliasToShow); });
+    const bool aliasToShow
+        = std::any_of(selection.cbegin(), selection.cend(),
+                      [](const Creature *c) { return !c->alias().isEmpty() && !c->useAlias(); });
+    addCommand(
+        &menu, aliasToShow ? tr("Show Alias") : tr("Hide Alias"),
+        QMetaMethod::fromSignal(&MainInitiativeList::doSetAliasesShown),
+        [this, aliasToShow] { emit doSetAliasesShown(m_encounter->selection(), aliasToShow); });
     addCommand(&menu, tr("Set Alias..."), QMetaMethod::fromSignal(&MainInitiativeList::doEditAlias),
                [this] { emit doEditAlias(m_encounter->selection()); });
     addCommand(&menu, tr("Need help selecting?"),
@@ -399,7 +401,8 @@ const StoredColumn StoredColumns[] = {
 
 QString key(const char *name, const char *what)
 {
-    return QStringLiteral("initiativeList/%1Column%2").arg(QLatin1String(name), QLatin1String(what));
+    return QStringLiteral("initiativeList/%1Column%2")
+        .arg(QLatin1String(name), QLatin1String(what));
 }
 
 } // namespace
@@ -425,7 +428,8 @@ void MainInitiativeList::readColumnSettings()
     header->moveSection(header->visualIndex(InitiativeModel::IconColumn), 0);
     for (const StoredColumn &stored : StoredColumns) {
         if (stored.column != InitiativeModel::NameColumn)
-            setColumnHidden(stored.column, !settings.value(key(stored.name, "Visible"), true).toBool());
+            setColumnHidden(stored.column,
+                            !settings.value(key(stored.name, "Visible"), true).toBool());
     }
 }
 
@@ -442,5 +446,6 @@ void MainInitiativeList::writeColumnSettings()
     for (const StoredColumn &stored : StoredColumns)
         settings.setValue(key(stored.name, "Width"), columnWidth(stored.column));
     for (const StoredColumn &stored : StoredColumns)
-        settings.setValue(key(stored.name, "Position"), horizontalHeader()->visualIndex(stored.column));
+        settings.setValue(key(stored.name, "Position"),
+                          horizontalHeader()->visualIndex(stored.column));
 }

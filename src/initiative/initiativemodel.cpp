@@ -22,7 +22,8 @@ InitiativeModel::InitiativeModel(Encounter *encounter, QObject *parent)
     if (m_encounter) {
         connect(m_encounter, &Encounter::doCurrentCreatureChanged, this, &InitiativeModel::refresh);
         connect(m_encounter, &Encounter::doCreatureCountChanged, this, &InitiativeModel::refresh);
-        connect(m_encounter, &Encounter::doCreatureSelectionChanged, this, &InitiativeModel::refresh);
+        connect(m_encounter, &Encounter::doCreatureSelectionChanged, this,
+                &InitiativeModel::refresh);
     }
     syncRows();
 }
@@ -217,7 +218,8 @@ QVariant InitiativeModel::data(const QModelIndex &index, int role) const
     case MarkerRole:
         return column == IconColumn ? QVariant::fromValue(markerOf(creature)) : QVariant();
     case ShortTextRole:
-        return column == InitColumn ? creature->initiativeText(false, 0).toHtmlEscaped() : QVariant();
+        return column == InitColumn ? creature->initiativeText(false, 0).toHtmlEscaped()
+                                    : QVariant();
     case HealthPercentRole:
         return column == HealthColumn ? QVariant(creature->healthPercent()) : QVariant();
     case FadedRole:

@@ -21,7 +21,15 @@ class InitiativeModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column : int { IconColumn, NameColumn, InitColumn, DefensesColumn, HealthColumn, EffectsColumn, ColumnCount };
+    enum Column : int {
+        IconColumn,
+        NameColumn,
+        InitColumn,
+        DefensesColumn,
+        HealthColumn,
+        EffectsColumn,
+        ColumnCount
+    };
     Q_ENUM(Column)
 
     enum Role : int {

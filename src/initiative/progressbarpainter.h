@@ -15,6 +15,7 @@ class ProgressBarPainter
 public:
     // Draws into rect, whose margins keep the frame off the edges; an empty background colour
     // leaves the margins as they are. Nothing is drawn outside rect.
-    static void paintBar(QPainter *painter, int percent, const QRect &rect, int marginX, int marginY,
-                         bool faded, const QString &text, const QString &backgroundColour);
+    static void paintBar(QPainter *painter, int percent, const QRect &rect, int marginX,
+                         int marginY, bool faded, const QString &text,
+                         const QString &backgroundColour);
 };

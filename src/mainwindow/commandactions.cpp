@@ -20,92 +20,138 @@ using Slot = void (MainWindow::*)();
 struct CommandSpec
 {
     Command command;
-    const char *text;
     Made made;
     const char *shortcut;
     const char *icon;
+    const char *text;
     const char *statusTip;
     bool enabled;
     // Null while the command is still to come: the action is made but stays disabled.
     Slot slot;
 };
 
-#define TR(text) QT_TRANSLATE_NOOP("MainWindow", text)
-
 const CommandSpec Commands[] = {
-    {Command::SelectDataLocation, TR("Select Data Location..."), Made::Plain, "", "",
-     TR("Select a new Skelmarch data location"), true, &MainWindow::onSetRoot},
-    {Command::ImportLanguage, TR("Import Language File..."), Made::Plain, "", "",
-     TR("Import a translated language file"), true, &MainWindow::onSelectLanguage},
-    {Command::ClearHistory, TR("Clear History..."), Made::Plain, "", "",
-     TR("Clear the history and reset all creatures and encounters"), true, &MainWindow::onNewHistory},
-    {Command::Truncate, TR("Truncate..."), Made::Plain, "", "", TR("Truncate the history file"), true,
+    {Command::SelectDataLocation, Made::Plain, "", "",
+     QT_TRANSLATE_NOOP("MainWindow", "Select Data Location..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Select a new Skelmarch data location"), true,
+     &MainWindow::onSetRoot},
+    {Command::ImportLanguage, Made::Plain, "", "",
+     QT_TRANSLATE_NOOP("MainWindow", "Import Language File..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Import a translated language file"), true,
+     &MainWindow::onSelectLanguage},
+    {Command::ClearHistory, Made::Plain, "", "",
+     QT_TRANSLATE_NOOP("MainWindow", "Clear History..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Clear the history and reset all creatures and encounters"),
+     true, &MainWindow::onNewHistory},
+    {Command::Truncate, Made::Plain, "", "", QT_TRANSLATE_NOOP("MainWindow", "Truncate..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Truncate the history file"), true,
      &MainWindow::onTruncateHistory},
-    {Command::DmsWindow, TR("DM's Display Window"), Made::Icon, "", ":/images/dms-window32.png",
-     TR("Bring DM's Display window to the front"), true, &MainWindow::activateMainWindow},
-    {Command::ManagerWindow, TR("Monster Manager Window"), Made::Icon, "",
-     ":/images/monster-window32.png", TR("Bring the Monster Manager window to the front"), true,
+    {Command::DmsWindow, Made::Icon, "", ":/images/dms-window32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "DM's Display Window"),
+     QT_TRANSLATE_NOOP("MainWindow", "Bring DM's Display window to the front"), true,
+     &MainWindow::activateMainWindow},
+    {Command::ManagerWindow, Made::Icon, "", ":/images/monster-window32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Monster Manager Window"),
+     QT_TRANSLATE_NOOP("MainWindow", "Bring the Monster Manager window to the front"), true,
      &MainWindow::activateManagerWindow},
-    {Command::CharacterWindow, TR("Character Creator Window"), Made::Icon, "",
-     ":/images/heros-window32.png", TR("Bring the Character Creator window to the front"), true,
+    {Command::CharacterWindow, Made::Icon, "", ":/images/heros-window32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Character Creator Window"),
+     QT_TRANSLATE_NOOP("MainWindow", "Bring the Character Creator window to the front"), true,
      &MainWindow::activateCharacterWindow},
-    {Command::PlayersWindow, TR("Show Player's Window"), Made::Icon, "",
-     ":/images/players-window-open32.png", TR("Show the Player's window"), true,
+    {Command::PlayersWindow, Made::Icon, "", ":/images/players-window-open32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Show Player's Window"),
+     QT_TRANSLATE_NOOP("MainWindow", "Show the Player's window"), true,
      &MainWindow::onTogglePlayerWindow},
-    {Command::SelectParty, TR("Select Party..."), Made::Factory, "Ctrl+Shift+P",
-     ":/images/pick-party32.png", TR("Select the characters that belong to the party"), true, nullptr},
-    {Command::LoadEncounter, TR("Load Encounter..."), Made::Factory, "Ctrl+Shift+E",
-     ":/images/load-encounter32.png", TR("Load a new encounter from disk"), true, nullptr},
-    {Command::AddMonster, TR("Add Monster..."), Made::Factory, "Ctrl+M", ":/images/add-monster32.png",
-     TR("Add a monster to the encounter"), true, nullptr},
-    {Command::StepBack, TR("Step Back"), Made::Factory, "Ctrl+Z", ":/images/back32.png",
-     TR("Step back in the encounter history"), true, nullptr},
-    {Command::StepForward, TR("Step Forward"), Made::Factory, "Ctrl+Shift+Z", ":/images/forward32.png",
-     TR("Step forward in the encounter history"), true, nullptr},
-    {Command::StartStopEncounter, TR("Start Encounter..."), Made::Factory, "Ctrl+S",
-     ":/images/play32.png", TR("Start the current encounter"), false, nullptr},
-    {Command::NextTurn, TR("Next Turn"), Made::Factory, "Ctrl+N", ":/images/next-turn32.png",
-     TR("End the current turn, and start the next turn"), false, nullptr},
-    {Command::ConditionsAndEffects, TR("Conditions && Effects..."), Made::Factory, "Ctrl+A",
-     ":/images/conditions-effects32.png", TR("Apply damage, conditions, effects to selected targets"),
-     true, nullptr},
-    {Command::HideShow, TR("Hide Creatures"), Made::Factory, "Ctrl+H", ":/images/hide32.png",
-     TR("Hide a creature so that it is no longer visible to players"), false, nullptr},
-    {Command::SetAlias, TR("Set Alias"), Made::Factory, "Ctrl+Shift+A", ":/images/alias32.png",
-     TR("Set an alias for monsters and characters"), false, nullptr},
-    {Command::RemoveCreatures, TR("Remove Creatures"), Made::Factory, "Ctrl+R", ":/images/trash32.png",
-     TR("Remove monsters or characters from the encounter"), false, nullptr},
-    {Command::DelayTurn, TR("Delay Turn"), Made::Factory, "Ctrl+D", ":/images/delay-turn32.png",
-     TR("Delay the current turn and jump in before the start of the next turn"), false, nullptr},
-    {Command::ReadyAction, TR("Ready Action"), Made::Factory, "Ctrl+Y", ":/images/ready-action32.png",
-     TR("Ready a standard action that will be triggered, by jump in, later"), false, nullptr},
-    {Command::JumpIn, TR("Jump In"), Made::Factory, "Ctrl+J", ":/images/jump-in32.png",
-     TR("Start a delayed turn or trigger a prepared action"), false, nullptr},
-    {Command::UpInitiative, TR("Up Initiative"), Made::Factory, "Ctrl+U", ":/images/initiative-up32.png",
-     TR("Move monster and characters up in the initative order"), false, nullptr},
-    {Command::DownInitiative, TR("Down Initiative"), Made::Factory, "Ctrl+W",
-     ":/images/initiative-down32.png", TR("Move monster and characters down in the initative order"),
+    {Command::SelectParty, Made::Factory, "Ctrl+Shift+P", ":/images/pick-party32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Select Party..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Select the characters that belong to the party"), true,
+     nullptr},
+    {Command::LoadEncounter, Made::Factory, "Ctrl+Shift+E", ":/images/load-encounter32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Load Encounter..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Load a new encounter from disk"), true, nullptr},
+    {Command::AddMonster, Made::Factory, "Ctrl+M", ":/images/add-monster32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Add Monster..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Add a monster to the encounter"), true, nullptr},
+    {Command::StepBack, Made::Factory, "Ctrl+Z", ":/images/back32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Step Back"),
+     QT_TRANSLATE_NOOP("MainWindow", "Step back in the encounter history"), true, nullptr},
+    {Command::StepForward, Made::Factory, "Ctrl+Shift+Z", ":/images/forward32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Step Forward"),
+     QT_TRANSLATE_NOOP("MainWindow", "Step forward in the encounter history"), true, nullptr},
+    {Command::StartStopEncounter, Made::Factory, "Ctrl+S", ":/images/play32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Start Encounter..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Start the current encounter"), false, nullptr},
+    {Command::NextTurn, Made::Factory, "Ctrl+N", ":/images/next-turn32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Next Turn"),
+     QT_TRANSLATE_NOOP("MainWindow", "End the current turn, and start the next turn"), false,
+     nullptr},
+    {Command::ConditionsAndEffects, Made::Factory, "Ctrl+A", ":/images/conditions-effects32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Conditions && Effects..."),
+     QT_TRANSLATE_NOOP("MainWindow", "Apply damage, conditions, effects to selected targets"), true,
+     nullptr},
+    {Command::HideShow, Made::Factory, "Ctrl+H", ":/images/hide32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Hide Creatures"),
+     QT_TRANSLATE_NOOP("MainWindow", "Hide a creature so that it is no longer visible to players"),
      false, nullptr},
-    {Command::ShortRest, TR("Short Rest..."), Made::Factory, "Ctrl+E", ":/images/short-rest32.png",
-     TR("Spend Healing Surges after an encounter and/or grant an Action Point"), false, nullptr},
-    {Command::ExtendedRest, TR("Extended Rest"), Made::Factory, "Ctrl+X", ":/images/ext-rest32.png",
-     TR("Restore all party members to full health"), false, nullptr},
-    {Command::Quit, TR("&Quit"), Made::Plain, "", "", TR("Quit the application"), true,
-     &MainWindow::onQuit},
-    {Command::About, TR("About"), Made::Plain, "", "", TR("Show the application's About box"), true,
+    {Command::SetAlias, Made::Factory, "Ctrl+Shift+A", ":/images/alias32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Set Alias"),
+     QT_TRANSLATE_NOOP("MainWindow", "Set an alias for monsters and characters"), false, nullptr},
+    {Command::RemoveCreatures, Made::Factory, "Ctrl+R", ":/images/trash32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Remove Creatures"),
+     QT_TRANSLATE_NOOP("MainWindow", "Remove monsters or characters from the encounter"), false,
+     nullptr},
+    {Command::DelayTurn, Made::Factory, "Ctrl+D", ":/images/delay-turn32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Delay Turn"),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Delay the current turn and jump in before the start of the next turn"),
+     false, nullptr},
+    {Command::ReadyAction, Made::Factory, "Ctrl+Y", ":/images/ready-action32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Ready Action"),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Ready a standard action that will be triggered, by jump in, later"),
+     false, nullptr},
+    {Command::JumpIn, Made::Factory, "Ctrl+J", ":/images/jump-in32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Jump In"),
+     QT_TRANSLATE_NOOP("MainWindow", "Start a delayed turn or trigger a prepared action"), false,
+     nullptr},
+    {Command::UpInitiative, Made::Factory, "Ctrl+U", ":/images/initiative-up32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Up Initiative"),
+     QT_TRANSLATE_NOOP("MainWindow", "Move monster and characters up in the initative order"),
+     false, nullptr},
+    {Command::DownInitiative, Made::Factory, "Ctrl+W", ":/images/initiative-down32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Down Initiative"),
+     QT_TRANSLATE_NOOP("MainWindow", "Move monster and characters down in the initative order"),
+     false, nullptr},
+    {Command::ShortRest, Made::Factory, "Ctrl+E", ":/images/short-rest32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Short Rest..."),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Spend Healing Surges after an encounter and/or grant an Action Point"),
+     false, nullptr},
+    {Command::ExtendedRest, Made::Factory, "Ctrl+X", ":/images/ext-rest32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Extended Rest"),
+     QT_TRANSLATE_NOOP("MainWindow", "Restore all party members to full health"), false, nullptr},
+    {Command::Quit, Made::Plain, "", "", QT_TRANSLATE_NOOP("MainWindow", "&Quit"),
+     QT_TRANSLATE_NOOP("MainWindow", "Quit the application"), true, &MainWindow::onQuit},
+    {Command::About, Made::Plain, "", "", QT_TRANSLATE_NOOP("MainWindow", "About"),
+     QT_TRANSLATE_NOOP("MainWindow", "Show the application's About box"), true,
      &MainWindow::onAbout},
-    {Command::ApplyDamage, TR("Apply Damage"), Made::Factory, "Ctrl+T", ":/images/hit32.png",
-     TR("Apply damage indicated in the HP box to selected creatures"), true, nullptr},
-    {Command::ApplyHealing, TR("Apply Healing"), Made::Factory, "Ctrl+L", ":/images/heal32.png",
-     TR("Heal selected creatures by the amount in the HP box"), true, nullptr},
-    {Command::SpendHealingSurge, TR("Spend Healing Surge"), Made::Factory, "Ctrl+G",
-     ":/images/healing-surge32.png", TR("Add a Healing Surge to the HP box"), true, nullptr},
-    {Command::SetTemporaryHP, TR("Set Temporary HP"), Made::Factory, "Ctrl+P",
-     ":/images/temporary-hp32.png",
-     TR("Set Temporary HP to amount in the HP box, if larger than current value"), true, nullptr},
+    {Command::ApplyDamage, Made::Factory, "Ctrl+T", ":/images/hit32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Apply Damage"),
+     QT_TRANSLATE_NOOP("MainWindow", "Apply damage indicated in the HP box to selected creatures"),
+     true, nullptr},
+    {Command::ApplyHealing, Made::Factory, "Ctrl+L", ":/images/heal32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Apply Healing"),
+     QT_TRANSLATE_NOOP("MainWindow", "Heal selected creatures by the amount in the HP box"), true,
+     nullptr},
+    {Command::SpendHealingSurge, Made::Factory, "Ctrl+G", ":/images/healing-surge32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Spend Healing Surge"),
+     QT_TRANSLATE_NOOP("MainWindow", "Add a Healing Surge to the HP box"), true, nullptr},
+    {Command::SetTemporaryHP, Made::Factory, "Ctrl+P", ":/images/temporary-hp32.png",
+     QT_TRANSLATE_NOOP("MainWindow", "Set Temporary HP"),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "Set Temporary HP to amount in the HP box, if larger than current value"),
+     true, nullptr},
 };
-
-#undef TR
 
 QString translated(const char *text)
 {
@@ -141,8 +187,8 @@ void MainWindow::createActions()
         QAction *action = nullptr;
         switch (spec.made) {
         case Made::Factory:
-            action = makeAction(QString::fromLatin1(spec.icon), text, QString::fromLatin1(spec.shortcut),
-                                statusTip);
+            action = makeAction(QString::fromLatin1(spec.icon), text,
+                                QString::fromLatin1(spec.shortcut), statusTip);
             break;
         case Made::Icon:
             action = new QAction(QIcon(QString::fromLatin1(spec.icon)), text, this);
@@ -184,25 +230,29 @@ void MainWindow::createMenus()
     QMenuBar *bar = menuBar();
 
     QMenu *file = bar->addMenu(tr("&File"));
-    addCommands(file, {Command::SelectDataLocation, Command::ImportLanguage, Command::SelectParty,
-                       Command::LoadEncounter, Command::AddMonster});
+    addCommands(file,
+                {Command::SelectDataLocation, Command::ImportLanguage, Command::SelectParty,
+                 Command::LoadEncounter, Command::AddMonster});
     file->addSeparator();
     addCommands(file, {Command::Quit});
 
-    addCommands(bar->addMenu(tr("&History")),
-                {Command::ClearHistory, Command::Truncate, Command::StepBack, Command::StepForward});
+    addCommands(
+        bar->addMenu(tr("&History")),
+        {Command::ClearHistory, Command::Truncate, Command::StepBack, Command::StepForward});
     addCommands(bar->addMenu(tr("&Encounter")),
                 {Command::StartStopEncounter, Command::NextTurn, Command::DelayTurn,
                  Command::ReadyAction, Command::JumpIn, Command::UpInitiative,
                  Command::DownInitiative, Command::ConditionsAndEffects, Command::HideShow,
                  Command::SetAlias, Command::RemoveCreatures});
-    addCommands(bar->addMenu(tr("Hea&lth")), {Command::ApplyDamage, Command::ApplyHealing,
-                                              Command::SpendHealingSurge, Command::SetTemporaryHP});
+    addCommands(bar->addMenu(tr("Hea&lth")),
+                {Command::ApplyDamage, Command::ApplyHealing, Command::SpendHealingSurge,
+                 Command::SetTemporaryHP});
     addCommands(bar->addMenu(tr("&Rest")), {Command::ShortRest, Command::ExtendedRest});
 
     QMenu *window = bar->addMenu(tr("&Window"));
-    addCommands(window, {Command::DmsWindow, Command::ManagerWindow, Command::CharacterWindow,
-                         Command::PlayersWindow});
+    addCommands(window,
+                {Command::DmsWindow, Command::ManagerWindow, Command::CharacterWindow,
+                 Command::PlayersWindow});
     for (QDockWidget *dock : qAsConst(m_docks))
         window->addAction(dock->toggleViewAction());
 

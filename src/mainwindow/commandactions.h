@@ -69,6 +69,6 @@ public:
     QIcon playersWindowOpenIcon;
 
 private:
-    std::array<QAction *, CommandCount> m_actions{};
-    std::array<bool, CommandCount> m_pending{};
+    std::array<QAction *, CommandCount> m_actions {};
+    std::array<bool, CommandCount> m_pending {};
 };

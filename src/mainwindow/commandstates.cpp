@@ -29,10 +29,11 @@ bool canSpendHealingSurge(const QList<Creature *> &selection)
     if (selection.isEmpty() || !selection.first())
         return false;
     const int surgeValue = selection.first()->data().surgeValue;
-    return std::all_of(selection.cbegin(), selection.cend(), [surgeValue](const Creature *creature) {
-        return creature && creature->data().surgeValue == surgeValue
-            && creature->state().surgesLeft > 0;
-    });
+    return std::all_of(selection.cbegin(), selection.cend(),
+                       [surgeValue](const Creature *creature) {
+                           return creature && creature->data().surgeValue == surgeValue
+                               && creature->state().surgesLeft > 0;
+                       });
 }
 
 } // namespace
@@ -56,8 +57,9 @@ void MainWindow::updateHistoryActions()
 
 void MainWindow::updateDialogActions()
 {
-    for (const Command command : {Command::SelectDataLocation, Command::ImportLanguage,
-                                  Command::SelectParty, Command::LoadEncounter, Command::AddMonster})
+    for (const Command command :
+         {Command::SelectDataLocation, Command::ImportLanguage, Command::SelectParty,
+          Command::LoadEncounter, Command::AddMonster})
         setCommandEnabled(command, !m_flatDialog);
 }
 
@@ -76,9 +78,11 @@ void MainWindow::updateEncounterActions()
         startStop->setIcon(m_actions.stopIcon);
     } else {
         startStop->setText(tr("Start Encounter"));
-        startStop->setToolTip(party ? tr("Start Encounter") : tr("Select a Party to Start Encounter"));
-        startStop->setStatusTip(party ? tr("Start the current encounter")
-                                      : tr("Select a party in order to start the current encounter"));
+        startStop->setToolTip(party ? tr("Start Encounter")
+                                    : tr("Select a Party to Start Encounter"));
+        startStop->setStatusTip(party
+                                    ? tr("Start the current encounter")
+                                    : tr("Select a party in order to start the current encounter"));
         startStop->setIcon(m_actions.playIcon);
     }
     setCommandEnabled(Command::StartStopEncounter, free && (running || party));
@@ -116,8 +120,8 @@ void MainWindow::updateSelectionActions()
     const bool free = !m_flatDialog;
     setCommandEnabled(Command::ConditionsAndEffects, free);
 
-    const QList<Creature *> selection = Globals::encounter ? Globals::encounter->selection()
-                                                           : QList<Creature *>();
+    const QList<Creature *> selection
+        = Globals::encounter ? Globals::encounter->selection() : QList<Creature *>();
     const Creature *first = selection.isEmpty() ? nullptr : selection.first();
     setHideShowForm(first && first->hidden());
 

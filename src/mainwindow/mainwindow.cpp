@@ -71,7 +71,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
     SwitchBoard *board = SwitchBoard::instance();
-    connect(this, &MainWindow::doCreatureEffectsChanged, board, &SwitchBoard::doCreatureEffectsChanged);
+    connect(this, &MainWindow::doCreatureEffectsChanged, board,
+            &SwitchBoard::doCreatureEffectsChanged);
     connectInitiativeList();
     setTabOrder(m_hpBox, m_initiativeList);
     setTabOrder(m_initiativeList, m_hpBox);
@@ -232,7 +233,8 @@ void MainWindow::showFlatDialogWidget(QWidget *content, bool fitsHeight)
         return;
     }
     m_flatScrollArea->setWidget(content);
-    m_flatScrollArea->setVerticalScrollBarPolicy(fitsHeight ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_flatScrollArea->setVerticalScrollBarPolicy(fitsHeight ? Qt::ScrollBarAlwaysOff
+                                                            : Qt::ScrollBarAsNeeded);
     m_flatScrollArea->setFitHeight(fitsHeight);
     m_centralStack->setCurrentWidget(m_flatDialogPage);
     m_hpBox->setFocusPolicy(Qt::NoFocus);

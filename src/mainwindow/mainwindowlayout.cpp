@@ -93,24 +93,28 @@ void MainWindow::createToolBars()
     QToolBar *tracker = addToolBar(tr("Tracker"), QStringLiteral("trackerToolBar"));
     addCommands(tracker, {Command::StepBack, Command::StartStopEncounter, Command::StepForward});
     tracker->addSeparator();
-    addCommands(tracker, {Command::NextTurn, Command::DelayTurn, Command::ReadyAction, Command::JumpIn});
+    addCommands(tracker,
+                {Command::NextTurn, Command::DelayTurn, Command::ReadyAction, Command::JumpIn});
     tracker->addSeparator();
     addCommands(tracker, {Command::UpInitiative, Command::DownInitiative});
 
     QToolBar *actions = addToolBar(tr("Actions"), QStringLiteral("actionToolBar"));
-    addCommands(actions, {Command::ConditionsAndEffects, Command::HideShow, Command::SetAlias,
-                          Command::RemoveCreatures});
+    addCommands(actions,
+                {Command::ConditionsAndEffects, Command::HideShow, Command::SetAlias,
+                 Command::RemoveCreatures});
     actions->addSeparator();
     actions->addWidget(m_hpBox);
-    addCommands(actions, {Command::ApplyDamage, Command::ApplyHealing, Command::SpendHealingSurge,
-                          Command::SetTemporaryHP});
+    addCommands(actions,
+                {Command::ApplyDamage, Command::ApplyHealing, Command::SpendHealingSurge,
+                 Command::SetTemporaryHP});
 
     QToolBar *windows = addToolBar(tr("Windows"), QStringLiteral("windowToolBar"));
     addCommands(windows, {Command::SelectParty, Command::LoadEncounter, Command::AddMonster});
     windows->addSeparator();
     addCommands(windows, {Command::ShortRest, Command::ExtendedRest});
     windows->addSeparator();
-    addCommands(windows, {Command::PlayersWindow, Command::ManagerWindow, Command::CharacterWindow});
+    addCommands(windows,
+                {Command::PlayersWindow, Command::ManagerWindow, Command::CharacterWindow});
 }
 
 // The encounter's text sits where a passing message covers it; the round stays in sight.

@@ -29,16 +29,17 @@ void MainWindow::onSelectLanguage()
 
 void MainWindow::onAbout()
 {
-    const QString text =
-        tr("<b>Skelmarch</b> is a program that helps Dungeon Master's manage combat encounters in "
-           "a role-playing game.<p>It is compatible with the latest edition of the most popular "
-           "fantasy RPG ever produced!<p>This version is %2 old. Visit "
-           "<a href=\"https://orvenhall.example.org/skelmarch\">the Skelmarch web site</a> "
-           "regularly for updates.<p>Skelmarch is free to use under the licence terms that come "
-           "with it.<p>%1<p>Copyright Orvenhall. All rights reserved.<hr>The portrait images are "
-           "drawn for Skelmarch by Orvenhall.<p>"
-           "<a href=\"https://orvenhall.example.org\">orvenhall.example.org</a>")
-            .arg(versionText(), buildAgeText());
+    const QString text
+        = tr("<b>Skelmarch</b> is a program that helps Dungeon Master's manage combat encounters "
+             "in "
+             "a role-playing game.<p>It is compatible with the latest edition of the most popular "
+             "fantasy RPG ever produced!<p>This version is %2 old. Visit "
+             "<a href=\"https://orvenhall.example.org/skelmarch\">the Skelmarch web site</a> "
+             "regularly for updates.<p>Skelmarch is free to use under the licence terms that come "
+             "with it.<p>%1<p>Copyright Orvenhall. All rights reserved.<hr>The portrait images are "
+             "drawn for Skelmarch by Orvenhall.<p>"
+             "<a href=\"https://orvenhall.example.org\">orvenhall.example.org</a>")
+              .arg(versionText(), buildAgeText());
     MessageDialog dialog;
     dialog.showAbout(tr("About Skelmarch"), text);
 }
