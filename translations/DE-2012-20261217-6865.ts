@@ -1595,6 +1595,65 @@
     </message>
 </context>
 <context>
+    <name>InitiativeModel</name>
+    <message>
+        <source>It is this creature&apos;s turn</source>
+        <translation>Diese Kreatur ist am Zug</translation>
+    </message>
+    <message>
+        <source>This creature has delayed it&apos;s turn, click Jump In)</source>
+        <translation>Diese Kreatur hat ihren Zug verzögert, Eingreifen klicken</translation>
+    </message>
+    <message>
+        <source>This creature has readied an action, click Jump In</source>
+        <translation>Diese Kreatur hält eine Aktion bereit, Eingreifen klicken</translation>
+    </message>
+    <message>
+        <source>This creature is hidden from the players</source>
+        <translation>Diese Kreatur ist vor den Spielern verborgen</translation>
+    </message>
+    <message>
+        <source>This creature is dead, click here to remove</source>
+        <translation>Diese Kreatur ist tot, zum Entfernen hier klicken</translation>
+    </message>
+    <message>
+        <source>Right-click to multi-select</source>
+        <translation>Rechtsklick für Mehrfachauswahl</translation>
+    </message>
+    <message>
+        <source>Clicking here selects the HP Box in the Toolbar</source>
+        <translation>Ein Klick hier wählt das TP-Feld in der Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Left-click: C&amp;E dialog, right-click: context menu</source>
+        <translation>Linksklick: Z&amp;E-Dialog, Rechtsklick: Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Left-click: select, right-click: multi-select</source>
+        <translation>Linksklick: auswählen, Rechtsklick: Mehrfachauswahl</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Init</translation>
+    </message>
+    <message>
+        <source>Defenses</source>
+        <translation>Verteidigung</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Conditions and Effects</source>
+        <translation>Zustände und Effekte</translation>
+    </message>
+</context>
+<context>
     <name>JumpInEvent</name>
     <message>
         <source>* Jump in: %1 *</source>
@@ -1689,6 +1748,57 @@
     </message>
 </context>
 <context>
+    <name>MainInitiativeList</name>
+    <message>
+        <source>Init Column</source>
+        <translation>Spalte Init</translation>
+    </message>
+    <message>
+        <source>Defenses Column</source>
+        <translation>Spalte Verteidigung</translation>
+    </message>
+    <message>
+        <source>Health Column</source>
+        <translation>Spalte Gesundheit</translation>
+    </message>
+    <message>
+        <source>Need help selecting?</source>
+        <translation>Hilfe zum Auswählen?</translation>
+    </message>
+    <message>
+        <source>Conditions and Effects...</source>
+        <translation>Zustände und Effekte...</translation>
+    </message>
+    <message>
+        <source>Marked by %1</source>
+        <translation>Markiert von %1</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Ausgewählte entfernen</translation>
+    </message>
+    <message>
+        <source>Initiative Up</source>
+        <translation>Initiative hoch</translation>
+    </message>
+    <message>
+        <source>Initiative Down</source>
+        <translation>Initiative runter</translation>
+    </message>
+    <message>
+        <source>Show Alias</source>
+        <translation>Alias zeigen</translation>
+    </message>
+    <message>
+        <source>Hide Alias</source>
+        <translation>Alias verbergen</translation>
+    </message>
+    <message>
+        <source>Set Alias...</source>
+        <translation>Alias festlegen...</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Skelmarch DM&apos;s Display</source>
@@ -1711,6 +1821,406 @@
         <translation>Änderungen speichern und beenden</translation>
     </message>
     <message>
+        <source>Select Data Location...</source>
+        <translation>Datenordner wählen...</translation>
+    </message>
+    <message>
+        <source>Select a new Skelmarch data location</source>
+        <translation>Einen neuen Skelmarch-Datenordner wählen</translation>
+    </message>
+    <message>
+        <source>Import Language File...</source>
+        <translation>Sprachdatei importieren...</translation>
+    </message>
+    <message>
+        <source>Import a translated language file</source>
+        <translation>Eine übersetzte Sprachdatei importieren</translation>
+    </message>
+    <message>
+        <source>Clear History...</source>
+        <translation>Verlauf leeren...</translation>
+    </message>
+    <message>
+        <source>Clear the history and reset all creatures and encounters</source>
+        <translation>Den Verlauf leeren und alle Kreaturen und Begegnungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Truncate...</source>
+        <translation>Kürzen...</translation>
+    </message>
+    <message>
+        <source>Truncate the history file</source>
+        <translation>Die Verlaufsdatei kürzen</translation>
+    </message>
+    <message>
+        <source>DM&apos;s Display Window</source>
+        <translation>Fenster Spielleiteranzeige</translation>
+    </message>
+    <message>
+        <source>Bring DM&apos;s Display window to the front</source>
+        <translation>Die Spielleiteranzeige in den Vordergrund holen</translation>
+    </message>
+    <message>
+        <source>Monster Manager Window</source>
+        <translation>Fenster Monsterverwaltung</translation>
+    </message>
+    <message>
+        <source>Bring the Monster Manager window to the front</source>
+        <translation>Die Monsterverwaltung in den Vordergrund holen</translation>
+    </message>
+    <message>
+        <source>Character Creator Window</source>
+        <translation>Fenster Charaktererstellung</translation>
+    </message>
+    <message>
+        <source>Bring the Character Creator window to the front</source>
+        <translation>Die Charaktererstellung in den Vordergrund holen</translation>
+    </message>
+    <message>
+        <source>Show Player&apos;s Window</source>
+        <translation>Spieleranzeige zeigen</translation>
+    </message>
+    <message>
+        <source>Show the Player&apos;s window</source>
+        <translation>Die Spieleranzeige zeigen</translation>
+    </message>
+    <message>
+        <source>Select Party...</source>
+        <translation>Gruppe wählen...</translation>
+    </message>
+    <message>
+        <source>Select the characters that belong to the party</source>
+        <translation>Die Charaktere wählen, die zur Gruppe gehören</translation>
+    </message>
+    <message>
+        <source>Load Encounter...</source>
+        <translation>Begegnung laden...</translation>
+    </message>
+    <message>
+        <source>Load a new encounter from disk</source>
+        <translation>Eine neue Begegnung von der Festplatte laden</translation>
+    </message>
+    <message>
+        <source>Add Monster...</source>
+        <translation>Monster hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add a monster to the encounter</source>
+        <translation>Der Begegnung ein Monster hinzufügen</translation>
+    </message>
+    <message>
+        <source>Step Back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Step back in the encounter history</source>
+        <translation>Im Verlauf der Begegnung einen Schritt zurückgehen</translation>
+    </message>
+    <message>
+        <source>Step Forward</source>
+        <translation>Schritt vor</translation>
+    </message>
+    <message>
+        <source>Step forward in the encounter history</source>
+        <translation>Im Verlauf der Begegnung einen Schritt vorgehen</translation>
+    </message>
+    <message>
+        <source>Start Encounter...</source>
+        <translation>Begegnung beginnen...</translation>
+    </message>
+    <message>
+        <source>Start the current encounter</source>
+        <translation>Die aktuelle Begegnung beginnen</translation>
+    </message>
+    <message>
+        <source>Next Turn</source>
+        <translation>Nächster Zug</translation>
+    </message>
+    <message>
+        <source>End the current turn, and start the next turn</source>
+        <translation>Den aktuellen Zug beenden und den nächsten beginnen</translation>
+    </message>
+    <message>
+        <source>Conditions &amp;&amp; Effects...</source>
+        <translation>Zustände &amp;&amp; Effekte...</translation>
+    </message>
+    <message>
+        <source>Apply damage, conditions, effects to selected targets</source>
+        <translation>Schaden, Zustände und Effekte auf die ausgewählten Ziele anwenden</translation>
+    </message>
+    <message>
+        <source>Hide Creatures</source>
+        <translation>Kreaturen verbergen</translation>
+    </message>
+    <message>
+        <source>Hide a creature so that it is no longer visible to players</source>
+        <translation>Eine Kreatur verbergen, damit die Spieler sie nicht mehr sehen</translation>
+    </message>
+    <message>
+        <source>Set Alias</source>
+        <translation>Alias festlegen</translation>
+    </message>
+    <message>
+        <source>Set an alias for monsters and characters</source>
+        <translation>Einen Alias für Monster und Charaktere festlegen</translation>
+    </message>
+    <message>
+        <source>Remove Creatures</source>
+        <translation>Kreaturen entfernen</translation>
+    </message>
+    <message>
+        <source>Remove monsters or characters from the encounter</source>
+        <translation>Monster oder Charaktere aus der Begegnung entfernen</translation>
+    </message>
+    <message>
+        <source>Delay Turn</source>
+        <translation>Zug verzögern</translation>
+    </message>
+    <message>
+        <source>Delay the current turn and jump in before the start of the next turn</source>
+        <translation>Den aktuellen Zug verzögern und vor dem Beginn des nächsten Zuges eingreifen</translation>
+    </message>
+    <message>
+        <source>Ready Action</source>
+        <translation>Aktion bereithalten</translation>
+    </message>
+    <message>
+        <source>Ready a standard action that will be triggered, by jump in, later</source>
+        <translation>Eine Standardaktion bereithalten, die später durch Eingreifen ausgelöst wird</translation>
+    </message>
+    <message>
+        <source>Jump In</source>
+        <translation>Eingreifen</translation>
+    </message>
+    <message>
+        <source>Start a delayed turn or trigger a prepared action</source>
+        <translation>Einen verzögerten Zug beginnen oder eine bereitgehaltene Aktion auslösen</translation>
+    </message>
+    <message>
+        <source>Up Initiative</source>
+        <translation>Initiative hoch</translation>
+    </message>
+    <message>
+        <source>Move monster and characters up in the initative order</source>
+        <translation>Monster und Charaktere in der Initiativereihenfolge nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Down Initiative</source>
+        <translation>Initiative runter</translation>
+    </message>
+    <message>
+        <source>Move monster and characters down in the initative order</source>
+        <translation>Monster und Charaktere in der Initiativereihenfolge nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Short Rest...</source>
+        <translation>Kurze Rast...</translation>
+    </message>
+    <message>
+        <source>Spend Healing Surges after an encounter and/or grant an Action Point</source>
+        <translation>Nach einer Begegnung Heilschübe ausgeben und/oder einen Aktionspunkt gewähren</translation>
+    </message>
+    <message>
+        <source>Extended Rest</source>
+        <translation>Lange Rast</translation>
+    </message>
+    <message>
+        <source>Restore all party members to full health</source>
+        <translation>Alle Gruppenmitglieder vollständig heilen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the application</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Die Informationen über das Programm zeigen</translation>
+    </message>
+    <message>
+        <source>Apply Damage</source>
+        <translation>Schaden anwenden</translation>
+    </message>
+    <message>
+        <source>Apply damage indicated in the HP box to selected creatures</source>
+        <translation>Den Schaden aus dem TP-Feld auf die ausgewählten Kreaturen anwenden</translation>
+    </message>
+    <message>
+        <source>Apply Healing</source>
+        <translation>Heilung anwenden</translation>
+    </message>
+    <message>
+        <source>Heal selected creatures by the amount in the HP box</source>
+        <translation>Die ausgewählten Kreaturen um den Betrag im TP-Feld heilen</translation>
+    </message>
+    <message>
+        <source>Spend Healing Surge</source>
+        <translation>Heilschub ausgeben</translation>
+    </message>
+    <message>
+        <source>Add a Healing Surge to the HP box</source>
+        <translation>Einen Heilschub in das TP-Feld setzen</translation>
+    </message>
+    <message>
+        <source>Set Temporary HP</source>
+        <translation>Temporäre TP festlegen</translation>
+    </message>
+    <message>
+        <source>Set Temporary HP to amount in the HP box, if larger than current value</source>
+        <translation>Temporäre TP auf den Betrag im TP-Feld setzen, wenn er größer als der aktuelle Wert ist</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Encounter</source>
+        <translation>B&amp;egegnung</translation>
+    </message>
+    <message>
+        <source>Hea&amp;lth</source>
+        <translation>&amp;Gesundheit</translation>
+    </message>
+    <message>
+        <source>&amp;Rest</source>
+        <translation>&amp;Rast</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Hel&amp;p</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Stop Encounter</source>
+        <translation>Begegnung beenden</translation>
+    </message>
+    <message>
+        <source>Stop the current encounter</source>
+        <translation>Die aktuelle Begegnung beenden</translation>
+    </message>
+    <message>
+        <source>Start Encounter</source>
+        <translation>Begegnung beginnen</translation>
+    </message>
+    <message>
+        <source>Select a Party to Start Encounter</source>
+        <translation>Eine Gruppe wählen, um die Begegnung zu beginnen</translation>
+    </message>
+    <message>
+        <source>Select a party in order to start the current encounter</source>
+        <translation>Eine Gruppe wählen, um die aktuelle Begegnung zu beginnen</translation>
+    </message>
+    <message>
+        <source>Show a creature so that it is visible to players</source>
+        <translation>Eine Kreatur zeigen, damit die Spieler sie sehen</translation>
+    </message>
+    <message>
+        <source>Show Creatures %1</source>
+        <translation>Kreaturen zeigen %1</translation>
+    </message>
+    <message>
+        <source>Show Creatures</source>
+        <translation>Kreaturen zeigen</translation>
+    </message>
+    <message>
+        <source>Hide Creatures %1</source>
+        <translation>Kreaturen verbergen %1</translation>
+    </message>
+    <message>
+        <source>Jump In...</source>
+        <translation>Eingreifen...</translation>
+    </message>
+    <message>
+        <source>Jump In... %1</source>
+        <translation>Eingreifen... %1</translation>
+    </message>
+    <message>
+        <source>Jump In %1</source>
+        <translation>Eingreifen %1</translation>
+    </message>
+    <message>
+        <source>Hide Player&apos;s Window...</source>
+        <translation>Spieleranzeige verbergen...</translation>
+    </message>
+    <message>
+        <source>Hide Player&apos;s Window</source>
+        <translation>Spieleranzeige verbergen</translation>
+    </message>
+    <message>
+        <source>Hide the player&apos;s window</source>
+        <translation>Die Spieleranzeige verbergen</translation>
+    </message>
+    <message>
+        <source>Show Player&apos;s Window...</source>
+        <translation>Spieleranzeige zeigen...</translation>
+    </message>
+    <message>
+        <source>Truncate History File</source>
+        <translation>Verlaufsdatei kürzen</translation>
+    </message>
+    <message>
+        <source>This action will remove all events after this point from the History. Normally you will not need to do this, continuing with a new action beyond this point will automatically truncate.&lt;p&gt;However, if you are experiencing a problem with the History (for example, the end is corrupt) then truncating and restarting should solve the problem.</source>
+        <translation>Dieser Befehl entfernt alle Ereignisse nach diesem Punkt aus dem Verlauf. Normalerweise ist das nicht nötig: eine neue Aktion an dieser Stelle kürzt den Verlauf von selbst.&lt;p&gt;Wenn es jedoch ein Problem mit dem Verlauf gibt (zum Beispiel ein beschädigtes Ende), sollten Kürzen und ein Neustart es beheben.</translation>
+    </message>
+    <message>
+        <source>Truncate</source>
+        <translation>Kürzen</translation>
+    </message>
+    <message>
+        <source>Encounter Running</source>
+        <translation>Begegnung läuft</translation>
+    </message>
+    <message>
+        <source>An encounter is still running. When you clear the history log, the encounter state will be lost.&lt;p&gt;A backup of the history.log will be made in the &apos;Skelmarch Data/History&apos; folder.</source>
+        <translation>Eine Begegnung läuft noch. Wenn Sie den Verlauf leeren, geht der Stand der Begegnung verloren.&lt;p&gt;Eine Sicherung der history.log wird im Ordner &apos;Skelmarch Data/History&apos; angelegt.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Clearing the history log will reset all encounters and characters.&lt;p&gt;A backup of the history.log will be made in the &apos;Skelmarch Data/History&apos; folder.</source>
+        <translation>Das Leeren des Verlaufs setzt alle Begegnungen und Charaktere zurück.&lt;p&gt;Eine Sicherung der history.log wird im Ordner &apos;Skelmarch Data/History&apos; angelegt.</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Damage/Healing Amount %1</source>
+        <translation>Schaden/Heilung %1</translation>
+    </message>
+    <message>
+        <source>HP Box: contains the damage or healing amount %1</source>
+        <translation>TP-Feld: enthält den Schaden oder die Heilung %1</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Ablauf</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
         <source>Current Creature</source>
         <translation>Aktuelle Kreatur</translation>
     </message>
@@ -1729,6 +2239,30 @@
     <message>
         <source>%1: using &quot;%2&quot; from the creature panel is not available yet.</source>
         <translation>%1: „%2“ kann aus der Kreaturenanzeige noch nicht eingesetzt werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Skelmarch&lt;/b&gt; is a program that helps Dungeon Master&apos;s manage combat encounters in a role-playing game.&lt;p&gt;It is compatible with the latest edition of the most popular fantasy RPG ever produced!&lt;p&gt;This version is %2 old. Visit &lt;a href=&quot;https://orvenhall.example.org/skelmarch&quot;&gt;the Skelmarch web site&lt;/a&gt; regularly for updates.&lt;p&gt;Skelmarch is free to use under the licence terms that come with it.&lt;p&gt;%1&lt;p&gt;Copyright Orvenhall. All rights reserved.&lt;hr&gt;The portrait images are drawn for Skelmarch by Orvenhall.&lt;p&gt;&lt;a href=&quot;https://orvenhall.example.org&quot;&gt;orvenhall.example.org&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Skelmarch&lt;/b&gt; ist ein Programm, das Spielleitern hilft, Kampfbegegnungen in einem Rollenspiel zu leiten.&lt;p&gt;Es passt zur neuesten Ausgabe des beliebtesten Fantasy-Rollenspiels aller Zeiten!&lt;p&gt;Diese Version ist %2 alt. Besuchen Sie regelmäßig &lt;a href=&quot;https://orvenhall.example.org/skelmarch&quot;&gt;die Skelmarch-Webseite&lt;/a&gt;, um Aktualisierungen zu finden.&lt;p&gt;Skelmarch darf unter den beiliegenden Lizenzbedingungen frei genutzt werden.&lt;p&gt;%1&lt;p&gt;Copyright Orvenhall. Alle Rechte vorbehalten.&lt;hr&gt;Die Porträtbilder wurden von Orvenhall für Skelmarch gezeichnet.&lt;p&gt;&lt;a href=&quot;https://orvenhall.example.org&quot;&gt;orvenhall.example.org&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>About Skelmarch</source>
+        <translation>Über Skelmarch</translation>
+    </message>
+    <message>
+        <source>Help Selecting Creatures</source>
+        <translation>Hilfe zum Auswählen von Kreaturen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left-click&lt;/b&gt; to select a single creature.&lt;p&gt;&lt;b&gt;Right-click&lt;/b&gt; to add to a selection or toggle selection of a creature.&lt;p&gt;Clicking in the &lt;b&gt;Name column&lt;/b&gt; will focus on the initiative list, you can then use up and down arrow to change the selection.&lt;p&gt;Clicking in the &lt;b&gt;Health column&lt;/b&gt; will focus on the HP box in the tool bar, you can then enter a HP value or use up and down arrows to adjust.&lt;p&gt;&lt;b&gt;Left-clicking&lt;/b&gt; in the &lt;b&gt;Conditions and Effects column&lt;/b&gt; triggers the Conditions and Effects dialog.&lt;p&gt;&lt;b&gt;Right-clicking&lt;/b&gt; in the &lt;b&gt;Conditions and Effects column&lt;/b&gt; displays the context menu.&lt;p&gt;&lt;b&gt;Shift Left-click&lt;/b&gt; expands a selection.&lt;p&gt;&lt;b&gt;Control Left-click&lt;/b&gt; acts like a right-click.</source>
+        <translation>&lt;b&gt;Linksklick&lt;/b&gt; wählt eine einzelne Kreatur aus.&lt;p&gt;&lt;b&gt;Rechtsklick&lt;/b&gt; fügt eine Kreatur der Auswahl hinzu oder nimmt sie heraus.&lt;p&gt;Ein Klick in die &lt;b&gt;Spalte Name&lt;/b&gt; setzt den Fokus auf die Initiativeliste; mit den Pfeiltasten nach oben und unten ändern Sie dann die Auswahl.&lt;p&gt;Ein Klick in die &lt;b&gt;Spalte Gesundheit&lt;/b&gt; setzt den Fokus auf das TP-Feld in der Werkzeugleiste; dort geben Sie einen TP-Wert ein oder ändern ihn mit den Pfeiltasten.&lt;p&gt;&lt;b&gt;Linksklick&lt;/b&gt; in die &lt;b&gt;Spalte Zustände und Effekte&lt;/b&gt; öffnet den Dialog Zustände und Effekte.&lt;p&gt;&lt;b&gt;Rechtsklick&lt;/b&gt; in die &lt;b&gt;Spalte Zustände und Effekte&lt;/b&gt; zeigt das Kontextmenü.&lt;p&gt;&lt;b&gt;Umschalt-Linksklick&lt;/b&gt; erweitert eine Auswahl.&lt;p&gt;&lt;b&gt;Strg-Linksklick&lt;/b&gt; wirkt wie ein Rechtsklick.</translation>
+    </message>
+    <message>
+        <source>Monster Manager Hint</source>
+        <translation>Hinweis zur Monsterverwaltung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hint:&lt;/b&gt; To create a Monster, click &apos;New&apos;, then paste a complete, unmodified Stat Block from the Compendium or Adventure Tools into the space provided.&lt;p&gt;Click on the portrait frame to select a picture for the monster. The image will be copied to your &apos;Portraits&apos; folder.&lt;p&gt;Add Monsters to an encounter by clicking the Right Arrow button after selecting an encounter.&lt;p&gt;The filters can be used to reduce the number of items in the lists.</source>
+        <translation>&lt;b&gt;Hinweis:&lt;/b&gt; Um ein Monster anzulegen, klicken Sie auf &apos;Neu&apos; und fügen dann einen vollständigen, unveränderten Spielwerteblock aus dem Compendium oder den Adventure Tools in das vorgesehene Feld ein.&lt;p&gt;Klicken Sie auf den Porträtrahmen, um ein Bild für das Monster zu wählen. Das Bild wird in Ihren Ordner &apos;Portraits&apos; kopiert.&lt;p&gt;Monster fügen Sie einer Begegnung hinzu, indem Sie eine Begegnung auswählen und dann auf die Schaltfläche mit dem Pfeil nach rechts klicken.&lt;p&gt;Mit den Filtern lässt sich die Zahl der Einträge in den Listen verringern.</translation>
     </message>
 </context>
 <context>
