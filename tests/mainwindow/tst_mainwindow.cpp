@@ -5,6 +5,7 @@
 #include "charactereditor/characterwindow.h"
 #include "core/objecttracker.h"
 #include "core/switchboard.h"
+#include "core/version.h"
 #include "displays/playerswindow.h"
 #include "history/damageevent.h"
 #include "history/rosterevents.h"
@@ -542,6 +543,32 @@ private slots:
         QCOMPARE(players->text(), QStringLiteral("Show Player's Window..."));
         QCOMPARE(players->statusTip(), QStringLiteral("Show the Player's window"));
         QVERIFY(showsIcon(players, ":/images/players-window-open32.png"));
+    }
+
+    void informationBoxes()
+    {
+        FightWindow fight;
+        QStringList shown;
+        const auto read = [&shown](MessageDialog *dialog) {
+            QStringList texts;
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                texts << label->text();
+            shown << dialog->windowTitle() + QLatin1Char(':') + texts.join(QLatin1Char(' '));
+            DialogDriver::give(dialog, Answer::Ok);
+        };
+        {
+            DialogDriver driver(read);
+            fight.window->action(Command::About)->trigger();
+        }
+        {
+            // The table's menus ask the window for the help on selecting.
+            DialogDriver driver(read);
+            emit fight.window->initiativeList()->doShowSelectionHelp();
+        }
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown.at(0).startsWith(QStringLiteral("About Skelmarch:")));
+        QVERIFY(shown.at(0).contains(versionNumber()));
+        QVERIFY(shown.at(1).startsWith(QStringLiteral("Help Selecting Creatures:")));
     }
 
     void managerHintOncePerRun()
