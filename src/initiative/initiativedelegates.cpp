@@ -121,6 +121,9 @@ const QStaticText &InitiativeDelegate::preparedText(const QString &html, const Q
         m_texts.clear();
     QStaticText text(html);
     text.setTextFormat(Qt::RichText);
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    text.setTextOption(oneLine);
     text.prepare(QTransform(), font);
     return *m_texts.insert(key, text);
 }
