@@ -1,30 +1,7 @@
 #include "initiative/progressbarpainter.h"
 
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QStaticText>
-
-namespace {
-
-// Hit point texts repeat from bar to bar and paint to paint: their layouts are kept.
-const QStaticText &preparedText(const QString &text, const QFont &font)
-{
-    constexpr int MaximumTexts = 4000;
-    static QHash<QString, QStaticText> texts;
-    const QString key = font.key() + QLatin1Char('\n') + text;
-    const auto found = texts.constFind(key);
-    if (found != texts.cend())
-        return *found;
-    if (texts.size() >= MaximumTexts)
-        texts.clear();
-    QStaticText prepared(text);
-    prepared.setTextFormat(Qt::PlainText);
-    prepared.prepare(QTransform(), font);
-    return *texts.insert(key, prepared);
-}
-
-} // namespace
 
 void ProgressBarPainter::paintBar(QPainter *painter, int percent, const QRect &rect, int marginX,
                                   int marginY, bool faded, const QString &text,
@@ -59,11 +36,9 @@ void ProgressBarPainter::paintBar(QPainter *painter, int percent, const QRect &r
     if (!text.isEmpty()) {
         if (!faded)
             painter->setPen(Qt::black);
-        const QStaticText &shown = preparedText(text, painter->font());
-        const QSizeF size = shown.size();
-        painter->drawStaticText(QPointF(inner.left() + (inner.width() - size.width()) / 2,
-                                        inner.top() + (inner.height() - size.height()) / 2 + 1),
-                                shown);
+        QRect textRect = painter->boundingRect(inner, Qt::AlignCenter, text);
+        textRect.setTop(textRect.top() + 1);
+        painter->drawText(textRect, text);
     }
     painter->restore();
 }

@@ -23,6 +23,16 @@ QString nativeKeys(const char *keys)
     return QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::NativeText);
 }
 
+// The look of an action whose meaning follows the state.
+void showAs(QAction *action, const QString &text, const QString &toolTip, const QString &statusTip,
+            const QIcon &icon)
+{
+    action->setText(text);
+    action->setToolTip(toolTip);
+    action->setStatusTip(statusTip);
+    action->setIcon(icon);
+}
+
 // All selected creatures share the first one's surge value and have a surge left.
 bool canSpendHealingSurge(const QList<Creature *> &selection)
 {
@@ -72,18 +82,14 @@ void MainWindow::updateEncounterActions()
 
     QAction *startStop = action(Command::StartStopEncounter);
     if (running) {
-        startStop->setText(tr("Stop Encounter"));
-        startStop->setToolTip(tr("Stop Encounter"));
-        startStop->setStatusTip(tr("Stop the current encounter"));
-        startStop->setIcon(m_actions.stopIcon);
+        showAs(startStop, tr("Stop Encounter"), tr("Stop Encounter"),
+               tr("Stop the current encounter"), m_actions.stopIcon);
+    } else if (party) {
+        showAs(startStop, tr("Start Encounter"), tr("Start Encounter"),
+               tr("Start the current encounter"), m_actions.playIcon);
     } else {
-        startStop->setText(tr("Start Encounter"));
-        startStop->setToolTip(party ? tr("Start Encounter")
-                                    : tr("Select a Party to Start Encounter"));
-        startStop->setStatusTip(party
-                                    ? tr("Start the current encounter")
-                                    : tr("Select a party in order to start the current encounter"));
-        startStop->setIcon(m_actions.playIcon);
+        showAs(startStop, tr("Start Encounter"), tr("Select a Party to Start Encounter"),
+               tr("Select a party in order to start the current encounter"), m_actions.playIcon);
     }
     setCommandEnabled(Command::StartStopEncounter, free && (running || party));
 
@@ -100,18 +106,14 @@ void MainWindow::updateEncounterActions()
 
 void MainWindow::setHideShowForm(bool hidden)
 {
-    QAction *hideShow = action(Command::HideShow);
     const QString keys = nativeKeys("Ctrl+H");
     if (hidden) {
-        hideShow->setStatusTip(tr("Show a creature so that it is visible to players"));
-        hideShow->setToolTip(tr("Show Creatures %1").arg(keys));
-        hideShow->setText(tr("Show Creatures"));
-        hideShow->setIcon(m_actions.showIcon);
+        showAs(action(Command::HideShow), tr("Show Creatures"), tr("Show Creatures %1").arg(keys),
+               tr("Show a creature so that it is visible to players"), m_actions.showIcon);
     } else {
-        hideShow->setStatusTip(tr("Hide a creature so that it is no longer visible to players"));
-        hideShow->setToolTip(tr("Hide Creatures %1").arg(keys));
-        hideShow->setText(tr("Hide Creatures"));
-        hideShow->setIcon(m_actions.hideIcon);
+        showAs(action(Command::HideShow), tr("Hide Creatures"), tr("Hide Creatures %1").arg(keys),
+               tr("Hide a creature so that it is no longer visible to players"),
+               m_actions.hideIcon);
     }
 }
 
@@ -174,14 +176,10 @@ void MainWindow::updatePlayerWindowAction()
 {
     QAction *players = action(Command::PlayersWindow);
     if (Globals::playersWindow && Globals::playersWindow->isVisible()) {
-        players->setText(tr("Hide Player's Window..."));
-        players->setToolTip(tr("Hide Player's Window"));
-        players->setStatusTip(tr("Hide the player's window"));
-        players->setIcon(m_actions.playersWindowCloseIcon);
+        showAs(players, tr("Hide Player's Window..."), tr("Hide Player's Window"),
+               tr("Hide the player's window"), m_actions.playersWindowCloseIcon);
     } else {
-        players->setText(tr("Show Player's Window..."));
-        players->setToolTip(tr("Show Player's Window"));
-        players->setStatusTip(tr("Show the Player's window"));
-        players->setIcon(m_actions.playersWindowOpenIcon);
+        showAs(players, tr("Show Player's Window..."), tr("Show Player's Window"),
+               tr("Show the Player's window"), m_actions.playersWindowOpenIcon);
     }
 }
