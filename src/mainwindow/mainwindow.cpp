@@ -83,6 +83,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Closing the window moves the focus; the application must not tell a half-destroyed window.
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::onFocusChanged);
     QSettings settings;
     settings.setValue(QStringLiteral("mainWindow/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("mainWindow/state"), saveState(0));

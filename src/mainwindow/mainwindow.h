@@ -4,7 +4,6 @@
 #include "creaturepanel/creaturepanelhost.h"
 #include "mainwindow/commandactions.h"
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QMap>
 #include <QTimer>
