@@ -526,9 +526,16 @@ QString Creature::playerName() const
 
 QString Creature::historyName(bool forPlayers) const
 {
+    if (forPlayers && isHiddenFromPlayers())
+        return QString();
     if (forPlayers && m_useAlias)
         return QStringLiteral("\"%1\"").arg(m_alias);
     return displayName();
+}
+
+bool Creature::isHiddenFromPlayers() const
+{
+    return m_hidden || m_data.isTrap;
 }
 
 void Creature::makeUniqueName(CreatureData &data, bool isMonster, Monsters *monsters,

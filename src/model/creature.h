@@ -112,7 +112,10 @@ public:
     // Names.
     QString displayName() const;
     QString playerName() const;
+    // For the players nothing names a creature hidden from them: the result is then empty.
     QString historyName(bool forPlayers) const;
+    // Hidden by the game master, or a trap: the players learn nothing of it.
+    bool isHiddenFromPlayers() const;
     void makeUniqueName(CreatureData &data, bool isMonster, Monsters *monsters,
                         Characters *characters) const;
     bool isInvalid() const;
@@ -263,6 +266,7 @@ public:
     QString effectText(int index) const;
     // The effects' names in list order.
     QString effectsText() const;
+    QString playerEffectsText() const;
     int effectEntryCount() const { return int(m_effectEntries.size()); }
     // Null out of range.
     const EffectEntry *effectEntryAt(int index) const;

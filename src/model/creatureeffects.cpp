@@ -98,6 +98,14 @@ QString Creature::effectsText() const
     return names.join(QStringLiteral("; "));
 }
 
+QString Creature::playerEffectsText() const
+{
+    QStringList names;
+    for (const Effect *effect : m_effects)
+        names << effect->playerNameText();
+    return names.join(QStringLiteral("; "));
+}
+
 const EffectEntry *Creature::effectEntryAt(int index) const
 {
     if (index < 0 || index >= m_effectEntries.size())

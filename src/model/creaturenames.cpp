@@ -46,8 +46,10 @@ QString historyNames(const QList<Creature *> &creatures, bool forPlayers)
 {
     QStringList names;
     names.reserve(creatures.size());
-    for (const Creature *creature : creatures)
-        names.append(creature->historyName(forPlayers));
+    for (const Creature *creature : creatures) {
+        if (!forPlayers || !creature->isHiddenFromPlayers())
+            names.append(creature->historyName(forPlayers));
+    }
     return names.join(QStringLiteral(", "));
 }
 

@@ -6,7 +6,8 @@
 class Creature;
 class ObjectStream;
 
-// Creature::historyName of each creature, joined with ", ".
+// Creature::historyName of each creature, joined with ", "; for the players without the
+// creatures hidden from them.
 QString historyNames(const QList<Creature *> &creatures, bool forPlayers);
 
 // "Goblin Cutter (2)" gives the outer part "Goblin Cutter" and the inner part "2". A text not

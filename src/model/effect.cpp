@@ -29,6 +29,16 @@ bool sameSide(const Creature *a, const Creature *b)
 
 QString EffectData::nameText() const
 {
+    return nameWithOrigin(origin ? origin->displayName() : QString());
+}
+
+QString EffectData::playerNameText() const
+{
+    return nameWithOrigin(origin ? origin->historyName(true) : QString());
+}
+
+QString EffectData::nameWithOrigin(const QString &originName) const
+{
     const char *kindName = effectKindName(kind);
     if (!kindName)
         return text;
@@ -36,7 +46,7 @@ QString EffectData::nameText() const
     QString name;
     switch (kind) {
     case EffectKind::Marked:
-        name = origin ? tr("Marked by %1").arg(origin->displayName()) : tr(kindName);
+        name = originName.isEmpty() ? tr(kindName) : tr("Marked by %1").arg(originName);
         break;
     case EffectKind::OngoingDamage:
     case EffectKind::Regeneration:
@@ -115,6 +125,12 @@ QString Effect::text() const
 QString Effect::nameText() const
 {
     return m_data.nameText();
+}
+
+// Only a mark names another creature, so only a mark reads otherwise for the players.
+QString Effect::playerNameText() const
+{
+    return m_data.kind == EffectKind::Marked ? m_data.playerNameText() : nameText();
 }
 
 QString Effect::durationText(bool header) const

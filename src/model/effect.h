@@ -22,10 +22,17 @@ struct EffectData
 public:
     // The effect's name without its duration, such as "Ongoing 5 Damage (fire)".
     QString nameText() const;
+    // The name as the players may read it: a mark names its origin as they know it, and not at
+    // all when the origin is hidden from them.
+    QString playerNameText() const;
 
     bool operator==(const EffectData &other) const;
     bool operator!=(const EffectData &other) const { return !(*this == other); }
 
+private:
+    QString nameWithOrigin(const QString &originName) const;
+
+public:
     QString source;
     Creature *origin = nullptr;
     int kind = EffectKind::Custom;
@@ -76,6 +83,7 @@ public:
     // The name followed by the duration, such as "Dazed until end of my next turn".
     virtual QString text() const;
     virtual QString nameText() const;
+    QString playerNameText() const;
     // As a group heading ("Until end of my next turn") or after a name (" until ...").
     virtual QString durationText(bool header) const;
     virtual bool isBeneficial() const;

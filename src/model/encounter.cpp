@@ -43,6 +43,13 @@ bool admitsTarget(int kind, const Creature *origin, const Creature *creature, co
     }
 }
 
+// A monster the players saw fall: it leaves their list for the last kills.
+bool isVisibleKill(const Creature *creature)
+{
+    return !creature->isHiddenFromPlayers() && creature->data().isMonster
+        && creature->isDead(true);
+}
+
 } // namespace
 
 Encounter::Encounter(QObject *parent)
@@ -129,32 +136,32 @@ QList<Creature *> Encounter::sortedCreatures() const
 PlayerViewRows Encounter::playerViewRows() const
 {
     PlayerViewRows view;
-    const bool running = isRunning();
     QSet<Creature *> defeated;
     for (int i = 0; i < count(); ++i) {
         Creature *creature = m_order.at(i);
-        if (creature->hidden() || creature->data().isTrap)
-            continue;
-        if (!creature->data().isMonster) {
+        if (isListedForPlayers(creature)) {
             view.rows.append(i);
-        } else if (running) {
-            if (!creature->isDead(true)) {
-                view.rows.append(i);
-            } else {
-                view.defeated.insert(creature->state().killOrder, creature);
-                defeated.insert(creature);
-            }
+        } else if (isRunning() && isVisibleKill(creature)) {
+            view.defeated.insert(creature->state().killOrder, creature);
+            defeated.insert(creature);
         }
     }
-    if (!running)
+    if (!isRunning())
         return view;
     for (Creature *creature : m_removedDead) {
-        if (creature->hidden() || !creature->data().isMonster || !creature->isDead(true)
-            || defeated.contains(creature))
-            continue;
-        view.defeated.insert(creature->state().killOrder, creature);
+        if (isVisibleKill(creature) && !defeated.contains(creature))
+            view.defeated.insert(creature->state().killOrder, creature);
     }
     return view;
+}
+
+bool Encounter::isListedForPlayers(const Creature *creature) const
+{
+    if (!creature || creature->isHiddenFromPlayers())
+        return false;
+    if (!creature->data().isMonster)
+        return true;
+    return isRunning() && !creature->isDead(true);
 }
 
 EncounterEntry Encounter::entry() const

@@ -66,6 +66,9 @@ public:
     QList<Creature *> potentialTargets(const Creature *origin, int targetKind) const;
     QList<Creature *> sortedCreatures() const;
     PlayerViewRows playerViewRows() const;
+    // Whether the player's display may list the creature: a character not hidden from the
+    // players, or such a monster while the encounter runs and it is alive.
+    bool isListedForPlayers(const Creature *creature) const;
     const QSet<Creature *> &removedDead() const { return m_removedDead; }
 
     QString name() const { return m_name; }
