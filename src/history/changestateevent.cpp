@@ -28,7 +28,8 @@ void ChangeStateEvent::setCreatures(Creature *actor, const QList<Creature *> &ta
 
 QString ChangeStateEvent::actorPrefix(bool forPlayers) const
 {
-    return m_actor ? m_actor->historyName(forPlayers) + QStringLiteral(" -> ") : QString();
+    const QString name = m_actor ? m_actor->historyName(forPlayers) : QString();
+    return name.isEmpty() ? QString() : name + QStringLiteral(" -> ");
 }
 
 QString ChangeStateEvent::targetNames(bool forPlayers) const

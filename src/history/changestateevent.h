@@ -29,9 +29,11 @@ protected:
     void setCreatures(Creature *actor, Creature *target);
     void setCreatures(Creature *actor, const QList<Creature *> &targets);
 
-    // "<actor> -> ", or nothing without an actor; and the targets' names joined with ", ".
+    // "<actor> -> ", or nothing without an actor (or for the players, without one they may
+    // see); and the targets' names joined with ", ".
     QString actorPrefix(bool forPlayers) const;
     QString targetNames(bool forPlayers) const;
+    QList<Creature *> changedCreatures() const override { return m_targets; }
 
 private:
     Creature *m_actor = nullptr;

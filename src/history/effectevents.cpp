@@ -81,10 +81,13 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
 QString EffectEvent::text(bool forPlayers) const
 {
     QString text;
-    if (m_data.origin && effectKindShowsOrigin(m_data.kind))
-        text = m_data.origin->historyName(forPlayers) + QStringLiteral(" -> ");
-    return text + QStringLiteral("%1: ").arg(m_data.nameText())
-        + historyNames(m_targets, forPlayers);
+    const QString origin = m_data.origin && effectKindShowsOrigin(m_data.kind)
+        ? m_data.origin->historyName(forPlayers)
+        : QString();
+    if (!origin.isEmpty())
+        text = origin + QStringLiteral(" -> ");
+    const QString name = forPlayers ? m_data.playerNameText() : m_data.nameText();
+    return text + QStringLiteral("%1: ").arg(name) + historyNames(m_targets, forPlayers);
 }
 
 void EffectEvent::redo()
@@ -165,9 +168,9 @@ void RemoveOnGoingEvent::write(int code, Creature *creature, Effect *effect, Obj
         m_effect = effect;
 }
 
-QString RemoveOnGoingEvent::text(bool) const
+QString RemoveOnGoingEvent::text(bool forPlayers) const
 {
-    return prefix() + effectName();
+    return prefix() + effectName(forPlayers);
 }
 
 void RemoveOnGoingEvent::redo()
@@ -187,10 +190,10 @@ QString RemoveOnGoingEvent::prefix() const
     return tr("Remove ");
 }
 
-QString RemoveOnGoingEvent::effectName() const
+QString RemoveOnGoingEvent::effectName(bool forPlayers) const
 {
     if (m_effect)
-        return m_effect->nameText();
+        return forPlayers ? m_effect->playerNameText() : m_effect->nameText();
     if (m_deathSavingThrow)
         return DyingEffect::deathSavingThrowText();
     return tr("Unknown Effect");

@@ -36,6 +36,7 @@ protected:
     // turn counters at this moment.
     void setUp(int code, const EffectData &data, const QList<Creature *> &targets,
                ObjectStream *log);
+    QList<Creature *> changedCreatures() const override { return m_targets; }
 
 private:
     EffectData m_data;
@@ -80,9 +81,10 @@ protected:
 
     void write(int code, Creature *creature, Effect *effect, ObjectStream *log);
     virtual QString prefix() const;
+    QList<Creature *> changedCreatures() const override { return {m_creature}; }
 
 private:
-    QString effectName() const;
+    QString effectName(bool forPlayers) const;
 
     Creature *m_creature = nullptr;
     Effect *m_effect = nullptr;

@@ -41,6 +41,17 @@ bool Event::isShownToPlayers() const
     return m_shownToPlayers;
 }
 
+bool Event::isForPlayers() const
+{
+    if (!isShownToPlayers())
+        return false;
+    const QList<Creature *> creatures = changedCreatures();
+    return creatures.isEmpty()
+        || std::any_of(creatures.cbegin(), creatures.cend(), [](const Creature *creature) {
+               return creature && !creature->isHiddenFromPlayers();
+           });
+}
+
 bool Event::isEncounterStart() const
 {
     return false;

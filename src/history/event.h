@@ -81,6 +81,10 @@ public:
     virtual void logForward(ObjectStream *log);
     virtual void logBack(ObjectStream *log);
     virtual bool isShownToPlayers() const;
+    // Whether the players' ticker lists the event: its class shows it to the players, and it
+    // changes a creature they may see, or none at all. Its text for the players leaves out the
+    // creatures hidden from them.
+    bool isForPlayers() const;
     virtual bool isEncounterStart() const;
 
     // The byte length of the record group: the type record up to the end-tag record. -1 when
@@ -100,6 +104,9 @@ protected:
     // Read events: move past the end tag and keep the group's length (the position goes back
     // to the group's first byte).
     void finishReading(ObjectStream *log, int endTag);
+
+    // The creatures the event changes, as the players' ticker judges it.
+    virtual QList<Creature *> changedCreatures() const { return {}; }
 
     // A list of creature references, without the references that name no creature (a damaged
     // log), which no event can act on.

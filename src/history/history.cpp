@@ -253,7 +253,7 @@ QList<Event *> History::recentPlayerEvents(int n) const
         return events;
     for (int i = qMin(m_current, count() - 1); i >= 0; --i) {
         Event *event = m_events.at(i);
-        if (event->isShownToPlayers()) {
+        if (event->isForPlayers()) {
             events.append(event);
             if (events.size() == n)
                 break;

@@ -319,6 +319,11 @@ QString RenameCreatureEvent::text(bool) const
     return tr("Rename %1 -> %2").arg(m_oldName, m_newName);
 }
 
+bool RenameCreatureEvent::isShownToPlayers() const
+{
+    return Event::isShownToPlayers() && !(m_subject && m_subject->useAlias());
+}
+
 void RenameCreatureEvent::redo()
 {
     m_outcome = Outcome::Nothing;

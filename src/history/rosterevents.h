@@ -32,6 +32,7 @@ protected:
     RemoveCreaturesEvent() = default;
 
     void write(int code, const QList<Creature *> &creatures, ObjectStream *log);
+    QList<Creature *> changedCreatures() const override { return m_creatures; }
 
 private:
     void setUp(const QList<Creature *> &creatures);
@@ -65,6 +66,9 @@ public:
     QString text(bool forPlayers) const override;
     void redo() override;
     void undo() override;
+
+protected:
+    QList<Creature *> changedCreatures() const override { return m_creatures; }
 
 private:
     void setUp(const QList<Creature *> &creatures, int offset);
@@ -131,6 +135,11 @@ public:
     QString text(bool forPlayers) const override;
     void redo() override;
     void undo() override;
+    // The text names the creature by its real names, which an alias keeps from the players.
+    bool isShownToPlayers() const override;
+
+protected:
+    QList<Creature *> changedCreatures() const override { return {m_subject}; }
 
 private:
     enum class Outcome { Nothing, LoggedName, Renamed, TookOver };
@@ -169,6 +178,9 @@ public:
     QString text(bool forPlayers) const override;
     void redo() override;
     void undo() override;
+
+protected:
+    QList<Creature *> changedCreatures() const override { return {m_values.creature}; }
 
 private:
     void setUp();

@@ -54,6 +54,9 @@ public:
     void redo() override;
     void undo() override;
 
+protected:
+    QList<Creature *> changedCreatures() const override { return {m_next}; }
+
 private:
     TurnState m_before;
     Creature *m_next = nullptr;
@@ -90,6 +93,7 @@ protected:
     CreatureTurnEvent(int endTag, ObjectStream *log);
 
     QString creatureName(bool forPlayers) const;
+    QList<Creature *> changedCreatures() const override { return {m_creature}; }
 
 private:
     Creature *m_creature = nullptr;

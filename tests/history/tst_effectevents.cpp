@@ -394,19 +394,19 @@ void TestEffectEvents::texts_data()
            })
         << "Total Defense: Goblin Cutter (1)" << "Total Defense: \"Shadow\"";
     QTest::newRow("remove") << remove(EventCode::RemoveOnGoing) << "Remove Marked by Goblin Cutter (1)"
-                            << "Remove Marked by Goblin Cutter (1)";
+                            << "Remove Marked by \"Shadow\"";
     QTest::newRow("end of turn") << remove(EventCode::RemoveAtEndOfTurn)
                                  << "End of Turn: Remove Marked by Goblin Cutter (1)"
-                                 << "End of Turn: Remove Marked by Goblin Cutter (1)";
+                                 << "End of Turn: Remove Marked by \"Shadow\"";
     QTest::newRow("start of turn") << remove(EventCode::RemoveAtStartOfTurn)
                                    << "Start of Turn: Remove Marked by Goblin Cutter (1)"
-                                   << "Start of Turn: Remove Marked by Goblin Cutter (1)";
+                                   << "Start of Turn: Remove Marked by \"Shadow\"";
     QTest::newRow("saved") << remove(EventCode::RemoveOnSave)
                            << "Saved: Remove Marked by Goblin Cutter (1)"
-                           << "Saved: Remove Marked by Goblin Cutter (1)";
+                           << "Saved: Remove Marked by \"Shadow\"";
     QTest::newRow("end of encounter") << remove(EventCode::RemoveAtEndOfEncounter)
                                       << "End of Encounter: Remove Marked by Goblin Cutter (1)"
-                                      << "End of Encounter: Remove Marked by Goblin Cutter (1)";
+                                      << "End of Encounter: Remove Marked by \"Shadow\"";
     QTest::newRow("no effect")
         << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
                return new RemoveOnGoingEvent(c.fighter, nullptr, log);

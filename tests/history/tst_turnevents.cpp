@@ -163,7 +163,7 @@ void TestTurnEvents::roundTrip_data()
     QTest::newRow("next turn into a new round") << 3 << EventBuilder(nextTurn)
         << "* Next Turn: Brannoc *" << "* Next Turn: Brannoc *" << true << false;
     QTest::newRow("next turn to a hidden monster") << 2 << EventBuilder(nextTurn)
-        << "* Next Turn: Goblin Cutter (2) *" << "* Next Turn: Goblin Cutter (2) *" << false << false;
+        << "* Next Turn: Goblin Cutter (2) *" << "* Next Turn:  *" << false << false;
     QTest::newRow("next turn to a monster with an alias") << 0 << EventBuilder(nextTurn)
         << "* Next Turn: Goblin Cutter (1) *" << "* Next Turn: \"the Brute\" *" << true << false;
 
@@ -185,14 +185,14 @@ void TestTurnEvents::roundTrip_data()
     }) << "* Ready action: Ysolde *" << "* Ready action: Ysolde *" << true << false;
     QTest::newRow("monster jumps in") << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
         return new JumpInEvent(f.combat.goblin2, log);
-    }) << "* Jump in: Goblin Cutter (2) *" << "* Jump in: Goblin Cutter (2) *" << false << false;
+    }) << "* Jump in: Goblin Cutter (2) *" << "* Jump in:  *" << false << false;
 
     QTest::newRow("current monster dies") << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
         return new DiedEvent(f.combat.goblin1, log);
     }) << "Died: Goblin Cutter (1)" << "Died: \"the Brute\"" << true << true;
     QTest::newRow("hidden monster dies") << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
         return new DiedEvent(f.combat.goblin2, log);
-    }) << "Died: Goblin Cutter (2)" << "Died: Goblin Cutter (2)" << false << true;
+    }) << "Died: Goblin Cutter (2)" << "Died: " << false << true;
 }
 
 // Live and read back from the log, every turn event changes the encounter and its creatures the
