@@ -7,7 +7,7 @@
 #include "datafiles/datapaths.h"
 #include "datafiles/portraits.h"
 #include "datafolder/loadprogressdialog.h"
-#include "displays/playerswindow.h"
+#include "players/playerswindow.h"
 #include "history/history.h"
 #include "mainwindow/mainwindow.h"
 #include "manager/managerwindow.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "core/globals.h"
-#include "displays/playerswindow.h"
+#include "players/playerswindow.h"
 #include "history/history.h"
 #include "model/creature.h"
 #include "model/encounter.h"

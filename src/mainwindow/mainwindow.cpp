@@ -3,7 +3,7 @@
 #include "charactereditor/characterwindow.h"
 #include "core/globals.h"
 #include "core/switchboard.h"
-#include "displays/playerswindow.h"
+#include "players/playerswindow.h"
 #include "history/history.h"
 #include "initiative/initiativelist.h"
 #include "mainwindow/flatdialog.h"

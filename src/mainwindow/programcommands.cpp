@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/version.h"
 #include "datafolder/datafolder.h"
-#include "displays/playerswindow.h"
+#include "players/playerswindow.h"
 #include "manager/managerwindow.h"
 #include "widgets/languagedialog.h"
 #include "widgets/messagedialog.h"

@@ -3,7 +3,7 @@
 #include "datafiles/datapaths.h"
 #include "datafiles/loadprogress.h"
 #include "datafolder/datafolder.h"
-#include "displays/playerswindow.h"
+#include "players/playerswindow.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
 #include "history/history.h"

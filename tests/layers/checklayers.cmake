@@ -19,12 +19,12 @@ set(widgets core datafiles)
 set(powereditors ${creaturefiles} creaturefiles widgets)
 set(creaturepanel ${creaturefiles} creaturefiles widgets)
 set(initiative ${history} history widgets)
-set(displays ${powereditors})
+set(players ${initiative} initiative)
 set(manager ${powereditors})
 set(charactereditor ${powereditors})
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
-set(datafolder ${powereditors} mainwindow displays manager charactereditor)
-set(mainwindow ${powereditors} datafolder powereditors initiative creaturepanel displays manager
+set(datafolder ${powereditors} mainwindow players manager charactereditor)
+set(mainwindow ${powereditors} datafolder powereditors initiative creaturepanel players manager
     charactereditor)
 
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")

@@ -6,7 +6,7 @@
 #include "core/objecttracker.h"
 #include "core/switchboard.h"
 #include "core/version.h"
-#include "displays/playerswindow.h"
+#include "players/playerswindow.h"
 #include "history/damageevent.h"
 #include "history/rosterevents.h"
 #include "initiative/initiativelist.h"

@@ -1,0 +1,60 @@
+#include "players/playershealthdelegate.h"
+
+#include "initiative/progressbarpainter.h"
+#include "players/playersfont.h"
+#include "players/playerslistmodel.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int Margin = 5;
+
+} // namespace
+
+void PlayersHealthDelegate::setUpDocument(QTextDocument &document,
+                                          const QStyleOptionViewItem &option, const QString &html)
+{
+    QFont font = option.font;
+    font.setPixelSize(qMax(font.pixelSize(), PlayersFont::Smallest) - 2);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+}
+
+void PlayersHealthDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    QStyleOptionViewItem panel = option;
+    initStyleOption(&panel, index);
+    const QString html = panel.text;
+    panel.text.clear();
+    const QStyle *style = panel.widget ? panel.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, panel.widget);
+
+    const QVariant percent = index.data(PlayersListModel::HealthPercentRole);
+    if (!percent.isValid())
+        return;
+    const bool faded = index.data(PlayersListModel::FadedRole).toBool();
+    painter->save();
+    ProgressBarPainter::paintBar(painter, percent.toInt(), option.rect, Margin, Margin, faded,
+                                 QString(), QString());
+    QTextDocument document;
+    setUpDocument(document, option,
+                  faded ? QStringLiteral("<font color=gray>%1</font>").arg(html) : html);
+    painter->translate(option.rect.left() + Margin, option.rect.top() + 1);
+    document.drawContents(painter, QRectF(0, 0, option.rect.width(), option.rect.height()));
+    painter->restore();
+}
+
+QSize PlayersHealthDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    QTextDocument document;
+    setUpDocument(document, item, item.text);
+    const QSize base = QStyledItemDelegate::sizeHint(option, index);
+    return {int(document.idealWidth()) + 2 * Margin, base.height()};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class QTextDocument;
+
+// Draws the players' health cells: the health bar across the cell and the creature's health
+// text over it, in the table's font size, grey for a faded row. The share, the faded flag and
+// the text come in roles of their own; a cell without a share draws no bar.
+class PlayersHealthDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    // The health text in a font two pixels smaller than the table's, at least 12.
+    static void setUpDocument(QTextDocument &document, const QStyleOptionViewItem &option,
+                              const QString &html);
+};

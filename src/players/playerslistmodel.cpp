@@ -1,0 +1,235 @@
+#include "players/playerslistmodel.h"
+
+#include "core/switchboard.h"
+#include "model/creature.h"
+#include "model/creaturenames.h"
+#include "model/encounter.h"
+
+#include <QColor>
+
+PlayersListModel::PlayersListModel(Encounter *encounter, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_encounter(encounter)
+    , m_turnIcon(QStringLiteral(":/images/arrow-right-green128.png"))
+    , m_noIcon(QStringLiteral(":/images/no-icon.png"))
+    , m_delayedIcon(QStringLiteral(":/images/delay-turn16.png"))
+    , m_readiedIcon(QStringLiteral(":/images/ready-action16.png"))
+    , m_hiddenIcon(QStringLiteral(":/images/faided-eye128.png"))
+{
+    m_rebuildTimer.setSingleShot(true);
+    m_rebuildTimer.setInterval(0);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &PlayersListModel::rebuild);
+
+    SwitchBoard *board = SwitchBoard::instance();
+    connect(board, &SwitchBoard::doCreatureUpdated, this, &PlayersListModel::onEncounterChanged);
+    connect(board, &SwitchBoard::doCreatureEffectsChanged, this,
+            &PlayersListModel::onEncounterChanged);
+    if (m_encounter) {
+        connect(m_encounter, &Encounter::doCurrentCreatureChanged, this,
+                &PlayersListModel::onEncounterChanged);
+        // The rows are positions in the order: when it grows or shrinks they must follow.
+        connect(m_encounter, &Encounter::doCreatureCountChanged, this,
+                &PlayersListModel::onEncounterChanged);
+    }
+}
+
+int PlayersListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int PlayersListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PlayersListModel::data(const QModelIndex &index, int role) const
+{
+    const Creature *creature = index.isValid() ? creatureAt(index.row()) : nullptr;
+    if (!creature || index.column() >= ColumnCount)
+        return QVariant();
+    const CreatureState &state = creature->state();
+    const bool faded = creature->hidden() || state.delayed || state.readied;
+    switch (role) {
+    case Qt::DisplayRole:
+        return display(creature, index.column());
+    case Qt::DecorationRole:
+        return index.column() == NameColumn ? QVariant(icon(index.row(), creature)) : QVariant();
+    case Qt::ForegroundRole:
+        if (faded)
+            return QColor(Qt::gray);
+        if (index.column() == NameColumn && !creature->data().isMonster)
+            return QColor(Qt::blue);
+        return QVariant();
+    case HealthPercentRole:
+        return index.column() == HealthColumn ? QVariant(creature->shownHealthPercent())
+                                              : QVariant();
+    case FadedRole:
+        return faded;
+    default:
+        return QVariant();
+    }
+}
+
+QVariant PlayersListModel::display(const Creature *creature, int column) const
+{
+    switch (column) {
+    case NameColumn:
+        return creature->playerName();
+    case HealthColumn:
+        return creature->playerHealthHtml(m_showDamageAndHeals);
+    default: {
+        QStringList parts{creature->statusText(false, false, false, true),
+                          creature->playerEffectsText()};
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral("; "));
+    }
+    }
+}
+
+QIcon PlayersListModel::icon(int row, const Creature *creature) const
+{
+    if (isCurrentRow(row))
+        return m_turnIcon;
+    if (creature->state().delayed)
+        return m_delayedIcon;
+    if (creature->state().readied)
+        return m_readiedIcon;
+    if (creature->hidden())
+        return m_hiddenIcon;
+    return m_noIcon;
+}
+
+QVariant PlayersListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return QString::number(section + 1);
+    switch (section) {
+    case NameColumn:
+        return tr("Name");
+    case HealthColumn:
+        return QStringLiteral(" %1 ").arg(tr("Health"));
+    case EffectsColumn:
+        return tr("Conditions and Effects");
+    default:
+        return QVariant();
+    }
+}
+
+void PlayersListModel::onEncounterChanged()
+{
+    if (m_tracking)
+        m_rebuildTimer.start();
+}
+
+void PlayersListModel::rebuild()
+{
+    m_rebuildTimer.stop();
+    beginResetModel();
+    m_rows.clear();
+    m_kills.clear();
+    if (m_encounter) {
+        const PlayerViewRows view = m_encounter->playerViewRows();
+        for (const int position : view.rows)
+            m_rows.append({position, m_encounter->creatureAt(position)});
+        for (auto kill = view.defeated.cbegin(); kill != view.defeated.cend(); ++kill)
+            m_kills.insert(kill.key(), kill.value());
+    }
+    endResetModel();
+    const int row = currentRow();
+    m_current = row >= 0 ? m_rows.at(row).creature : nullptr;
+    emit doCurrentChanged();
+}
+
+void PlayersListModel::setTracking(bool on)
+{
+    m_tracking = on;
+    if (on)
+        rebuild();
+    else
+        m_rebuildTimer.stop();
+}
+
+void PlayersListModel::setShowDamageAndHeals(bool on)
+{
+    if (on == m_showDamageAndHeals)
+        return;
+    m_showDamageAndHeals = on;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, HealthColumn), index(int(m_rows.size()) - 1, HealthColumn));
+}
+
+Creature *PlayersListModel::currentCreature() const
+{
+    return isShownToPlayers(m_current) ? m_current.data() : nullptr;
+}
+
+// A hidden creature or a trap holds no row: while one of them acts, the turn stays with the
+// last row before it in the order, which is the last row when it stands before them all.
+bool PlayersListModel::isCurrentRow(int row) const
+{
+    if (!m_encounter || row < 0 || row >= m_rows.size())
+        return false;
+    const int current = m_encounter->currentIndex();
+    if (current < 0)
+        return false;
+    const int first = m_rows.first().position;
+    if (m_encounter->round() == 1 && first > current)
+        return row == 0;
+    const int position = m_rows.at(row).position;
+    if (row + 1 < m_rows.size())
+        return position <= current && current < m_rows.at(row + 1).position;
+    return current < first || (position <= current && current < m_encounter->count());
+}
+
+int PlayersListModel::currentRow() const
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (isCurrentRow(row))
+            return row;
+    }
+    return -1;
+}
+
+Creature *PlayersListModel::creatureAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return nullptr;
+    Creature *creature = m_rows.at(row).creature;
+    return isShownToPlayers(creature) ? creature : nullptr;
+}
+
+bool PlayersListModel::isShownToPlayers(const Creature *creature) const
+{
+    return m_encounter && m_encounter->isListedForPlayers(creature);
+}
+
+QList<PlayersListModel::Kill> PlayersListModel::kills() const
+{
+    QList<Kill> kills;
+    for (const QPointer<Creature> &creature : m_kills) {
+        if (creature && !creature->state().damagedBy.isEmpty())
+            kills.prepend({creature, killerName(creature)});
+    }
+    return kills;
+}
+
+// The kill records the display name of the attacker; the players know that creature by the
+// name they are shown, and not at all while it is hidden from them.
+QString PlayersListModel::killerName(const Creature *defeated) const
+{
+    if (!m_encounter)
+        return QString();
+    const QString name = defeated->state().damagedBy;
+    QList<Creature *> candidates = m_encounter->creatures().toList();
+    candidates += m_encounter->removedDead().values();
+    for (const Creature *creature : std::as_const(candidates)) {
+        if (creature->displayName() != name)
+            continue;
+        return creature->isHiddenFromPlayers() ? QString()
+                                               : shortDisplayName(creature->playerName());
+    }
+    return QString();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QTableView>
+
+class PlayersListModel;
+
+// The players' table. Unless its font size is fixed, it fits its font to the window: the
+// largest size from 14 to 28 pixels at which every row and column fits, tried again whenever
+// the window, the rows or their texts change while the window is shown.
+class PlayersView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit PlayersView(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return {600, 400}; }
+
+    // Shows the list and sets the table up for it: no grid, alternating rows, the health bars
+    // in their column, no selection, the last column filling the width.
+    void setPlayersModel(PlayersListModel *model);
+
+    // 0 scales the font with the window again from the next fitting on; 1 keeps the present
+    // size; any other size is bounded to 14..28 and applied at once.
+    void setFontSize(int size);
+    // 0 while the font is scaled.
+    int fixedFontSize() const { return m_fixedFontSize; }
+    // The pixel size in use; -1 while the table's font is given in points.
+    int currentFontSize() const { return m_currentFontSize; }
+
+    void fitFont(int width, int height);
+    void refit();
+    int neededHeight() const;
+    int neededWidth() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void onCurrentChanged();
+    void applyFontSize(int size);
+    void fitCells();
+
+    PlayersListModel *m_model = nullptr;
+    QSize m_lastSize{-1, -1};
+    int m_fixedFontSize = 0;
+    int m_currentFontSize = -1;
+};
