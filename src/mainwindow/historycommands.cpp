@@ -8,6 +8,7 @@
 #include "model/characters.h"
 #include "model/encounter.h"
 #include "model/monsters.h"
+#include "players/playerswindow.h"
 #include "widgets/messagedialog.h"
 
 void MainWindow::onTruncateHistory()
@@ -52,4 +53,6 @@ void MainWindow::onNewHistory()
         Globals::characters->resetAll();
     Globals::history->clear();
     m_initiativeList->refreshAll();
+    if (Globals::playersWindow)
+        Globals::playersWindow->refreshView();
 }

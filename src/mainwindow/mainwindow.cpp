@@ -173,9 +173,12 @@ void MainWindow::setEncounterText(const QString &text)
     m_encounterLabel->setText(text);
 }
 
+// The players see where a jump through the history ends, not each event on the way.
 void MainWindow::setInitiativeListFrozen(bool on)
 {
     m_initiativeList->setFrozen(on);
+    if (Globals::playersWindow)
+        Globals::playersWindow->setTracking(!on);
 }
 
 void MainWindow::suspendDisplays()

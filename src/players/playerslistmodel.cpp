@@ -31,6 +31,7 @@ PlayersListModel::PlayersListModel(Encounter *encounter, QObject *parent)
         connect(m_encounter, &Encounter::doCreatureCountChanged, this,
                 &PlayersListModel::onEncounterChanged);
     }
+    rebuild();
 }
 
 int PlayersListModel::rowCount(const QModelIndex &parent) const

@@ -20,6 +20,10 @@ YourTurnWidget::YourTurnWidget(PlayersListModel *model, QWidget *parent)
     , m_levelRaceClass(new QLabel)
 {
     m_levelRaceClass->setTextFormat(Qt::PlainText);
+    m_name->setObjectName(QStringLiteral("name"));
+    m_status->setObjectName(QStringLiteral("status"));
+    m_health->setObjectName(QStringLiteral("health"));
+    m_levelRaceClass->setObjectName(QStringLiteral("levelRaceClass"));
     auto *texts = new QVBoxLayout(m_texts);
     texts->setContentsMargins(2, 2, 2, 2);
     for (QLabel *label : {m_name, m_status, m_health, m_levelRaceClass})
