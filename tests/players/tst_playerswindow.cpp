@@ -1,4 +1,5 @@
 #include "../history/historytestsupport.h"
+#include "../widgets/menudriver.h"
 
 #include "history/damageevent.h"
 #include "history/rosterevents.h"
@@ -11,6 +12,7 @@
 #include "players/tickerwidget.h"
 #include "players/yourturnwidget.h"
 
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QImage>
 #include <QPainter>
@@ -449,6 +451,50 @@ private slots:
         };
         QCOMPARE(grayPixels(0), 0);
         QVERIFY(grayPixels(1) > 1000);
+    }
+
+    void contextMenu_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QStringList>("entriesAfter");
+        QTest::newRow("hide damage and heals")
+            << "Hide Damage and Heals"
+            << QStringList({"Your Turn!", "Last Kills", "Ticker", "Show Damage and Heals",
+                            "Fix Font Size)"});
+        QTest::newRow("fix the font size")
+            << "Fix Font Size)"
+            << QStringList({"Your Turn!", "Last Kills", "Ticker", "Hide Damage and Heals",
+                            "Scale Font Size"});
+        QTest::newRow("hide the ticker")
+            << "Ticker"
+            << QStringList({"Your Turn!", "Last Kills", "Ticker", "Hide Damage and Heals",
+                            "Fix Font Size)"});
+    }
+
+    // A right-click in the table offers the docks and the two switches, each offering the way
+    // back once chosen.
+    void contextMenu()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QStringList, entriesAfter);
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        Table::settle();
+        QWidget *cells = table.window->view()->viewport();
+        const int fontSize = table.window->view()->currentFontSize();
+        auto rightClick = [cells](const QString &entry) {
+            MenuDriver menu(entry);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                    cells->mapToGlobal(QPoint(20, 20)));
+            QCoreApplication::sendEvent(cells, &event);
+            return menu.entries;
+        };
+        rightClick(choice);
+        QCOMPARE(rightClick(QString()), entriesAfter);
+        QCOMPARE(table.model()->showDamageAndHeals(), choice != "Hide Damage and Heals");
+        QCOMPARE(table.window->view()->fixedFontSize(), choice == "Fix Font Size)" ? fontSize : 0);
+        QCOMPARE(table.window->findChild<TickerWidget *>()->isVisibleTo(table.window.get()),
+                 choice != "Ticker");
     }
 
     // The three docks find their places again from their names.
