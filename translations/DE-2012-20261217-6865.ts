@@ -2410,6 +2410,56 @@
     </message>
 </context>
 <context>
+    <name>PlayersListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>Conditions and Effects</source>
+        <translation>Zustände und Effekte</translation>
+    </message>
+</context>
+<context>
+    <name>PlayersWindow</name>
+    <message>
+        <source>Your Turn!</source>
+        <translation>Du bist dran!</translation>
+    </message>
+    <message>
+        <source>Last Kills</source>
+        <translation>Letzte Siege</translation>
+    </message>
+    <message>
+        <source>Ticker</source>
+        <translation>Ticker</translation>
+    </message>
+    <message>
+        <source>Skelmarch Player&apos;s Display</source>
+        <translation>Skelmarch Spieleranzeige</translation>
+    </message>
+    <message>
+        <source>Hide Damage and Heals</source>
+        <translation>Schaden und Heilung ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Damage and Heals</source>
+        <translation>Schaden und Heilung zeigen</translation>
+    </message>
+    <message>
+        <source>Fix Font Size)</source>
+        <translation>Schriftgröße festhalten</translation>
+    </message>
+    <message>
+        <source>Scale Font Size</source>
+        <translation>Schriftgröße anpassen</translation>
+    </message>
+</context>
+<context>
     <name>PowerStep</name>
     <message>
         <source>Move effect up</source>
@@ -2873,6 +2923,25 @@
     <message>
         <source>Non-trackable Power</source>
         <translation>Nicht verfolgbare Kraft</translation>
+    </message>
+</context>
+<context>
+    <name>TickerWidget</name>
+    <message>
+        <source>Font Size +5</source>
+        <translation>Schriftgröße +5</translation>
+    </message>
+    <message>
+        <source>Font Size +1</source>
+        <translation>Schriftgröße +1</translation>
+    </message>
+    <message>
+        <source>Font Size -1</source>
+        <translation>Schriftgröße -1</translation>
+    </message>
+    <message>
+        <source>Font Size -5</source>
+        <translation>Schriftgröße -5</translation>
     </message>
 </context>
 <context>
