@@ -334,9 +334,13 @@ void Creature::setPreview(int hitPoints, int temporaryHitPoints, int surges)
 {
     bool changed = false;
     if (hitPoints != m_hitPointPreview) {
+        if (m_hitPointPreview == 0)
+            m_stableBeforePreview = m_state.stable;
         moveHitPoints(-m_hitPointPreview);
         m_hitPointPreview = hitPoints;
         moveHitPoints(hitPoints);
+        if (hitPoints == 0)
+            m_state.stable = m_stableBeforePreview;
         changed = true;
     }
     if (temporaryHitPoints != m_temporaryHitPointPreview) {
@@ -374,7 +378,10 @@ void Creature::clearPreview()
     if (m_hitPointPreview == 0 && m_temporaryHitPointPreview == 0 && m_surgePreview == 0
         && m_actionPointPreview == 0)
         return;
-    moveHitPoints(-m_hitPointPreview);
+    if (m_hitPointPreview != 0) {
+        moveHitPoints(-m_hitPointPreview);
+        m_state.stable = m_stableBeforePreview;
+    }
     m_state.temporaryHitPoints -= m_temporaryHitPointPreview;
     m_state.surgesLeft -= m_surgePreview;
     m_state.actionPointsLeft -= m_actionPointPreview;

@@ -324,6 +324,9 @@ private:
     int m_loggedActionPoints = 0;
 
     int m_hitPointPreview = 0;
+    // A preview crossing 0 hit points follows the stable rule; taking it back restores the flag,
+    // so that a stabilised dying character stays stable.
+    bool m_stableBeforePreview = true;
     int m_temporaryHitPointPreview = 0;
     int m_surgePreview = 0;
     int m_actionPointPreview = 0;

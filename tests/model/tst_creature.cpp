@@ -484,6 +484,17 @@ void TestCreature::hitPointPreviewFollowsStableRule()
     creature->clearPreview();
     QCOMPARE(updated.count(), 2);
 
+    // A stabilised dying character shown healed and back stays stable.
+    creature->setHP(-3);
+    creature->setStable(true);
+    creature->setPreview(13, 0, 0);
+    creature->setPreview(0, 0, 0);
+    QVERIFY(creature->state().stable);
+    creature->setPreview(13, 0, 0);
+    creature->clearPreview();
+    QCOMPARE(creature->state().hitPoints, -3);
+    QVERIFY(creature->state().stable);
+
     // A monster's shown health ignores the preview.
     auto monster = makeMonster(QStringLiteral("Orc"), QStringLiteral("1"), 30);
     monster->setPreview(-30, 0, 0);
