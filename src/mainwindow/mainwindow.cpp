@@ -13,6 +13,8 @@
 #include "model/encounters.h"
 #include "model/monsters.h"
 #include "powers/actions.h"
+#include "turnflow/dialogturnquestions.h"
+#include "turnflow/turnflow.h"
 #include "widgets/actionshortcutfilter.h"
 #include "widgets/resizablescrollarea.h"
 
@@ -42,6 +44,8 @@ void deleteGlobal(T *&object)
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , m_turnQuestions(std::make_unique<DialogTurnQuestions>())
+    , m_turnFlow(std::make_unique<TurnFlow>(*m_turnQuestions))
 {
     Globals::mainWindow = this;
     createGlobalObjects();
@@ -245,6 +249,31 @@ void MainWindow::showFlatDialogWidget(QWidget *content, bool fitsHeight)
     m_hpBox->setFocusPolicy(Qt::NoFocus);
     m_hpBox->setEnabled(false);
     m_flatScrollArea->fitWidget();
+}
+
+void MainWindow::advanceTurn()
+{
+    m_turnFlow->advanceTurn();
+}
+
+bool MainWindow::endTurn(bool delaying, bool cancellable)
+{
+    return m_turnFlow->endTurn(delaying, cancellable);
+}
+
+void MainWindow::onNextTurn()
+{
+    m_turnFlow->nextTurn();
+}
+
+void MainWindow::onShortRest()
+{
+    m_turnFlow->shortRest();
+}
+
+void MainWindow::onExtendedRest()
+{
+    m_turnFlow->extendedRest();
 }
 
 void MainWindow::onFocusChanged(QWidget *, QWidget *now)

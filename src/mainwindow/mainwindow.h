@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QTimer>
 
+#include <memory>
+
 class QDockWidget;
 class QLabel;
 class QSpinBox;
@@ -20,6 +22,8 @@ class EventListModel;
 class FlatDialog;
 class MainInitiativeList;
 class ResizableScrollArea;
+class TurnFlow;
+class TurnQuestions;
 
 // The game master's window. It creates the application-wide objects and tears them down, hosts
 // the flat dialogs in its central area, and offers every command as an action in its menus and
@@ -70,6 +74,9 @@ public:
     void suspendDisplays() override;
     void resumeDisplays() override;
     bool hasFlatDialog() const override;
+    void advanceTurn() override;
+    // Ends the current creature's turn; true when the turn may pass.
+    bool endTurn(bool delaying, bool cancellable);
 
     // The creature docks (creaturedocks.cpp).
     CreatureWidget *currentCreatureWidget() const { return m_currentWidget; }
@@ -93,6 +100,9 @@ public slots:
     void onCreatureSelectionChanged();
     void showSelectionHelp();
     void onQuit();
+    void onNextTurn();
+    void onShortRest();
+    void onExtendedRest();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -148,4 +158,6 @@ private:
     bool m_managerHintShown = false;
     // The HP box holds a healing surge's value put there by Spend Healing Surge.
     bool m_surgeInBox = false;
+    std::unique_ptr<TurnQuestions> m_turnQuestions;
+    std::unique_ptr<TurnFlow> m_turnFlow;
 };

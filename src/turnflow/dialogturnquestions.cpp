@@ -1,0 +1,36 @@
+#include "turnflow/dialogturnquestions.h"
+
+#include "turnflow/applydialog.h"
+#include "turnflow/savingthrowdialog.h"
+#include "turnflow/shortrestdialog.h"
+#include "turnflow/sustaindialog.h"
+
+bool DialogTurnQuestions::askSustain(QList<EffectEntry> &entries, bool cancellable)
+{
+    SustainDialog dialog;
+    return dialog.askSustain(entries, cancellable);
+}
+
+std::optional<QList<EffectEntry>>
+DialogTurnQuestions::askSavingThrows(Creature *creature, const QList<EffectEntry> &entries,
+                                     bool cancellable)
+{
+    SavingThrowDialog dialog(creature, entries, cancellable);
+    if (dialog.exec() == QDialog::Rejected && cancellable)
+        return std::nullopt;
+    return dialog.savedEntries();
+}
+
+int DialogTurnQuestions::askAmount(Creature *creature, Effect *effect)
+{
+    ApplyDialog dialog;
+    return dialog.askAmount(creature, effect);
+}
+
+std::optional<QList<RestedCreature>> DialogTurnQuestions::askShortRest()
+{
+    ShortRestDialog dialog;
+    if (dialog.exec() == 0)
+        return std::nullopt;
+    return dialog.restedCreatures();
+}
