@@ -1,0 +1,136 @@
+#include "mainwindow/healthcommands.h"
+
+#include "core/globals.h"
+#include "core/mainwindowinterface.h"
+#include "history/damageevent.h"
+#include "history/healevent.h"
+#include "history/history.h"
+#include "history/settemphpevent.h"
+#include "model/creature.h"
+#include "model/encounter.h"
+#include "turnflow/recordevent.h"
+
+#include <QSpinBox>
+#include <QWidget>
+
+namespace {
+
+bool hasLog()
+{
+    return Globals::history && Globals::history->logStream(false);
+}
+
+void updateSelectionActions()
+{
+    if (Globals::mainWindow)
+        Globals::mainWindow->updateSelectionActions();
+}
+
+} // namespace
+
+HealthCommands::HealthCommands(QSpinBox *hpBox, QWidget *table, QObject *parent)
+    : QObject(parent)
+    , m_hpBox(hpBox)
+    , m_table(table)
+{
+    connect(m_hpBox, &QSpinBox::valueChanged, this, &HealthCommands::onHPValueChanged);
+}
+
+bool HealthCommands::handleKey(int key)
+{
+    if (key != Qt::Key_Return || !m_hpBox->hasFocus())
+        return false;
+    onHit();
+    return true;
+}
+
+void HealthCommands::focusHPBox()
+{
+    m_hpBox->setFocus(Qt::OtherFocusReason);
+    m_hpBox->selectAll();
+}
+
+// An event without targets would change nothing and only clutter the history.
+int HealthCommands::amountForSelection() const
+{
+    return Globals::encounter->selection().isEmpty() ? 0 : m_hpBox->value();
+}
+
+void HealthCommands::finish(bool focusBox)
+{
+    m_surgeInBox = false;
+    if (focusBox) {
+        focusHPBox();
+    } else {
+        m_hpBox->selectAll();
+        if (m_table)
+            m_table->setFocus(Qt::OtherFocusReason);
+    }
+    updateSelectionActions();
+}
+
+void HealthCommands::onHit()
+{
+    if (!hasLog())
+        return;
+    if (const int amount = amountForSelection(); amount > 0) {
+        const Encounter *encounter = Globals::encounter;
+        recordEvent([encounter, amount](ObjectStream *log) {
+            return new DamageEvent(QString(), encounter->currentCreature(), encounter->selection(),
+                                   amount, QString(), log);
+        });
+    }
+    finish(false);
+}
+
+void HealthCommands::onHeal()
+{
+    if (!hasLog())
+        return;
+    if (const int amount = amountForSelection(); amount > 0) {
+        const Encounter *encounter = Globals::encounter;
+        const int surges = m_surgeInBox ? 1 : 0;
+        recordEvent([encounter, amount, surges](ObjectStream *log) {
+            return new HealEvent(QString(), encounter->currentCreature(), encounter->selection(),
+                                 surges, amount, log);
+        });
+        m_hpBox->setValue(0);
+    }
+    finish(false);
+}
+
+void HealthCommands::onSetTempHP()
+{
+    if (!hasLog())
+        return;
+    if (const int amount = amountForSelection(); amount > 0) {
+        const Encounter *encounter = Globals::encounter;
+        recordEvent([encounter, amount](ObjectStream *log) {
+            return new SetTempHPEvent(encounter->selection(), amount, log);
+        });
+        m_hpBox->setValue(0);
+    }
+    finish(true);
+}
+
+void HealthCommands::onSurge()
+{
+    if (const Creature *first = Globals::encounter->selectedCreature(false)) {
+        const bool wasInBox = m_surgeInBox;
+        m_surgeInBox = !wasInBox;
+        m_hpBox->setValue(wasInBox ? 0 : first->data().surgeValue);
+        focusHPBox();
+    } else {
+        m_hpBox->setValue(0);
+    }
+    updateSelectionActions();
+}
+
+// A value typed over a surge's value keeps the surge: healing then spends one and heals the
+// typed amount.
+void HealthCommands::onHPValueChanged()
+{
+    if (m_surgeInBox && (Globals::encounter->selection().isEmpty() || m_hpBox->value() == 0))
+        m_surgeInBox = false;
+    updateSelectionActions();
+}
