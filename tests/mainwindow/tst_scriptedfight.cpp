@@ -1,0 +1,240 @@
+#include "../turnflow/turnflowsupport.h"
+
+#include "core/dice.h"
+#include "history/creaturesetevents.h"
+#include "history/rosterevents.h"
+#include "history/turnevents.h"
+#include "mainwindow/healthcommands.h"
+#include "mainwindow/mainwindow.h"
+#include "model/creaturenames.h"
+#include "powers/creaturepower.h"
+#include "turnflow/shortrestdialog.h"
+
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList Names{"Brannoc", "Ysolde", "Goblin Cutter (1)", "Orc Raider (1)"};
+
+Creature *creature(const QString &displayName)
+{
+    return findCreatureByName(displayName, false);
+}
+
+// The characters and monster templates of the data folder, as each start of the program finds
+// them.
+void openLibraries()
+{
+    Combat::addCharacter(QStringLiteral("Brannoc"), 40, 8, 2);
+    Combat::addCharacter(QStringLiteral("Ysolde"), 30, 6, 1);
+    auto addTemplate = [](const QString &group, int maxHitPoints, const QString &resist,
+                          const QList<CreaturePower> &powers) {
+        auto *monster = new Creature;
+        CreatureData data;
+        data.group = group;
+        data.maxHitPoints = maxHitPoints;
+        data.initiativeBonus = 1;
+        data.resist = resist;
+        for (const CreaturePower &power : powers)
+            data.powers.append(power);
+        monster->setData(data);
+        Globals::monsters->add(monster);
+    };
+    CreaturePower crushingBlow;
+    crushingBlow.name = QStringLiteral("Crushing Blow");
+    crushingBlow.current.usage = 10; // recharge 5
+    crushingBlow.setBaseline();
+    addTemplate(QStringLiteral("Goblin Cutter"), 20, QString(), {});
+    addTemplate(QStringLiteral("Orc Raider"), 45, QStringLiteral("5 fire"), {crushingBlow});
+}
+
+Creature *monster(const QString &group)
+{
+    QString name = group;
+    Creature *creature = Globals::monsters->findOrCreate(name, QStringLiteral("1"), true);
+    creature->reset(false, false);
+    return creature;
+}
+
+// A seed after which the death saving throw's d20 is followed by a recharge roll of 5 or 6.
+quint32 seedForRecharge()
+{
+    for (quint32 seed = 1;; ++seed) {
+        seedRandom(seed);
+        rollDie(20);
+        if (rollDie(6) >= 5) {
+            seedRandom(seed);
+            return seed;
+        }
+    }
+}
+
+ModalAnswers::Answer amount(int value)
+{
+    return [value](QDialog *dialog) {
+        dialog->findChild<QSpinBox *>()->setValue(value);
+        clickButton(dialog, QDialogButtonBox::Ok);
+    };
+}
+
+// The game master at the main window, the HP box in hand.
+class GameMaster
+{
+public:
+    GameMaster()
+        : health(&hpBox, nullptr)
+    {
+        hpBox.setRange(0, 500);
+    }
+
+    void hit(const QList<Creature *> &targets, int amount)
+    {
+        Globals::encounter->setSelection(targets);
+        hpBox.setValue(amount);
+        health.onHit();
+    }
+
+    void heal(const QList<Creature *> &targets, int amount)
+    {
+        Globals::encounter->setSelection(targets);
+        hpBox.setValue(amount);
+        health.onHeal();
+    }
+
+    QSpinBox hpBox;
+    HealthCommands health;
+};
+
+} // namespace
+
+class TestScriptedFight : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // A round and a turn of a fight from the main window, with every turn question answered
+    // through its dialog, then a short rest; the log alone gives the same fight back.
+    void fightAndReplay()
+    {
+        QTemporaryDir folder;
+        setDataPath(folder.path());
+        auto window = std::make_unique<MainWindow>();
+        openLibraries();
+        GameMaster master;
+        ModalAnswers answers;
+        Creature *brannoc = creature("Brannoc");
+        Creature *ysolde = creature("Ysolde");
+        Creature *goblin = monster("Goblin Cutter");
+        Creature *orc = monster("Orc Raider");
+        recordEvent([&](ObjectStream *log) {
+            return new SetPartyEvent(listOf({brannoc, ysolde}), false, {}, log);
+        });
+        recordEvent([&](ObjectStream *log) {
+            return new AddMonsterEvent(listOf({goblin, orc}), false, {}, log);
+        });
+        recordEvent([](ObjectStream *log) {
+            return new StartEncounterEvent({{"Brannoc", 18, 1}, {"Ysolde", 12, 2}},
+                                           {{"Goblin Cutter", 15, 3}, {"Orc Raider", 9, 4}}, log);
+        });
+        QCOMPARE(Globals::encounter->creatures().namesText(),
+                 "Brannoc, Goblin Cutter (1), Ysolde, Orc Raider (1)");
+        addEffect(orc, {orc}, EffectKind::Regeneration, EffectDuration::Special, 3, false, 0,
+                  EffectMode::AskAmount);
+        recordEvent([&](ObjectStream *log) {
+            return new PowerUsageChangedEvent(orc, QStringLiteral("Crushing Blow"),
+                                              PowerUsageChangedEvent::Used, log);
+        });
+
+        // Brannoc hits both monsters, marks the goblin, slows the orc and sets it on fire.
+        master.hit({goblin, orc}, 8);
+        addEffect(brannoc, {goblin}, EffectKind::Marked, EffectDuration::EndOfOriginsNextTurn, 0,
+                  true);
+        addEffect(brannoc, {orc}, EffectKind::Slowed, EffectDuration::EndOfOriginsNextTurn, 0, true);
+        addEffect(brannoc, {orc}, EffectKind::OngoingDamage, EffectDuration::SaveEnds, 5);
+        window->onNextTurn();
+
+        // The goblin drops Ysolde and hurts Brannoc, who is dazed and immobilized.
+        master.hit({brannoc, ysolde}, 32);
+        addEffect(goblin, {brannoc}, EffectKind::Dazed, EffectDuration::SaveEnds);
+        addEffect(goblin, {brannoc}, EffectKind::Immobilized, EffectDuration::SaveEnds);
+        window->onNextTurn();
+        QVERIFY(ysolde->isDying());
+
+        // Ysolde fails her death saving throw; the orc burns for 2 through its resistance,
+        // regenerates 3 and recharges its blow.
+        seedForRecharge();
+        answers.then(checkRows({false})).then(amount(2)).then(amount(3));
+        window->onNextTurn();
+        QCOMPARE(ysolde->state().failedDeathSaves, 1);
+        QCOMPARE(orc->state().hitPoints, 45 - 8 - 2 + 3);
+        QVERIFY(!orc->powers().at(0)->isExpended());
+
+        // The orc fails to save against the fire.
+        answers.then(checkRows({false}));
+        window->onNextTurn();
+        QCOMPARE(Globals::encounter->round(), 2);
+
+        // Round 2: Brannoc heals both characters, keeps the mark, drops the slow, shakes off the
+        // daze and stays immobilized.
+        master.heal({brannoc, ysolde}, 6);
+        answers.then(checkRows({true, false})).then(checkRows({true, false}));
+        window->onNextTurn();
+        QCOMPARE(answers.seen, (QStringList{"Saving Throws", "Ongoing Damage", "Regeneration",
+                                            "Saving Throws", "Sustain Effects", "Saving Throws"}));
+        QCOMPARE(goblin->effectsText(), QStringLiteral("Marked by Brannoc"));
+        QCOMPARE(orc->effectsText(), QStringLiteral("Regeneration 3; Ongoing 5 Damage"));
+        QCOMPARE(brannoc->effectsText(), QStringLiteral("Immobilized"));
+        QCOMPARE(brannoc->state().hitPoints, 40 - 32 + 6);
+        QCOMPARE(ysolde->state().hitPoints, 6);
+
+        // The fight ends and the party takes a short rest with a milestone.
+        recordEvent([](ObjectStream *log) { return new StopEncounterEvent(log, false); });
+        QTimer::singleShot(0, [&] {
+            auto *rest = window->findChild<ShortRestDialog *>();
+            QVERIFY(rest);
+            const QList<QGroupBox *> rows = rest->findChildren<QGroupBox *>();
+            rows.at(0)->findChildren<QSpinBox *>().at(0)->setValue(1);
+            rows.at(1)->findChildren<QSpinBox *>().at(0)->setValue(2);
+            rows.at(1)->findChildren<QSpinBox *>().at(1)->setValue(3);
+            rest->findChild<QCheckBox *>()->setChecked(true);
+            window->grab().save(QStringLiteral("/tmp/skm-main-window-short-rest.png"));
+            rest->accept();
+        });
+        window->onShortRest();
+        QCOMPARE(brannoc->state().hitPoints, 14 + 10);
+        QCOMPARE(brannoc->state().surgesLeft, 7);
+        QCOMPARE(ysolde->state().hitPoints, 6 + 2 * 7 + 3);
+        QCOMPARE(ysolde->state().surgesLeft, 4);
+        QCOMPARE(ysolde->state().actionPointsLeft, 2);
+        QCOMPARE(answers.pending(), 0);
+
+        const QStringList texts = eventTexts(Globals::history);
+        const QStringList end = fightState(Names);
+        window->shutdown();
+        window.reset();
+
+        RecordingMainWindow restarted;
+        Globals::mainWindow = &restarted;
+        Globals::encounter = new Encounter;
+        Globals::characters = new Characters;
+        Globals::monsters = new Monsters;
+        Globals::history = new History;
+        openLibraries();
+        QVERIFY(Globals::history->load());
+        QCOMPARE(eventTexts(Globals::history), texts);
+        QCOMPARE(fightState(Names), end);
+        deleteGlobals();
+        Globals::mainWindow = nullptr;
+        setDataPath(QString());
+    }
+};
+
+QTEST_MAIN(TestScriptedFight)
+#include "tst_scriptedfight.moc"
