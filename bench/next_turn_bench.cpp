@@ -3,23 +3,17 @@
 // ratio: the cost must not grow with the history. No question is asked on the way, as when no
 // dialog is needed.
 
+#include "combatglobals.h"
+
 #include "core/dice.h"
-#include "core/globals.h"
-#include "core/paths.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
 #include "history/healevent.h"
-#include "history/history.h"
-#include "library/characters.h"
-#include "library/monsters.h"
-#include "model/creature.h"
-#include "model/encounter.h"
 #include "turnflow/turnflow.h"
 #include "turnflow/turnquestions.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -28,7 +22,7 @@ namespace {
 constexpr int CharacterCount = 5;
 constexpr int MonsterCount = 35;
 constexpr int EffectCount = 200;
-constexpr int TimedTurns = 400;
+constexpr int TimedTurns = 2000;
 
 // Never reached: nothing in the fight asks.
 class SilentQuestions : public TurnQuestions
@@ -49,12 +43,6 @@ class Fight
 public:
     Fight()
     {
-        Globals::encounter = new Encounter;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-        Globals::history = new History;
-        setDataPath(m_folder.path());
-
         auto *goblin = new Creature;
         CreatureData data;
         data.group = QStringLiteral("Goblin");
@@ -63,28 +51,12 @@ public:
         goblin->setData(data);
         Globals::monsters->add(goblin);
         for (int i = 0; i < CharacterCount; ++i)
-            add(makeCharacter(QStringLiteral("Hero %1").arg(i + 1)));
+            add(CombatGlobals::addCharacter(QStringLiteral("Hero %1").arg(i + 1), 2));
         QString group = QStringLiteral("Goblin");
         for (int i = 0; i < MonsterCount; ++i)
             add(Globals::monsters->findOrCreate(group, QString::number(i + 1), true));
         Globals::encounter->setTurnState({1, 0, {}});
     }
-
-    ~Fight()
-    {
-        delete Globals::history;
-        delete Globals::encounter;
-        delete Globals::monsters;
-        delete Globals::characters;
-        Globals::history = nullptr;
-        Globals::encounter = nullptr;
-        Globals::monsters = nullptr;
-        Globals::characters = nullptr;
-        setDataPath(QString());
-    }
-
-    Fight(const Fight &) = delete;
-    Fight &operator=(const Fight &) = delete;
 
     // Conditions that last the whole fight, on creatures made by others.
     void addEffects()
@@ -100,7 +72,7 @@ public:
         }
     }
 
-    // Blows and healing that leave everyone as they were.
+    // Blows, each healed at once, that leave everyone as they were.
     void addHistory(int eventCount)
     {
         History *history = Globals::history;
@@ -115,26 +87,6 @@ public:
     }
 
 private:
-    static Creature *makeCharacter(const QString &name)
-    {
-        auto *creature = new Creature;
-        CreatureData data;
-        data.isMonster = false;
-        data.name = name;
-        data.maxHitPoints = 45;
-        data.healingSurges = 9;
-        data.surgeValue = 11;
-        data.actionPoints = 1;
-        data.initiativeBonus = 2;
-        creature->setData(data);
-        creature->reset(false, false);
-        // As the library makes a character: the log knows its values and its name.
-        creature->vitality().applyLogged();
-        creature->setLoggedName(name);
-        Globals::characters->add(creature);
-        return creature;
-    }
-
     void add(Creature *creature)
     {
         creature->reset(false, false);
@@ -142,7 +94,7 @@ private:
         m_creatures << creature;
     }
 
-    QTemporaryDir m_folder;
+    CombatGlobals m_globals;
     QList<Creature *> m_creatures;
 };
 

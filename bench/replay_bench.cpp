@@ -2,25 +2,19 @@
 // replay time against the time to read the same file's bytes. The cost per event must stay the
 // same whatever the number of events and the size of the monster library.
 
+#include "combatglobals.h"
+
 #include "core/dice.h"
-#include "core/globals.h"
-#include "datafiles/datapaths.h"
 #include "history/damageevent.h"
 #include "history/event.h"
 #include "history/healevent.h"
-#include "history/history.h"
 #include "history/settemphpevent.h"
 #include "logstream/objectstream.h"
-#include "model/characters.h"
-#include "model/creature.h"
-#include "model/encounter.h"
-#include "model/monsters.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -35,14 +29,9 @@ class Fight
 public:
     explicit Fight(int templateCount)
     {
-        Globals::encounter = new Encounter;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-        Globals::history = new History;
-        setDataPath(m_folder.path());
-
         for (int i = 0; i < CharacterCount; ++i)
-            addCreature(makeCharacter(QStringLiteral("Hero %1").arg(i + 1)));
+            addCreature(CombatGlobals::addCharacter(QStringLiteral("Hero %1").arg(i + 1),
+                                                    Unset::Number));
         for (int i = 0; i < templateCount; ++i) {
             auto *monster = new Creature;
             CreatureData data;
@@ -57,22 +46,6 @@ public:
             addCreature(Globals::monsters->findOrCreate(group, QString::number(i + 1), true));
         }
     }
-
-    ~Fight()
-    {
-        delete Globals::history;
-        delete Globals::encounter;
-        delete Globals::monsters;
-        delete Globals::characters;
-        Globals::history = nullptr;
-        Globals::encounter = nullptr;
-        Globals::monsters = nullptr;
-        Globals::characters = nullptr;
-        setDataPath(QString());
-    }
-
-    Fight(const Fight &) = delete;
-    Fight &operator=(const Fight &) = delete;
 
     Creature *anyone() const { return m_creatures.at(rollDie(int(m_creatures.size())) - 1); }
     QList<Creature *> some() const
@@ -92,21 +65,6 @@ public:
     QString logPath() const { return History::logPath(); }
 
 private:
-    static Creature *makeCharacter(const QString &name)
-    {
-        auto *creature = new Creature;
-        CreatureData data;
-        data.isMonster = false;
-        data.name = name;
-        data.maxHitPoints = 45;
-        data.healingSurges = 9;
-        data.surgeValue = 11;
-        data.actionPoints = 1;
-        creature->setData(data);
-        Globals::characters->add(creature);
-        return creature;
-    }
-
     void addCreature(Creature *creature)
     {
         creature->reset(false, false);
@@ -114,7 +72,7 @@ private:
         m_creatures << creature;
     }
 
-    QTemporaryDir m_folder;
+    CombatGlobals m_globals;
     QList<Creature *> m_creatures;
 };
 

@@ -69,48 +69,49 @@ void HealthCommands::finish(bool focusBox)
     updateSelectionActions();
 }
 
-void HealthCommands::onHit()
+void HealthCommands::record(const std::function<Event *(int amount, ObjectStream *log)> &build,
+                            bool emptiesBox, bool focusBox)
 {
     if (!hasLog())
         return;
     if (const int amount = amountForSelection(); amount > 0) {
-        const Encounter *encounter = Globals::encounter;
-        recordEvent([encounter, amount](ObjectStream *log) {
+        recordEvent([&build, amount](ObjectStream *log) { return build(amount, log); });
+        if (emptiesBox)
+            m_hpBox->setValue(0);
+    }
+    finish(focusBox);
+}
+
+void HealthCommands::onHit()
+{
+    record(
+        [](int amount, ObjectStream *log) {
+            const Encounter *encounter = Globals::encounter;
             return new DamageEvent(QString(), encounter->currentCreature(), encounter->selection(),
                                    amount, QString(), log);
-        });
-    }
-    finish(false);
+        },
+        false, false);
 }
 
 void HealthCommands::onHeal()
 {
-    if (!hasLog())
-        return;
-    if (const int amount = amountForSelection(); amount > 0) {
-        const Encounter *encounter = Globals::encounter;
-        const int surges = m_surgeInBox ? 1 : 0;
-        recordEvent([encounter, amount, surges](ObjectStream *log) {
+    const int surges = m_surgeInBox ? 1 : 0;
+    record(
+        [surges](int amount, ObjectStream *log) {
+            const Encounter *encounter = Globals::encounter;
             return new HealEvent(QString(), encounter->currentCreature(), encounter->selection(),
                                  surges, amount, log);
-        });
-        m_hpBox->setValue(0);
-    }
-    finish(false);
+        },
+        true, false);
 }
 
 void HealthCommands::onSetTempHP()
 {
-    if (!hasLog())
-        return;
-    if (const int amount = amountForSelection(); amount > 0) {
-        const Encounter *encounter = Globals::encounter;
-        recordEvent([encounter, amount](ObjectStream *log) {
-            return new SetTempHPEvent(encounter->selection(), amount, log);
-        });
-        m_hpBox->setValue(0);
-    }
-    finish(true);
+    record(
+        [](int amount, ObjectStream *log) {
+            return new SetTempHPEvent(Globals::encounter->selection(), amount, log);
+        },
+        true, true);
 }
 
 void HealthCommands::onSurge()

@@ -3,6 +3,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
+class Event;
+class ObjectStream;
 class QSpinBox;
 class QWidget;
 
@@ -35,6 +39,11 @@ public slots:
 
 private:
     int amountForSelection() const;
+    // The pattern of the three recording commands: nothing at all without a history log; the
+    // event for the box's amount, unless it is 0 or nobody is selected; then the last step,
+    // with the box emptied when the command takes the amount away.
+    void record(const std::function<Event *(int amount, ObjectStream *log)> &build,
+                bool emptiesBox, bool focusBox);
     // What every command ends with: the surge is out of the box, and the focus goes to the HP
     // box or the table.
     void finish(bool focusBox);

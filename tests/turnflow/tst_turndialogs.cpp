@@ -41,14 +41,10 @@ public:
                       const QString &source = QString(), bool sustainable = false, int groupId = 0,
                       int kind = EffectKind::Custom, int amount = 0)
     {
-        EffectData data;
-        data.kind = kind;
+        EffectData data =
+            effectData(origin, kind, EffectDuration::Special, amount, sustainable, groupId);
         data.text = name;
-        data.origin = origin;
         data.source = source;
-        data.sustainable = sustainable;
-        data.groupId = groupId;
-        data.amount = amount;
         m_effects.push_back(std::make_unique<Effect>(data, target));
         return {EffectEntry::Single, groupId, {m_effects.back().get()}};
     }

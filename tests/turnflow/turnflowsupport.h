@@ -146,10 +146,8 @@ inline ModalAnswers::Answer checkRows(const QList<bool> &checked)
     };
 }
 
-// Puts one effect, made as described, on each target, recorded as a command would.
-inline void addEffect(Creature *origin, const QList<Creature *> &targets, int kind, int duration,
-                      int amount = 0, bool sustainable = false, int groupId = 0,
-                      int mode = EffectMode::ByKind)
+inline EffectData effectData(Creature *origin, int kind, int duration, int amount = 0,
+                             bool sustainable = false, int groupId = 0)
 {
     EffectData data;
     data.origin = origin;
@@ -158,6 +156,15 @@ inline void addEffect(Creature *origin, const QList<Creature *> &targets, int ki
     data.amount = amount;
     data.sustainable = sustainable;
     data.groupId = groupId;
+    return data;
+}
+
+// Puts one effect, made as described, on each target, recorded as a command would.
+inline void addEffect(Creature *origin, const QList<Creature *> &targets, int kind, int duration,
+                      int amount = 0, bool sustainable = false, int groupId = 0,
+                      int mode = EffectMode::ByKind)
+{
+    EffectData data = effectData(origin, kind, duration, amount, sustainable, groupId);
     data.mode = mode;
     recordEvent([&](ObjectStream *log) { return new EffectEvent(data, targets, log); });
 }
