@@ -47,6 +47,12 @@ ShortRestDialog::ShortRestDialog(QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, &ShortRestDialog::onRestFocusChanged);
 }
 
+// The widgets give up the focus while they are destroyed, after this part of the dialog is gone.
+ShortRestDialog::~ShortRestDialog()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &ShortRestDialog::onRestFocusChanged);
+}
+
 void ShortRestDialog::buildRows()
 {
     m_milestoneBox = new QCheckBox;

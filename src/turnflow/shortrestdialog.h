@@ -20,6 +20,7 @@ class ShortRestDialog : public FlatDialog
 
 public:
     explicit ShortRestDialog(QWidget *parent = nullptr);
+    ~ShortRestDialog() override;
 
     // 1 for OK, 0 for Cancel; the previews are gone afterwards either way.
     int exec() override;
