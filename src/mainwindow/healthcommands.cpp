@@ -5,10 +5,10 @@
 #include "history/damageevent.h"
 #include "history/healevent.h"
 #include "history/history.h"
+#include "history/recordevent.h"
 #include "history/settemphpevent.h"
 #include "model/creature.h"
 #include "model/encounter.h"
-#include "turnflow/recordevent.h"
 
 #include <QSpinBox>
 #include <QWidget>

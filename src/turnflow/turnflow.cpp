@@ -5,13 +5,13 @@
 #include "history/effectevents.h"
 #include "history/event.h"
 #include "history/history.h"
+#include "history/recordevent.h"
 #include "history/restevents.h"
 #include "history/rosterevents.h"
 #include "history/turnevents.h"
 #include "model/creature.h"
 #include "model/encounter.h"
 #include "powers/creaturepower.h"
-#include "turnflow/recordevent.h"
 #include "turnflow/turnquestions.h"
 
 #include <utility>

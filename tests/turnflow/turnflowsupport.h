@@ -3,8 +3,8 @@
 #include "../history/fightstate.h"
 
 #include "history/effectevents.h"
+#include "history/recordevent.h"
 #include "model/effect.h"
-#include "turnflow/recordevent.h"
 #include "turnflow/turnquestions.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "turnflow/recordevent.h"
+#include "history/recordevent.h"
 
 #include "core/globals.h"
 #include "history/history.h"
