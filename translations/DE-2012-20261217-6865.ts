@@ -68,6 +68,57 @@
     </message>
 </context>
 <context>
+    <name>ApplyDialog</name>
+    <message>
+        <source>ongoing damage</source>
+        <translation>andauernder Schaden</translation>
+    </message>
+    <message>
+        <source>regeneration</source>
+        <translation>Regeneration</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Click yes below, if the %1 should be applied. The amount to be applied can be changed.</source>
+        <translation>&lt;p&gt;Klicke unten auf Ja, wenn %1 angewendet werden soll. Die Höhe kann geändert werden.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Note&lt;/b&gt;, the following adjustments may apply: %1.</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hinweis&lt;/b&gt;: Folgende Anpassungen können gelten: %1.</translation>
+    </message>
+    <message>
+        <source>Apply %1 to &lt;b&gt;%2&lt;/b&gt;:</source>
+        <translation>%1 auf &lt;b&gt;%2&lt;/b&gt; anwenden:</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Anpassungen</translation>
+    </message>
+    <message>
+        <source>This is the effect that will be applied</source>
+        <translation>Dieser Effekt wird angewendet</translation>
+    </message>
+    <message>
+        <source>Adjust the %1 amount if required</source>
+        <translation>Höhe (%1) bei Bedarf anpassen</translation>
+    </message>
+    <message>
+        <source>Ongoing Damage</source>
+        <translation>Andauernder Schaden</translation>
+    </message>
+    <message>
+        <source>Regeneration</source>
+        <translation>Regeneration</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>BonusStep</name>
     <message>
         <source> AC</source>
@@ -2650,6 +2701,69 @@
     </message>
 </context>
 <context>
+    <name>SavingThrowDialog</name>
+    <message>
+        <source>&lt;p&gt;If you or a player rolled the saving throw, then add the modifier and check the checkbox on successful save.</source>
+        <translation>&lt;p&gt;Wenn du oder ein Spieler den Rettungswurf gewürfelt hat, addiere den Modifikator und kreuze bei Erfolg das Kästchen an.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Note&lt;/b&gt;, the adjustments are complex. Modifiers other than %1 may apply.</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hinweis&lt;/b&gt;: Die Anpassungen sind verwickelt. Andere Modifikatoren als %1 können gelten.</translation>
+    </message>
+    <message>
+        <source>Saving Throws for &lt;b&gt;%1&lt;/b&gt;:</source>
+        <translation>Rettungswürfe für &lt;b&gt;%1&lt;/b&gt;:</translation>
+    </message>
+    <message>
+        <source>Modifications</source>
+        <translation>Modifikatoren</translation>
+    </message>
+    <message>
+        <source>No adjustment</source>
+        <translation>Keine Anpassung</translation>
+    </message>
+    <message>
+        <source>Save against these conditions and effects</source>
+        <translation>Rettungswurf gegen diese Zustände und Effekte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Saved&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;b&gt;Gerettet&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;b&gt;Failed&lt;/b&gt;&lt;br&gt;</source>
+        <translation> &lt;b&gt;Misslungen&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;d20&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;W20&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source> &lt;b&gt;Mods&lt;/b&gt; %1</source>
+        <translation> &lt;b&gt;Mod.&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source> &lt;b&gt;&amp;gt;=&lt;/b&gt; 10</source>
+        <translation> &lt;b&gt;&amp;gt;=&lt;/b&gt; 10</translation>
+    </message>
+    <message>
+        <source> &lt;b&gt;&amp;lt;&lt;/b&gt; 10</source>
+        <translation> &lt;b&gt;&amp;lt;&lt;/b&gt; 10</translation>
+    </message>
+    <message>
+        <source>This is the default saving throw roll</source>
+        <translation>Das ist der vorgeschlagene Rettungswurf</translation>
+    </message>
+    <message>
+        <source>Check if saved (d20 + modifiers &gt;= 10)</source>
+        <translation>Ankreuzen, wenn gerettet (W20 + Modifikatoren &gt;= 10)</translation>
+    </message>
+    <message>
+        <source>Saving Throws</source>
+        <translation>Rettungswürfe</translation>
+    </message>
+</context>
+<context>
     <name>SecondWindEvent</name>
     <message>
         <source>Second Wind: </source>
@@ -2748,6 +2862,41 @@
     </message>
 </context>
 <context>
+    <name>ShortRestDialog</name>
+    <message>
+        <source>Grant &lt;b&gt;Action Point&lt;/b&gt; (Milestone)</source>
+        <translation>&lt;b&gt;Aktionspunkt&lt;/b&gt; gewähren (Meilenstein)</translation>
+    </message>
+    <message>
+        <source>Short Rest</source>
+        <translation>Kurze Rast</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;HS&lt;/b&gt;</source>
+        <translation>&lt;b&gt;HS&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source> x %1 + &lt;b&gt;HP&lt;/b&gt;</source>
+        <translation> x %1 + &lt;b&gt;TP&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;HP&lt;/b&gt; %4/%5</source>
+        <translation>&lt;b&gt;TP&lt;/b&gt; %4/%5</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;HS&lt;/b&gt; %2/%3</source>
+        <translation>&lt;b&gt;HS&lt;/b&gt; %2/%3</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AP&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;AP&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Resting</source>
+        <translation>Rastet</translation>
+    </message>
+</context>
+<context>
     <name>ShortRestEvent</name>
     <message>
         <source>Short Rest: </source>
@@ -2784,6 +2933,25 @@
     <message>
         <source>* Stop Encounter *</source>
         <translation>* Begegnung beendet *</translation>
+    </message>
+</context>
+<context>
+    <name>SustainDialog</name>
+    <message>
+        <source>&lt;b&gt;Sustainable Ongoing Effects and Condition:&lt;b&gt;</source>
+        <translation>&lt;b&gt;Aufrechterhaltbare Effekte und Zustände:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Select the effects and conditions you wish to sustain.</source>
+        <translation>Wähle die Effekte und Zustände, die aufrechterhalten werden sollen.</translation>
+    </message>
+    <message>
+        <source>Check to sustain this effect</source>
+        <translation>Ankreuzen, um diesen Effekt aufrechtzuerhalten</translation>
+    </message>
+    <message>
+        <source>Sustain Effects</source>
+        <translation>Effekte aufrechterhalten</translation>
     </message>
 </context>
 <context>
@@ -3060,6 +3228,17 @@
     <message>
         <source>Incorrect translation version (%1). Download the latest translation for Skelmarch version %2 (%3).</source>
         <translation>Falsche Übersetzungsversion (%1). Laden Sie die neueste Übersetzung für Skelmarch Version %2 (%3) herunter.</translation>
+    </message>
+</context>
+<context>
+    <name>TurnDialog</name>
+    <message>
+        <source>by %1</source>
+        <translation>durch %1</translation>
+    </message>
+    <message>
+        <source>using %1</source>
+        <translation>mit %1</translation>
     </message>
 </context>
 <context>
