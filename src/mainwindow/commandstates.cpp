@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "players/playerswindow.h"
 #include "history/history.h"
+#include "mainwindow/healthcommands.h"
 #include "model/creature.h"
 #include "model/encounter.h"
 
@@ -129,13 +130,14 @@ void MainWindow::updateSelectionActions()
 
     const bool surge = first && canSpendHealingSurge(selection);
     if (!surge)
-        m_surgeInBox = false;
+        m_healthCommands->clearSurgeInBox();
+    const bool surgeInBox = m_healthCommands->surgeInBox();
     const bool amount = m_hpBox->value() >= 1;
     const bool running = Globals::encounter && Globals::encounter->isRunning();
     const bool selected = free && first;
     setCommandEnabled(Command::HideShow, selected);
     setCommandEnabled(Command::SpendHealingSurge, selected && surge);
-    setCommandEnabled(Command::ApplyDamage, selected && amount && !m_surgeInBox);
+    setCommandEnabled(Command::ApplyDamage, selected && amount && !surgeInBox);
     setCommandEnabled(Command::ApplyHealing, selected && amount);
     setCommandEnabled(Command::SetTemporaryHP, selected && amount);
     setCommandEnabled(Command::SetAlias, selected);
@@ -143,7 +145,7 @@ void MainWindow::updateSelectionActions()
     setCommandEnabled(Command::UpInitiative, selected && running);
     setCommandEnabled(Command::DownInitiative, selected && running);
     action(Command::SpendHealingSurge)
-        ->setIcon(m_surgeInBox ? m_actions.healingSurgeOnceIcon : m_actions.healingSurgeIcon);
+        ->setIcon(surgeInBox ? m_actions.healingSurgeOnceIcon : m_actions.healingSurgeIcon);
 }
 
 void MainWindow::onCreatureSelectionChanged()

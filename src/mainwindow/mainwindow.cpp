@@ -7,6 +7,7 @@
 #include "history/history.h"
 #include "initiative/initiativelist.h"
 #include "mainwindow/flatdialog.h"
+#include "mainwindow/healthcommands.h"
 #include "manager/managerwindow.h"
 #include "model/characters.h"
 #include "model/encounter.h"
@@ -251,31 +252,6 @@ void MainWindow::showFlatDialogWidget(QWidget *content, bool fitsHeight)
     m_flatScrollArea->fitWidget();
 }
 
-void MainWindow::advanceTurn()
-{
-    m_turnFlow->advanceTurn();
-}
-
-bool MainWindow::endTurn(bool delaying, bool cancellable)
-{
-    return m_turnFlow->endTurn(delaying, cancellable);
-}
-
-void MainWindow::onNextTurn()
-{
-    m_turnFlow->nextTurn();
-}
-
-void MainWindow::onShortRest()
-{
-    m_turnFlow->shortRest();
-}
-
-void MainWindow::onExtendedRest()
-{
-    m_turnFlow->extendedRest();
-}
-
 void MainWindow::onFocusChanged(QWidget *, QWidget *now)
 {
     if (now == this)
@@ -321,13 +297,14 @@ void MainWindow::activateCharacterWindow()
     Globals::characterWindow->activateWindow();
 }
 
-// Keys go to the open flat dialog; otherwise the initiative table has the first say.
+// Keys go to the open flat dialog; otherwise the initiative table has the first say, then Return
+// in the HP box applies damage.
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (m_flatDialog) {
         if (m_flatDialog->keyPressed(event->key(), event->modifiers()))
             return;
-    } else if (m_initiativeList->handleKey(event)) {
+    } else if (m_initiativeList->handleKey(event) || m_healthCommands->handleKey(event->key())) {
         return;
     }
     QMainWindow::keyPressEvent(event);

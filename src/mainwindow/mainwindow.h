@@ -20,6 +20,7 @@ class Creature;
 class CreatureWidget;
 class EventListModel;
 class FlatDialog;
+class HealthCommands;
 class MainInitiativeList;
 class ResizableScrollArea;
 class TurnFlow;
@@ -33,7 +34,8 @@ class TurnQuestions;
 // flat-dialog host, windows and docks), mainwindowlayout.cpp (central area, tool bars, status
 // bar, docks), creaturedocks.cpp (the creature panels in their docks and what they ask of the
 // window), commandactions.cpp (the actions and menus), commandstates.cpp (which action is
-// enabled when), historycommands.cpp and programcommands.cpp (the commands themselves).
+// enabled when), historycommands.cpp, programcommands.cpp and fightcommands.cpp (the commands
+// themselves; the fight's are handed to the turn flow and the HP box's health commands).
 class MainWindow : public QMainWindow, public MainWindowInterface, public CreaturePanelHost
 {
     Q_OBJECT
@@ -103,6 +105,13 @@ public slots:
     void onNextTurn();
     void onShortRest();
     void onExtendedRest();
+    void onHit();
+    void onHeal();
+    void onSurge();
+    void onSetTempHP();
+    // A dialog working for a creature shows it in the current creature panel; null shows the
+    // encounter's current creature again.
+    void showCreatureAtWork(Creature *creature);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -156,8 +165,7 @@ private:
     bool m_editorWindowActive = false;
     bool m_playersWindowWasHidden = false;
     bool m_managerHintShown = false;
-    // The HP box holds a healing surge's value put there by Spend Healing Surge.
-    bool m_surgeInBox = false;
+    HealthCommands *m_healthCommands = nullptr;
     std::unique_ptr<TurnQuestions> m_turnQuestions;
     std::unique_ptr<TurnFlow> m_turnFlow;
 };

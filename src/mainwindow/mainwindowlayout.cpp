@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "initiative/initiativelist.h"
 #include "mainwindow/eventlistmodel.h"
+#include "mainwindow/healthcommands.h"
 #include "mainwindow/historyview.h"
 #include "model/encounter.h"
 #include "widgets/resizablescrollarea.h"
@@ -78,6 +79,7 @@ void MainWindow::createToolBars()
     m_hpBox->setRange(0, MaximumAmount);
     m_hpBox->setToolTip(tr("Damage/Healing Amount %1").arg(TabArrow));
     m_hpBox->setStatusTip(tr("HP Box: contains the damage or healing amount %1").arg(TabArrow));
+    m_healthCommands = new HealthCommands(m_hpBox, m_initiativeList, this);
 
     const auto addToolBar = [this](const QString &title, const QString &objectName) {
         QToolBar *bar = QMainWindow::addToolBar(title);
@@ -172,8 +174,3 @@ void MainWindow::createDocks()
     }
 }
 
-void MainWindow::focusHPBox()
-{
-    m_hpBox->setFocus(Qt::OtherFocusReason);
-    m_hpBox->selectAll();
-}

@@ -1,5 +1,7 @@
 #include "turnflow/dialogturnquestions.h"
 
+#include "mainwindow/mainwindow.h"
+#include "model/creature.h"
 #include "turnflow/applydialog.h"
 #include "turnflow/savingthrowdialog.h"
 #include "turnflow/shortrestdialog.h"
@@ -30,6 +32,9 @@ int DialogTurnQuestions::askAmount(Creature *creature, Effect *effect)
 std::optional<QList<RestedCreature>> DialogTurnQuestions::askShortRest()
 {
     ShortRestDialog dialog;
+    if (MainWindow *window = MainWindow::instance())
+        QObject::connect(&dialog, &ShortRestDialog::doShowCreature, window,
+                         &MainWindow::showCreatureAtWork);
     if (dialog.exec() == 0)
         return std::nullopt;
     return dialog.restedCreatures();
