@@ -387,6 +387,9 @@ private slots:
             QCOMPARE(window.action(Command::SelectDataLocation)->isEnabled(), !dialogOpen);
             QCOMPARE(window.action(Command::ImportLanguage)->isEnabled(), !dialogOpen);
             QCOMPARE(window.findChild<QSpinBox *>()->isEnabled(), !dialogOpen);
+            QCOMPARE(window.action(Command::NextTurn)->isEnabled(), running && !dialogOpen);
+            QCOMPARE(window.action(Command::ShortRest)->isEnabled(), stage == 1 && !dialogOpen);
+            QCOMPARE(window.action(Command::ExtendedRest)->isEnabled(), stage == 1 && !dialogOpen);
             // Still to come: never enabled.
             QVERIFY(!startStop->isEnabled());
         };
@@ -444,6 +447,49 @@ private slots:
         archer->setReadied(true);
         QCOMPARE(jumpIn->text(), QStringLiteral("Jump In..."));
         QCOMPARE(jumpIn->toolTip(), QStringLiteral("Jump In... Ctrl+J"));
+    }
+
+    // The HP box's commands follow the box and the selection. A surge's value in the box turns
+    // damage off and changes the surge's look; Return in the box applies damage all the same,
+    // the keypad's Enter does not, and without a selection nothing is recorded.
+    void healthCommandsFollowTheBox()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        fight.join({hero});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *hpBox = window.findChild<QSpinBox *>();
+        const auto enabled = [&window](Command command) { return window.action(command)->isEnabled(); };
+        QAction *surge = window.action(Command::SpendHealingSurge);
+        const int events = Globals::history->count();
+
+        Globals::encounter->setSelection({hero});
+        QVERIFY(enabled(Command::SpendHealingSurge));
+        QVERIFY(!enabled(Command::ApplyDamage) && !enabled(Command::ApplyHealing) && !enabled(Command::SetTemporaryHP));
+        surge->trigger();
+        QCOMPARE(hpBox->value(), 10);
+        QCOMPARE(QApplication::focusWidget(), hpBox);
+        QVERIFY(!enabled(Command::ApplyDamage) && enabled(Command::ApplyHealing) && enabled(Command::SetTemporaryHP));
+        QVERIFY(showsIcon(surge, ":/images/healing-surge-x1-32.png"));
+
+        QTest::keyClick(hpBox, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Globals::history->count(), events);
+        QTest::keyClick(hpBox, Qt::Key_Return);
+        const int afterHit = Globals::history->count();
+        QVERIFY(qobject_cast<DamageEvent *>(Globals::history->eventAt(afterHit - 1)));
+        QCOMPARE(hero->state().hitPoints, 30);
+        QVERIFY(enabled(Command::ApplyDamage));
+        QVERIFY(showsIcon(surge, ":/images/healing-surge32.png"));
+
+        Globals::encounter->clearSelection();
+        for (const Command command : {Command::ApplyDamage, Command::ApplyHealing, Command::SpendHealingSurge,
+                                      Command::SetTemporaryHP})
+            QVERIFY(!enabled(command));
+        window.focusHPBox();
+        QTest::keyClick(hpBox, Qt::Key_Return);
+        QCOMPARE(Globals::history->count(), afterHit);
     }
 
     void clearHistory_data()

@@ -1,10 +1,12 @@
 #include "../turnflow/turnflowsupport.h"
 
 #include "core/dice.h"
+#include "core/switchboard.h"
 #include "history/creaturesetevents.h"
 #include "history/rosterevents.h"
 #include "history/turnevents.h"
-#include "mainwindow/healthcommands.h"
+#include "creaturepanel/creaturedisplay.h"
+#include "creaturepanel/creaturewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "model/creaturenames.h"
 #include "powers/creaturepower.h"
@@ -14,6 +16,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -82,32 +85,56 @@ ModalAnswers::Answer amount(int value)
     };
 }
 
-// The game master at the main window, the HP box in hand.
+// The game master at the main window: amounts typed into the HP box, commands from the tool
+// bars' buttons.
 class GameMaster
 {
 public:
-    GameMaster()
-        : health(&hpBox, nullptr)
+    explicit GameMaster(MainWindow &window)
+        : m_window(window)
+        , m_hpBox(window.findChild<QToolBar *>(QStringLiteral("actionToolBar"))->findChild<QSpinBox *>())
     {
-        hpBox.setRange(0, 500);
     }
 
+    // Return in the HP box applies damage.
     void hit(const QList<Creature *> &targets, int amount)
     {
-        Globals::encounter->setSelection(targets);
-        hpBox.setValue(amount);
-        health.onHit();
+        type(targets, amount);
+        QTest::keyClick(m_hpBox, Qt::Key_Return);
     }
 
-    void heal(const QList<Creature *> &targets, int amount)
+    bool heal(const QList<Creature *> &targets, int amount)
+    {
+        type(targets, amount);
+        return click(Command::ApplyHealing);
+    }
+
+    // False when the command's button is disabled.
+    bool click(Command command)
+    {
+        QAction *action = m_window.action(command);
+        const QList<QToolBar *> bars = m_window.findChildren<QToolBar *>();
+        for (QToolBar *bar : bars) {
+            if (QWidget *button = bar->widgetForAction(action)) {
+                if (!button->isEnabled())
+                    return false;
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    void type(const QList<Creature *> &targets, int amount)
     {
         Globals::encounter->setSelection(targets);
-        hpBox.setValue(amount);
-        health.onHeal();
+        m_window.focusHPBox();
+        QTest::keyClicks(m_hpBox, QString::number(amount));
     }
 
-    QSpinBox hpBox;
-    HealthCommands health;
+    MainWindow &m_window;
+    QSpinBox *m_hpBox;
 };
 
 } // namespace
@@ -126,8 +153,10 @@ private slots:
         QTemporaryDir folder;
         setDataPath(folder.path());
         auto window = std::make_unique<MainWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         openLibraries();
-        GameMaster master;
+        GameMaster master(*window);
         ModalAnswers answers;
         Creature *brannoc = creature("Brannoc");
         Creature *ysolde = creature("Ysolde");
@@ -158,34 +187,34 @@ private slots:
                   true);
         addEffect(brannoc, {orc}, EffectKind::Slowed, EffectDuration::EndOfOriginsNextTurn, 0, true);
         addEffect(brannoc, {orc}, EffectKind::OngoingDamage, EffectDuration::SaveEnds, 5);
-        window->onNextTurn();
+        QVERIFY(master.click(Command::NextTurn));
 
         // The goblin drops Ysolde and hurts Brannoc, who is dazed and immobilized.
         master.hit({brannoc, ysolde}, 32);
         addEffect(goblin, {brannoc}, EffectKind::Dazed, EffectDuration::SaveEnds);
         addEffect(goblin, {brannoc}, EffectKind::Immobilized, EffectDuration::SaveEnds);
-        window->onNextTurn();
+        QVERIFY(master.click(Command::NextTurn));
         QVERIFY(ysolde->isDying());
 
         // Ysolde fails her death saving throw; the orc burns for 2 through its resistance,
         // regenerates 3 and recharges its blow.
         seedForRecharge();
         answers.then(checkRows({false})).then(amount(2)).then(amount(3));
-        window->onNextTurn();
+        QVERIFY(master.click(Command::NextTurn));
         QCOMPARE(ysolde->state().failedDeathSaves, 1);
         QCOMPARE(orc->state().hitPoints, 45 - 8 - 2 + 3);
         QVERIFY(!orc->powers().at(0)->isExpended());
 
         // The orc fails to save against the fire.
         answers.then(checkRows({false}));
-        window->onNextTurn();
+        QVERIFY(master.click(Command::NextTurn));
         QCOMPARE(Globals::encounter->round(), 2);
 
         // Round 2: Brannoc heals both characters, keeps the mark, drops the slow, shakes off the
         // daze and stays immobilized.
-        master.heal({brannoc, ysolde}, 6);
+        QVERIFY(master.heal({brannoc, ysolde}, 6));
         answers.then(checkRows({true, false})).then(checkRows({true, false}));
-        window->onNextTurn();
+        QVERIFY(master.click(Command::NextTurn));
         QCOMPARE(answers.seen, (QStringList{"Saving Throws", "Ongoing Damage", "Regeneration",
                                             "Saving Throws", "Sustain Effects", "Saving Throws"}));
         QCOMPARE(goblin->effectsText(), QStringLiteral("Marked by Brannoc"));
@@ -194,26 +223,45 @@ private slots:
         QCOMPARE(brannoc->state().hitPoints, 40 - 32 + 6);
         QCOMPARE(ysolde->state().hitPoints, 6);
 
-        // The fight ends and the party takes a short rest with a milestone.
+        // The fight ends and the party takes a short rest with a milestone; the character whose
+        // row is being filled in shows in the current creature panel meanwhile.
         recordEvent([](ObjectStream *log) { return new StopEncounterEvent(log, false); });
+        QVERIFY(!master.click(Command::NextTurn));
+        const CreatureDisplay *panel = window->currentCreatureWidget()->display();
+        Creature *shownResting = nullptr;
         QTimer::singleShot(0, [&] {
             auto *rest = window->findChild<ShortRestDialog *>();
             QVERIFY(rest);
             const QList<QGroupBox *> rows = rest->findChildren<QGroupBox *>();
             rows.at(0)->findChildren<QSpinBox *>().at(0)->setValue(1);
-            rows.at(1)->findChildren<QSpinBox *>().at(0)->setValue(2);
+            QSpinBox *ysoldeSurges = rows.at(1)->findChildren<QSpinBox *>().at(0);
+            // The turn dialogs took the activation away.
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            ysoldeSurges->setFocus();
+            emit SwitchBoard::instance()->doRefreshTimer();
+            shownResting = panel->shownCreature();
+            ysoldeSurges->setValue(2);
             rows.at(1)->findChildren<QSpinBox *>().at(1)->setValue(3);
             rest->findChild<QCheckBox *>()->setChecked(true);
             window->grab().save(QStringLiteral("/tmp/skm-main-window-short-rest.png"));
             rest->accept();
         });
-        window->onShortRest();
+        QVERIFY(master.click(Command::ShortRest));
+        QCOMPARE(shownResting, ysolde);
+        emit SwitchBoard::instance()->doRefreshTimer();
+        QCOMPARE(panel->shownCreature(), Globals::encounter->currentCreature());
         QCOMPARE(brannoc->state().hitPoints, 14 + 10);
         QCOMPARE(brannoc->state().surgesLeft, 7);
         QCOMPARE(ysolde->state().hitPoints, 6 + 2 * 7 + 3);
         QCOMPARE(ysolde->state().surgesLeft, 4);
         QCOMPARE(ysolde->state().actionPointsLeft, 2);
         QCOMPARE(answers.pending(), 0);
+
+        // The next morning an extended rest restores the party.
+        QVERIFY(master.click(Command::ExtendedRest));
+        QCOMPARE(brannoc->state().hitPoints, 40);
+        QCOMPARE(ysolde->state().surgesLeft, ysolde->data().healingSurges);
 
         const QStringList texts = eventTexts(Globals::history);
         const QStringList end = fightState(Names);
