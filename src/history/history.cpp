@@ -1,5 +1,6 @@
 #include "history/history.h"
 
+#include "core/diagnostics.h"
 #include "core/globals.h"
 #include "core/linksafety.h"
 #include "core/mainwindowinterface.h"
@@ -26,9 +27,7 @@ constexpr qint64 ReplayPauseInterval = 50;
 
 void warn(const QString &title, const QString &text)
 {
-    qWarning().noquote() << title << "-" << text;
-    if (Globals::mainWindow)
-        Globals::mainWindow->showMessage(title, text);
+    warnUser(title, text);
 }
 
 QString shownPath(const QString &path)

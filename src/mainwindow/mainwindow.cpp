@@ -157,12 +157,6 @@ void MainWindow::shutdown()
     deleteGlobal(Globals::actions);
 }
 
-void MainWindow::appendLog(const QString &text)
-{
-    m_logView->append(text);
-    m_logView->setVisible(true);
-}
-
 void MainWindow::setRoundText(const QString &text)
 {
     m_roundLabel->setText(text);
