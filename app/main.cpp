@@ -6,6 +6,7 @@
 #include "core/translation.h"
 #include "creaturepanel/panelstyles.h"
 #include "datafolder/datafolder.h"
+#include "datafolder/datafolderquestions.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -51,7 +52,8 @@ int main(int argc, char **argv)
 
         auto *window = new MainWindow;
         installLogWindowHandler();
-        findDataFolder();
+        DataFolderDialogs questions;
+        findDataFolder(questions);
         window->setVisible(true);
         result = application.exec();
 
