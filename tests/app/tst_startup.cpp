@@ -5,14 +5,12 @@
 #include "history/damageevent.h"
 #include "history/history.h"
 #include "logstream/objectstream.h"
+#include "mainwindow/mainwindow.h"
 #include "model/characters.h"
 #include "model/creature.h"
-#include "model/encounter.h"
-#include "model/encounters.h"
 #include "model/monsters.h"
-#include "powers/actions.h"
 
-#include "../support/recordingmainwindow.h"
+#include "../support/modaldriver.h"
 #include "../support/scriptedquestions.h"
 
 #include <QApplication>
@@ -20,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,41 +30,6 @@ namespace {
 const QString DataFolderName = QStringLiteral("Skelmarch Data");
 const QString PathKey = QStringLiteral("dataDir/path");
 
-// The application-wide objects that start-up loads into, as the main window makes them.
-class StartupGlobals
-{
-public:
-    explicit StartupGlobals(MainWindowInterface *window)
-    {
-        Globals::mainWindow = window;
-        Globals::encounter = new Encounter;
-        Globals::history = new History;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-        Globals::encounters = new Encounters;
-        Globals::actions = new Actions;
-    }
-    ~StartupGlobals()
-    {
-        Globals::encounter->clear();
-        delete Globals::history;
-        Globals::history = nullptr;
-        delete Globals::encounter;
-        Globals::encounter = nullptr;
-        delete Globals::characters;
-        Globals::characters = nullptr;
-        delete Globals::monsters;
-        Globals::monsters = nullptr;
-        delete Globals::encounters;
-        Globals::encounters = nullptr;
-        delete Globals::actions;
-        Globals::actions = nullptr;
-        Globals::mainWindow = nullptr;
-    }
-    StartupGlobals(const StartupGlobals &) = delete;
-    StartupGlobals &operator=(const StartupGlobals &) = delete;
-};
-
 // A data folder holding the demonstration data, so that no library asks about an empty folder.
 void makeDataFolder(const QString &path)
 {
@@ -74,16 +38,9 @@ void makeDataFolder(const QString &path)
     QVERIFY(copyFolder(QStringLiteral(SKM_DEMO_DATA_DIR), folder.path(), folder.fileName()));
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+QByteArray logBytes(const QString &folder)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
+    QFile file(folder + QStringLiteral("/history.log"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -110,7 +67,9 @@ void setReadOnly(const QString &path, bool readOnly, bool wholeTree)
 void makeFolderWithHistory(const QString &folder)
 {
     makeDataFolder(folder);
-    writeFile(folder + QStringLiteral("/Characters/kara.skmh"), "name=Kara\n");
+    QFile character(folder + QStringLiteral("/Characters/kara.skmh"));
+    QVERIFY(character.open(QIODevice::WriteOnly) && character.write("name=Kara\n") > 0);
+    character.close();
     setDataPath(folder);
     auto *kara = new Creature;
     kara->initNewCharacter(QStringLiteral("Kara"));
@@ -120,6 +79,21 @@ void makeFolderWithHistory(const QString &folder)
     QVERIFY(Globals::history->add(new DamageEvent(QString(), nullptr, kara, 5, QString(), log), true));
     Globals::history->clear();
     setDataPath(QString());
+}
+
+// Folders that cannot be written are the point here, and root may write anywhere: run as root,
+// the test checks files as the user "nobody" (the file-system user id of this thread), after
+// handing it the test's own folder.
+bool checkFilesAsOrdinaryUser(const QString &ownFolder)
+{
+    if (geteuid() != 0)
+        return true;
+    constexpr unsigned Nobody = 65534;
+    if (chown(QFile::encodeName(ownFolder).constData(), Nobody, Nobody) != 0)
+        return false;
+    setfsgid(Nobody);
+    setfsuid(Nobody);
+    return setfsuid(Nobody) == int(Nobody);
 }
 
 } // namespace
@@ -142,17 +116,21 @@ private:
 
     // The folders made read-only for the test, made writable again after it.
     QStringList m_readOnly;
+    MainWindow *m_window = nullptr;
 };
 
 void TestStartup::initTestCase()
 {
-    QVERIFY2(QFileInfo(installFolder() + QStringLiteral("/demo-data/Monsters")).isDir(),
-             "the demonstration data beside the test must be readable");
+    if (QFileInfo(installFolder() + QStringLiteral("/demo-data/Monsters")).isDir())
+        return;
+    if (geteuid() == 0)
+        QSKIP("The user nobody, as whom root runs this test, cannot read the build folder");
+    QFAIL("The demonstration data beside the test cannot be read");
 }
 
 void TestStartup::init()
 {
-    // The settings file lies below the home folder, and stays there.
+    // Each case starts from an empty home folder, the settings file's too.
     QDir folder(home());
     const QStringList entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QString &name : entries)
@@ -160,10 +138,14 @@ void TestStartup::init()
     QSettings().clear();
     setDataPath(QString());
     setDataFolderDisplayName(QString());
+    m_window = new MainWindow;
 }
 
 void TestStartup::cleanup()
 {
+    m_window->shutdown();
+    delete m_window;
+    m_window = nullptr;
     for (const QString &path : std::as_const(m_readOnly))
         setReadOnly(path, false, true);
     m_readOnly.clear();
@@ -238,13 +220,11 @@ void TestStartup::findsDataFolder()
     QFETCH(int, events);
     QFETCH(bool, records);
 
-    RecordingMainWindow window;
-    StartupGlobals globals(&window);
     makeDataFolder(place(QStringLiteral("other")));
     QByteArray logBefore;
     if (situation == u"read-only") {
         makeFolderWithHistory(place(QStringLiteral("stored")));
-        logBefore = fileBytes(place(QStringLiteral("stored")) + QStringLiteral("/history.log"));
+        logBefore = logBytes(place(QStringLiteral("stored")));
         m_readOnly << place(QStringLiteral("stored"));
     } else if (situation == u"home read-only") {
         m_readOnly << home();
@@ -264,15 +244,15 @@ void TestStartup::findsDataFolder()
     ScriptedQuestions answerer(answers, place(chosen));
     if (pluggedInWhileAsked)
         answerer.beforeAnswer = [this] { makeDataFolder(place(QStringLiteral("stored"))); };
+    ModalDriver driver;
     findDataFolder(answerer);
 
     QCOMPARE(answerer.asked.size(), questions);
-    QCOMPARE(window.messages, messages);
+    QCOMPARE(driver.titles, messages);
     QCOMPARE(dataPath(), place(folder));
     QCOMPARE(QSettings().value(PathKey).toString(), place(setting));
     QCOMPARE(Globals::history->count(), events);
-    QVERIFY(!window.statuses.isEmpty());
-    const QString status = window.statuses.constLast();
+    const QString status = m_window->statusBar()->currentMessage();
     if (folder.isEmpty()) {
         QVERIFY2(status.startsWith(QStringLiteral("No data folder is in use")), qPrintable(status));
     } else {
@@ -284,22 +264,7 @@ void TestStartup::findsDataFolder()
         QVERIFY(Globals::monsters->count() > 0 && Globals::characters->count() > 0);
     QCOMPARE(Globals::history->logStream(true) != nullptr, records);
     if (!logBefore.isEmpty())
-        QCOMPARE(fileBytes(place(folder) + QStringLiteral("/history.log")), logBefore);
-}
-
-// Folders that cannot be written are the point here, and root may write anywhere: run as root,
-// the test checks files as the user "nobody" (the file-system user id of this thread), after
-// handing it the test's own folder.
-bool checkFilesAsOrdinaryUser(const QString &ownFolder)
-{
-    if (geteuid() != 0)
-        return true;
-    constexpr unsigned Nobody = 65534;
-    if (chown(QFile::encodeName(ownFolder).constData(), Nobody, Nobody) != 0)
-        return false;
-    setfsgid(Nobody);
-    setfsuid(Nobody);
-    return setfsuid(Nobody) == int(Nobody);
+        QCOMPARE(logBytes(place(folder)), logBefore);
 }
 
 int main(int argc, char **argv)
