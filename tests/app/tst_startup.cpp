@@ -44,6 +44,13 @@ QByteArray logBytes(const QString &folder)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Cuts the log inside its last event, as when the program is killed while it writes.
+void cutLog(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/history.log"));
+    QVERIFY(file.resize(file.size() - 3));
+}
+
 // Folders 0555 and files 0444 when read-only, else 0755 and 0644; the folder alone, or the whole
 // tree below it.
 void setReadOnly(const QString &path, bool readOnly, bool wholeTree)
@@ -172,6 +179,7 @@ void TestStartup::findsDataFolder_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<int>("questions");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("lastText");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("events");
@@ -180,31 +188,35 @@ void TestStartup::findsDataFolder_data()
     using A = MissingFolderAnswer;
     const QStringList none;
     QTest::newRow("first start copies the demonstration data")
-        << "first start" << QList<A>() << false << "" << 0 << none << "default" << "default" << 0
+        << "first start" << QList<A>() << false << "" << 0 << none << "" << "default" << "default" << 0
         << true;
     QTest::newRow("read-only folder replays its history but records nothing")
         << "read-only" << QList<A>() << false << "" << 0
-        << QStringList{"History Cannot Be Recorded"} << "stored" << "stored" << 1 << false;
+        << QStringList{"History Cannot Be Recorded"} << "" << "stored" << "stored" << 1 << false;
+    QTest::newRow("read-only folder with a log cut short stays as it is")
+        << "read-only, cut short" << QList<A>() << false << "" << 0
+        << QStringList{"History Cannot Be Recorded", "Damaged History File"} << "left as it is"
+        << "stored" << "stored" << 0 << false;
     QTest::newRow("missing folder found on looking again")
-        << "missing" << QList<A>{A::LookAgain} << true << "" << 1 << none << "stored" << "stored"
+        << "missing" << QList<A>{A::LookAgain} << true << "" << 1 << none << "" << "stored" << "stored"
         << 0 << true;
     QTest::newRow("missing folder still missing, then started without")
-        << "missing" << QList<A>{A::LookAgain, A::GoOnWithout} << false << "" << 2 << none << ""
+        << "missing" << QList<A>{A::LookAgain, A::GoOnWithout} << false << "" << 2 << none << "" << ""
         << "stored" << 0 << false;
     QTest::newRow("missing folder, question closed")
-        << "missing" << QList<A>() << false << "" << 1 << none << "" << "stored" << 0 << false;
+        << "missing" << QList<A>() << false << "" << 1 << none << "" << "" << "stored" << 0 << false;
     QTest::newRow("missing folder, another chosen")
-        << "missing" << QList<A>{A::ChooseAnother} << false << "other" << 2 << none << "other"
+        << "missing" << QList<A>{A::ChooseAnother} << false << "other" << 2 << none << "" << "other"
         << "other" << 0 << true;
     QTest::newRow("missing folder, choice cancelled, then the default")
         << "missing" << QList<A>{A::ChooseAnother, A::UseDefault} << false << "" << 3 << none
-        << "default" << "default" << 0 << true;
+        << "" << "default" << "default" << 0 << true;
     QTest::newRow("home folder cannot be written")
         << "home read-only" << QList<A>() << false << "" << 0 << QStringList{"Cannot Make Data Folder"}
-        << "" << "" << 0 << false;
+        << "Documents" << "" << "" << 0 << false;
     QTest::newRow("documents folder cannot be written")
         << "documents read-only" << QList<A>() << false << "" << 0
-        << QStringList{"Cannot Make Data Folder"} << "" << "" << 0 << false;
+        << QStringList{"Cannot Make Data Folder"} << "Documents" << "" << "" << 0 << false;
 }
 
 void TestStartup::findsDataFolder()
@@ -215,6 +227,7 @@ void TestStartup::findsDataFolder()
     QFETCH(QString, chosen);
     QFETCH(int, questions);
     QFETCH(QStringList, messages);
+    QFETCH(QString, lastText);
     QFETCH(QString, folder);
     QFETCH(QString, setting);
     QFETCH(int, events);
@@ -222,8 +235,10 @@ void TestStartup::findsDataFolder()
 
     makeDataFolder(place(QStringLiteral("other")));
     QByteArray logBefore;
-    if (situation == u"read-only") {
+    if (situation.startsWith(u"read-only")) {
         makeFolderWithHistory(place(QStringLiteral("stored")));
+        if (situation.endsWith(u"cut short"))
+            cutLog(place(QStringLiteral("stored")));
         logBefore = logBytes(place(QStringLiteral("stored")));
         m_readOnly << place(QStringLiteral("stored"));
     } else if (situation == u"home read-only") {
@@ -232,7 +247,7 @@ void TestStartup::findsDataFolder()
         QVERIFY(QDir().mkpath(QFileInfo(place(QStringLiteral("default"))).path()));
         m_readOnly << QFileInfo(place(QStringLiteral("default"))).path();
     }
-    if (situation == u"read-only" || situation == u"missing")
+    if (situation.startsWith(u"read-only") || situation == u"missing")
         QSettings().setValue(PathKey, place(QStringLiteral("stored")));
     // Only a data folder is read-only throughout; the home folder keeps the settings writable.
     for (const QString &path : std::as_const(m_readOnly))
@@ -249,6 +264,8 @@ void TestStartup::findsDataFolder()
 
     QCOMPARE(answerer.asked.size(), questions);
     QCOMPARE(driver.titles, messages);
+    if (!lastText.isEmpty())
+        QVERIFY2(driver.texts.constLast().contains(lastText), qPrintable(driver.texts.constLast()));
     QCOMPARE(dataPath(), place(folder));
     QCOMPARE(QSettings().value(PathKey).toString(), place(setting));
     QCOMPARE(Globals::history->count(), events);
