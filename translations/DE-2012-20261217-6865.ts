@@ -1447,7 +1447,7 @@
     </message>
     <message>
         <source>The data folder could not be made in &lt;b&gt;%1&lt;/b&gt;: that folder cannot be written.&lt;p&gt;Skelmarch goes on without a data folder, so nothing is loaded and nothing can be recorded. Make the folder writable and start Skelmarch again, or choose a data folder with &lt;b&gt;Select Data Location...&lt;/b&gt;.</source>
-        <translation>Der Datenordner konnte in &lt;b&gt;%1&lt;/b&gt; nicht angelegt werden: In diesen Ordner kann nicht geschrieben werden.&lt;p&gt;Skelmarch arbeitet ohne Datenordner weiter, daher wird nichts geladen und nichts aufgezeichnet. Machen Sie den Ordner beschreibbar und starten Sie Skelmarch neu, oder wählen Sie einen Datenordner mit &lt;b&gt;Datenspeicherort auswählen...&lt;/b&gt;.</translation>
+        <translation>Der Datenordner konnte in &lt;b&gt;%1&lt;/b&gt; nicht angelegt werden: In diesen Ordner kann nicht geschrieben werden.&lt;p&gt;Skelmarch arbeitet ohne Datenordner weiter, daher wird nichts geladen und nichts aufgezeichnet. Machen Sie den Ordner beschreibbar und starten Sie Skelmarch neu, oder wählen Sie einen Datenordner mit &lt;b&gt;Datenordner wählen...&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Loaded %1, %2, %3 and %4 from %5.</source>
@@ -1487,7 +1487,7 @@
     </message>
     <message>
         <source>No data folder is in use: nothing was loaded, and nothing can be recorded. Choose one with Select Data Location...</source>
-        <translation>Es wird kein Datenordner verwendet: Nichts wurde geladen, und nichts kann aufgezeichnet werden. Wählen Sie einen mit Datenspeicherort auswählen...</translation>
+        <translation>Es wird kein Datenordner verwendet: Nichts wurde geladen, und nichts kann aufgezeichnet werden. Wählen Sie einen mit Datenordner wählen...</translation>
     </message>
 </context>
 <context>
