@@ -134,13 +134,14 @@ void MainWindow::restoreSettings()
         restoreState(state.toByteArray(), 0);
 }
 
-// Edits of creatures not yet recorded become events first, so that the log holds them.
+// Edits of creatures not yet recorded become events first, so that the log holds them. The log
+// is asked for only then: a log that cannot be written says so when asked.
 void MainWindow::shutdown()
 {
     trackActiveWindow(this);
     if (Globals::encounter) {
         History *history = Globals::history;
-        if (history && history->currentEvent()) {
+        if (history && history->currentEvent() && Globals::encounter->hasPendingEdits()) {
             if (ObjectStream *log = history->logStream(false))
                 Globals::encounter->commitPendingChanges(log);
         }

@@ -150,6 +150,7 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
+    ModalDriver driver;
     m_window->shutdown();
     delete m_window;
     m_window = nullptr;
@@ -157,6 +158,8 @@ void TestStartup::cleanup()
         setReadOnly(path, false, true);
     m_readOnly.clear();
     setDataPath(QString());
+    // What could not be done was said at start; closing asks nothing more.
+    QCOMPARE(driver.titles, QStringList());
 }
 
 QString TestStartup::place(const QString &name) const
