@@ -1,21 +1,39 @@
+#include "commandline.h"
+#include "terminationsignals.h"
+
 #include "core/dice.h"
 #include "core/diagnostics.h"
 #include "core/globals.h"
 #include "core/objecttracker.h"
 #include "core/paths.h"
 #include "core/translation.h"
+#include "core/version.h"
 #include "creaturepanel/panelstyles.h"
 #include "datafolder/datafolder.h"
+#include "datafolder/datafolderquestions.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QImage>
 #include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
 // The web domain of the maker; with the two names it fixes where the settings store lives.
 const char OrganisationDomain[] = "orvenhall.example.org";
+
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
+    QCoreApplication::setOrganizationDomain(QLatin1String(OrganisationDomain));
+    QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
+    QCoreApplication::setApplicationVersion(versionNumber());
+}
 
 void initStartupResources()
 {
@@ -37,12 +55,22 @@ void deleteTranslation()
 int main(int argc, char **argv)
 {
     installLogFileHandler();
+    setIdentity();
     int result = 0;
+    if (answerCommandLine(argc, argv, result))
+        return result;
+    markLogStart();
+    if (const QString reason = missingDisplayReason(argc, argv); !reason.isEmpty()) {
+        writeLogLine(reason.trimmed());
+        std::fputs(qPrintable(reason), stderr);
+        return EXIT_FAILURE;
+    }
     {
         QApplication application(argc, argv);
-        QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
-        QCoreApplication::setOrganizationDomain(QLatin1String(OrganisationDomain));
-        QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
+        QCommandLineParser parser;
+        describeCommandLine(parser);
+        parser.process(application);
+        auto terminationSignals = std::make_unique<TerminationSignals>();
 
         const QStringList libraryPaths = libraryPathsFor(installFolder());
         if (!libraryPaths.isEmpty())
@@ -51,9 +79,12 @@ int main(int argc, char **argv)
 
         auto *window = new MainWindow;
         installLogWindowHandler();
-        findDataFolder();
+        DataFolderDialogs questions;
+        findDataFolder(questions);
         window->setVisible(true);
+        terminationSignals->listen();
         result = application.exec();
+        terminationSignals.reset();
 
         window->shutdown();
         // The window's log view goes with it: later messages, the tracker's report among them,

@@ -1472,6 +1472,74 @@
         <source>Loading files...</source>
         <translation>Dateien werden geladen...</translation>
     </message>
+    <message>
+        <source>Data Folder Not Found</source>
+        <translation>Datenordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The data folder &lt;b&gt;%1&lt;/b&gt; cannot be found, or holds none of its folders (Characters, Monsters, Portraits, Encounters).&lt;p&gt;If it lies on a drive that is not connected, connect the drive and click &lt;b&gt;Look Again&lt;/b&gt;. You can also choose another data folder, or use the default one.&lt;p&gt;&lt;b&gt;Cancel&lt;/b&gt; starts Skelmarch without a data folder; the next start looks for this one again.</source>
+        <translation>Der Datenordner &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden oder enthält keinen seiner Ordner (Characters, Monsters, Portraits, Encounters).&lt;p&gt;Liegt er auf einem Laufwerk, das nicht angeschlossen ist, schließen Sie das Laufwerk an und klicken Sie auf &lt;b&gt;Erneut suchen&lt;/b&gt;. Sie können auch einen anderen Datenordner wählen oder den Standardordner verwenden.&lt;p&gt;&lt;b&gt;Abbrechen&lt;/b&gt; startet Skelmarch ohne Datenordner; beim nächsten Start wird dieser Ordner erneut gesucht.</translation>
+    </message>
+    <message>
+        <source>Look Again</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>Choose Another...</source>
+        <translation>Anderen wählen...</translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation>Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Cannot Make Data Folder</source>
+        <translation>Datenordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The data folder could not be made in &lt;b&gt;%1&lt;/b&gt;: that folder cannot be written.&lt;p&gt;Skelmarch goes on without a data folder, so nothing is loaded and nothing can be recorded. Make the folder writable and start Skelmarch again, or choose a data folder with &lt;b&gt;Select Data Location...&lt;/b&gt;.</source>
+        <translation>Der Datenordner konnte in &lt;b&gt;%1&lt;/b&gt; nicht angelegt werden: In diesen Ordner kann nicht geschrieben werden.&lt;p&gt;Skelmarch arbeitet ohne Datenordner weiter, daher wird nichts geladen und nichts aufgezeichnet. Machen Sie den Ordner beschreibbar und starten Sie Skelmarch neu, oder wählen Sie einen Datenordner mit &lt;b&gt;Datenordner wählen...&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Loaded %1, %2, %3 and %4 from %5.</source>
+        <translation>%1, %2, %3 und %4 aus %5 geladen.</translation>
+    </message>
+    <message>
+        <source>1 monster</source>
+        <translation>1 Monster</translation>
+    </message>
+    <message>
+        <source>%1 monsters</source>
+        <translation>%1 Monster</translation>
+    </message>
+    <message>
+        <source>1 character</source>
+        <translation>1 Charakter</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Charaktere</translation>
+    </message>
+    <message>
+        <source>1 encounter</source>
+        <translation>1 Begegnung</translation>
+    </message>
+    <message>
+        <source>%1 encounters</source>
+        <translation>%1 Begegnungen</translation>
+    </message>
+    <message>
+        <source>1 history event</source>
+        <translation>1 Verlaufsereignis</translation>
+    </message>
+    <message>
+        <source>%1 history events</source>
+        <translation>%1 Verlaufsereignisse</translation>
+    </message>
+    <message>
+        <source>No data folder is in use: nothing was loaded, and nothing can be recorded. Choose one with Select Data Location...</source>
+        <translation>Es wird kein Datenordner verwendet: Nichts wurde geladen, und nichts kann aufgezeichnet werden. Wählen Sie einen mit Datenordner wählen...</translation>
+    </message>
 </context>
 <context>
     <name>HealEvent</name>
@@ -1643,6 +1711,21 @@
     <message>
         <source>The history file, &lt;b&gt;%1&lt;/b&gt;, holds events that this version does not know and could not be copied aside. It is left as it is, and nothing more is recorded in it until the history is cleared.</source>
         <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; enthält Ereignisse, die diese Version nicht kennt, und konnte nicht beiseitegelegt werden. Sie bleibt unverändert, und bis der Verlauf gelöscht wird, wird nichts mehr darin aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>History Cannot Be Recorded</source>
+        <translation>Verlauf kann nicht aufgezeichnet werden</translation>
+    </message>
+    <message>
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, can be read but not written. The fight it holds is shown, but nothing more can be recorded until the data folder can be written.</source>
+        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; kann gelesen, aber nicht geschrieben werden. Der Kampf, den sie enthält, wird angezeigt, aber nichts weiter kann aufgezeichnet werden, bis in den Datenordner geschrieben werden kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, could not be read beyond byte %2. %n event(s) before that point were recovered; the file is left as it is.</source>
+        <translation>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; konnte nicht über Byte %2 hinaus gelesen werden. %n Ereignis davor wurde wiederhergestellt; die Datei bleibt, wie sie ist.</numerusform>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; konnte nicht über Byte %2 hinaus gelesen werden. %n Ereignisse davor wurden wiederhergestellt; die Datei bleibt, wie sie ist.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,17 @@
 
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
+#include "core/version.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QGlobalStatic>
 #include <QTextStream>
 #include <QtDebug>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -65,35 +69,44 @@ QString windowPattern(QtMsgType type)
     return QStringLiteral("DEBUG: %1");
 }
 
-// A file that cannot be opened drops the message; the next message tries again.
-void writeToLogFile(QtMsgType type, const QString &message)
+// A file that cannot be opened drops the line; the next line tries again.
+void writeToLogFile(const QString &line)
 {
     QFile *file = openLogFile();
     if (!file)
         return;
     QTextStream stream(file);
-    stream << filePrefix(type) << message << Qt::endl;
+    stream << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss ")) << line
+           << Qt::endl;
 }
 
-void endIfFatal(QtMsgType type)
+void writeToLogFile(QtMsgType type, const QString &message)
 {
-    if (type == QtFatalMsg)
-        std::abort();
+    writeToLogFile(filePrefix(type) + message);
+}
+
+// The log file may be out of reach, and nobody reads the log window of a program that ends.
+void endIfFatal(QtMsgType type, const QString &message)
+{
+    if (type != QtFatalMsg)
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(filePrefix(type) + message));
+    std::fflush(stderr);
+    std::abort();
 }
 
 void logFileHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     writeToLogFile(type, message);
-    endIfFatal(type);
+    endIfFatal(type, message);
 }
 
 void logWindowHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
+    writeToLogFile(type, message);
     if (Globals::mainWindow)
         Globals::mainWindow->appendLog(windowPattern(type).arg(message));
-    else
-        writeToLogFile(type, message);
-    endIfFatal(type);
+    endIfFatal(type, message);
 }
 
 } // namespace
@@ -112,6 +125,23 @@ void closeLogFile()
 {
     if (QFile *file = logFile(); file && file->isOpen())
         file->close();
+}
+
+void markLogStart()
+{
+    writeToLogFile(QStringLiteral("==== Skelmarch started: %1 ====").arg(versionText()));
+}
+
+void writeLogLine(const QString &text)
+{
+    writeToLogFile(text);
+}
+
+void warnUser(const QString &title, const QString &text)
+{
+    qWarning().noquote() << title << "-" << text;
+    if (Globals::mainWindow)
+        Globals::mainWindow->showMessage(title, text);
 }
 
 void setLogFileFolder(const QString &folder)

@@ -81,6 +81,13 @@ QString Translation::defaultFolder()
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
+QString Translation::shippedFolder()
+{
+    const QString install = installFolder();
+    return install.isEmpty() ? QString()
+                             : install + QDir::separator() + QStringLiteral("translations");
+}
+
 QString Translation::findCompiler()
 {
     const QStringList folders = {applicationFolder(),

@@ -24,6 +24,10 @@ public:
     // The installation folder when it can be written, the user's application-data folder
     // otherwise (an installed program).
     static QString defaultFolder();
+    // The language files that come with the program: the "translations" folder of the
+    // installation folder. They are offered for import, never taken as the user's choice, so the
+    // program speaks English until the user imports one.
+    static QString shippedFolder();
     // lrelease beside the program, else in Qt's binaries folder, else on the search path; empty
     // when there is none.
     static QString findCompiler();

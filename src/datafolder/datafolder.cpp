@@ -1,11 +1,14 @@
 #include "datafolder/datafolder.h"
 
 #include "charactereditor/characterwindow.h"
+#include "core/diagnostics.h"
 #include "core/globals.h"
+#include "core/mainwindowinterface.h"
 #include "core/paths.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "datafiles/portraits.h"
+#include "datafolder/datafolderquestions.h"
 #include "datafolder/loadprogressdialog.h"
 #include "players/playerswindow.h"
 #include "history/history.h"
@@ -20,6 +23,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -65,35 +69,121 @@ bool searchDataFolder(FolderChoice &found)
     return false;
 }
 
-bool copyDemoData(FolderChoice &made)
+enum class DemoCopy { Made, NoDemoData, NotWritable };
+
+DemoCopy copyDemoData(FolderChoice &made)
 {
     const QString install = installFolder();
+    const QString demo = install.isEmpty() ? QString()
+                                           : install + QDir::separator() + QStringLiteral("demo-data");
+    if (demo.isEmpty() || !QFileInfo(demo).isDir())
+        return DemoCopy::NoDemoData;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (install.isEmpty() || documents.isEmpty()
-        || !copyFolder(install + QDir::separator() + QStringLiteral("demo-data"), documents,
-                       DataFolderName))
-        return false;
+    if (documents.isEmpty() || !copyFolder(demo, documents, DataFolderName))
+        return DemoCopy::NotWritable;
     made = {documents + QDir::separator() + DataFolderName,
             locationDisplayText(QStandardPaths::DocumentsLocation, DataFolderName)};
-    return true;
+    return DemoCopy::Made;
+}
+
+void warnNotWritable()
+{
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    warnUser(Global::tr("Cannot Make Data Folder"),
+             Global::tr("The data folder could not be made in <b>%1</b>: that folder cannot be "
+                        "written.<p>Skelmarch goes on without a data folder, so nothing is loaded "
+                        "and nothing can be recorded. Make the folder writable and start "
+                        "Skelmarch again, or choose a data folder with <b>Select Data "
+                        "Location...</b>.")
+                 .arg(QDir::toNativeSeparators(documents).toHtmlEscaped()));
+}
+
+// The default data folder: one found in the standard places, else a copy of the demonstration
+// data made in the documents folder.
+bool findDefaultFolder(FolderChoice &choice)
+{
+    if (searchDataFolder(choice))
+        return true;
+    switch (copyDemoData(choice)) {
+    case DemoCopy::Made:
+        return true;
+    case DemoCopy::NotWritable:
+        warnNotWritable();
+        return false;
+    case DemoCopy::NoDemoData:
+        break;
+    }
+    return false;
+}
+
+enum class StoredFolder { Use, UseDefault, GoOnWithout };
+
+// The stored folder, looked for again for as long as the user asks; or the folder the user
+// chooses instead.
+StoredFolder findStoredFolder(const QString &stored, DataFolderQuestions &questions,
+                              FolderChoice &choice)
+{
+    for (;;) {
+        if (!hasNoDataSubfolders(QDir(stored))) {
+            choice = {stored, QSettings().value(DisplayKey).toString()};
+            return StoredFolder::Use;
+        }
+        switch (questions.askMissingFolder(stored)) {
+        case MissingFolderAnswer::LookAgain:
+            break;
+        case MissingFolderAnswer::ChooseAnother:
+            choice.folder = questions.chooseFolder();
+            if (!choice.folder.isEmpty()) {
+                choice.displayText = choice.folder;
+                return StoredFolder::Use;
+            }
+            break;
+        case MissingFolderAnswer::UseDefault:
+            return StoredFolder::UseDefault;
+        case MissingFolderAnswer::GoOnWithout:
+            return StoredFolder::GoOnWithout;
+        }
+    }
+}
+
+void showStatus(const QString &text)
+{
+    writeLogLine(text);
+    if (Globals::mainWindow)
+        Globals::mainWindow->showStatus(text);
+}
+
+QString countText(int count, const QString &one, const QString &many)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
+void reportLoadedFolder()
+{
+    showStatus(Global::tr("Loaded %1, %2, %3 and %4 from %5.")
+                   .arg(countText(Globals::monsters->count(), Global::tr("1 monster"),
+                                  Global::tr("%1 monsters")),
+                        countText(Globals::characters->count(), Global::tr("1 character"),
+                                  Global::tr("%1 characters")),
+                        countText(Globals::encounters->count(), Global::tr("1 encounter"),
+                                  Global::tr("%1 encounters")),
+                        countText(Globals::history->count(), Global::tr("1 history event"),
+                                  Global::tr("%1 history events")),
+                        QDir::toNativeSeparators(dataPath())));
+}
+
+void reportNoDataFolder()
+{
+    showStatus(Global::tr("No data folder is in use: nothing was loaded, and nothing can be "
+                          "recorded. Choose one with Select Data Location..."));
 }
 
 void setPlayersTracking(bool on)
 {
     if (Globals::playersWindow)
         Globals::playersWindow->setTracking(on);
-}
-
-QString askDataFolder()
-{
-    QFileDialog dialog;
-    dialog.setWindowTitle(Global::tr("Select Skelmarch Data Folder"));
-    dialog.setNameFilter(DataFolderName);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
 }
 
 // The libraries that a switch loads before anything of the running program changes.
@@ -168,17 +258,33 @@ QString unsavedWorkText(int characters, const QString &characterNames, int monst
 
 } // namespace
 
-void findDataFolder()
+void findDataFolder(DataFolderQuestions &questions)
 {
-    QSettings settings;
-    FolderChoice choice{settings.value(PathKey).toString(), QString()};
-    if (!choice.folder.isEmpty() && !hasNoDataSubfolders(QDir(choice.folder)))
-        choice.displayText = settings.value(DisplayKey).toString();
-    else if (!searchDataFolder(choice) && !copyDemoData(choice))
+    const QString stored = QSettings().value(PathKey).toString();
+    FolderChoice choice;
+    const StoredFolder found = stored.isEmpty() ? StoredFolder::UseDefault
+                                                : findStoredFolder(stored, questions, choice);
+    if (found == StoredFolder::GoOnWithout
+        || (found == StoredFolder::UseDefault && !findDefaultFolder(choice))) {
+        reportNoDataFolder();
         return;
+    }
     if (choice.displayText.isEmpty())
         choice.displayText = choice.folder;
-    changeDataFolder(choice.folder, choice.displayText);
+    if (!changeDataFolder(choice.folder, choice.displayText))
+        reportNoDataFolder();
+}
+
+QString askDataFolder()
+{
+    QFileDialog dialog;
+    dialog.setWindowTitle(Global::tr("Select Skelmarch Data Folder"));
+    dialog.setNameFilter(DataFolderName);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 bool changeDataFolder(const QString &folder, const QString &displayText, LoadProgress *progress)
@@ -253,6 +359,7 @@ bool changeDataFolder(const QString &folder, const QString &displayText, LoadPro
     if (Globals::managerWindow)
         Globals::managerWindow->refreshImportList();
     setMainWindowTitle(dataPath());
+    reportLoadedFolder();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "history/history.h"
 
+#include "core/diagnostics.h"
 #include "core/globals.h"
 #include "core/linksafety.h"
 #include "core/mainwindowinterface.h"
@@ -26,9 +27,7 @@ constexpr qint64 ReplayPauseInterval = 50;
 
 void warn(const QString &title, const QString &text)
 {
-    qWarning().noquote() << title << "-" << text;
-    if (Globals::mainWindow)
-        Globals::mainWindow->showMessage(title, text);
+    warnUser(title, text);
 }
 
 QString shownPath(const QString &path)
@@ -99,9 +98,13 @@ QString History::eventText(int index) const
 ObjectStream *History::logStream(bool quiet)
 {
     ObjectStream *log = openLog(quiet);
-    if (!log || !m_writeProtected)
+    if (!log || (!m_writeProtected && !m_readOnly))
         return log;
-    if (!quiet) {
+    if (quiet)
+        return nullptr;
+    if (m_readOnly) {
+        warnReadOnly();
+    } else {
         warn(tr("History File Kept"),
              tr("The history file, <b>%1</b>, could not be read to its end and could not be "
                 "copied aside, so nothing more is recorded in it. Clear the history to start a "
@@ -311,7 +314,12 @@ ObjectStream *History::openLog(bool quiet)
         return nullptr;
     }
     auto *file = new QFile(path);
+    bool readOnly = false;
     if (!file->open(QIODevice::ReadWrite)) {
+        // A log that can only be read (a read-only data folder) still shows the fight it holds.
+        readOnly = QFileInfo(path).size() > 0 && file->open(QIODevice::ReadOnly);
+    }
+    if (!file->isOpen()) {
         delete file;
         if (!quiet) {
             warn(tr("Cannot Create History File"),
@@ -322,6 +330,9 @@ ObjectStream *History::openLog(bool quiet)
     auto log = std::make_unique<ObjectStream>(file);
     if (!log->openHeader(quiet))
         return nullptr;
+    m_readOnly = readOnly;
+    if (readOnly && !quiet)
+        warnReadOnly();
     // Opened again while events are in force, the position must follow the current event.
     for (int i = 0; i <= m_current; ++i)
         log->skipForward(m_events.at(i)->recordLength());
@@ -400,6 +411,16 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
     const LogTail tail = known ? tailOf(*log, path, stop) : LogTail::Unread;
     if (tail == LogTail::Clean)
         return;
+    // A log that can only be read is neither cut nor copied: it stays as it is.
+    if (m_readOnly) {
+        warn(tr("Damaged History File"),
+             tr("The history file, <b>%1</b>, could not be read beyond byte %2. %n event(s) "
+                "before that point were recovered; the file is left as it is.",
+                nullptr, replayed)
+                 .arg(shownPath(path))
+                 .arg(stop));
+        return;
+    }
     if (tail == LogTail::Unfinished) {
         log->truncate();
         warn(tr("Damaged History File"),
@@ -442,6 +463,14 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
                     "It has been kept as <b>%2</b>; new events are recorded in place of the "
                     "unknown ones.")
                      .arg(shownPath(path), shownPath(copy)));
+}
+
+void History::warnReadOnly()
+{
+    warn(tr("History Cannot Be Recorded"),
+         tr("The history file, <b>%1</b>, can be read but not written. The fight it holds is "
+            "shown, but nothing more can be recorded until the data folder can be written.")
+             .arg(shownPath(logPath())));
 }
 
 void History::reopenAfterArchiveFailure(const QString &title, const QString &text)

@@ -35,7 +35,8 @@ public:
     bool canTruncate() const { return canStepForward(); }
 
     // The open log, opened on first use; null when there is no data folder, the log cannot be
-    // opened or used, or must not be written (see load()). Unless quiet, a failure is shown.
+    // opened or used, or must not be written (see load()) or cannot be (a read-only file, which is
+    // still replayed). Unless quiet, a failure is shown.
     ObjectStream *logStream(bool quiet);
     // Takes the event, drops the undone events and applies it. An event whose record group did
     // not reach the log is refused, reported and deleted, and false returned.
@@ -76,6 +77,7 @@ private:
     // Before anything overwrites what the replay stopped at; known is false when it stopped at
     // an event type this program does not know.
     void settleUnreadTail(ObjectStream *log, bool known, int replayed);
+    void warnReadOnly();
     void reopenAfterArchiveFailure(const QString &title, const QString &text);
 
     QList<Event *> m_events;
@@ -84,5 +86,7 @@ private:
     // Set when a log that could not be read to its end could not be copied aside: it is read,
     // never written.
     bool m_writeProtected = false;
+    // Set when the log could be opened for reading only: it is replayed, never written.
+    bool m_readOnly = false;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

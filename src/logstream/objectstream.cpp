@@ -1,7 +1,6 @@
 #include "logstream/objectstream.h"
 
-#include "core/globals.h"
-#include "core/mainwindowinterface.h"
+#include "core/diagnostics.h"
 #include "core/version.h"
 
 #include <QDebug>
@@ -149,12 +148,9 @@ QString deviceName(const QIODevice *device)
     return file ? file->fileName() : QStringLiteral("history log");
 }
 
-// Shown by the main window when there is one; the diagnostics keep them in any case.
 void showWarning(const QString &title, const QString &text)
 {
-    qWarning().noquote() << title << "-" << text;
-    if (Globals::mainWindow)
-        Globals::mainWindow->showMessage(title, text);
+    warnUser(title, text);
 }
 
 void warnTooNew(const QString &fileName, const QString &version)

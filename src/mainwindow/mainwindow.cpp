@@ -139,13 +139,14 @@ void MainWindow::restoreSettings()
         restoreState(state.toByteArray(), 0);
 }
 
-// Edits of creatures not yet recorded become events first, so that the log holds them.
+// Edits of creatures not yet recorded become events first, so that the log holds them. The log
+// is asked for only then: a log that cannot be written says so when asked.
 void MainWindow::shutdown()
 {
     trackActiveWindow(this);
     if (Globals::encounter) {
         History *history = Globals::history;
-        if (history && history->currentEvent()) {
+        if (history && history->currentEvent() && Globals::encounter->hasPendingEdits()) {
             if (ObjectStream *log = history->logStream(false))
                 Globals::encounter->commitPendingChanges(log);
         }
@@ -160,12 +161,6 @@ void MainWindow::shutdown()
     deleteGlobal(Globals::characterWindow);
     deleteGlobal(Globals::encounters);
     deleteGlobal(Globals::actions);
-}
-
-void MainWindow::appendLog(const QString &text)
-{
-    m_logView->append(text);
-    m_logView->setVisible(true);
 }
 
 void MainWindow::setRoundText(const QString &text)

@@ -63,7 +63,11 @@ public:
     // other side is active and come back, unless the user hid them, when this side is again.
     void trackActiveWindow(QWidget *window);
 
+    // Reporting to the user (mainwindowmessages.cpp).
     void appendLog(const QString &text) override;
+    void showMessage(const QString &title, const QString &text) override;
+    void showStatus(const QString &text) override;
+
     void updateHistoryActions() override;
     void updateEncounterActions() override;
     void updateJumpInAction() override;

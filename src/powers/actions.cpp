@@ -1,9 +1,7 @@
 #include "powers/actions.h"
 
 #include "core/diagnostics.h"
-#include "core/globals.h"
 #include "core/linksafety.h"
-#include "core/mainwindowinterface.h"
 #include "core/textutil.h"
 #include "powers/creaturepower.h"
 #include "powers/keyvalue.h"
@@ -101,12 +99,10 @@ void Actions::save()
 
 void Actions::showWriteFailure(const QString &text, const QString &reason) const
 {
-    if (!Globals::mainWindow)
-        return;
     QString shown = text.arg(m_filePath.toHtmlEscaped());
     if (!reason.isEmpty())
         shown += QStringLiteral("<p>") + reason.toHtmlEscaped();
-    Globals::mainWindow->showMessage(tr("Write Actions Failed"), shown);
+    warnUser(tr("Write Actions Failed"), shown);
 }
 
 CreaturePower *Actions::find(const QString &name)

@@ -3,7 +3,7 @@
 #include <QDialogButtonBox>
 
 // The program's button box: its OK and Cancel texts come from the program's own translation.
-// Standard buttons added after construction keep Qt's texts.
+// Standard buttons added after construction keep Qt's texts until retranslateButtons().
 class DialogButtonBox : public QDialogButtonBox
 {
     Q_OBJECT
@@ -13,6 +13,5 @@ public:
                     QWidget *parent = nullptr);
     explicit DialogButtonBox(QWidget *parent = nullptr);
 
-private:
     void retranslateButtons();
 };

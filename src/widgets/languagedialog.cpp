@@ -132,8 +132,12 @@ void LanguageDialog::run()
 
 void LanguageDialog::onSelectFile()
 {
-    if (m_translation->lastFolder().isEmpty())
-        m_translation->setLastFolder(dataPath(true));
+    if (m_translation->lastFolder().isEmpty()) {
+        const QString shipped = Translation::shippedFolder();
+        m_translation->setLastFolder(!shipped.isEmpty() && QFileInfo(shipped).isDir()
+                                         ? shipped + QDir::separator()
+                                         : dataPath(true));
+    }
     const QString path = QFileDialog::getOpenFileName(
         nullptr, tr("Select Language Translation File"), m_translation->lastFolder(),
         tr("Files (*.ts)"));

@@ -106,8 +106,9 @@ int MessageDialog::execFolderChoice(const QString &okText)
     auto *buttons = new DialogButtonBox;
     QPushButton *select = buttons->addButton(tr("Select Folder..."), QDialogButtonBox::ActionRole);
     QPushButton *ok = buttons->addButton(QDialogButtonBox::Ok);
-    ok->setText(okText);
     buttons->addButton(QDialogButtonBox::Cancel);
+    buttons->retranslateButtons();
+    ok->setText(okText);
     connect(buttons, &QDialogButtonBox::clicked, this, &MessageDialog::onClicked);
     m_grid->addWidget(buttons, 2, 0, 1, 2);
     exec();
@@ -116,6 +117,20 @@ int MessageDialog::execFolderChoice(const QString &okText)
     if (m_clickedButton == ok)
         return 1;
     return 0;
+}
+
+int MessageDialog::execChoice(const QStringList &choices)
+{
+    auto *buttons = new DialogButtonBox;
+    QList<QAbstractButton *> choiceButtons;
+    for (const QString &choice : choices)
+        choiceButtons << buttons->addButton(choice, QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    buttons->retranslateButtons();
+    connect(buttons, &QDialogButtonBox::clicked, this, &MessageDialog::onClicked);
+    m_grid->addWidget(buttons, 2, 0, 1, 2);
+    exec();
+    return int(choiceButtons.indexOf(m_clickedButton));
 }
 
 void MessageDialog::onClicked(QAbstractButton *button)
@@ -172,6 +187,12 @@ int MessageDialog::askFolderChoice(const QString &title, const QString &text, co
 {
     setupContent(AlertIcon, IconSize, title, text);
     return execFolderChoice(okText);
+}
+
+int MessageDialog::askChoice(const QString &title, const QString &text, const QStringList &choices)
+{
+    setupContent(AlertIcon, IconSize, title, text);
+    return execChoice(choices);
 }
 
 bool MessageDialog::confirmAlertOnce(const QString &settingsKey, const QString &title,

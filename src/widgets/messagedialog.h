@@ -3,6 +3,7 @@
 #include "widgets/windowsanddialogs.h"
 
 #include <QDialog>
+#include <QStringList>
 
 class QAbstractButton;
 class QCheckBox;
@@ -30,6 +31,9 @@ public:
     bool confirmAlert(const QString &title, const QString &text, const QString &okText);
     // 2 for "Select Folder...", 1 for OK, 0 for Cancel or a dialog closed otherwise.
     int askFolderChoice(const QString &title, const QString &text, const QString &okText);
+    // A button for each choice, in order, and Cancel: the index of the choice clicked, or -1 for
+    // Cancel or a dialog closed otherwise.
+    int askChoice(const QString &title, const QString &text, const QStringList &choices);
 
     // Messages that the user can switch off; the choice is kept in the settings under the key,
     // which names the caller's window group and the message ("managerWindow/deleteMonster").
@@ -46,6 +50,7 @@ public:
     void execOkDontShow(bool *dontShowAgain);
     bool execOkCancelText(const QString &okText, bool *dontShowAgain);
     int execFolderChoice(const QString &okText);
+    int execChoice(const QStringList &choices);
 
 public slots:
     void onClicked(QAbstractButton *button);

@@ -1,9 +1,12 @@
 #include "core/diagnostics.h"
 
 #include "core/globals.h"
-#include "core/mainwindowinterface.h"
+#include "core/version.h"
+
+#include "../support/recordingmainwindow.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -14,24 +17,16 @@
 
 namespace {
 
-class FakeMainWindow : public MainWindowInterface
+// Shows its log lines on standard output, where the test reads what a child process logged.
+class EchoingMainWindow : public RecordingMainWindow
 {
 public:
-    explicit FakeMainWindow(bool echo = false) : m_echo(echo) {}
-
     void appendLog(const QString &text) override
     {
-        lines.append(text);
-        if (m_echo) {
-            std::fputs(qPrintable(text + u'\n'), stdout);
-            std::fflush(stdout);
-        }
+        RecordingMainWindow::appendLog(text);
+        std::fputs(qPrintable(text + u'\n'), stdout);
+        std::fflush(stdout);
     }
-
-    QStringList lines;
-
-private:
-    bool m_echo;
 };
 
 // Puts the test framework's message handler back when the test is done with its own.
@@ -54,6 +49,8 @@ private:
     QtMessageHandler m_previous;
 };
 
+// The lines of the log file without their time stamps; a line without a stamp of the last few
+// minutes is marked "unstamped: ".
 QStringList logLines(const QString &folder)
 {
     QFile file(QDir(folder).filePath(QStringLiteral("skmh.log")));
@@ -62,6 +59,14 @@ QStringList logLines(const QString &folder)
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     if (lines.last().isEmpty())
         lines.removeLast();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (QString &line : lines) {
+        const QDateTime stamp = QDateTime::fromString(line.left(19), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        if (stamp.isValid() && qAbs(stamp.secsTo(now)) < 300 && line.mid(19, 1) == u" ")
+            line.remove(0, 20);
+        else
+            line.prepend(QStringLiteral("unstamped: "));
+    }
     return lines;
 }
 
@@ -71,7 +76,7 @@ const char FatalOption[] = "--fatal";
 int dieWithFatalMessage(const char *handler, const char *folder)
 {
     setLogFileFolder(QString::fromLocal8Bit(folder));
-    static FakeMainWindow window(true);
+    static EchoingMainWindow window;
     if (qstrcmp(handler, "window") == 0) {
         Globals::mainWindow = &window;
         installLogWindowHandler();
@@ -94,6 +99,8 @@ private slots:
     void windowHandlerShowsMessagesInLogView();
     void fatalMessageEndsProgram_data();
     void fatalMessageEndsProgram();
+    void startMarkerAndProgressLines();
+    void userWarningReachesWindowAndLog();
 };
 
 void TestDiagnostics::fileHandlerPrefixesLines()
@@ -119,7 +126,7 @@ void TestDiagnostics::fileHandlerPrefixesLines()
         qWarning().noquote() << QStringLiteral("Grüße ✓");
     }
     QCOMPARE(logLines(folder.path()),
-             QStringList({QStringLiteral("line of an earlier run"), QStringLiteral("plain 1"),
+             QStringList({QStringLiteral("unstamped: line of an earlier run"), QStringLiteral("plain 1"),
                           QStringLiteral("for information"), QStringLiteral("Warning: careful"),
                           QStringLiteral("Critical: broken"), QStringLiteral("Warning: Grüße ✓")}));
 }
@@ -145,7 +152,7 @@ void TestDiagnostics::windowHandlerShowsMessagesInLogView()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     setLogFileFolder(folder.path());
-    FakeMainWindow window;
+    RecordingMainWindow window;
     {
         HandlerGuard guard;
         Globals::mainWindow = &window;
@@ -154,33 +161,33 @@ void TestDiagnostics::windowHandlerShowsMessagesInLogView()
         qInfo("for information");
         qWarning("careful");
         qCritical("broken");
-        QVERIFY(logLines(folder.path()).isEmpty());
 
         Globals::mainWindow = nullptr;
         qWarning("after the window");
     }
-    QCOMPARE(window.lines,
+    QCOMPARE(window.logLines,
              QStringList({QStringLiteral("DEBUG: rolled 17"), QStringLiteral("DEBUG: for information"),
                           QStringLiteral("WARNING: careful"), QStringLiteral("CRITICAL: broken")}));
-    QCOMPARE(logLines(folder.path()), QStringList{QStringLiteral("Warning: after the window")});
+    QCOMPARE(logLines(folder.path()),
+             QStringList({QStringLiteral("rolled 17"), QStringLiteral("for information"),
+                          QStringLiteral("Warning: careful"), QStringLiteral("Critical: broken"),
+                          QStringLiteral("Warning: after the window")}));
 }
 
 void TestDiagnostics::fatalMessageEndsProgram_data()
 {
     QTest::addColumn<QString>("handler");
-    QTest::addColumn<QString>("fileLine");
     QTest::addColumn<QString>("windowLine");
 
-    QTest::newRow("log file") << QStringLiteral("file") << QStringLiteral("Fatal: giving up")
-                              << QString();
-    QTest::newRow("log window") << QStringLiteral("window") << QString()
-                                << QStringLiteral("FATAL: giving up");
+    QTest::newRow("log file") << QStringLiteral("file") << QString();
+    QTest::newRow("log window") << QStringLiteral("window") << QStringLiteral("FATAL: giving up");
 }
 
+// The line reaches the log file and standard error too: a program that cannot start has no
+// window to read it in.
 void TestDiagnostics::fatalMessageEndsProgram()
 {
     QFETCH(QString, handler);
-    QFETCH(QString, fileLine);
     QFETCH(QString, windowLine);
 
     QTemporaryDir folder;
@@ -191,10 +198,53 @@ void TestDiagnostics::fatalMessageEndsProgram()
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-    const QStringList fileLines = logLines(folder.path());
-    QCOMPARE(fileLines, fileLine.isEmpty() ? QStringList() : QStringList{fileLine});
+    QCOMPARE(logLines(folder.path()), QStringList{QStringLiteral("Fatal: giving up")});
     const QString shown = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
     QCOMPARE(shown, windowLine);
+    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("Fatal: giving up")), qPrintable(errors));
+}
+
+// Each start leaves one marker line, so that the lines of one run can be told from another's.
+void TestDiagnostics::startMarkerAndProgressLines()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    setLogFileFolder(folder.path());
+    {
+        HandlerGuard guard;
+        installLogFileHandler();
+        markLogStart();
+        writeLogLine(QStringLiteral("Loaded 3 monsters."));
+        qWarning("careful");
+        markLogStart();
+    }
+    const QString marker = QStringLiteral("==== Skelmarch started: %1 ====").arg(versionText());
+    QCOMPARE(logLines(folder.path()),
+             QStringList({marker, QStringLiteral("Loaded 3 monsters."),
+                          QStringLiteral("Warning: careful"), marker}));
+}
+
+// A failure the user must hear of reaches the window's message box and the log; without a
+// window, the log alone.
+void TestDiagnostics::userWarningReachesWindowAndLog()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    setLogFileFolder(folder.path());
+    RecordingMainWindow window;
+    {
+        HandlerGuard guard;
+        installLogWindowHandler();
+        warnUser(QStringLiteral("Cannot Open"), QStringLiteral("Without a window"));
+        Globals::mainWindow = &window;
+        warnUser(QStringLiteral("Cannot Write"), QStringLiteral("<b>x</b> is full"));
+    }
+    QCOMPARE(window.messages, QStringList{QStringLiteral("Cannot Write")});
+    QCOMPARE(window.texts, QStringList{QStringLiteral("<b>x</b> is full")});
+    QCOMPARE(logLines(folder.path()),
+             QStringList({QStringLiteral("Warning: Cannot Open - Without a window"),
+                          QStringLiteral("Warning: Cannot Write - <b>x</b> is full")}));
 }
 
 int main(int argc, char **argv)

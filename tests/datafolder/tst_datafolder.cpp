@@ -3,6 +3,7 @@
 #include "datafiles/datapaths.h"
 #include "datafiles/loadprogress.h"
 #include "datafolder/datafolder.h"
+#include "datafolder/datafolderquestions.h"
 #include "players/playerswindow.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
@@ -19,6 +20,8 @@
 #include "widgets/messagedialog.h"
 
 #include "../datafiles/filetree.h"
+#include "../support/modaldriver.h"
+#include "../support/scriptedquestions.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -37,65 +40,6 @@
 namespace {
 
 const QString DataFolderName = QStringLiteral("Skelmarch Data");
-
-// Answers every modal dialog that comes up, as a user would, and notes its title and text.
-class ModalDriver : public QObject
-{
-public:
-    using Answer = std::function<void(QWidget *dialog)>;
-
-    explicit ModalDriver(const Answer &answer = clickOk) : m_answer(answer)
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
-        m_timer.start(10);
-    }
-
-    static void clickOk(QWidget *dialog) { click(dialog, QDialogButtonBox::Ok); }
-    static void clickCancel(QWidget *dialog) { click(dialog, QDialogButtonBox::Cancel); }
-
-    static void click(QWidget *dialog, QDialogButtonBox::StandardButton which)
-    {
-        if (auto *fileDialog = qobject_cast<QFileDialog *>(dialog)) {
-            fileDialog->reject();
-            return;
-        }
-        QPushButton *button = dialog->findChild<QDialogButtonBox *>()->button(which);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    static QString buttonText(QWidget *dialog, QDialogButtonBox::StandardButton which)
-    {
-        return dialog->findChild<QDialogButtonBox *>()->button(which)->text();
-    }
-
-    static QString messageText(QWidget *dialog)
-    {
-        QStringList texts;
-        const auto labels = dialog->findChildren<QLabel *>();
-        for (const QLabel *label : labels)
-            texts << label->text();
-        return texts.join(QLatin1Char('\n'));
-    }
-
-    QStringList titles;
-    QStringList texts;
-
-private:
-    void poll()
-    {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible() || dialog == m_answered)
-            return;
-        m_answered = dialog;
-        titles << dialog->windowTitle();
-        texts << messageText(dialog);
-        m_answer(dialog);
-    }
-
-    Answer m_answer;
-    QTimer m_timer;
-    QPointer<QWidget> m_answered;
-};
 
 // A load display that answers the libraries' folder questions itself.
 class FakeProgress : public LoadProgress
@@ -186,6 +130,8 @@ private slots:
     void loaderCanAskForAnotherFolder_data();
     void loaderCanAskForAnotherFolder();
     void selectDataLocationCancelled();
+    void missingFolderQuestion_data();
+    void missingFolderQuestion();
 
 private:
     QString home() const { return QDir::homePath(); }
@@ -285,8 +231,11 @@ void TestDataFolder::findDataFolder()
     for (const QString &name : incomplete)
         makeDataFolder(place(name), {"Characters", "Monsters", "Portraits"});
 
+    // A stored folder without sub-folders is missing: the user asks for the default one.
+    ScriptedQuestions questions({MissingFolderAnswer::UseDefault});
     ModalDriver driver;
-    ::findDataFolder();
+    ::findDataFolder(questions);
+    QCOMPARE(questions.asked.size(), storedSubfolders.isEmpty() ? 1 : 0);
     QCOMPARE(dataPath(), place(expected));
     QCOMPARE(dataFolderDisplayName(), placeDisplayText(expected));
     QCOMPARE(settings.value(QStringLiteral("dataDir/path")).toString(), place(expected));
@@ -305,8 +254,10 @@ void TestDataFolder::firstRunCopiesDemoData()
     writeFile(outside.filePath(QStringLiteral("private.txt")), "not demo data");
     QVERIFY(QFile::link(outside.path(), demo + QStringLiteral("/Portraits/outside")));
 
+    ScriptedQuestions questions;
     ModalDriver driver;
-    ::findDataFolder();
+    ::findDataFolder(questions);
+    QVERIFY(questions.asked.isEmpty());
     const QString copy = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
         + QLatin1Char('/') + DataFolderName;
     QCOMPARE(dataPath(), copy);
@@ -316,8 +267,9 @@ void TestDataFolder::firstRunCopiesDemoData()
 
 void TestDataFolder::firstRunWithoutDemoDataSetsNoFolder()
 {
+    ScriptedQuestions questions;
     ModalDriver driver;
-    ::findDataFolder();
+    ::findDataFolder(questions);
     QTest::qWait(50);
     QVERIFY(dataPath().isEmpty());
     QVERIFY(driver.titles.isEmpty());
@@ -599,6 +551,35 @@ void TestDataFolder::selectDataLocationCancelled()
     QCOMPARE(driver.titles, QStringList{"Select Skelmarch Data Folder"});
     QVERIFY(dataPath().isEmpty());
     QVERIFY(Globals::playersWindow->isTracking());
+}
+
+void TestDataFolder::missingFolderQuestion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<MissingFolderAnswer>("answer");
+    QTest::newRow("look again") << "Look Again" << MissingFolderAnswer::LookAgain;
+    QTest::newRow("choose another") << "Choose Another..." << MissingFolderAnswer::ChooseAnother;
+    QTest::newRow("use default") << "Use Default" << MissingFolderAnswer::UseDefault;
+    QTest::newRow("cancel") << "Cancel" << MissingFolderAnswer::GoOnWithout;
+    QTest::newRow("closed") << "" << MissingFolderAnswer::GoOnWithout;
+}
+
+void TestDataFolder::missingFolderQuestion()
+{
+    QFETCH(QString, button);
+    QFETCH(MissingFolderAnswer, answer);
+
+    ModalDriver driver([&button](QWidget *dialog) {
+        if (button.isEmpty())
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            ModalDriver::clickText(dialog, button);
+    });
+    DataFolderDialogs dialogs;
+    QCOMPARE(dialogs.askMissingFolder(QStringLiteral("/media/usb/<Campaign>")), answer);
+    QCOMPARE(driver.titles, QStringList{"Data Folder Not Found"});
+    QVERIFY2(driver.texts.constFirst().contains(QStringLiteral("/media/usb/&lt;Campaign&gt;")),
+             qPrintable(driver.texts.constFirst()));
 }
 
 int main(int argc, char **argv)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/globals.h"
-#include "core/mainwindowinterface.h"
 #include "datafiles/datapaths.h"
 #include "history/damageevent.h"
 #include "history/event.h"
@@ -16,6 +15,8 @@
 #include "model/monsters.h"
 #include "powers/creaturepower.h"
 
+#include "../support/recordingmainwindow.h"
+
 #include <QFile>
 #include <QtGlobal>
 #include <QStringList>
@@ -24,24 +25,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-
-// Records what the history asks of the main window.
-class RecordingMainWindow : public MainWindowInterface
-{
-public:
-    void showMessage(const QString &title, const QString &) override { messages << title; }
-    void updateHistoryActions() override { ++historyActionUpdates; }
-    void setInitiativeListFrozen(bool on) override
-    {
-        calls << (on ? QStringLiteral("freeze") : QStringLiteral("unfreeze"));
-    }
-    void suspendDisplays() override { calls << QStringLiteral("suspend"); }
-    void resumeDisplays() override { calls << QStringLiteral("resume"); }
-
-    QStringList messages;
-    QStringList calls;
-    int historyActionUpdates = 0;
-};
 
 // The history goes first: the effects its events own leave their creatures as they go.
 inline void deleteGlobals()

@@ -1,5 +1,9 @@
 #include "logstream/objectstream.h"
 
+#include "core/globals.h"
+
+#include "../support/recordingmainwindow.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -489,8 +493,12 @@ void TestObjectStream::headerVersionCheck()
                                     .arg(QRegularExpression::escape(logPath()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(pattern));
     }
+    RecordingMainWindow window;
+    Globals::mainWindow = &window;
     auto stream = openStream(logPath());
     QCOMPARE(stream->openHeader(quiet), accepted);
+    Globals::mainWindow = nullptr;
+    QCOMPARE(window.messages, !accepted && !quiet ? QStringList{"History File too New"} : QStringList());
     if (accepted) {
         QCOMPARE(stream->position(), qint64(header.size()));
         QCOMPARE(stream->created(), QStringLiteral("2014-03-03-07-05-09"));

@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -141,6 +142,38 @@ private slots:
         FightWindow fight;
         QSignalSpy ticks(SwitchBoard::instance(), &SwitchBoard::doRefreshTimer);
         QVERIFY(ticks.wait(2000));
+    }
+
+    // What the core reports reaches the user: a message box, the status bar, the log view.
+    void reportingHooksReachTheUser()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        QString shown;
+        DialogDriver driver([&shown](MessageDialog *dialog) {
+            shown = dialog->windowTitle();
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                shown += QLatin1Char(':') + label->text();
+            DialogDriver::give(dialog, Answer::Ok);
+        });
+        window.showMessage(QStringLiteral("Cannot Write History File"),
+                           QStringLiteral("Unable to write to <b>history.log</b>"));
+        QVERIFY2(shown.startsWith(QStringLiteral("Cannot Write History File:")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("<b>history.log</b>")), qPrintable(shown));
+
+        window.showStatus(QStringLiteral("Loaded 3 monsters."));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Loaded 3 monsters."));
+
+        window.appendLog(QStringLiteral("WARNING: careful"));
+        QTextEdit *log = nullptr;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *widget : windows) {
+            if (widget->windowTitle() == u"Log")
+                log = qobject_cast<QTextEdit *>(widget);
+        }
+        QVERIFY(log);
+        QVERIFY(log->isVisible());
+        QCOMPARE(log->toPlainText(), QStringLiteral("WARNING: careful"));
     }
 
     void cancelReachesTheSwitchBoard()

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/globals.h"
-#include "core/mainwindowinterface.h"
 #include "logstream/objectstream.h"
 #include "model/characters.h"
 #include "model/creature.h"
 #include "model/encounter.h"
 #include "model/monsters.h"
+
+#include "../support/recordingmainwindow.h"
 
 #include <QFile>
 #include <QStringList>
@@ -15,22 +16,15 @@
 #include <memory>
 
 // Records what the model asks of the main window.
-class FakeMainWindow : public MainWindowInterface
+class FakeMainWindow : public RecordingMainWindow
 {
 public:
-    void appendLog(const QString &) override {}
-    void updateHistoryActions() override {}
     void updateEncounterActions() override { calls << QStringLiteral("encounterActions"); }
     void updateJumpInAction() override { calls << QStringLiteral("jumpIn"); }
     void updateSelectionActions() override { calls << QStringLiteral("selectionActions"); }
     void setRoundText(const QString &text) override { roundText = text; }
     void setEncounterText(const QString &text) override { encounterText = text; }
-    void setInitiativeListFrozen(bool) override {}
-    void suspendDisplays() override {}
-    void resumeDisplays() override {}
-    bool hasFlatDialog() const override { return false; }
 
-    QStringList calls;
     QString roundText;
     QString encounterText;
 };

@@ -1,8 +1,9 @@
 #include "core/globals.h"
-#include "core/mainwindowinterface.h"
 #include "powers/actions.h"
 #include "powers/creaturepower.h"
 #include "powers/powerstep.h"
+
+#include "../support/recordingmainwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,17 +14,6 @@
 #include <memory>
 
 namespace {
-
-class MessageRecorder : public MainWindowInterface
-{
-public:
-    void showMessage(const QString &title, const QString &text) override
-    {
-        messages << title + QLatin1Char('|') + text;
-    }
-
-    QStringList messages;
-};
 
 constexpr int Standard = 5;
 constexpr int Minor = 7;
@@ -71,14 +61,14 @@ private:
     void writeFile(const QByteArray &text) const;
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    MessageRecorder m_window;
+    RecordingMainWindow m_window;
 };
 
 void TestActions::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    m_window.messages.clear();
+    m_window = RecordingMainWindow();
     Globals::mainWindow = &m_window;
 }
 
@@ -261,8 +251,8 @@ void TestActions::writeFailureIsReported()
     actions.store(QString(), action(QStringLiteral("Net"), Minor));
     QCOMPARE(names(actions), QStringList{"Net"});
     const QString path = (folder + QDir::separator() + "actions.txt").toHtmlEscaped();
-    QCOMPARE(m_window.messages.size(), 1);
-    QVERIFY(m_window.messages.first().startsWith("Write Actions Failed|Unable to open file: " + path));
+    QCOMPARE(m_window.messages, QStringList{"Write Actions Failed"});
+    QVERIFY(m_window.texts.constFirst().startsWith("Unable to open file: " + path));
     m_window.messages.clear();
 }
 
@@ -276,8 +266,8 @@ void TestActions::linkedFileIsNotWrittenThrough()
     actions.load(m_folder->path());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not write through"));
     actions.store(QString(), action(QStringLiteral("Net"), Minor));
-    QCOMPARE(m_window.messages.size(), 1);
-    QVERIFY(m_window.messages.first().contains("does not write through links"));
+    QCOMPARE(m_window.messages, QStringList{"Write Actions Failed"});
+    QVERIFY(m_window.texts.constFirst().contains("does not write through links"));
     QVERIFY(!QFile::exists(target));
     m_window.messages.clear();
 }

@@ -1,3 +1,4 @@
+#include "core/paths.h"
 #include "core/translation.h"
 #include "widgets/languagedialog.h"
 
@@ -7,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -186,6 +188,7 @@ private slots:
     void importsChosenFile();
     void refusedChoiceKeepsFormerChoice();
     void refusesCurrentFileWithBrokenName();
+    void chooserOffersShippedTranslations();
 };
 
 void TestLanguageDialog::revertsInstalledTranslation()
@@ -286,6 +289,33 @@ void TestLanguageDialog::refusesCurrentFileWithBrokenName()
 
     QCOMPARE(script.titles(), QStringList("Translation Error"));
     QVERIFY2(message.contains("Invalid language file name"), qPrintable(message));
+}
+
+// The language files that come with the program lie in the installation folder's "translations"
+// folder, where the chooser opens first; the program does not take them as the user's choice.
+void TestLanguageDialog::chooserOffersShippedTranslations()
+{
+    const QString shipped = Translation::shippedFolder();
+    QVERIFY(!QFileInfo::exists(shipped));
+    QVERIFY(QDir().mkpath(shipped));
+    writeFile(QDir(shipped).filePath(German));
+    Translation translation(installFolder(), MissingCompiler);
+    QString current;
+    QString error;
+    QVERIFY(translation.restoreCurrent(current, error));
+
+    QString offered;
+    ModalScript script({clickInLanguageDialog("Select Language File..."),
+                        {"QFileDialog",
+                         [&offered](QWidget *dialog) {
+                             offered = static_cast<QFileDialog *>(dialog)->directory().absolutePath();
+                             static_cast<QDialog *>(dialog)->reject();
+                         }},
+                        clickInLanguageDialog("Cancel")});
+    LanguageDialog(&translation).run();
+    QDir(shipped).removeRecursively();
+    QCOMPARE(current, QString());
+    QCOMPARE(offered, QDir(shipped).absolutePath());
 }
 
 QTEST_MAIN(TestLanguageDialog)

@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class Operation { ExecOk, Confirm, ConfirmInfo, ConfirmAlert, AskFolderChoice, FreeAskFolderChoice };
+enum class Operation { ExecOk, Confirm, ConfirmInfo, ConfirmAlert, AskFolderChoice, FreeAskFolderChoice, AskChoice };
 
 int run(Operation operation)
 {
@@ -42,6 +42,8 @@ int run(Operation operation)
         return dialog.askFolderChoice("Folder", "Where?", "Create");
     case Operation::FreeAskFolderChoice:
         return askFolderChoice("Folder", "Where?", "Create");
+    case Operation::AskChoice:
+        return dialog.askChoice("Drive", "Where?", {"Look Again", "Use Default"});
     }
     return -1;
 }
@@ -91,6 +93,7 @@ private slots:
     void resultCodes_data();
     void resultCodes();
     void okButtonReadsGivenText();
+    void choiceGivesItsIndex();
     void content();
     void confirmOnceRemembersOnlyConsent_data();
     void confirmOnceRemembersOnlyConsent();
@@ -145,6 +148,9 @@ void TestMessageDialog::resultCodes_data()
         QTest::addRow("%s: Escape", name.constData()) << operation << Answer::Escape << 0;
         QTest::addRow("%s: closed", name.constData()) << operation << Answer::Close << 0;
     }
+    QTest::newRow("choice: Cancel") << Operation::AskChoice << Answer::Cancel << -1;
+    QTest::newRow("choice: Escape") << Operation::AskChoice << Answer::Escape << -1;
+    QTest::newRow("choice: closed") << Operation::AskChoice << Answer::Close << -1;
 }
 
 void TestMessageDialog::resultCodes()
@@ -170,6 +176,17 @@ void TestMessageDialog::okButtonReadsGivenText()
         DialogDriver::give(dialog, Answer::Ok);
     });
     QCOMPARE(run(Operation::AskFolderChoice), 1);
+}
+
+void TestMessageDialog::choiceGivesItsIndex()
+{
+    const QStringList choices{"Look Again", "Use Default"};
+    for (int i = 0; i < choices.size(); ++i) {
+        DialogDriver driver([&choices, i](MessageDialog *dialog) {
+            QTest::mouseClick(DialogDriver::button(dialog, choices.at(i)), Qt::LeftButton);
+        });
+        QCOMPARE(run(Operation::AskChoice), i);
+    }
 }
 
 void TestMessageDialog::content()
@@ -310,6 +327,22 @@ void TestMessageDialog::buttonTextsComeFromTranslation()
     QCoreApplication::removeTranslator(&german);
     QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), QStringLiteral("Jawohl"));
     QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+
+    // Buttons added to a box after it was made are translated too; a given OK text stays.
+    for (const Operation operation : {Operation::AskFolderChoice, Operation::AskChoice}) {
+        QStringList texts;
+        DialogDriver driver([&texts](MessageDialog *dialog) {
+            const auto buttons = dialog->findChild<QDialogButtonBox *>()->buttons();
+            for (const QAbstractButton *button : buttons)
+                texts << button->text();
+            DialogDriver::give(dialog, Answer::Cancel);
+        });
+        QCoreApplication::installTranslator(&german);
+        run(operation);
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY2(texts.contains(QStringLiteral("Abbrechen")), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.contains(QStringLiteral("Jawohl")), qPrintable(texts.join(u'|')));
+    }
 }
 
 QTEST_MAIN(TestMessageDialog)
