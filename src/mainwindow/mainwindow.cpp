@@ -119,6 +119,14 @@ void MainWindow::connectInitiativeList()
     connect(m_initiativeList, &MainInitiativeList::doFocusHPBox, this, &MainWindow::focusHPBox);
     connect(m_initiativeList, &MainInitiativeList::doShowSelectionHelp, this,
             &MainWindow::showSelectionHelp);
+    connect(m_initiativeList, &MainInitiativeList::doRemoveCreature, this,
+            &MainWindow::removeCreature);
+    connect(m_initiativeList, &MainInitiativeList::doRemoveSelectedCreatures, this,
+            &MainWindow::removeSelectedCreatures);
+    connect(m_initiativeList, &MainInitiativeList::doAdjustInitiative, this,
+            &MainWindow::adjustInitiative);
+    connect(m_initiativeList, &MainInitiativeList::doSetAliasesShown, this,
+            &MainWindow::setAliasesShown);
     connect(Globals::playersWindow, &PlayersWindow::doHidden, this,
             &MainWindow::updatePlayerWindowAction);
 }

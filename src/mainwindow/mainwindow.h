@@ -34,8 +34,9 @@ class TurnQuestions;
 // flat-dialog host, windows and docks), mainwindowlayout.cpp (central area, tool bars, status
 // bar, docks), creaturedocks.cpp (the creature panels in their docks and what they ask of the
 // window), commandactions.cpp (the actions and menus), commandstates.cpp (which action is
-// enabled when), historycommands.cpp, programcommands.cpp and fightcommands.cpp (the commands
-// themselves; the fight's are handed to the turn flow and the HP box's health commands).
+// enabled when), historycommands.cpp, programcommands.cpp, fightcommands.cpp and
+// encountercommands.cpp (the commands themselves; the fight's are handed to the turn flow and the
+// HP box's health commands).
 class MainWindow : public QMainWindow, public MainWindowInterface, public CreaturePanelHost
 {
     Q_OBJECT
@@ -117,6 +118,23 @@ public slots:
     // encounter's current creature again.
     void showCreatureAtWork(Creature *creature);
 
+    // The encounter's commands (encountercommands.cpp).
+    void onStartStopEncounter();
+    void onDelay();
+    void onReady();
+    void onJumpIn();
+    void onUpInitiative();
+    void onDownInitiative();
+    void adjustInitiative(int offset);
+    void onRemoveCreatures();
+    void removeSelectedCreatures();
+    void removeCreature(Creature *creature);
+    // The current creature, when listed, leaves after the turn has passed on.
+    void removeCreatures(QList<Creature *> creatures);
+    void onShowAndHide();
+    void onStepBack();
+    void onStepForward();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The window closes, and the program ends, only when no library work is left unsaved.
@@ -145,6 +163,7 @@ private:
     // is still to come stays disabled.
     void setCommandEnabled(Command command, bool enabled);
     void setHideShowForm(bool hidden);
+    void stopEncounter();
 
     CommandActions m_actions;
     QTimer m_refreshTimer;

@@ -423,8 +423,7 @@ private slots:
             QCOMPARE(window.action(Command::NextTurn)->isEnabled(), running && !dialogOpen);
             QCOMPARE(window.action(Command::ShortRest)->isEnabled(), stage == 1 && !dialogOpen);
             QCOMPARE(window.action(Command::ExtendedRest)->isEnabled(), stage == 1 && !dialogOpen);
-            // Still to come: never enabled.
-            QVERIFY(!startStop->isEnabled());
+            QCOMPARE(startStop->isEnabled(), running && !dialogOpen);
         };
         check(false);
         withFlatDialog([&] { check(true); });

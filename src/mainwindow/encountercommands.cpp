@@ -1,0 +1,166 @@
+// The encounter's commands: stopping it, who waits and who jumps in, the order of initiative,
+// who is in the fight and what the players see of them, and the steps through the history.
+
+#include "mainwindow/mainwindow.h"
+
+#include "core/globals.h"
+#include "history/history.h"
+#include "history/recordevent.h"
+#include "history/rosterevents.h"
+#include "history/turnevents.h"
+#include "initiative/jumpindialog.h"
+#include "model/creature.h"
+#include "model/encounter.h"
+
+void MainWindow::onStartStopEncounter()
+{
+    if (Globals::encounter->isRunning())
+        stopEncounter();
+}
+
+// Effects with a duration end with the fight, and the monsters leave it; the characters stay.
+void MainWindow::stopEncounter()
+{
+    const CreatureList order = Globals::encounter->creatureList();
+    for (int i = 0; i < order.count(); ++i)
+        order.at(i)->endOfEncounter();
+    if (!recordEvent([](ObjectStream *log) { return new StopEncounterEvent(log, false); }))
+        return;
+    const QList<Creature *> monsters = Globals::encounter->monsters();
+    if (!monsters.isEmpty())
+        recordEvent([&monsters](ObjectStream *log) { return new RemoveCreaturesEvent(monsters, log); });
+}
+
+// A delaying creature ends only the effects good for it and makes no saving throws.
+void MainWindow::onDelay()
+{
+    Creature *current = Globals::encounter->currentCreature();
+    if (!current
+        || !recordEvent([current](ObjectStream *log) { return new DelayEvent(current, log); }))
+        return;
+    if (endTurn(true, false))
+        advanceTurn();
+}
+
+void MainWindow::onReady()
+{
+    Creature *current = Globals::encounter->currentCreature();
+    if (!current
+        || !recordEvent([current](ObjectStream *log) { return new ReadyEvent(current, log); }))
+        return;
+    if (endTurn(false, false))
+        advanceTurn();
+}
+
+// A delaying creature takes its turn after the current creature's turn has ended; a readied one
+// acts just before the current creature, whose turn goes on.
+void MainWindow::onJumpIn()
+{
+    QList<Creature *> delayed;
+    QList<Creature *> readied;
+    const CreatureList order = Globals::encounter->creatureList();
+    for (int i = 0; i < order.count(); ++i) {
+        Creature *creature = order.at(i);
+        if (creature->state().delayed)
+            delayed << creature;
+        else if (creature->state().readied)
+            readied << creature;
+    }
+    Creature *chosen = nullptr;
+    if (delayed.count() + readied.count() == 1) {
+        chosen = delayed.isEmpty() ? readied.first() : delayed.first();
+    } else if (!delayed.isEmpty() || !readied.isEmpty()) {
+        JumpInDialog dialog(delayed, readied);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selectedCreature();
+    }
+    if (!chosen)
+        return;
+    if (!delayed.contains(chosen)) {
+        recordEvent([chosen](ObjectStream *log) { return new EndReadyEvent(chosen, log); });
+        return;
+    }
+    if (endTurn(false, false))
+        recordEvent([chosen](ObjectStream *log) { return new JumpInEvent(chosen, log); });
+}
+
+void MainWindow::onUpInitiative()
+{
+    adjustInitiative(-1);
+}
+
+void MainWindow::onDownInitiative()
+{
+    adjustInitiative(1);
+}
+
+// Each selected creature moves by the offset, wrapping round the ends of the order.
+void MainWindow::adjustInitiative(int offset)
+{
+    const QList<Creature *> selection = Globals::encounter->selection();
+    if (selection.isEmpty())
+        return;
+    recordEvent([&selection, offset](ObjectStream *log) {
+        return new AdjustInitiativeEvent(selection, offset, log);
+    });
+}
+
+void MainWindow::onRemoveCreatures()
+{
+    removeSelectedCreatures();
+}
+
+void MainWindow::removeSelectedCreatures()
+{
+    removeCreatures(Globals::encounter->selection());
+}
+
+void MainWindow::removeCreature(Creature *creature)
+{
+    removeCreatures({creature});
+}
+
+// The current creature leaves last, once the turn has passed to the next one; when every
+// creature leaves, no turn passes.
+void MainWindow::removeCreatures(QList<Creature *> creatures)
+{
+    if (creatures.isEmpty() || !Globals::history->logStream(false))
+        return;
+    const Encounter *encounter = Globals::encounter;
+    Creature *current = encounter->currentCreature();
+    const bool passTurn = current && creatures.count() < encounter->creatureList().count()
+        && creatures.contains(current);
+    if (passTurn)
+        creatures.removeAll(current);
+    if (!creatures.isEmpty()
+        && !recordEvent([&creatures](ObjectStream *log) {
+               return new RemoveCreaturesEvent(creatures, log);
+           }))
+        return;
+    if (!passTurn)
+        return;
+    advanceTurn();
+    recordEvent([current](ObjectStream *log) { return new RemoveCurrentEvent(current, log); });
+}
+
+// Each creature flips on its own, so a mixed selection stays mixed.
+void MainWindow::onShowAndHide()
+{
+    const QList<Creature *> selection = Globals::encounter->selection();
+    for (Creature *creature : selection) {
+        const bool hide = !creature->hidden();
+        if (!recordEvent(
+                [creature, hide](ObjectStream *log) { return new ShowHideEvent(creature, hide, log); }))
+            return;
+    }
+}
+
+void MainWindow::onStepBack()
+{
+    Globals::history->stepBack();
+}
+
+void MainWindow::onStepForward()
+{
+    Globals::history->stepForward(false);
+}

@@ -1,0 +1,372 @@
+#include "../turnflow/turnflowsupport.h"
+#include "../widgets/menudriver.h"
+
+#include "history/creaturesetevents.h"
+#include "history/rosterevents.h"
+#include "history/turnevents.h"
+#include "initiative/initiativelist.h"
+#include "initiative/initiativemodel.h"
+#include "initiative/jumpindialog.h"
+#include "mainwindow/mainwindow.h"
+#include "model/creaturenames.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList Names{"Brannoc", "Goblin Cutter (1)", "Ysolde", "Goblin Cutter (2)",
+                        "Orc Raider (1)"};
+
+// The characters and monster templates of the data folder, as each start of the program finds
+// them.
+void openLibraries()
+{
+    Combat::addCharacter(QStringLiteral("Brannoc"), 40, 8, 2);
+    Combat::addCharacter(QStringLiteral("Ysolde"), 30, 6, 1);
+    for (const auto &[group, maxHitPoints] :
+         {std::pair{QStringLiteral("Goblin Cutter"), 20}, std::pair{QStringLiteral("Orc Raider"), 45}}) {
+        auto *monster = new Creature;
+        CreatureData data;
+        data.group = group;
+        data.maxHitPoints = maxHitPoints;
+        data.initiativeBonus = 1;
+        monster->setData(data);
+        Globals::monsters->add(monster);
+    }
+}
+
+Creature *creature(const QString &displayName)
+{
+    return findCreatureByName(displayName, false);
+}
+
+// A running fight at the main window: Brannoc, Goblin Cutter (1), Ysolde, Goblin Cutter (2)
+// and Orc Raider (1) in this order, Brannoc's turn in round one.
+class Fight
+{
+public:
+    Fight()
+    {
+        setDataPath(m_folder.path());
+        window = std::make_unique<MainWindow>();
+        openLibraries();
+        QList<Creature *> monsters;
+        for (const auto &[group, id] : {std::pair{QStringLiteral("Goblin Cutter"), "1"},
+                                        std::pair{QStringLiteral("Goblin Cutter"), "2"},
+                                        std::pair{QStringLiteral("Orc Raider"), "1"}}) {
+            QString name = group;
+            monsters << Globals::monsters->findOrCreate(name, QString::fromLatin1(id), true);
+            monsters.last()->reset(false, false);
+        }
+        recordEvent([](ObjectStream *log) {
+            return new SetPartyEvent(listOf({creature("Brannoc"), creature("Ysolde")}), false, {},
+                                     log);
+        });
+        recordEvent([&monsters](ObjectStream *log) {
+            return new AddMonsterEvent(listOf(monsters), false, {}, log);
+        });
+        recordEvent([](ObjectStream *log) {
+            return new StartEncounterEvent({{"Brannoc", 20, 1}, {"Ysolde", 15, 2}},
+                                           {{"Goblin Cutter (1)", 18, 3}, {"Goblin Cutter (2)", 12, 4},
+                                            {"Orc Raider (1)", 9, 5}},
+                                           log);
+        });
+    }
+
+    ~Fight()
+    {
+        window->shutdown();
+        window.reset();
+        setDataPath(QString());
+    }
+
+    Fight(const Fight &) = delete;
+    Fight &operator=(const Fight &) = delete;
+
+    bool trigger(Command command) const
+    {
+        QAction *action = window->action(command);
+        if (!action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    }
+
+    static void select(const QStringList &names)
+    {
+        QList<Creature *> creatures;
+        for (const QString &name : names)
+            creatures << creature(name);
+        Globals::encounter->setSelection(creatures);
+    }
+
+    static QString order() { return Globals::encounter->creatures().namesText(); }
+    static QString current()
+    {
+        const Creature *turn = Globals::encounter->currentCreature();
+        return turn ? turn->displayName() : QString();
+    }
+
+    // The fight as a second set of the program's objects reads it back from the log alone.
+    static QStringList replayed()
+    {
+        MainWindowInterface *window = Globals::mainWindow;
+        Encounter *encounter = Globals::encounter;
+        Characters *characters = Globals::characters;
+        Monsters *monsters = Globals::monsters;
+        History *history = Globals::history;
+        RecordingMainWindow restarted;
+        Globals::mainWindow = &restarted;
+        Globals::encounter = new Encounter;
+        Globals::characters = new Characters;
+        Globals::monsters = new Monsters;
+        Globals::history = new History;
+        openLibraries();
+        QStringList state;
+        if (Globals::history->load())
+            state = fightState(Names);
+        deleteGlobals();
+        Globals::mainWindow = window;
+        Globals::encounter = encounter;
+        Globals::characters = characters;
+        Globals::monsters = monsters;
+        Globals::history = history;
+        return state;
+    }
+
+    std::unique_ptr<MainWindow> window;
+
+private:
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+#define QCOMPARE_REPLAY() QCOMPARE(Fight::replayed(), fightState(Names))
+
+class TestEncounterCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Delaying ends Brannoc's turn; jumping in ends the goblin's and puts Brannoc after it.
+    void delayThenJumpIn()
+    {
+        Fight fight;
+        QVERIFY(fight.trigger(Command::DelayTurn));
+        QCOMPARE(Fight::current(), QStringLiteral("Goblin Cutter (1)"));
+        QVERIFY(creature("Brannoc")->state().delayed);
+        QCOMPARE(fight.window->action(Command::JumpIn)->text(), QStringLiteral("Jump In"));
+        QCOMPARE_REPLAY();
+
+        const int before = Globals::history->count();
+        ModalAnswers answers;
+        QVERIFY(fight.trigger(Command::JumpIn));
+        QCOMPARE(answers.seen, QStringList());
+        QCOMPARE(eventKinds(Globals::history, before).last(), QStringLiteral("JumpInEvent"));
+        QCOMPARE(Fight::order(), QStringLiteral("Goblin Cutter (1), Brannoc, Ysolde, "
+                                                "Goblin Cutter (2), Orc Raider (1)"));
+        QCOMPARE(Fight::current(), QStringLiteral("Brannoc"));
+        QVERIFY(!creature("Brannoc")->state().delayed);
+        QVERIFY(!fight.window->action(Command::JumpIn)->isEnabled());
+        QCOMPARE_REPLAY();
+    }
+
+    // A readied creature acts just before the current one, whose turn goes on.
+    void readyThenJumpIn()
+    {
+        Fight fight;
+        QVERIFY(fight.trigger(Command::ReadyAction));
+        QVERIFY(creature("Brannoc")->state().readied);
+        fight.window->onNextTurn();
+        QCOMPARE(Fight::current(), QStringLiteral("Ysolde"));
+        QVERIFY(fight.trigger(Command::JumpIn));
+        QCOMPARE(Fight::order(), QStringLiteral("Goblin Cutter (1), Brannoc, Ysolde, "
+                                                "Goblin Cutter (2), Orc Raider (1)"));
+        QCOMPARE(Fight::current(), QStringLiteral("Ysolde"));
+        QVERIFY(!creature("Brannoc")->state().readied);
+        QCOMPARE_REPLAY();
+    }
+
+    // With two waiting, the game master chooses, here the readied goblin; Cancel changes nothing.
+    void jumpInAsks()
+    {
+        Fight fight;
+        QVERIFY(fight.trigger(Command::DelayTurn));
+        QVERIFY(fight.trigger(Command::ReadyAction));
+        QCOMPARE(fight.window->action(Command::JumpIn)->text(), QStringLiteral("Jump In..."));
+        const QStringList state = fightState(Names);
+
+        QStringList items;
+        ModalAnswers answers;
+        answers.then([](QDialog *dialog) { dialog->reject(); });
+        answers.then([&items](QDialog *dialog) {
+            auto *choice = dialog->findChild<QComboBox *>();
+            for (int i = 0; i < choice->count(); ++i)
+                items << choice->itemText(i);
+            dialog->grab().save(QStringLiteral("/tmp/skm-jump-in-dialog.png"));
+            choice->setCurrentIndex(1);
+            clickButton(dialog, QDialogButtonBox::Ok);
+        });
+        QVERIFY(fight.trigger(Command::JumpIn));
+        QCOMPARE(fightState(Names), state);
+        QVERIFY(fight.trigger(Command::JumpIn));
+        QCOMPARE(answers.seen, (QStringList{"Jump In", "Jump In"}));
+        QCOMPARE(items, (QStringList{"Brannoc (Delayed)", "Goblin Cutter (1) (Ready'ed)"}));
+        QCOMPARE(Fight::current(), QStringLiteral("Ysolde"));
+        QVERIFY(!creature("Goblin Cutter (1)")->state().readied);
+        QVERIFY(creature("Brannoc")->state().delayed);
+        QCOMPARE_REPLAY();
+    }
+
+    void moveInOrder_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("order");
+
+        QTest::newRow("up from the middle")
+            << QStringList{"Ysolde"} << int(Command::UpInitiative)
+            << "Brannoc, Ysolde, Goblin Cutter (1), Goblin Cutter (2), Orc Raider (1)";
+        QTest::newRow("up from the top wraps to the bottom")
+            << QStringList{"Brannoc"} << int(Command::UpInitiative)
+            << "Orc Raider (1), Goblin Cutter (1), Ysolde, Goblin Cutter (2), Brannoc";
+        QTest::newRow("down from the bottom wraps to the top")
+            << QStringList{"Orc Raider (1)"} << int(Command::DownInitiative)
+            << "Orc Raider (1), Goblin Cutter (1), Ysolde, Goblin Cutter (2), Brannoc";
+        QTest::newRow("down, two at once")
+            << QStringList{"Goblin Cutter (1)", "Ysolde"} << int(Command::DownInitiative)
+            << "Brannoc, Goblin Cutter (2), Goblin Cutter (1), Ysolde, Orc Raider (1)";
+    }
+
+    // The current creature stays current wherever it lands; a creature at an end changes place
+    // with the one at the other end.
+    void moveInOrder()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(int, command);
+        QFETCH(QString, order);
+
+        Fight fight;
+        Fight::select(selected);
+        QVERIFY(fight.trigger(Command(command)));
+        QCOMPARE(Fight::order(), order);
+        QCOMPARE(Fight::current(), QStringLiteral("Brannoc"));
+        QCOMPARE_REPLAY();
+    }
+
+    void remove_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("current");
+
+        QTest::newRow("the current creature leaves last")
+            << QStringList{"Brannoc", "Goblin Cutter (2)"}
+            << QStringList{"RemoveCreaturesEvent", "NextTurnEvent", "RemoveCurrentEvent"}
+            << "Goblin Cutter (1), Ysolde, Orc Raider (1)" << "Goblin Cutter (1)";
+        QTest::newRow("the current creature alone")
+            << QStringList{"Brannoc"} << QStringList{"NextTurnEvent", "RemoveCurrentEvent"}
+            << "Goblin Cutter (1), Ysolde, Goblin Cutter (2), Orc Raider (1)"
+            << "Goblin Cutter (1)";
+        QTest::newRow("everyone, and no turn passes")
+            << Names << QStringList{"RemoveCreaturesEvent"} << "" << "";
+    }
+
+    void remove()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QStringList, kinds);
+        QFETCH(QString, order);
+        QFETCH(QString, current);
+
+        Fight fight;
+        Fight::select(selected);
+        const int before = Globals::history->count();
+        QVERIFY(fight.trigger(Command::RemoveCreatures));
+        QCOMPARE(eventKinds(Globals::history, before), kinds);
+        QCOMPARE(Fight::order(), order);
+        QCOMPARE(Fight::current(), current);
+        QCOMPARE_REPLAY();
+    }
+
+    // Each selected creature flips on its own; the command's text follows the first one.
+    void hideAndShow()
+    {
+        Fight fight;
+        Fight::select({"Ysolde"});
+        QVERIFY(fight.trigger(Command::HideShow));
+        QVERIFY(creature("Ysolde")->hidden());
+        Fight::select({"Ysolde", "Orc Raider (1)"});
+        QCOMPARE(fight.window->action(Command::HideShow)->text(), QStringLiteral("Show Creatures"));
+        QVERIFY(fight.trigger(Command::HideShow));
+        QVERIFY(!creature("Ysolde")->hidden());
+        QVERIFY(creature("Orc Raider (1)")->hidden());
+        QCOMPARE_REPLAY();
+    }
+
+    // The table's menu shows the alias of the selection, and hides it again; a creature without
+    // an alias gets no event.
+    void aliasesFromTheTable()
+    {
+        Fight fight;
+        creature("Goblin Cutter (1)")->setAlias(QStringLiteral("Sneak"));
+        MainInitiativeList *table = fight.window->initiativeList();
+        fight.window->show();
+        const auto openMenu = [table](const QString &entry) {
+            MenuDriver driver(entry);
+            const QRect cell = table->visualRect(
+                table->initiativeModel()->index(1, InitiativeModel::EffectsColumn));
+            QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
+            return driver.entries;
+        };
+        Fight::select({"Goblin Cutter (1)", "Ysolde"});
+        const int before = Globals::history->count();
+        QVERIFY(openMenu(QStringLiteral("Show Alias")).contains(QStringLiteral("Show Alias")));
+        QTRY_COMPARE(eventKinds(Globals::history, before), QStringList{"SetAliasEvent"});
+        QVERIFY(creature("Goblin Cutter (1)")->useAlias());
+        QCOMPARE_REPLAY();
+
+        QVERIFY(openMenu(QStringLiteral("Hide Alias")).contains(QStringLiteral("Hide Alias")));
+        QTRY_VERIFY(!creature("Goblin Cutter (1)")->useAlias());
+        QCOMPARE_REPLAY();
+    }
+
+    // Effects with a duration end, every monster leaves in one event, the characters stay; a
+    // step back brings the monsters and the turn back, a step forward takes them again.
+    void stopAndStep()
+    {
+        Fight fight;
+        addEffect(creature("Goblin Cutter (1)"), {creature("Brannoc")}, EffectKind::Dazed,
+                  EffectDuration::SaveEnds);
+        const QStringList running = fightState(Names);
+        const int before = Globals::history->count();
+        QVERIFY(fight.trigger(Command::StartStopEncounter));
+        QCOMPARE(eventKinds(Globals::history, before), (QStringList{"RemoveAtEndOfEncounterEvent",
+                                                  "StopEncounterEvent", "RemoveCreaturesEvent"}));
+        QCOMPARE(Fight::order(), QStringLiteral("Brannoc, Ysolde"));
+        QVERIFY(!Globals::encounter->isRunning());
+        QCOMPARE(creature("Brannoc")->effectsText(), QString());
+        QCOMPARE_REPLAY();
+        const QStringList stopped = fightState(Names);
+
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(fight.trigger(Command::StepBack));
+        QCOMPARE(fightState(Names), running);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(fight.trigger(Command::StepForward));
+        QCOMPARE(fightState(Names), stopped);
+        QCOMPARE_REPLAY();
+    }
+};
+
+QTEST_MAIN(TestEncounterCommands)
+#include "tst_encountercommands.moc"
