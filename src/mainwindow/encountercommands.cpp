@@ -12,6 +12,25 @@
 #include "model/creature.h"
 #include "model/encounter.h"
 
+namespace {
+
+// The current creature waits to act later: delaying, it ends only the effects good for it and
+// makes no saving throws; with a readied action its turn ends in full.
+void waitTurn(MainWindow &window, bool delaying)
+{
+    Creature *current = Globals::encounter->currentCreature();
+    if (!current || !recordEvent([current, delaying](ObjectStream *log) -> Event * {
+            if (delaying)
+                return new DelayEvent(current, log);
+            return new ReadyEvent(current, log);
+        }))
+        return;
+    if (window.endTurn(delaying, false))
+        window.advanceTurn();
+}
+
+} // namespace
+
 void MainWindow::onStartStopEncounter()
 {
     if (Globals::encounter->isRunning())
@@ -31,25 +50,14 @@ void MainWindow::stopEncounter()
         recordEvent([&monsters](ObjectStream *log) { return new RemoveCreaturesEvent(monsters, log); });
 }
 
-// A delaying creature ends only the effects good for it and makes no saving throws.
 void MainWindow::onDelay()
 {
-    Creature *current = Globals::encounter->currentCreature();
-    if (!current
-        || !recordEvent([current](ObjectStream *log) { return new DelayEvent(current, log); }))
-        return;
-    if (endTurn(true, false))
-        advanceTurn();
+    waitTurn(*this, true);
 }
 
 void MainWindow::onReady()
 {
-    Creature *current = Globals::encounter->currentCreature();
-    if (!current
-        || !recordEvent([current](ObjectStream *log) { return new ReadyEvent(current, log); }))
-        return;
-    if (endTurn(false, false))
-        advanceTurn();
+    waitTurn(*this, false);
 }
 
 // A delaying creature takes its turn after the current creature's turn has ended; a readied one
