@@ -68,13 +68,6 @@ bool isCommand(int value)
     return value == AddValue || value == DuplicateValue;
 }
 
-QPushButton *commandButton(const QString &text)
-{
-    auto *button = new QPushButton(text);
-    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    return button;
-}
-
 } // namespace
 
 EffectCreaturesHeader::EffectCreaturesHeader(bool noSave, Creature *origin,
@@ -147,35 +140,34 @@ DisableComboBox *EffectCreaturesHeader::createActionCombo()
 
 QPushButton *EffectCreaturesHeader::createAddPowerButton()
 {
-    m_addPowerButton = commandButton(tr("Add Power..."));
-    connect(m_addPowerButton, &QPushButton::clicked, this, &EffectCreaturesHeader::onAddPower);
-    updateButtons();
-    return m_addPowerButton;
+    return makeButton(m_addPowerButton, tr("Add Power..."), &EffectCreaturesHeader::onAddPower);
 }
 
 QPushButton *EffectCreaturesHeader::createDuplicatePowerButton()
 {
-    m_duplicatePowerButton = commandButton(tr("Duplicate Power..."));
-    connect(m_duplicatePowerButton, &QPushButton::clicked, this,
-            &EffectCreaturesHeader::onDuplicatePower);
-    updateButtons();
-    return m_duplicatePowerButton;
+    return makeButton(m_duplicatePowerButton, tr("Duplicate Power..."),
+                      &EffectCreaturesHeader::onDuplicatePower);
 }
 
 QPushButton *EffectCreaturesHeader::createEditButton()
 {
-    m_editButton = commandButton(tr("Edit"));
-    connect(m_editButton, &QPushButton::clicked, this, &EffectCreaturesHeader::onEditHeader);
-    updateButtons();
-    return m_editButton;
+    return makeButton(m_editButton, tr("Edit"), &EffectCreaturesHeader::onEditHeader);
 }
 
 QPushButton *EffectCreaturesHeader::createDeleteButton()
 {
-    m_deleteButton = commandButton(tr("Delete"));
-    connect(m_deleteButton, &QPushButton::clicked, this, &EffectCreaturesHeader::onDeletePower);
+    return makeButton(m_deleteButton, tr("Delete"), &EffectCreaturesHeader::onDeletePower);
+}
+
+QPushButton *EffectCreaturesHeader::makeButton(QPointer<QPushButton> &button,
+                                               const QString &text,
+                                               void (EffectCreaturesHeader::*slot)())
+{
+    button = new QPushButton(text);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    connect(button, &QPushButton::clicked, this, slot);
     updateButtons();
-    return m_deleteButton;
+    return button;
 }
 
 void EffectCreaturesHeader::setOriginAndPower(Creature *origin, const QString &powerName)

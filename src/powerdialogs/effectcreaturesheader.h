@@ -72,6 +72,8 @@ public slots:
 private:
     enum class Command { Add = -1, Duplicate = -2 };
 
+    QPushButton *makeButton(QPointer<QPushButton> &button, const QString &text,
+                            void (EffectCreaturesHeader::*slot)());
     void refreshOriginCombo(bool force);
     void fillPowerCombo();
     void fillActionCombo();

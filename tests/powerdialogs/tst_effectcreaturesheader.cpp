@@ -248,7 +248,8 @@ void TestEffectCreaturesHeader::failedSaveChangesNothing()
                                  isAction ? trick.name : QString(), {}, {}, &owner);
     QWidget holder;
     auto *layout = new QHBoxLayout(&holder);
-    DisableComboBox *choices = isAction ? header.createActionCombo() : header.createPowerCombo(true);
+    DisableComboBox *choices =
+        isAction ? header.createActionCombo() : header.createPowerCombo(true);
     QPushButton *remove = header.createDeleteButton();
     layout->addWidget(choices);
     layout->addWidget(remove);
