@@ -162,7 +162,6 @@ CreatePowerDialog::CreatePowerDialog(Creature *creature, const QString &name,
     : m_creature(creature), m_isAction(isAction), m_section(section), m_creating(creating),
       m_initialName(name)
 {
-    m_power.status = CreaturePower::StatPower;
     QString titleWord = tr("Create");
     const CreaturePower *existing = name.isEmpty() ? nullptr : findExisting(name);
     if (existing) {
@@ -181,9 +180,10 @@ CreatePowerDialog::CreatePowerDialog(Creature *creature, const QString &name,
         if (name.isEmpty() && source) {
             m_power = *source;
             m_power.current.description.append(QString());
+        } else {
+            m_power.name = name;
         }
         m_power.status = CreaturePower::UserPower;
-        m_power.name = name;
     }
     buildWidgets(titleWord);
     setWindowTitle(titleWord + (isAction ? tr(" Action") : tr(" Power")));

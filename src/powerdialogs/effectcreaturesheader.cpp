@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 namespace {
 
 // The command entries of the power and action combos carry these values; the choices carry
@@ -203,7 +205,7 @@ void EffectCreaturesHeader::refreshOriginCombo(bool force)
     m_shownSingleTarget = single;
     m_originCombo->clear();
     const Creature *current = Globals::encounter ? Globals::encounter->currentCreature() : nullptr;
-    for (Creature *creature : qAsConst(m_allCreatures)) {
+    for (Creature *creature : std::as_const(m_allCreatures)) {
         QString text = creature->displayName();
         if (creature == single)
             text += tr(" [Self]");
