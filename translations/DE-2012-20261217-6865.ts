@@ -216,6 +216,273 @@
     </message>
 </context>
 <context>
+    <name>CreatePowerDialog</name>
+    <message>
+        <source>Melee</source>
+        <translation>Nahkampf</translation>
+    </message>
+    <message>
+        <source>Melee (basic)</source>
+        <translation>Nahkampf (Grundangriff)</translation>
+    </message>
+    <message>
+        <source>Ranged</source>
+        <translation>Fernkampf</translation>
+    </message>
+    <message>
+        <source>Ranged (basic)</source>
+        <translation>Fernkampf (Grundangriff)</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Area (basic)</source>
+        <translation>Bereich (Grundangriff)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Nah</translation>
+    </message>
+    <message>
+        <source>Close(basic)</source>
+        <translation>Nah (Grundangriff)</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Weapon</source>
+        <translation>Waffe</translation>
+    </message>
+    <message>
+        <source>Ranged Weapon</source>
+        <translation>Fernkampfwaffe</translation>
+    </message>
+    <message>
+        <source>Melee/Ranged</source>
+        <translation>Nahkampf/Fernkampf</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation>Sekundär</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>Triggered</source>
+        <translation>Ausgelöst</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Flavour</source>
+        <translation>Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Trap</source>
+        <translation>Falle</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Entdeckung</translation>
+    </message>
+    <message>
+        <source>Countermeasure</source>
+        <translation>Gegenmaßnahme</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>At-Will</source>
+        <translation>Beliebig oft</translation>
+    </message>
+    <message>
+        <source>Encounter</source>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>2/Encounter</source>
+        <translation>2/Begegnung</translation>
+    </message>
+    <message>
+        <source>3/Encounter</source>
+        <translation>3/Begegnung</translation>
+    </message>
+    <message>
+        <source>4/Encounter</source>
+        <translation>4/Begegnung</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Recharge 3</source>
+        <translation>Aufladen 3</translation>
+    </message>
+    <message>
+        <source>Recharge 4</source>
+        <translation>Aufladen 4</translation>
+    </message>
+    <message>
+        <source>Recharge 5</source>
+        <translation>Aufladen 5</translation>
+    </message>
+    <message>
+        <source>Recharge 6</source>
+        <translation>Aufladen 6</translation>
+    </message>
+    <message>
+        <source>Recharge ?</source>
+        <translation>Aufladen ?</translation>
+    </message>
+    <message>
+        <source>Recharge 2</source>
+        <translation>Aufladen 2</translation>
+    </message>
+    <message>
+        <source>Any Creature</source>
+        <translation>Beliebige Kreatur</translation>
+    </message>
+    <message>
+        <source>Enemies</source>
+        <translation>Feinde</translation>
+    </message>
+    <message>
+        <source>Allies</source>
+        <translation>Verbündete</translation>
+    </message>
+    <message>
+        <source>Allies (not Self)</source>
+        <translation>Verbündete (nicht selbst)</translation>
+    </message>
+    <message>
+        <source>Self and Allies</source>
+        <translation>Selbst und Verbündete</translation>
+    </message>
+    <message>
+        <source>Self</source>
+        <translation>Selbst</translation>
+    </message>
+    <message>
+        <source>Current Creature</source>
+        <translation>Aktuelle Kreatur</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Non-trackable Power</source>
+        <translation>Nicht verfolgbare Kraft</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source> Action</source>
+        <translation> Aktion</translation>
+    </message>
+    <message>
+        <source> Power</source>
+        <translation> Kraft</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Frequency&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Häufigkeit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Targets (Hit and Miss)</source>
+        <translation>Ziele (Treffer und Fehlschlag)</translation>
+    </message>
+    <message>
+        <source>Effected Creatures</source>
+        <translation>Betroffene Kreaturen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Number&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Anzahl&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;to&lt;/b&gt;</source>
+        <translation>&lt;b&gt;bis&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Flavor</source>
+        <translation>Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Many</source>
+        <translation>Viele</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>%1 doppelt</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; already exists.&lt;p&gt;Please use a different name.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; gibt es bereits.&lt;p&gt;Bitte einen anderen Namen wählen.</translation>
+    </message>
+</context>
+<context>
     <name>Creature</name>
     <message>
         <source>Invalid Stat Block</source>
@@ -464,6 +731,14 @@
     <message>
         <source>; Heals %1</source>
         <translation>; Geheilt %1</translation>
+    </message>
+    <message>
+        <source>Save Power Failed</source>
+        <translation>Speichern der Kraft fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Unable to write file: %1&lt;p&gt;The power has not been changed.</source>
+        <translation>Datei kann nicht geschrieben werden: %1&lt;p&gt;Die Kraft wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -933,6 +1208,57 @@
     <message>
         <source>Weakened</source>
         <translation>Geschwächt</translation>
+    </message>
+</context>
+<context>
+    <name>EffectCreaturesHeader</name>
+    <message>
+        <source>Add Power...</source>
+        <translation>Kraft hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Duplicate Power...</source>
+        <translation>Kraft duplizieren...</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source> [Self]</source>
+        <translation> [Selbst]</translation>
+    </message>
+    <message>
+        <source> [Current]</source>
+        <translation> [Aktuell]</translation>
+    </message>
+    <message>
+        <source>Add Action...</source>
+        <translation>Aktion hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Duplicate Action...</source>
+        <translation>Aktion duplizieren...</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete &lt;b&gt;%1&lt;/b&gt;?</source>
+        <translation>Soll &lt;b&gt;%1&lt;/b&gt; wirklich gelöscht werden?</translation>
     </message>
 </context>
 <context>

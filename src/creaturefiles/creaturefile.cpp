@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/linksafety.h"
+#include "core/mainwindowinterface.h"
 #include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
 #include "creaturesection/creaturesection.h"
@@ -317,21 +318,36 @@ bool Creature::matchesFile(const QString &path) const
     return text == fileText;
 }
 
-void Creature::setPowerAndSave(const QString &name, const CreaturePower &power, bool noSave)
+bool Creature::setPowerAndSave(const QString &name, const CreaturePower &power, bool noSave)
 {
-    const bool wasClean = !m_isModified && !m_isDeleted;
-    setPower(name, power);
-    updateModified();
-    if (!noSave && wasClean && m_isModified)
-        save();
+    return changePowersAndSave([&] { setPower(name, power); }, !noSave);
 }
 
-void Creature::deletePower(const QString &name)
+bool Creature::deletePower(const QString &name)
+{
+    return changePowersAndSave([&] { removePower(name); }, true);
+}
+
+// A clean creature is saved at once, so that the power change is stored; when the file cannot
+// be written the change is taken back, since nothing else would ever store it.
+bool Creature::changePowersAndSave(const std::function<void()> &change, bool saveAllowed)
 {
     const bool wasClean = !m_isModified && !m_isDeleted;
-    removePower(name);
+    const PowerList before = m_data.powers;
+    change();
     updateModified();
-    if (wasClean && m_isModified)
-        save();
+    if (!saveAllowed || !wasClean || !m_isModified || save())
+        return true;
+    m_data.powers = before;
+    refreshText();
+    updateModified();
+    if (Globals::mainWindow) {
+        const QString path = creatureFilePath(m_fileName, m_data.isMonster);
+        Globals::mainWindow->showMessage(
+            tr("Save Power Failed"),
+            tr("Unable to write file: %1<p>The power has not been changed.")
+                .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+    }
+    return false;
 }
 

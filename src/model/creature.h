@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class Characters;
 class Monsters;
 
@@ -199,9 +201,10 @@ public:
     // Whether the text is that of the outside file with this creature's section in it.
     bool matchesFile(const QString &path) const;
     // A power change from the power dialogs is saved at once when the creature had no other
-    // unsaved change; noSave keeps it unsaved.
-    void setPowerAndSave(const QString &name, const CreaturePower &power, bool noSave);
-    void deletePower(const QString &name);
+    // unsaved change; noSave keeps it unsaved. When that save fails the user is told and the
+    // creature is left as it was: false.
+    bool setPowerAndSave(const QString &name, const CreaturePower &power, bool noSave);
+    bool deletePower(const QString &name);
 
     // The given text with the creature's own key=value section, written from its current
     // fields, in place of the section the text held; the section alone with sectionOnly.
@@ -300,6 +303,7 @@ private:
     void moveHitPoints(int change);
     void setAbility(AbilityScore &ability, int score);
     void updateFlagCount(bool &flag, bool value, int ChangeCounts::*count);
+    bool changePowersAndSave(const std::function<void()> &change, bool saveAllowed);
 
     CreatureData m_data;
     CreatureState m_state;

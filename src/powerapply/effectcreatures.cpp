@@ -1,5 +1,9 @@
 #include "powerapply/effectcreatures.h"
 
+#include "core/globals.h"
+#include "model/creature.h"
+#include "model/monsters.h"
+
 EffectCreatures::EffectCreatures(bool editOnly, Creature *origin)
     : m_editOnly(editOnly), m_origin(origin)
 {
@@ -32,4 +36,38 @@ Creature *EffectCreatures::singleTarget() const
     if (!effected || attacked == effected)
         return attacked;
     return nullptr;
+}
+
+Creature *EffectCreatures::powerOwner() const
+{
+    if (!m_origin || !m_origin->data().isMonster)
+        return m_origin;
+    return Globals::monsters ? Globals::monsters->findByName(m_origin->data().group) : nullptr;
+}
+
+QList<Creature *> *EffectCreatures::list(int list)
+{
+    switch (list) {
+    case 0:
+        return &m_hitTargets;
+    case 1:
+        return &m_missedTargets;
+    case 2:
+        return &m_effectedCreatures;
+    default:
+        return nullptr;
+    }
+}
+
+void EffectCreatures::addToList(int number, Creature *creature)
+{
+    QList<Creature *> *creatures = list(number);
+    if (creatures && !creatures->contains(creature))
+        creatures->append(creature);
+}
+
+void EffectCreatures::removeFromList(int number, Creature *creature)
+{
+    if (QList<Creature *> *creatures = list(number))
+        creatures->removeAll(creature);
 }

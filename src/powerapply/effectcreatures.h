@@ -25,11 +25,20 @@ public:
     void setEffectedCreatures(const QList<Creature *> &creatures) { m_effectedCreatures = creatures; }
     // The creatures of result list 0 (hit), 1 (miss) or any other (effect).
     QList<Creature *> targets(int list) const;
+    // Result list 0, 1 or 2 gains the creature unless it holds it already, or loses it; any
+    // other list number changes nothing.
+    void addToList(int list, Creature *creature);
+    void removeFromList(int list, Creature *creature);
 
     // The one creature that every result list names, else null.
     Creature *singleTarget() const;
+    // Whose powers are edited: the origin, or for a monster the library's template of its
+    // group; null without origin or template.
+    Creature *powerOwner() const;
 
 private:
+    QList<Creature *> *list(int list);
+
     bool m_editOnly;
     Creature *m_origin;
     QList<Creature *> m_hitTargets;

@@ -80,21 +80,24 @@ void Actions::keepUnknownRecord(KeyValueReader &reader)
     m_unknownRecords.append(toCrLf(lines).trimmed());
 }
 
-void Actions::save()
+bool Actions::save()
 {
     if (m_filePath.isEmpty())
-        return;
+        return true;
     LinkFreeSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         showWriteFailure(tr("Unable to open file: %1"), file.errorString());
-        return;
+        return false;
     }
     QByteArray text;
     for (const QByteArray &record : m_unknownRecords)
         text += record + FileSeparator;
     text += powerListText(m_actions, FileSeparator, false);
-    if (file.write(text) != text.size() || !file.commit())
+    if (file.write(text) != text.size() || !file.commit()) {
         showWriteFailure(tr("Unable to write file: %1"));
+        return false;
+    }
+    return true;
 }
 
 void Actions::showWriteFailure(const QString &text, const QString &reason) const
@@ -120,25 +123,33 @@ QList<CreaturePower *> Actions::list(bool sorted)
     return copyPowerList(m_actions, sorted);
 }
 
-void Actions::remove(const QString &name)
+bool Actions::remove(const QString &name)
 {
-    if (removePower(m_actions, name))
-        save();
+    if (!findPower(m_actions, name))
+        return true;
+    return changeAndSave([&] { removePower(m_actions, name); });
 }
 
-void Actions::store(const QString &oldName, const CreaturePower &power)
+bool Actions::store(const QString &oldName, const CreaturePower &power)
 {
     const CreaturePower *stored = findPower(m_actions, oldName);
-    if (!stored) {
-        insertPowerCopy(m_actions, power, true);
-        save();
-        return;
+    if (!stored)
+        return changeAndSave([&] { insertPowerCopy(m_actions, power, true); });
+    if (stored->toText("\n", true) == power.toText("\n", true)) {
+        replacePower(m_actions, oldName, power, true);
+        return true;
     }
-    const QByteArray before = stored->toText("\n", true);
-    const QByteArray after = power.toText("\n", true);
-    replacePower(m_actions, oldName, power, true);
-    if (before != after)
-        save();
+    return changeAndSave([&] { replacePower(m_actions, oldName, power, true); });
+}
+
+bool Actions::changeAndSave(const std::function<void()> &change)
+{
+    const PowerList before = m_actions;
+    change();
+    if (save())
+        return true;
+    m_actions = before;
+    return false;
 }
 
 void Actions::copyFrom(const Actions &other)

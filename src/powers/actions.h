@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class CreaturePower;
 class KeyValueReader;
 
@@ -25,8 +27,9 @@ public:
     // has no file and is never written.
     void load(const QString &folder);
     void parse(KeyValueReader &reader);
-    // Replaces the file as a whole, so that a failed save leaves the former one in place.
-    void save();
+    // Replaces the file as a whole, so that a failed save leaves the former one in place. A
+    // failure is reported to the user: false.
+    bool save();
 
     QString filePath() const { return m_filePath; }
     // Null for an empty name or none of that name.
@@ -35,13 +38,16 @@ public:
     // In list order, or by name ignoring case when sorted.
     QList<CreaturePower *> list(bool sorted);
     // Saves when an action was removed.
-    void remove(const QString &name);
+    bool remove(const QString &name);
     // Adds the power, or puts it in place of the action named oldName; saves unless the stored
     // record stays the same.
-    void store(const QString &oldName, const CreaturePower &power);
+    bool store(const QString &oldName, const CreaturePower &power);
     void copyFrom(const Actions &other);
 
 private:
+    // Saves the list changed by change; a failed save takes the change back, so that the list
+    // never shows an action that the file does not hold.
+    bool changeAndSave(const std::function<void()> &change);
     void keepUnknownRecord(KeyValueReader &reader);
     // The text names the file as %1; the reason, plain text, follows it when given.
     void showWriteFailure(const QString &text, const QString &reason = QString()) const;

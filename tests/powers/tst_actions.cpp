@@ -248,8 +248,9 @@ void TestActions::writeFailureIsReported()
     const QString folder = m_folder->filePath(QStringLiteral("gone <b>&</b>"));
     Actions actions;
     actions.load(folder);
-    actions.store(QString(), action(QStringLiteral("Net"), Minor));
-    QCOMPARE(names(actions), QStringList{"Net"});
+    QVERIFY(!actions.store(QString(), action(QStringLiteral("Net"), Minor)));
+    // What the file does not hold is not shown as stored.
+    QCOMPARE(names(actions), QStringList());
     const QString path = (folder + QDir::separator() + "actions.txt").toHtmlEscaped();
     QCOMPARE(m_window.messages, QStringList{"Write Actions Failed"});
     QVERIFY(m_window.texts.constFirst().startsWith("Unable to open file: " + path));
