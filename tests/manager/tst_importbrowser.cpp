@@ -1,3 +1,4 @@
+#include "datafiles/datapaths.h"
 #include "manager/importbrowser.h"
 #include "managerfixture.h"
 
@@ -29,6 +30,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void startsInTheDataFolder();
     void importsAFolder();
+    void failedCopyIsReported();
+    void waitsForTheDataFolder();
     void historyOfFolders();
     void historyKeepsTheLastHundred();
 
@@ -162,6 +165,48 @@ void TestImportBrowser::importsAFolder()
     QTest::mouseDClick(b.list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(b.browser->importFolder(), outside.filePath(QStringLiteral("more")));
     QCOMPARE(b.entries(), QStringList());
+}
+
+// The "Monsters" folder leads elsewhere through a link, which nothing is written through: the
+// import is refused with a message and nothing is added.
+void TestImportBrowser::failedCopyIsReported()
+{
+    ManagerFixture f;
+    QTemporaryDir outside;
+    QTemporaryDir elsewhere;
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("<imp>.txt")), statBlock(QStringLiteral("Imp"))));
+    const QString monsters = f.data.filePath(QStringLiteral("Monsters"));
+    QVERIFY(QDir(monsters).removeRecursively());
+    QVERIFY(QFile::link(elsewhere.path(), monsters));
+
+    f.chooser.answers << outside.path();
+    f.click(QStringLiteral("Select Directory..."));
+    Browser b(f);
+    b.selectOnly({"<imp>.txt"});
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Import Selection"));
+    QCOMPARE(answer.titles, QStringList{"Import Failed"});
+    QVERIFY(answer.texts.constFirst().contains(QLatin1String("&lt;imp&gt;.txt")));
+    QVERIFY(!Globals::monsters->findByName(QStringLiteral("Imp")));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
+}
+
+// Made before the data folder is known, the browser lists nothing, then the data folder once
+// the switch to it refreshes the list.
+void TestImportBrowser::waitsForTheDataFolder()
+{
+    QSettings().clear();
+    TestDataFolder folder;
+    const QString data = folder.path();
+    setDataPath(QString());
+    ManagerWindow window;
+    auto *browser = window.findChild<ImportBrowser *>();
+    QCOMPARE(browser->importFolder(), QString());
+    QCOMPARE(browser->findChild<QListWidget *>()->count(), 0);
+    setDataPath(data);
+    window.refreshImportList();
+    QCOMPARE(browser->importFolder(), data);
+    QCOMPARE(browser->folderHistory(), QStringList{data});
 }
 
 // Previous and Next walk the folders chosen; a choice drops the ones ahead; the folder combo
