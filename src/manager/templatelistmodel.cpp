@@ -168,14 +168,7 @@ void TemplateListModel::setFilter(const QString &text)
     if (text == m_filter)
         return;
     m_filter = text;
-    beginResetModel();
-    fillRows();
-    endResetModel();
-    const int row = rowOf(m_lastSelected);
-    if (row >= 0)
-        selectRow(row, true);
-    else
-        setSelected(nullptr);
+    refill(m_lastSelected);
 }
 
 void TemplateListModel::addTemplate(Creature *creature, bool select)
@@ -248,10 +241,15 @@ void TemplateListModel::resort(Creature *creature)
 
 void TemplateListModel::resetList()
 {
+    refill(m_selected);
+}
+
+void TemplateListModel::refill(Creature *reselect)
+{
     beginResetModel();
     fillRows();
     endResetModel();
-    const int row = rowOf(m_selected);
+    const int row = rowOf(reselect);
     if (row >= 0)
         selectRow(row, true);
     else

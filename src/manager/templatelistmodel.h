@@ -80,6 +80,8 @@ private:
     int insertRow(const Creature *creature) const;
     void insertShown(Creature *creature);
     void fillRows();
+    // Lists the templates afresh and selects the given one again when it is shown.
+    void refill(Creature *reselect);
     void selectRow(int row, bool scroll);
     void clearSelection();
     void setSelected(Creature *creature);
