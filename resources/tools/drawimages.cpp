@@ -909,6 +909,109 @@ std::function<void(QPainter &)> scaled(qreal factor, void (*draw)(QPainter &))
     };
 }
 
+// The import browser's marks, drawn at 32 pixels. A page with a folded corner; a monster file
+// shows fangs on it; a green tick tells the file is in the library as it stands, an orange dot
+// that it changed since it was imported.
+void drawFolder(QPainter &painter)
+{
+    const QColor rim(0xa8, 0x7a, 0x12);
+    painter.setPen(roundPen(rim, 1.5));
+    painter.setBrush(QColor(0xe8, 0xb8, 0x3a));
+    QPainterPath back;
+    back.moveTo(3, 8);
+    back.lineTo(12, 8);
+    back.lineTo(15, 11);
+    back.lineTo(29, 11);
+    back.lineTo(29, 26);
+    back.lineTo(3, 26);
+    back.closeSubpath();
+    painter.drawPath(back);
+    QLinearGradient front(QPointF(0, 13), QPointF(0, 27));
+    front.setColorAt(0, QColor(0xff, 0xdc, 0x6e));
+    front.setColorAt(1, QColor(0xf2, 0xc0, 0x44));
+    painter.setBrush(front);
+    painter.drawPolygon(QPolygonF({QPointF(3, 26), QPointF(6, 14), QPointF(31, 14),
+                                   QPointF(28, 26)}));
+}
+
+void drawPage(QPainter &painter)
+{
+    const QColor rim(0x6b, 0x72, 0x7c);
+    painter.setPen(roundPen(rim, 1.3));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF({QPointF(6, 2.5), QPointF(19, 2.5), QPointF(26, 9.5),
+                                   QPointF(26, 29.5), QPointF(6, 29.5)}));
+    painter.setBrush(QColor(0xdd, 0xe1, 0xe6));
+    painter.drawPolygon(QPolygonF({QPointF(19, 2.5), QPointF(19, 9.5), QPointF(26, 9.5)}));
+}
+
+void drawTextLines(QPainter &painter)
+{
+    painter.setPen(roundPen(QColor(0xa9, 0xb0, 0xb9), 1.3));
+    for (const qreal y : {13.0, 17.0, 21.0, 25.0})
+        painter.drawLine(QPointF(9.5, y), QPointF(22.5, y));
+}
+
+void drawMonsterPage(QPainter &painter)
+{
+    drawPage(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x4a, 0x4f, 0x57));
+    painter.drawRoundedRect(QRectF(9, 12, 14, 13), 3, 3);
+    painter.setBrush(QColor(0xf0, 0xec, 0xe0));
+    painter.drawPolygon(QPolygonF({QPointF(11.5, 14), QPointF(14.5, 14), QPointF(13, 21)}));
+    painter.drawPolygon(QPolygonF({QPointF(17.5, 14), QPointF(20.5, 14), QPointF(19, 21)}));
+}
+
+void drawBlankPage(QPainter &painter)
+{
+    drawPage(painter);
+    drawTextLines(painter);
+}
+
+void drawImportedMark(QPainter &painter)
+{
+    painter.setPen(roundPen(Qt::white, 1.5));
+    painter.setBrush(QColor(0x2f, 0x9a, 0x3c));
+    painter.drawEllipse(QPointF(24, 24), 7, 7);
+    painter.setPen(roundPen(Qt::white, 2.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({QPointF(20.5, 24), QPointF(23, 27), QPointF(27.5, 21)}));
+}
+
+void drawChangedMark(QPainter &painter)
+{
+    painter.setPen(roundPen(Qt::white, 1.5));
+    painter.setBrush(QColor(0xe8, 0x8a, 0x12));
+    painter.drawEllipse(QPointF(24, 24), 7, 7);
+    painter.setPen(roundPen(Qt::white, 2.2));
+    painter.drawLine(QPointF(24, 20), QPointF(24, 24.5));
+    painter.drawPoint(QPointF(24, 28));
+}
+
+std::function<void(QPainter &)> markedPage(void (*page)(QPainter &), void (*mark)(QPainter &))
+{
+    return [page, mark](QPainter &painter) {
+        page(painter);
+        mark(painter);
+    };
+}
+
+// Two arrows chasing each other round a circle.
+void drawRefresh(QPainter &painter)
+{
+    const QColor blue(0x1f, 0x6f, 0xc4);
+    painter.setPen(roundPen(blue, 3));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF circle(6, 6, 20, 20);
+    painter.drawArc(circle, 30 * 16, 130 * 16);
+    painter.drawArc(circle, 210 * 16, 130 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
+    painter.drawPolygon(QPolygonF({QPointF(25.5, 4), QPointF(27.5, 13.5), QPointF(18.5, 11)}));
+    painter.drawPolygon(QPolygonF({QPointF(6.5, 28), QPointF(4.5, 18.5), QPointF(13.5, 21)}));
+}
+
 struct Drawing
 {
     const char *fileName;
@@ -1114,6 +1217,14 @@ int main(int argc, char **argv)
         {"stats/Z4a.gif", 14, 14, attackMark(false, drawBurst)},
         {"stats/aura.png", 14, 14, drawAura},
         {"stats/M_R.png", 14, 14, drawMeleeOrRanged},
+        {"folder.png", 32, 32, drawFolder},
+        {"blank-doc.png", 32, 32, drawBlankPage},
+        {"blank-import-doc.png", 32, 32, markedPage(drawBlankPage, drawImportedMark)},
+        {"blank-import-mod-doc.png", 32, 32, markedPage(drawBlankPage, drawChangedMark)},
+        {"monster-doc.png", 32, 32, drawMonsterPage},
+        {"imported-doc.png", 32, 32, markedPage(drawMonsterPage, drawImportedMark)},
+        {"imported-doc-mod.png", 32, 32, markedPage(drawMonsterPage, drawChangedMark)},
+        {"refresh.png", 32, 32, drawRefresh},
     };
     int failures = 0;
     for (const Drawing &drawing : drawings) {

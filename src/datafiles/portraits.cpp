@@ -55,6 +55,35 @@ bool isPortraitImage(const QString &path)
         && suffixes.contains(info.suffix().toLower()) && QImageReader(path).canRead();
 }
 
+// "elf.png", then "elf_1.png", "elf_2.png", ...
+QString numberedName(const QString &name, int number)
+{
+    if (number == 0)
+        return name;
+    const QFileInfo info(name);
+    const QString suffix = info.suffix();
+    const QString stem = QStringLiteral("%1_%2").arg(info.completeBaseName()).arg(number);
+    return suffix.isEmpty() ? stem : stem + QLatin1Char('.') + suffix;
+}
+
+bool haveSameContents(const QString &path, const QString &otherPath)
+{
+    QFile file(path);
+    QFile other(otherPath);
+    return file.size() == other.size() && file.open(QIODevice::ReadOnly)
+        && other.open(QIODevice::ReadOnly) && file.readAll() == other.readAll();
+}
+
+QString copyIntoPortraits(const QString &source, const QString &name, const QString &dataFolder)
+{
+    const QString target = portraitFilePath(name, dataFolder);
+    const QString base = dataFolder.isEmpty() ? dataPath() : dataFolder;
+    if (!isPortraitImage(source) || !linkOnPath(target, base).isEmpty()
+        || !QFile::copy(source, target))
+        return QString();
+    return name;
+}
+
 // Depth first in one name order for folders and files, so a folder that sorts before the file
 // is searched first. Linked folders are not entered: two links to "." would keep the search
 // going for ever.
@@ -117,16 +146,17 @@ QString importPortraitFile(const QString &path, const QString &dataFolder)
     if (source.startsWith(root))
         return source.mid(root.size());
 
+    // A picture of that name under "Portraits" is taken when it is the same picture; beside a
+    // different one the image is copied in under a numbered name.
     const QString name = textAfterLast(source, Slash);
-    const QString found = findPortraitFile(QString(), name, dataFolder);
-    if (!found.isEmpty())
-        return found;
-    const QString target = portraitFilePath(name, dataFolder);
-    const QString base = dataFolder.isEmpty() ? dataPath() : dataFolder;
-    if (!isPortraitImage(source) || !linkOnPath(target, base).isEmpty()
-        || !QFile::copy(source, target))
-        return QString();
-    return name;
+    for (int number = 0;; ++number) {
+        const QString candidate = numberedName(name, number);
+        const QString found = findPortraitFile(QString(), candidate, dataFolder);
+        if (found.isEmpty())
+            return copyIntoPortraits(source, candidate, dataFolder);
+        if (!QFileInfo::exists(source) || haveSameContents(source, portraitFilePath(found, dataFolder)))
+            return found;
+    }
 }
 
 QString lastPortraitFolder()

@@ -12,8 +12,9 @@ QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder);
 // any portrait collection goes.
 QString findPortraitFile(const QString &folder, const QString &fileName, const QString &dataFolder);
 // The portrait name to store for an image file anywhere on disk. An image outside "Portraits"
-// is copied into it unless a file of its name is already there; empty when the file is not an
-// image or cannot be copied.
+// is copied into it unless the same picture is there under its name already; beside a different
+// picture of that name it is copied under a numbered name ("elf_1.png"). Empty when the file is
+// not an image or cannot be copied.
 QString importPortraitFile(const QString &path, const QString &dataFolder);
 
 // The folders in which the portrait and the import file choices open: null until first used.

@@ -1,31 +1,270 @@
 #include "manager/managerwindow.h"
 
 #include "core/globals.h"
+#include "creaturepanel/creaturedisplay.h"
+#include "manager/encounterpanels.h"
+#include "manager/importbrowser.h"
+#include "manager/storedencounters.h"
+#include "manager/templateeditor.h"
+#include "manager/templatelistmodel.h"
 #include "model/creature.h"
 #include "model/encounterentry.h"
 #include "model/encounters.h"
 #include "model/monsters.h"
+#include "widgets/messagedialog.h"
 
-#include <QStringList>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
-// New templates and encounters are unsaved work as much as changed ones.
+const QString GeometryKey = QStringLiteral("managerWindow/geometry");
+const QString SplitterKey = QStringLiteral("managerWindow/splitterSizes");
+
+// New, changed and deleted items are all unsaved work: closing the program or switching the
+// data folder must not drop a pending deletion without the question.
 bool isUnsaved(const Creature *creature)
 {
-    return creature->isNew() || creature->isModified();
+    return creature->isNew() || creature->isModified() || creature->isDeleted();
 }
 
 bool isUnsaved(const EncounterEntry *entry)
 {
-    return entry->isNew || entry->isModified;
+    return entry->isNew || entry->isModified || entry->isDeleted;
+}
+
+int changeCount(const ChangeCounts &counts)
+{
+    return counts.newCount + counts.modifiedCount + counts.deletedCount;
+}
+
+QLineEdit *filterEdit(const QString &objectName)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(objectName);
+    edit->setPlaceholderText(ManagerWindow::tr("Enter filter text"));
+    edit->setAlignment(Qt::AlignJustify);
+    return edit;
+}
+
+// A group box with the given contents as one pane of the splitter.
+QWidget *listPane(WindowsAndDialogs &builder, const QString &title,
+                  std::initializer_list<QWidget *> contents)
+{
+    auto *box = new QGroupBox(title);
+    auto *rows = new QVBoxLayout(box);
+    rows->setContentsMargins(5, 5, 5, 5);
+    for (QWidget *widget : contents)
+        rows->addWidget(widget);
+    QVBoxLayout *pane = builder.vBox(box);
+    pane->setContentsMargins(1, 0, 1, 0);
+    return builder.layoutWidget(pane);
 }
 
 } // namespace
 
 ManagerWindow::ManagerWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : QWidget(parent),
+      m_templateModel(new TemplateListModel(this)),
+      m_editor(std::make_unique<TemplateEditor>(m_templateModel, &m_dialogChooser))
 {
+    m_splitter = new QSplitter;
+    m_splitter->addWidget(templatePane());
+    m_splitter->addWidget(editorPane());
+    m_splitter->addWidget(encounterPane());
+    m_splitter->addWidget(panelsPane());
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 5, 10, 10);
+    layout->addWidget(m_splitter);
+    setWindowTitle(tr("Monster Manager"));
+
+    connect(m_editor.get(), &TemplateEditor::doTemplatesChanged, this,
+            &ManagerWindow::updateTemplateButtons);
+    connect(m_editor.get(), &TemplateEditor::doTemplateDeleted, this,
+            &ManagerWindow::refreshImportList);
+    if (Globals::monsters)
+        connect(Globals::monsters, &Monsters::doTemplatesUpdated, m_editor.get(),
+                &TemplateEditor::onTemplateListChanged);
+    updateTemplateButtons();
+    m_templateView->setFocus();
+}
+
+ManagerWindow::~ManagerWindow()
+{
+    storeGeometry();
+}
+
+QWidget *ManagerWindow::templatePane()
+{
+    m_templateFilterEdit = filterEdit(QStringLiteral("templateFilterEdit"));
+    m_templateView = new MonsterView;
+    m_templateModel->setView(m_templateView);
+    connect(m_templateFilterEdit, &QLineEdit::textChanged, m_templateModel,
+            &TemplateListModel::setFilter);
+    return listPane(*this, tr("Monster"), {m_templateFilterEdit, m_templateView});
+}
+
+QWidget *ManagerWindow::editorPane()
+{
+    CreatureDisplay &display = m_editor->display();
+    QGridLayout *summary = display.layout();
+    summary->setContentsMargins(5, 0, 5, 5);
+    auto *textBox = new QGroupBox(tr("Stat Block Text"));
+    auto *textLayout = new QVBoxLayout(textBox);
+    textLayout->setContentsMargins(5, 5, 5, 5);
+    textLayout->addWidget(m_editor->statBlockEdit());
+    const int textRow = summary->rowCount();
+    summary->addWidget(textBox, textRow, 0, 1, summary->columnCount());
+    summary->setRowStretch(textRow, 1);
+    summary->setColumnStretch(1, 2);
+
+    QVBoxLayout *view = vBox(display.widget());
+    view->setContentsMargins(5, 0, 5, 5);
+    m_importBrowser = new ImportBrowser(m_templateModel, m_editor.get(), &m_dialogChooser);
+
+    m_templateTabs = new QTabWidget;
+    m_templateTabs->addTab(layoutWidget(summary), tr("Edit"));
+    m_templateTabs->addTab(layoutWidget(view), tr("View"));
+    m_templateTabs->addTab(m_importBrowser, tr("Import"));
+    connect(m_templateTabs, &QTabWidget::currentChanged, this,
+            &ManagerWindow::onTemplateTabChanged);
+
+    m_newButton = toolButton(tr("New"), 48, 24, 0);
+    m_newButton->setToolTip(tr("Create a new monster"));
+    m_newAndPasteButton = toolButton(tr("New && Paste"), 84, 24, 0);
+    m_newAndPasteButton->setToolTip(tr("Use already copied data to create a monster"));
+    m_deleteButton = toolButton(tr("Delete"), 48, 24, 0);
+    m_deleteButton->setToolTip(tr("Delete this monster"));
+    // Adds the template to the encounter selected in the tree; without one it does nothing.
+    m_addButton = toolButton(tr("Add"), 48, 24, 2);
+    m_addButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_addButton->setToolTip(tr("Add this monster to the encounter"));
+    connect(m_newButton, &QToolButton::clicked, m_editor.get(), &TemplateEditor::onNewTemplate);
+    connect(m_newAndPasteButton, &QToolButton::clicked, m_editor.get(),
+            &TemplateEditor::onNewAndPasteTemplate);
+    connect(m_deleteButton, &QToolButton::clicked, m_editor.get(),
+            &TemplateEditor::onDeleteTemplate);
+
+    QVBoxLayout *pane = vBox(m_templateTabs, hBoxStretchedWidget(true, true, m_newButton,
+                                                                  m_newAndPasteButton,
+                                                                  m_deleteButton, m_addButton));
+    pane->setContentsMargins(2, 32, 2, 0);
+    return layoutWidget(pane);
+}
+
+QWidget *ManagerWindow::encounterPane()
+{
+    return listPane(*this, tr("Encounter"),
+                    {filterEdit(QStringLiteral("encounterFilterEdit")), new QComboBox,
+                     new EncounterView});
+}
+
+QWidget *ManagerWindow::panelsPane()
+{
+    m_encounterPanels = new EncounterPanels;
+    m_revertAllButton = toolButton(tr("Revert All"), 80, 28, 0);
+    m_revertAllButton->setToolTip(tr("Discard all changes"));
+    m_saveAllButton = toolButton(tr("Save All"), 80, 28, 0);
+    m_saveAllButton->setToolTip(tr("Save all changes"));
+    connect(m_revertAllButton, &QToolButton::clicked, this, &ManagerWindow::onRevertAll);
+    connect(m_saveAllButton, &QToolButton::clicked, this, &ManagerWindow::onSaveAllClicked);
+
+    QVBoxLayout *column = vBox(m_encounterPanels);
+    column->addStretch(1);
+    column->addLayout(hBox(new QWidget, m_revertAllButton, m_saveAllButton, new QWidget));
+    QWidget *pane = layoutWidget(column);
+    pane->setContentsMargins(1, 20, 0, 0);
+    return pane;
+}
+
+int ManagerWindow::partySize() const
+{
+    return m_encounterPanels->partySize();
+}
+
+void ManagerWindow::setFileChooser(FileChooser *chooser)
+{
+    FileChooser *used = chooser ? chooser : &m_dialogChooser;
+    m_editor->setFileChooser(used);
+    m_importBrowser->setFileChooser(used);
+}
+
+void ManagerWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_wasShown = true;
+    const QSettings settings;
+    const QByteArray geometry = settings.value(GeometryKey).toByteArray();
+    if (!geometry.isNull())
+        restoreGeometry(geometry);
+    const QVariantList sizes = settings.value(SplitterKey).toList();
+    if (sizes.isEmpty())
+        return;
+    QList<int> splitterSizes;
+    for (const QVariant &size : sizes)
+        splitterSizes << size.toInt();
+    m_splitter->setSizes(splitterSizes);
+}
+
+void ManagerWindow::hideEvent(QHideEvent *event)
+{
+    storeGeometry();
+    QWidget::hideEvent(event);
+}
+
+// A window never opened in this run keeps what an earlier run stored.
+void ManagerWindow::storeGeometry() const
+{
+    if (!m_wasShown)
+        return;
+    QSettings settings;
+    settings.setValue(GeometryKey, saveGeometry());
+    QVariantList sizes;
+    const QList<int> splitterSizes = m_splitter->sizes();
+    for (int size : splitterSizes)
+        sizes << size;
+    settings.setValue(SplitterKey, sizes);
+}
+
+void ManagerWindow::onTemplateTabChanged(int index)
+{
+    if (index == ImportTab)
+        m_importBrowser->refreshImportList();
+}
+
+void ManagerWindow::refreshImportList()
+{
+    m_importBrowser->refreshImportList();
+}
+
+void ManagerWindow::updateTemplateButtons()
+{
+    const bool selected = m_templateModel->selectedTemplate() != nullptr;
+    m_newButton->setEnabled(true);
+    m_newAndPasteButton->setEnabled(true);
+    m_deleteButton->setEnabled(selected);
+    m_addButton->setEnabled(selected);
+    updateSaveButtons();
+}
+
+void ManagerWindow::updateSaveButtons()
+{
+    int changes = 0;
+    if (Globals::monsters)
+        changes += changeCount(Globals::monsters->changeCounts());
+    if (Globals::encounters)
+        changes += changeCount(Globals::encounters->changeCounts());
+    m_saveAllButton->setEnabled(changes != 0);
+    m_revertAllButton->setEnabled(changes != 0);
 }
 
 void ManagerWindow::unsavedNames(int &monsterCount, QString &monsterNames, int &encounterCount,
@@ -49,60 +288,81 @@ void ManagerWindow::unsavedNames(int &monsterCount, QString &monsterNames, int &
     encounterNames = encounters.join(QLatin1String(", "));
 }
 
-// The import browser arrives with the manager's import panel; until then there is no list to
-// refill.
-void ManagerWindow::refreshImportList() {}
-
 bool ManagerWindow::onSaveAll()
 {
-    const bool monstersSaved = saveMonsters();
-    const bool encountersSaved = saveEncounters();
-    return monstersSaved && encountersSaved;
+    QStringList failed;
+    saveAll(failed);
+    return failed.isEmpty();
 }
 
-// The new flag stays until a save succeeds, so that a template whose file could not be written
-// is still counted as unsaved.
-bool ManagerWindow::saveMonsters()
+void ManagerWindow::onSaveAllClicked()
+{
+    QStringList failed;
+    saveAll(failed);
+    if (failed.isEmpty())
+        return;
+    for (QString &name : failed)
+        name = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
+    showMessage(tr("Changes Not Saved"),
+                tr("These could not be saved: %1.<p>Their changes are kept, so that Save All can "
+                   "try again.")
+                    .arg(failed.join(QLatin1String(", "))));
+}
+
+// Last to first, so that a template taken out does not move the ones still to be visited. A
+// template keeps its flags until its file work succeeded.
+void ManagerWindow::saveAll(QStringList &failed)
 {
     Monsters *monsters = Globals::monsters;
-    bool saved = true;
     for (int i = monsters ? monsters->count() - 1 : -1; i >= 0; --i) {
         Creature *creature = monsters->at(i);
         if (creature->isDeleted()) {
             if (creature->deleteFile())
-                monsters->removeAt(i, true);
+                m_templateModel->removeTemplate(creature, false, true);
             else
-                saved = false;
-        } else if (isUnsaved(creature) && !creature->save()) {
-            saved = false;
+                failed << creature->data().group;
+        } else if ((creature->isNew() || creature->isModified()) && !creature->save()) {
+            failed << creature->data().group;
         }
     }
-    return saved;
+    saveEncounters(Globals::encounters, failed);
+    m_templateModel->updateAll();
+    m_editor->onTemplateSelectionChanged();
+    updateTemplateButtons();
 }
 
-bool ManagerWindow::saveEncounters()
+void ManagerWindow::onRevertAll()
 {
-    Encounters *encounters = Globals::encounters;
-    bool saved = true;
-    for (int i = encounters ? encounters->count() - 1 : -1; i >= 0; --i) {
-        EncounterEntry *entry = encounters->at(i);
-        if (entry->isDeleted) {
-            if (!entry->removeFile()) {
-                saved = false;
-                continue;
+    MessageDialog dialog;
+    if (!dialog.confirm(tr("Revert All Changes"),
+                        tr("Do you really want to discard all changes?<p>This action will "
+                           "restore the Monster and Encounter lists to the last saved state.")))
+        return;
+    QList<Creature *> templates;
+    for (int i = 0; Globals::monsters && i < Globals::monsters->count(); ++i)
+        templates.prepend(Globals::monsters->at(i));
+    // A reverted name files its template elsewhere, so the walk goes over a copy of the list.
+    for (Creature *creature : std::as_const(templates)) {
+        if (creature->isDeleted()) {
+            creature->setDeleted(false);
+            m_templateModel->showTemplate(creature);
+        }
+        if (creature->isNew()) {
+            creature->revert();
+            m_templateModel->removeTemplate(creature, false, true);
+        } else if (creature->isModified()) {
+            const QString oldName = creature->data().group;
+            creature->revert();
+            const QString name = creature->data().group;
+            if (name != oldName) {
+                m_templateModel->resort(creature);
+                renameTemplateInEncounters(Globals::encounters, oldName, name);
             }
-            entry->setDeleted(false);
-            entry->setModified(false);
-            encounters->removeAt(i);
-            delete entry;
-        } else if (isUnsaved(entry)) {
-            if (!entry->save()) {
-                saved = false;
-                continue;
-            }
-            entry->setModified(false);
-            entry->setNew(false);
         }
     }
-    return saved;
+    revertEncounters(Globals::encounters);
+    m_templateModel->updateAll();
+    m_editor->onTemplateSelectionChanged();
+    updateTemplateButtons();
+    refreshImportList();
 }

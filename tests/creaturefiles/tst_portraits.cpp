@@ -118,9 +118,17 @@ void TestPortraits::importing()
     QCOMPARE(importPortraitFile(folder.filePath(QStringLiteral("Portraits/Monsters/orc.png")),
                                 QString()),
              QStringLiteral("Monsters/orc.png"));
-    QCOMPARE(importPortraitFile(outside(QStringLiteral("elf.png"), pngBytes(10)), QString()),
+    // The same picture under its name is taken; a different one is never shown in its place.
+    QCOMPARE(importPortraitFile(outside(QStringLiteral("elf.png"), pngBytes(9)), QString()),
              QStringLiteral("Old/elf.png"));
     QVERIFY(!folder.exists(QStringLiteral("Portraits/elf.png")));
+    QCOMPARE(importPortraitFile(outside(QStringLiteral("elf.png"), pngBytes(10)), QString()),
+             QStringLiteral("elf_1.png"));
+    QCOMPARE(loadPortrait(QStringLiteral("elf_1.png"), QString()).width(), 10);
+    QCOMPARE(importPortraitFile(outside(QStringLiteral("elf.png"), pngBytes(10)), QString()),
+             QStringLiteral("elf_1.png"));
+    QCOMPARE(importPortraitFile(outside(QStringLiteral("elf.png"), pngBytes(13)), QString()),
+             QStringLiteral("elf_2.png"));
 
     QCOMPARE(importPortraitFile(outside(QStringLiteral("dwarf.png"), pngBytes(11)), QString()),
              QStringLiteral("dwarf.png"));

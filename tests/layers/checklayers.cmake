@@ -21,7 +21,7 @@ set(powerdialogs ${powereditors} powereditors)
 set(creaturepanel ${creaturefiles} creaturefiles widgets)
 set(initiative ${history} history widgets)
 set(players ${initiative} initiative)
-set(manager ${powereditors})
+set(manager ${powereditors} creaturepanel)
 set(charactereditor ${powereditors})
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
 set(datafolder ${powereditors} mainwindow players manager charactereditor)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "creaturepanel/creaturedisplay.h"
+#include "widgets/windowsanddialogs.h"
+
+#include <QObject>
+#include <QString>
+
+class Creature;
+class FileChooser;
+class QPlainTextEdit;
+class TemplateListModel;
+struct CreatureData;
+
+// Edits the selected monster template of the manager: its summary and stat block in a creature
+// panel, and its text, which is read again at every change, so that editing a template means
+// editing its stat block. It makes, pastes, deletes and imports templates, gives them portraits,
+// and never lets a name that another template has pass without asking for another one.
+//
+// Its widgets go into the manager's panes: the panel's summary grid and scroll area, and the
+// stat-block text box, which the window's layout takes over.
+class TemplateEditor : public QObject, public WindowsAndDialogs
+{
+    Q_OBJECT
+
+public:
+    TemplateEditor(TemplateListModel *model, FileChooser *chooser);
+    ~TemplateEditor() override;
+
+    CreatureDisplay &display() { return m_display; }
+    QPlainTextEdit *statBlockEdit() const { return m_statBlockEdit; }
+    void setFileChooser(FileChooser *chooser) { m_chooser = chooser; }
+
+    // For a name that a template has already, asks for another one and puts it into the text
+    // and the record; nameChanged tells whether it did. False when the user gave no other name,
+    // and for the name of a template marked deleted, which must be saved away first.
+    bool resolveDuplicateName(const QString &ownName, QString &text, CreatureData &data,
+                              bool &nameChanged);
+    // Selects the template and takes the text as if the user had typed it.
+    void reimportTemplate(Creature *monsterTemplate, const QString &text);
+
+public slots:
+    void onTemplateSelectionChanged();
+    void onTemplateListChanged();
+    void onNewTemplate();
+    void onNewAndPasteTemplate();
+    void onDeleteTemplate();
+    void onTemplateStatsChanged();
+    void onTemplatePortraitClicked();
+
+signals:
+    // The selection or a template's flags changed.
+    void doTemplatesChanged();
+    // A template left the library's files, so the import list's marks may change.
+    void doTemplateDeleted();
+
+private:
+    void addNewTemplate(Creature *monsterTemplate);
+    void applyStatBlockText();
+    // Replaces the text of the box without taking it for an edit.
+    void putText(const QString &text);
+    void showTemplate(Creature *monsterTemplate);
+
+    TemplateListModel *m_model;
+    FileChooser *m_chooser;
+    CreatureDisplay m_display{true, false};
+    QPlainTextEdit *m_statBlockEdit;
+    // Set while a selection or a text change is applied: the list's updates meanwhile report
+    // selection changes that must not load the editor again.
+    bool m_busy = false;
+};

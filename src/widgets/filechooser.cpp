@@ -1,0 +1,83 @@
+#include "widgets/filechooser.h"
+
+#include "core/textutil.h"
+#include "datafiles/datapaths.h"
+#include "datafiles/portraits.h"
+#include "widgets/messagedialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace {
+
+const QString Slash = QStringLiteral("/");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Creature", text);
+}
+
+// The chosen file's folder, where the next choice of its kind starts.
+QString folderOf(const QString &path)
+{
+    return ensureEndsWith(QDir::toNativeSeparators(textBeforeLast(path, Slash)),
+                          QDir::separator());
+}
+
+} // namespace
+
+QString DialogFileChooser::openFileName(const QString &title, const QString &folder,
+                                        const QString &filter)
+{
+    return QDir::fromNativeSeparators(
+        QFileDialog::getOpenFileName(nullptr, title, folder, filter));
+}
+
+QString DialogFileChooser::existingFolder(const QString &title, const QString &folder)
+{
+    return QDir::fromNativeSeparators(QFileDialog::getExistingDirectory(
+        nullptr, title, folder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks));
+}
+
+QString choosePortraitFile(FileChooser &chooser)
+{
+    if (lastPortraitFolder().isEmpty())
+        setLastPortraitFolder(ensureEndsWith(portraitFilePath(QString()), QDir::separator()));
+    const QString chosen = chooser.openFileName(
+        tr("Select Portrait Image"), lastPortraitFolder(),
+        tr("Images (*.gif *.jpeg *.jpg *.tiff *.png *.bmp *.mng *.svg *.xpm)"));
+    if (chosen.isEmpty())
+        return QString();
+    const QString portrait = importPortraitFile(chosen, QString());
+    if (!portrait.isEmpty())
+        setLastPortraitFolder(folderOf(chosen));
+    return portrait;
+}
+
+// Even a refused file moves the folder the next choice starts in.
+QString chooseImportFile(FileChooser &chooser)
+{
+    const QString data = dataPath(true);
+    if (lastImportFolder().isEmpty())
+        setLastImportFolder(data);
+    const QString chosen = chooser.openFileName(tr("Select Character Builder or Monster File"),
+                                                lastImportFolder(),
+                                                tr("Files (*.dnd4e *.monster)"));
+    if (chosen.isEmpty())
+        return QString();
+    QString path = QDir::cleanPath(chosen);
+    setLastImportFolder(folderOf(path));
+
+    const QString dataFolder = QDir::fromNativeSeparators(data);
+    if (!dataFolder.isEmpty() && path.startsWith(dataFolder))
+        path = path.mid(dataFolder.size());
+    if (path.startsWith(QLatin1String("Characters/"))) {
+        MessageDialog dialog;
+        dialog.showAlert(tr("Already Imported"),
+                         tr("The file '%1' has already been imported.")
+                             .arg(textAfterLast(path, Slash).toHtmlEscaped()));
+        return QString();
+    }
+    return path;
+}

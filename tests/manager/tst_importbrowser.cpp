@@ -1,0 +1,270 @@
+#include "datafiles/datapaths.h"
+#include "manager/importbrowser.h"
+#include "managerfixture.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+namespace {
+
+const QByteArray KoboldXml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                             "<Monster><Name>Kobold Slinger</Name><Level>1</Level>"
+                             "<Experience FinalValue=\"100\" /></Monster>\n";
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestImportBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void startsInTheDataFolder();
+    void importsAFolder();
+    void failedCopyIsReported();
+    void waitsForTheDataFolder();
+    void historyOfFolders();
+    void historyKeepsTheLastHundred();
+
+private:
+    struct Browser
+    {
+        explicit Browser(const ManagerFixture &f)
+            : browser(f.window->findChild<ImportBrowser *>()),
+              list(browser->findChild<QListWidget *>()),
+              combo(browser->findChild<QComboBox *>())
+        {
+        }
+
+        // Each entry's name and mark, the mark's file name without folder and suffix.
+        QStringList entries() const
+        {
+            QStringList shown;
+            for (int row = 0; row < list->count(); ++row) {
+                const QString mark = list->item(row)->data(ImportBrowser::MarkRole).toString();
+                shown << list->item(row)->text() + QLatin1Char(' ')
+                        + QFileInfo(mark).completeBaseName();
+            }
+            return shown;
+        }
+
+        void selectOnly(const QStringList &names) const
+        {
+            list->clearSelection();
+            for (const QString &name : names)
+                list->findItems(name, Qt::MatchExactly).constFirst()->setSelected(true);
+        }
+
+        ImportBrowser *browser;
+        QListWidget *list;
+        QComboBox *combo;
+    };
+};
+
+// With no folder stored the browser lists the data folder, never "/"; a cancelled choice
+// changes nothing.
+void TestImportBrowser::startsInTheDataFolder()
+{
+    ManagerFixture f;
+    Browser b(f);
+    QCOMPARE(b.browser->importFolder(), f.data.path());
+    QCOMPARE(b.entries(), (QStringList{"Characters folder", "Encounters folder",
+                                       "Monsters folder", "Portraits folder"}));
+    QCOMPARE(b.combo->currentText(), QFileInfo(f.data.path()).fileName());
+
+    f.click(QStringLiteral("Select Directory..."));
+    QCOMPARE(f.chooser.titles, QStringList{"Select Import Directory"});
+    QCOMPARE(f.chooser.folders, QStringList{f.data.path()});
+    QCOMPARE(b.browser->importFolder(), f.data.path());
+    QCOMPARE(b.browser->folderHistory(), QStringList{f.data.path()});
+    QCOMPARE(QSettings().value(QStringLiteral("importMonsterDir/path")).toString(), f.data.path());
+}
+
+// Stat-block and XML files come in at once; a monster whose name a template has is renamed,
+// a file name the "Monsters" folder holds already gets a free one, and a file changed outside
+// is marked until it is imported again.
+void TestImportBrowser::importsAFolder()
+{
+    ManagerFixture f;
+    QTemporaryDir outside;
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("goblin.txt")),
+                      statBlock(QStringLiteral("Lantern Goblin"))));
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("kobold.monster")), KoboldXml));
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("KOBOLD2.MONSTER")), KoboldXml));
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("orc.txt")), statBlock(QStringLiteral("Orc"))));
+    QVERIFY(QDir(outside.path()).mkdir(QStringLiteral("more")));
+    // Not one of the library's templates, yet its file name is taken.
+    QVERIFY(f.data.write(QStringLiteral("Monsters/kobold.monster"), "not a monster"));
+
+    f.chooser.answers << outside.path();
+    f.click(QStringLiteral("Select Directory..."));
+    Browser b(f);
+    QCOMPARE(b.entries(), (QStringList{"goblin.txt blank-doc", "kobold.monster monster-doc",
+                                       "KOBOLD2.MONSTER blank-doc", "more folder",
+                                       "orc.txt blank-import-doc"}));
+
+    b.selectOnly({"goblin.txt", "kobold.monster", "more"});
+    f.click(QStringLiteral("Import Selection"));
+    QVERIFY(f.listed().contains(QStringLiteral("Lantern Goblin")));
+    QVERIFY(f.listed().contains(QStringLiteral("Kobold Slinger")));
+    QCOMPARE(f.unsavedMonsters(), QStringList());
+    QCOMPARE(f.data.read(QStringLiteral("Monsters/kobold.monster")), QByteArray("not a monster"));
+    QCOMPARE(f.data.read(QStringLiteral("Monsters/kobold_1.monster")), KoboldXml);
+    QCOMPARE(b.entries().constFirst(), QStringLiteral("goblin.txt blank-import-doc"));
+
+    // The same monster again: its name is taken, so it comes in under the name given.
+    b.selectOnly({"KOBOLD2.MONSTER"});
+    {
+        ModalAnswer answer([](QDialog *dialog) {
+            auto *nameEdit = dialog->findChild<QLineEdit *>();
+            nameEdit->selectAll();
+            QTest::keyClicks(nameEdit, QStringLiteral("Kobold Sling & Stone"));
+            clickOk(dialog);
+        });
+        f.click(QStringLiteral("Import Selection"));
+        QCOMPARE(answer.titles, QStringList{"Duplicate Monster Name"});
+    }
+    QCOMPARE(f.selectedName(), QStringLiteral("Kobold Sling & Stone"));
+    QVERIFY(f.data.read(QStringLiteral("Monsters/KOBOLD2.MONSTER"))
+                .contains("<Name>Kobold Sling &amp; Stone</Name>"));
+
+    // Changed outside, then imported again: the template follows and waits for Save All.
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("goblin.txt")),
+                      statBlock(QStringLiteral("Lantern Goblin"), 175)));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(ManagerWindow::EditTab);
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(ManagerWindow::ImportTab);
+    QCOMPARE(b.entries().constFirst(), QStringLiteral("goblin.txt blank-import-mod-doc"));
+    b.selectOnly({"goblin.txt"});
+    f.click(QStringLiteral("Import Selection"));
+    QCOMPARE(b.entries().constFirst(), QStringLiteral("goblin.txt blank-import-doc"));
+    QCOMPARE(Globals::monsters->findByName(QStringLiteral("Lantern Goblin"))->data().xp, 175);
+    QCOMPARE(f.unsavedMonsters(), QStringList{"Lantern Goblin"});
+    QVERIFY(f.data.read(QStringLiteral("Monsters/goblin.txt")).contains("XP 150"));
+
+    // A deleted template's file is no longer marked imported.
+    f.select(QStringLiteral("Lantern Goblin*"));
+    {
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("Delete"));
+    }
+    QCOMPARE(b.entries().constFirst(), QStringLiteral("goblin.txt blank-doc"));
+
+    // A double click enters a folder.
+    QListWidgetItem *more = b.list->findItems(QStringLiteral("more"), Qt::MatchExactly).constFirst();
+    const QPoint at = b.list->visualItemRect(more).center();
+    QTest::mouseClick(b.list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(b.list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(b.browser->importFolder(), outside.filePath(QStringLiteral("more")));
+    QCOMPARE(b.entries(), QStringList());
+}
+
+// The "Monsters" folder leads elsewhere through a link, which nothing is written through: the
+// import is refused with a message and nothing is added.
+void TestImportBrowser::failedCopyIsReported()
+{
+    ManagerFixture f;
+    QTemporaryDir outside;
+    QTemporaryDir elsewhere;
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("<imp>.txt")), statBlock(QStringLiteral("Imp"))));
+    const QString monsters = f.data.filePath(QStringLiteral("Monsters"));
+    QVERIFY(QDir(monsters).removeRecursively());
+    QVERIFY(QFile::link(elsewhere.path(), monsters));
+
+    f.chooser.answers << outside.path();
+    f.click(QStringLiteral("Select Directory..."));
+    Browser b(f);
+    b.selectOnly({"<imp>.txt"});
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Import Selection"));
+    QCOMPARE(answer.titles, QStringList{"Import Failed"});
+    QVERIFY(answer.texts.constFirst().contains(QLatin1String("&lt;imp&gt;.txt")));
+    QVERIFY(!Globals::monsters->findByName(QStringLiteral("Imp")));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
+}
+
+// Made before the data folder is known, the browser lists nothing, then the data folder once
+// the switch to it refreshes the list.
+void TestImportBrowser::waitsForTheDataFolder()
+{
+    QSettings().clear();
+    TestDataFolder folder;
+    const QString data = folder.path();
+    setDataPath(QString());
+    ManagerWindow window;
+    auto *browser = window.findChild<ImportBrowser *>();
+    QCOMPARE(browser->importFolder(), QString());
+    QCOMPARE(browser->findChild<QListWidget *>()->count(), 0);
+    setDataPath(data);
+    window.refreshImportList();
+    QCOMPARE(browser->importFolder(), data);
+    QCOMPARE(browser->folderHistory(), QStringList{data});
+}
+
+// Previous and Next walk the folders chosen; a choice drops the ones ahead; the folder combo
+// goes up the path.
+void TestImportBrowser::historyOfFolders()
+{
+    ManagerFixture f;
+    Browser b(f);
+    QTemporaryDir outside;
+    QStringList folders;
+    for (const char *name : {"A", "B", "C", "D"}) {
+        folders << outside.filePath(QString::fromLatin1(name));
+        QVERIFY(QDir().mkpath(folders.constLast()));
+    }
+    f.chooser.answers << folders.mid(0, 3);
+    for (int i = 0; i < 3; ++i)
+        f.click(QStringLiteral("Select Directory..."));
+    f.click(QStringLiteral("Previous"));
+    f.click(QStringLiteral("Previous"));
+    QCOMPARE(b.browser->importFolder(), folders.at(0));
+    QVERIFY(f.button(QStringLiteral("Next"))->isEnabled());
+    // Going back is no choice: the setting keeps the folder chosen last.
+    QCOMPARE(QSettings().value(QStringLiteral("importMonsterDir/path")).toString(), folders.at(2));
+
+    f.chooser.answers << folders.at(3);
+    f.click(QStringLiteral("Select Directory..."));
+    QCOMPARE(b.browser->folderHistory(), (QStringList{f.data.path(), folders.at(0), folders.at(3)}));
+    QVERIFY(!f.button(QStringLiteral("Next"))->isEnabled());
+    QVERIFY(f.button(QStringLiteral("Previous"))->isEnabled());
+
+    // Choosing the folder's parent in the combo goes up to it.
+    QCOMPARE(b.combo->currentText(), QStringLiteral("D"));
+    QCOMPARE(b.combo->itemText(0), QStringLiteral("/"));
+    const int parent = b.combo->count() - 2;
+    b.combo->setCurrentIndex(parent);
+    emit b.combo->activated(parent);
+    QCOMPARE(b.browser->importFolder(), outside.path());
+    QCOMPARE(b.entries(), (QStringList{"A folder", "B folder", "C folder", "D folder"}));
+
+    // The folder stored is where the next run starts.
+    ManagerWindow next;
+    QCOMPARE(next.findChild<ImportBrowser *>()->folderHistory(), QStringList{outside.path()});
+}
+
+void TestImportBrowser::historyKeepsTheLastHundred()
+{
+    ManagerFixture f;
+    Browser b(f);
+    for (int i = 1; i <= 101; ++i)
+        b.browser->setImportFolder(QStringLiteral("/nowhere/%1").arg(i));
+    b.browser->setImportFolder(QStringLiteral("/nowhere/101"));
+    const QStringList history = b.browser->folderHistory();
+    QCOMPARE(history.size(), ImportBrowser::MaxHistory);
+    QCOMPARE(history.constFirst(), QStringLiteral("/nowhere/2"));
+    QCOMPARE(history.constLast(), QStringLiteral("/nowhere/101"));
+    QVERIFY(f.button(QStringLiteral("Previous"))->isEnabled());
+    QVERIFY(!f.button(QStringLiteral("Next"))->isEnabled());
+}
+
+QTEST_MAIN(TestImportBrowser)
+#include "tst_importbrowser.moc"
