@@ -224,6 +224,12 @@ void writeBenchFolder(const QString &dataFolder, const BenchFolderSize &size)
     playCampaign(size.events, EventMix::Fights, 20240611);
 }
 
+void defaultToOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 QStringList filesBelow(const QString &folder)
 {
     QStringList files;

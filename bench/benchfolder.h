@@ -29,6 +29,9 @@ void writeEncounterFiles(const QString &dataFolder, int count, int monsterCount)
 // program's own events on the libraries loaded from these files.
 void writeBenchFolder(const QString &dataFolder, const BenchFolderSize &size);
 
+// Benchmarks that need a window system run without a screen unless told otherwise.
+void defaultToOffscreen();
+
 // Every file below the folder, and the time to read all of their bytes in the leanest way.
 QStringList filesBelow(const QString &folder);
 qint64 nanosecondsToRead(const QStringList &files, qint64 *bytes = nullptr);

@@ -12,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    defaultToOffscreen();
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2 || arguments.size() > 4) {
