@@ -431,6 +431,7 @@ void TestObjectStream::readAfterOverwriteSeesNewRecords()
     stream->skipForward(first);
     stream->skipForward(writeDamageGroup(stream.get(), QStringLiteral("Orc (2)"), 30));
     stream->seek(0);
+    QCOMPARE(stream->readInt(ID_EVENT_TYPE), 4);
     QVERIFY(stream->findTag(ID_DAMAGE_EVENT_END));
     QCOMPARE(stream->readInt(ID_EVENT_TYPE), 4);
     QCOMPARE(stream->readString(ID_CREATURE_NAME), QStringLiteral("Orc (2)"));
