@@ -32,14 +32,6 @@ constexpr int PartySize = 5;
 constexpr int BlowsMonsters = 25;
 constexpr int MaxRounds = 8;
 
-CreatureList listOf(const QList<Creature *> &creatures)
-{
-    CreatureList list;
-    for (Creature *creature : creatures)
-        list.insert(list.count(), creature);
-    return list;
-}
-
 CreaturePower power(const QString &name, int usage)
 {
     CreaturePower power;
@@ -352,6 +344,14 @@ void Campaign::rest(const QList<Creature *> &party, bool extended)
 }
 
 } // namespace
+
+CreatureList listOf(const QList<Creature *> &creatures)
+{
+    CreatureList list;
+    for (Creature *creature : creatures)
+        list.insert(list.count(), creature);
+    return list;
+}
 
 const char *mixName(EventMix mix)
 {

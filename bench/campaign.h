@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/creaturelist.h"
+
+#include <QList>
 #include <QString>
 
 #include <random>
@@ -20,6 +23,9 @@ enum class EventMix {
 };
 
 const char *mixName(EventMix mix);
+
+// The creatures in the order given, as the roster events take them.
+CreatureList listOf(const QList<Creature *> &creatures);
 
 // The application-wide objects the combat code works on, made empty; the destructor deletes
 // them. The data folder is set to the given one.

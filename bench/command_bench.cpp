@@ -41,14 +41,6 @@ constexpr int Foes = 35;
 constexpr int Targets = 10;
 constexpr int Commands = 200;
 
-CreatureList listOf(const QList<Creature *> &creatures)
-{
-    CreatureList list;
-    for (Creature *creature : creatures)
-        list.insert(list.count(), creature);
-    return list;
-}
-
 void addEvent(Event *event)
 {
     Globals::history->add(event, false);
