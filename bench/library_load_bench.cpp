@@ -4,7 +4,8 @@
 // numbering of equal names is part of what is measured. It also prints how many of these stat
 // blocks are parsed per second from memory, without files or library (target: 15,000 or more).
 
-#include "datafiles/loadprogress.h"
+#include "benchfolder.h"
+
 #include "model/monsters.h"
 #include "records/creaturedata.h"
 #include "statblock/statblockparser.h"
@@ -34,15 +35,6 @@ const char StatBlock[] =
     "Alignment Evil Languages Common\n"
     "Str 19 (+6) Dex 10 (+2) Wis 12 (+3)\n"
     "Con 17 (+5) Int 8 (+1) Cha 11 (+2)\n";
-
-class QuietProgress : public LoadProgress
-{
-public:
-    void setLabelText(const QString &) override {}
-    void advance() override {}
-    bool wasCanceled() const override { return false; }
-    int askFolderChoice(const QString &, const QString &, const QString &) override { return 0; }
-};
 
 void writeMonsters(const QString &folder, int count)
 {
@@ -109,8 +101,9 @@ double blocksPerSecond()
 
 int main(int argc, char **argv)
 {
+    defaultToOffscreen();
     QGuiApplication app(argc, argv);
-    const int sizes[] = {500, 4000};
+    const int sizes[] = {500, 5000};
     Figures figures[2];
     for (int i = 0; i < 2; ++i) {
         figures[i] = measure(sizes[i]);

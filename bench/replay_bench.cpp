@@ -1,143 +1,79 @@
-// Replays history logs of realistic fights and prints how fast: events per second, and the
-// replay time against the time to read the same file's bytes. The cost per event must stay the
-// same whatever the number of events and the size of the monster library.
+// Replays history logs of 10,000 and 100,000 events at start-up, as after a restart, and prints
+// how fast: events per second, the time per event, the replay time against a plain read of the
+// log's bytes, and the heap the replayed events hold. Two mixes of events: blows among thirty
+// creatures without turns, and whole fights with turns, effects that end or are saved against,
+// deaths and rests. The libraries hold 5,000 monster templates and 100 characters. Targets: a
+// million events per second or more, within 3 times the read, the same cost per event at both
+// lengths.
 
-#include "combatglobals.h"
+#include "benchfolder.h"
+#include "campaign.h"
 
-#include "core/dice.h"
-#include "history/damageevent.h"
-#include "history/event.h"
-#include "history/healevent.h"
-#include "history/settemphpevent.h"
-#include "logstream/objectstream.h"
+#include "core/globals.h"
+#include "history/history.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
+#include <QTemporaryDir>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr int CharacterCount = 5;
-constexpr int MonsterCount = 25;
+constexpr int Monsters = 5000;
+constexpr int Characters = 100;
+constexpr int Rounds = 3;
 
-class Fight
+struct Replay
 {
-public:
-    explicit Fight(int templateCount)
-    {
-        for (int i = 0; i < CharacterCount; ++i)
-            addCreature(CombatGlobals::addCharacter(QStringLiteral("Hero %1").arg(i + 1),
-                                                    Unset::Number));
-        for (int i = 0; i < templateCount; ++i) {
-            auto *monster = new Creature;
-            CreatureData data;
-            data.group = QStringLiteral("Monster %1").arg(i, 5, 10, QLatin1Char('0'));
-            data.maxHitPoints = 20 + i % 80;
-            monster->setData(data);
-            Globals::monsters->add(monster);
-        }
-        for (int i = 0; i < MonsterCount; ++i) {
-            QString group = QStringLiteral("Monster %1").arg(i * templateCount / MonsterCount, 5, 10,
-                                                            QLatin1Char('0'));
-            addCreature(Globals::monsters->findOrCreate(group, QString::number(i + 1), true));
-        }
-    }
-
-    Creature *anyone() const { return m_creatures.at(rollDie(int(m_creatures.size())) - 1); }
-    QList<Creature *> some() const
-    {
-        QList<Creature *> creatures;
-        for (int n = rollDie(3); n > 0; --n)
-            creatures << anyone();
-        return creatures;
-    }
-
-    void resetCreatures()
-    {
-        for (Creature *creature : m_creatures)
-            creature->reset(true, false);
-    }
-
-    QString logPath() const { return History::logPath(); }
-
-private:
-    void addCreature(Creature *creature)
-    {
-        creature->reset(false, false);
-        Globals::encounter->insertCreature(Globals::encounter->count(), creature);
-        m_creatures << creature;
-    }
-
-    CombatGlobals m_globals;
-    QList<Creature *> m_creatures;
+    double seconds = 0;
+    double readSeconds = 0;
+    qint64 bytes = 0;
+    int events = 0;
+    double heapPerEvent = 0;
+    bool complete = true;
 };
 
-Event *nextEvent(const Fight &fight, ObjectStream *log)
+qint64 heapInUse()
 {
-    switch (rollDie(10)) {
-    case 1:
-    case 2:
-    case 3:
-        return new DamageEvent(QString(), fight.anyone(), fight.some(), rollDie(12), QString(), log);
-    case 4:
-        return new DamageEvent(QStringLiteral("Flaming Sphere"), fight.anyone(), fight.some(),
-                               rollDie(20), QStringLiteral("fire"), log);
-    case 5:
-        return new OnGoingDamageEvent(QStringLiteral("Ongoing Poison"), fight.anyone(), fight.anyone(),
-                                      5, QStringLiteral("poison"), log);
-    case 6:
-        return new HealEvent(QStringLiteral("Healing Word"), fight.anyone(), fight.anyone(), 1,
-                             rollDie(6) + 4, log);
-    case 7:
-        return new SetTempHPEvent(fight.some(), rollDie(10), log);
-    case 8:
-        return new RegenerationEvent(QStringLiteral("Regeneration"), fight.anyone(), 5, log);
-    case 9:
-        return new SecondWindEvent(fight.anyone(), log);
-    default:
-        return new GainHealingSurgeEvent(fight.anyone(), log);
+    return qint64(mallinfo2().uordblks);
+}
+
+// The best of a few rounds, each a start of the program on the same folder.
+Replay measure(EventMix mix, int events)
+{
+    QTemporaryDir folder;
+    Replay best;
+    {
+        BenchGlobals globals(folder.path());
+        makeLibraries(Monsters, Characters);
+        playCampaign(events, mix, 7351);
+        best.events = Globals::history->count();
     }
-}
-
-double secondsToReadBytes(const QString &path)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray bytes = file.readAll();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    return bytes.isEmpty() ? 0 : seconds;
-}
-
-void run(int eventCount, int templateCount)
-{
-    seedRandom(7351);
-    Fight fight(templateCount);
-    History *history = Globals::history;
-    for (int i = 0; i < eventCount; ++i)
-        history->add(nextEvent(fight, history->logStream(true)), true);
-    const qint64 bytes = QFileInfo(fight.logPath()).size();
-
-    history->clear();
-    fight.resetCreatures();
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = history->load();
-    const double replay = double(timer.nsecsElapsed()) / 1e9;
-    const double read = secondsToReadBytes(fight.logPath());
-
-    std::printf("%7d events, %5d monster templates, %6.2f MB: replay %.3f s, %8.0f events/s, "
-                "%5.2f us/event, %6.0f x reading the file%s\n",
-                eventCount, templateCount, double(bytes) / 1e6, replay, eventCount / replay,
-                replay * 1e6 / eventCount, read > 0 ? replay / read : 0.0,
-                ok && history->count() == eventCount ? "" : "  (REPLAY INCOMPLETE)");
-    std::fflush(stdout);
+    const QString log = folder.filePath(QStringLiteral("history.log"));
+    best.seconds = 1e9;
+    best.readSeconds = 1e9;
+    best.bytes = QFileInfo(log).size();
+    for (int round = 0; round < Rounds; ++round) {
+        BenchGlobals globals(folder.path());
+        makeLibraries(Monsters, Characters);
+        const qint64 heapBefore = heapInUse();
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = Globals::history->load();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        best.heapPerEvent = double(heapInUse() - heapBefore) / best.events;
+        best.complete = best.complete && ok && Globals::history->count() == best.events;
+        best.seconds = std::min(best.seconds, seconds);
+        best.readSeconds =
+            std::min(best.readSeconds, double(nanosecondsToRead({log})) / 1e9);
+    }
+    return best;
 }
 
 } // namespace
@@ -145,9 +81,22 @@ void run(int eventCount, int templateCount)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    run(10000, 3000);
-    run(100000, 3000);
-    run(10000, 300);
-    run(100000, 300);
+    for (EventMix mix : {EventMix::Blows, EventMix::Fights}) {
+        double perEvent[2] = {};
+        const int sizes[] = {10000, 100000};
+        for (int i = 0; i < 2; ++i) {
+            const Replay replay = measure(mix, sizes[i]);
+            perEvent[i] = replay.seconds / replay.events;
+            std::printf("%-6s %6d events, %5.2f MB: replay %6.3f s, %8.0f events/s, %5.2f us/event, "
+                        "%5.1f x reading the log, %4.0f heap bytes/event%s\n",
+                        mixName(mix), replay.events, double(replay.bytes) / 1e6, replay.seconds,
+                        replay.events / replay.seconds, perEvent[i] * 1e6,
+                        replay.seconds / std::max(replay.readSeconds, 1e-9), replay.heapPerEvent,
+                        replay.complete ? "" : "  (REPLAY INCOMPLETE)");
+            std::fflush(stdout);
+        }
+        std::printf("%-6s cost per event, 100,000 against 10,000 events: %.2f (1.00 = flat)\n",
+                    mixName(mix), perEvent[1] / perEvent[0]);
+    }
     return 0;
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Every history event is tracked, so a long fight holds hundreds of thousands of entries: they
-// are kept by address in a hash, and put in address order only for the report.
+// Libraries and effects of a long campaign hold thousands of entries: they are kept by address in
+// a hash, and put in address order only for the report.
 struct TrackerTable
 {
     std::unordered_multimap<const void *, TrackerEntry> entries;

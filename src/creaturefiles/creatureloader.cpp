@@ -58,7 +58,9 @@ QString withSlashes(const QString &path)
 bool readFileData(const QString &path, QByteArray &data)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read in one go at the file's size: a library folder is thousands of small files, and a
+    // read buffer for each costs more than reading them.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = file.readAll();
     file.close();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/objecttracker.h"
-
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -65,6 +63,9 @@ enum : int {
 // and finishRecord(), and takes what it needs for undo before anything is applied. A read event
 // is built by createEventFromStream() from its group, ends with finishReading(), and takes the
 // same undo data, since the replay applies each event before the next one is read.
+//
+// The history owns every event, so events stay out of the object tracker's report: a long
+// campaign's hundred thousand of them would each pay for a registration nobody reads.
 class Event : public QObject
 {
     Q_OBJECT
@@ -123,7 +124,6 @@ protected:
 private:
     qint64 m_recordLength = 0;
     bool m_shownToPlayers = false;
-    TrackerSlot trackerSlot{__FILE__, __LINE__};
 };
 
 // Builds the next event from the log position; the caller owns it. Null at the end of the data.

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr int MaxShortLength = 250;
 constexpr quint8 WordLength = 251;
 constexpr quint8 LongLength = 252;
+// How much the reading takes from the file at a time.
+constexpr qint64 ReadWindowSize = 64 * 1024;
 constexpr int MajorVersion = 1;
 constexpr int MinorVersion = 0;
 const QByteArray EndMarker(2, '\0');
@@ -292,35 +295,40 @@ ObjectRecord ObjectStream::nextRecord()
     }
 
     const qint64 start = m_position;
-    QByteArray bytes;
-    if (!readBytes(2, &bytes))
+    char bytes[4];
+    if (!readBytes(2, bytes))
         return corruptRecord(start);
-    const int tag = qFromLittleEndian<quint16>(bytes.constData());
+    const int tag = qFromLittleEndian<quint16>(bytes);
     if (tag == 0) {
         m_readEnd = qMax(m_readEnd, m_position);
         return ObjectRecord(m_position - start, 0);
     }
 
-    if (!readBytes(1, &bytes))
+    if (!readBytes(1, bytes))
         return corruptRecord(start);
-    const quint8 lengthByte = quint8(bytes.at(0));
+    const quint8 lengthByte = quint8(bytes[0]);
     qint64 length = lengthByte;
     if (lengthByte == WordLength) {
-        if (!readBytes(2, &bytes))
+        if (!readBytes(2, bytes))
             return corruptRecord(start);
-        length = qFromLittleEndian<quint16>(bytes.constData());
+        length = qFromLittleEndian<quint16>(bytes);
     } else if (lengthByte == LongLength) {
-        if (!readBytes(4, &bytes))
+        if (!readBytes(4, bytes))
             return corruptRecord(start);
-        length = qFromLittleEndian<quint32>(bytes.constData());
+        length = qFromLittleEndian<quint32>(bytes);
     } else if (lengthByte > LongLength) {
         m_readEnd = qMax(m_readEnd, m_position);
         return ObjectRecord(m_position - start, 0);
     }
 
-    if (!readBytes(length, &bytes))
-        return corruptRecord(start);
-    return ObjectRecord(m_position - start, tag, bytes);
+    QByteArray payload;
+    if (length > 0) {
+        if (!fillWindow(length))
+            return corruptRecord(start);
+        payload = QByteArray(m_window.constData() + (m_position - m_windowStart), length);
+        m_position += length;
+    }
+    return ObjectRecord(m_position - start, tag, payload);
 }
 
 ObjectRecord ObjectStream::nextGroupRecord()
@@ -431,6 +439,7 @@ bool ObjectStream::writeRecord(int tag, const QByteArray &payload)
 {
     if (m_groupFailed)
         return false;
+    m_window.clear();
     const QByteArray record = recordBytes(tag, payload);
     // The end marker goes out with the record, so the data on disk always ends with one.
     const QByteArray bytes = record + EndMarker;
@@ -448,6 +457,7 @@ bool ObjectStream::writeRecord(int tag, const QByteArray &payload)
 
 bool ObjectStream::writeEndMarker()
 {
+    m_window.clear();
     if (syncDevice() && m_device->write(EndMarker) == EndMarker.size()
         && m_device->seek(m_position))
         return true;
@@ -465,17 +475,29 @@ bool ObjectStream::writeHeader()
            && writeString(ID_HEADER_CREATED, m_created) && writeEmpty(ID_HEADER_END) && flush();
 }
 
-bool ObjectStream::readBytes(qint64 count, QByteArray *bytes)
+bool ObjectStream::readBytes(qint64 count, char *bytes)
 {
-    // Checked before reading, so a damaged length never makes the stream allocate more than
-    // the file holds.
-    if (count > m_size - m_position || !syncDevice())
+    if (!fillWindow(count))
         return false;
-    *bytes = m_device->read(count);
-    if (bytes->size() != count)
-        return false;
+    std::memcpy(bytes, m_window.constData() + (m_position - m_windowStart), size_t(count));
     m_position += count;
     return true;
+}
+
+// Makes the window hold the count bytes at the position. Checked before reading, so a damaged
+// length never makes the stream allocate more than the file holds.
+bool ObjectStream::fillWindow(qint64 count)
+{
+    if (count > m_size - m_position)
+        return false;
+    if (m_position >= m_windowStart && m_position + count <= m_windowStart + m_window.size())
+        return true;
+    m_window.clear();
+    if (!syncDevice())
+        return false;
+    m_window = m_device->read(qMin(m_size - m_position, qMax(count, ReadWindowSize)));
+    m_windowStart = m_position;
+    return m_window.size() >= count;
 }
 
 bool ObjectStream::syncDevice()

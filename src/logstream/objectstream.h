@@ -230,7 +230,8 @@ private:
     bool writeRecord(int tag, const QByteArray &payload);
     bool writeEndMarker();
     bool writeHeader();
-    bool readBytes(qint64 count, QByteArray *bytes);
+    bool readBytes(qint64 count, char *bytes);
+    bool fillWindow(qint64 count);
     bool syncDevice();
     ObjectRecord corruptRecord(qint64 start);
     ObjectRecord skipTo(int tag);
@@ -245,6 +246,10 @@ private:
     qint64 m_mark = 0;
     qint64 m_readEnd = -1;
     ObjectRecord m_lookAhead;
+    // The bytes last read from the file, from m_windowStart on: a replay reads many small
+    // records one after another, and takes them from here instead of the device.
+    QByteArray m_window;
+    qint64 m_windowStart = 0;
     bool m_groupFailed = false;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

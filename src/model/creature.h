@@ -252,8 +252,8 @@ public:
     void removePower(const QString &name);
 
     // Conditions and effects on the creature; the events that add them own them. Every change
-    // of the list rebuilds the grouped rows and emits doCreatureEffectsChanged(), then
-    // doCreatureUpdated().
+    // of the list emits doCreatureEffectsChanged(), then doCreatureUpdated(); the grouped rows
+    // follow it.
     const QList<Effect *> &effects() const { return m_effects; }
     void addEffect(Effect *effect);
     void insertEffect(int index, Effect *effect);
@@ -270,7 +270,7 @@ public:
     // The effects' names in list order.
     QString effectsText() const;
     QString playerEffectsText() const;
-    int effectEntryCount() const { return int(m_effectEntries.size()); }
+    int effectEntryCount() const;
     // Null out of range.
     const EffectEntry *effectEntryAt(int index) const;
     QString effectEntryText(int index) const;
@@ -304,6 +304,7 @@ private:
     void setAbility(AbilityScore &ability, int score);
     void updateFlagCount(bool &flag, bool value, int ChangeCounts::*count);
     bool changePowersAndSave(const std::function<void()> &change, bool saveAllowed);
+    const QList<EffectEntry> &effectEntries() const;
 
     CreatureData m_data;
     CreatureState m_state;
@@ -339,7 +340,8 @@ private:
     int m_initiativeRandom = 0;
 
     QList<Effect *> m_effects;
-    QList<EffectEntry> m_effectEntries;
+    mutable QList<EffectEntry> m_effectEntries;
+    mutable bool m_effectEntriesStale = false;
     QMap<int, bool> m_sectionFlags;
 
     TrackerSlot trackerSlot{__FILE__, __LINE__};

@@ -38,10 +38,22 @@ void Creature::removeEffectsWithId(int groupId)
     sortEffects();
 }
 
-// Effects without a group come first in list order, then each group in order of its id; a group
-// of more than one effect gets a heading row listing them all, followed by a row for each.
+// The grouped rows are built when next asked for, not on every change: a replay adds and ends
+// effects many times over without a window asking for the rows.
 void Creature::sortEffects()
 {
+    m_effectEntriesStale = true;
+    emit doCreatureEffectsChanged(this);
+    emit doCreatureUpdated(this);
+}
+
+// Effects without a group come first in list order, then each group in order of its id; a group
+// of more than one effect gets a heading row listing them all, followed by a row for each.
+const QList<EffectEntry> &Creature::effectEntries() const
+{
+    if (!m_effectEntriesStale)
+        return m_effectEntries;
+    m_effectEntriesStale = false;
     QList<Effect *> ordered = m_effects;
     std::stable_sort(ordered.begin(), ordered.end(), [](const Effect *a, const Effect *b) {
         return a->groupId() < b->groupId();
@@ -70,8 +82,12 @@ void Creature::sortEffects()
             m_effectEntries.append({EffectEntry::Single, groupId, {effect}});
         }
     }
-    emit doCreatureEffectsChanged(this);
-    emit doCreatureUpdated(this);
+    return m_effectEntries;
+}
+
+int Creature::effectEntryCount() const
+{
+    return int(effectEntries().size());
 }
 
 Effect *Creature::effectAt(int index) const
@@ -108,9 +124,10 @@ QString Creature::playerEffectsText() const
 
 const EffectEntry *Creature::effectEntryAt(int index) const
 {
-    if (index < 0 || index >= m_effectEntries.size())
+    const QList<EffectEntry> &entries = effectEntries();
+    if (index < 0 || index >= entries.size())
         return nullptr;
-    return &m_effectEntries.at(index);
+    return &entries.at(index);
 }
 
 QString Creature::effectEntryText(int index) const
@@ -149,7 +166,7 @@ void Creature::applyRegeneration()
 void Creature::effectEntriesEndingAtEndOfTurn(QList<EffectEntry> &entries,
                                               const Creature *turnCreature, bool onlyGood) const
 {
-    for (const EffectEntry &entry : m_effectEntries) {
+    for (const EffectEntry &entry : effectEntries()) {
         if (entry.isGroupMember())
             continue;
         const Effect *effect = entry.firstEffect();

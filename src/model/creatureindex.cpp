@@ -1,15 +1,24 @@
 #include "model/creatureindex.h"
 
+quint64 CreatureIndex::s_changes = 0;
+
 CreatureIndex::CreatureIndex(KeyFunction key)
     : m_key(key)
 {
 }
 
+CreatureIndex::~CreatureIndex()
+{
+    ++s_changes;
+}
+
 void CreatureIndex::insert(Creature *creature)
 {
-    const QString key = folded(m_key(creature));
-    m_creatures[key].append(creature);
-    m_filedUnder.insert(creature, key);
+    const QString key = m_key(creature);
+    const QString foldedKey = folded(key);
+    m_creatures[foldedKey].append(creature);
+    m_filedUnder.insert(creature, {key, foldedKey});
+    ++s_changes;
 }
 
 void CreatureIndex::remove(Creature *creature)
@@ -17,18 +26,26 @@ void CreatureIndex::remove(Creature *creature)
     const auto filed = m_filedUnder.constFind(creature);
     if (filed == m_filedUnder.cend())
         return;
-    const auto bucket = m_creatures.find(*filed);
+    const auto bucket = m_creatures.find(filed->folded);
     bucket->removeOne(creature);
     if (bucket->isEmpty())
         m_creatures.erase(bucket);
     m_filedUnder.erase(filed);
+    ++s_changes;
 }
 
 void CreatureIndex::update(Creature *creature)
 {
     const auto filed = m_filedUnder.constFind(creature);
-    if (filed == m_filedUnder.cend() || *filed == folded(m_key(creature)))
+    if (filed == m_filedUnder.cend())
         return;
+    const QString key = m_key(creature);
+    if (filed->key == key)
+        return;
+    if (filed->folded == folded(key)) {
+        m_filedUnder[creature].key = key;
+        return;
+    }
     remove(creature);
     insert(creature);
 }
@@ -37,6 +54,7 @@ void CreatureIndex::clear()
 {
     m_creatures.clear();
     m_filedUnder.clear();
+    ++s_changes;
 }
 
 Creature *CreatureIndex::find(const QString &key, const Creature *exclude) const

@@ -16,6 +16,9 @@ public:
     using KeyFunction = QString (*)(const Creature *creature);
 
     explicit CreatureIndex(KeyFunction key);
+    ~CreatureIndex();
+    CreatureIndex(const CreatureIndex &) = delete;
+    CreatureIndex &operator=(const CreatureIndex &) = delete;
 
     void insert(Creature *creature);
     void remove(Creature *creature);
@@ -27,10 +30,23 @@ public:
     // given one ignoring case.
     Creature *find(const QString &key, const Creature *exclude = nullptr) const;
 
+    // Counts every change of what any index finds, so that a look-up kept aside knows when it
+    // may have gone stale.
+    static quint64 changes() { return s_changes; }
+
 private:
+    // The key as the creature gave it, and folded: most updates follow a change of hit points
+    // or effects, and the unfolded key tells without folding that nothing moved.
+    struct Filing
+    {
+        QString key;
+        QString folded;
+    };
+
     static QString folded(const QString &key) { return key.toCaseFolded(); }
 
     KeyFunction m_key;
     QHash<QString, QList<Creature *>> m_creatures;
-    QHash<const Creature *, QString> m_filedUnder;
+    QHash<const Creature *, Filing> m_filedUnder;
+    static quint64 s_changes;
 };

@@ -3,9 +3,11 @@
 #include "core/globals.h"
 #include "logstream/objectstream.h"
 #include "model/characters.h"
+#include "model/creatureindex.h"
 #include "model/creature.h"
 #include "model/monsters.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -38,6 +40,33 @@ int compareNumbers(QStringView a, QStringView b)
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
     return a.compare(b);
+}
+
+// A long history log names the same few creatures over and over. What a name resolved to holds
+// until a library's index changes: a creature filed, taken out or renamed, a library cleared.
+struct ResolvedNames
+{
+    quint64 indexChanges = 0;
+    const Characters *characters = nullptr;
+    const Monsters *monsters = nullptr;
+    QHash<QString, Creature *> creatures;
+};
+
+ResolvedNames &resolvedNames()
+{
+    static ResolvedNames names;
+    return names;
+}
+
+Creature *resolveName(const QString &displayName, bool create)
+{
+    if (Creature *character = Globals::characters->findByName(displayName))
+        return character;
+    QString inner;
+    QString outer;
+    if (splitDisplayName(displayName, inner, outer))
+        return Globals::monsters->findOrCreate(outer, inner, create);
+    return Globals::characters->findOrCreate(displayName, create);
 }
 
 } // namespace
@@ -104,13 +133,21 @@ Creature *findCreatureByName(const QString &displayName, bool create)
 {
     if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
         return nullptr;
-    if (Creature *character = Globals::characters->findByName(displayName))
-        return character;
-    QString inner;
-    QString outer;
-    if (splitDisplayName(displayName, inner, outer))
-        return Globals::monsters->findOrCreate(outer, inner, create);
-    return Globals::characters->findOrCreate(displayName, create);
+    ResolvedNames &resolved = resolvedNames();
+    if (resolved.indexChanges != CreatureIndex::changes()
+        || resolved.characters != Globals::characters || resolved.monsters != Globals::monsters) {
+        resolved.creatures.clear();
+        resolved.indexChanges = CreatureIndex::changes();
+        resolved.characters = Globals::characters;
+        resolved.monsters = Globals::monsters;
+    }
+    if (Creature *creature = resolved.creatures.value(displayName))
+        return creature;
+    Creature *creature = resolveName(displayName, create);
+    // Resolving may have filed a new creature, which leaves every earlier answer in doubt.
+    if (creature && resolved.indexChanges == CreatureIndex::changes())
+        resolved.creatures.insert(displayName, creature);
+    return creature;
 }
 
 void writeCreatureRef(Creature *creature, ObjectStream &stream)

@@ -3,6 +3,7 @@
 #include "datafiles/libraryfolder.h"
 #include "model/creature.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -62,12 +63,11 @@ int Monsters::indexOf(const Creature *creature) const
 void Monsters::add(Creature *creature)
 {
     creature->setChangeCounts(m_counters.get());
-    int index = 0;
-    while (index < count()
-           && QString::compare(m_templates.at(index)->data().group, creature->data().group,
-                               Qt::CaseInsensitive) <= 0)
-        ++index;
-    fileTemplate(index, creature);
+    const auto place = std::upper_bound(
+        m_templates.cbegin(), m_templates.cend(), creature, [](const Creature *a, const Creature *b) {
+            return QString::compare(a->data().group, b->data().group, Qt::CaseInsensitive) < 0;
+        });
+    fileTemplate(int(place - m_templates.cbegin()), creature);
 }
 
 void Monsters::fileTemplate(int index, Creature *creature)

@@ -153,6 +153,7 @@ private slots:
     void lookAheadAndRewind();
     void recordGroupSkipsUnknownTags();
     void newGroupHidesUndoneRecords();
+    void readAfterOverwriteSeesNewRecords();
     void truncateCutsTheFile();
 
     void headerWrittenToEmptyLog();
@@ -423,6 +424,31 @@ void TestObjectStream::newGroupHidesUndoneRecords()
     const qint64 end = stream->position();
     QVERIFY(!stream->findTag(ID_CREATURE_NAME));
     QCOMPARE(stream->position(), end);
+}
+
+// The stream reads ahead of the records it gives; what it wrote over since must not come back
+// from what it read before.
+void TestObjectStream::readAfterOverwriteSeesNewRecords()
+{
+    auto stream = openStream(logPath());
+    const qint64 first = writeDamageGroup(stream.get(), QStringLiteral("Orc (1)"), 12);
+    stream->skipForward(first);
+    stream->skipForward(writeDamageGroup(stream.get(), QStringLiteral("Orc (2)"), 30));
+    stream->seek(0);
+    QCOMPARE(stream->readInt(ID_EVENT_TYPE), 4);
+    QVERIFY(stream->findTag(ID_DAMAGE_EVENT_END));
+    QCOMPARE(stream->readInt(ID_EVENT_TYPE), 4);
+    QCOMPARE(stream->readString(ID_CREATURE_NAME), QStringLiteral("Orc (2)"));
+
+    stream->seek(first);
+    stream->mark();
+    stream->writeInt(ID_EVENT_TYPE, 2);
+    stream->writeEmpty(ID_NEXT_TURN_EVENT_END);
+    QVERIFY(stream->finishGroup() > 0);
+
+    QCOMPARE(stream->readInt(ID_EVENT_TYPE), 2);
+    QVERIFY(stream->findTag(ID_NEXT_TURN_EVENT_END));
+    QVERIFY(stream->nextRecord().isEnd());
 }
 
 void TestObjectStream::truncateCutsTheFile()

@@ -39,6 +39,7 @@ private slots:
     void removedCreaturesAreNotFound();
     void findCreatureByName_data();
     void findCreatureByName();
+    void resolvedNamesFollowChanges();
     void changeCountsFollowFlags();
     void insertPositions_data();
     void insertPositions();
@@ -228,6 +229,35 @@ void TestLibraries::findCreatureByName()
 
     QTEST(creature ? creature->displayName() : QString(), "found");
     QTEST(creature && creature->data().missing, "missing");
+}
+
+// A name resolved once is remembered; a rename, a removal or a new creature of the name must
+// not leave the remembered answer standing.
+void TestLibraries::resolvedNamesFollowChanges()
+{
+    ModelGlobals globals;
+    Globals::characters->add(makeCharacter(QStringLiteral("Mira")).release());
+    Globals::monsters->add(makeMonster(QStringLiteral("Goblin"), QString()).release());
+
+    Creature *mira = ::findCreatureByName(QStringLiteral("Mira"), false);
+    QVERIFY(mira);
+    QCOMPARE(::findCreatureByName(QStringLiteral("Mira"), false), mira);
+    mira->setName(QStringLiteral("Mara"));
+    QVERIFY(!::findCreatureByName(QStringLiteral("Mira"), false));
+    QCOMPARE(::findCreatureByName(QStringLiteral("Mara"), false), mira);
+
+    Creature *goblin = ::findCreatureByName(QStringLiteral("Goblin (2)"), true);
+    QVERIFY(goblin);
+    QCOMPARE(::findCreatureByName(QStringLiteral("Goblin (2)"), false), goblin);
+    Globals::monsters->removeInstance(goblin);
+    QVERIFY(!::findCreatureByName(QStringLiteral("Goblin (2)"), false));
+
+    // Characters are looked up first: a character of the name takes it over from the monster.
+    Creature *instance = ::findCreatureByName(QStringLiteral("Goblin (3)"), true);
+    QVERIFY(instance && instance->data().isMonster);
+    Globals::characters->add(makeCharacter(QStringLiteral("Goblin (3)")).release());
+    Creature *character = ::findCreatureByName(QStringLiteral("Goblin (3)"), false);
+    QVERIFY(character && !character->data().isMonster);
 }
 
 void TestLibraries::changeCountsFollowFlags()
