@@ -40,19 +40,14 @@ QLayout *ConditionStepEditor::createWidgets(EffectCreatures *)
     QFrame *commentFrame = sunkenFrame({m_condition.commentEdit()});
     commentFrame->setMinimumWidth(100);
     commentFrame->setMaximumWidth(320);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(sunkenFrame({m_condition.conditionCombo()}));
     row->addWidget(label(ConditionStep::tr("<b>Comment</b>")));
     row->addWidget(commentFrame, 100);
     row->addWidget(m_positiveBox);
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(ConditionStep::tr("Condition/Effect")));
+    QVBoxLayout *layout = headedLayout(ConditionStep::tr("Condition/Effect"));
     layout->addWidget(layoutWidget(row));
 
     ConditionStep *step = conditionStep();

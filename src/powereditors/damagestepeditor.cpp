@@ -82,10 +82,7 @@ QLayout *DamageStepEditor::createWidgets(EffectCreatures *selection)
     step->setDivide(1);
     step->finishRoll();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(DamageStep::tr("Damage")));
+    QVBoxLayout *layout = headedLayout(DamageStep::tr("Damage"));
 
     QLabel *amountLabel = label(DamageStep::tr("<b>HP</b>"));
     amountLabel->setToolTip(DamageStep::tr("Amount of HP damage"));
@@ -108,9 +105,7 @@ QLayout *DamageStepEditor::createWidgets(EffectCreatures *selection)
     QLabel *typeLabel = label(DamageStep::tr("<b>Type</b>"));
     typeLabel->setToolTip(DamageStep::tr("Specify the type of damage"));
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(amountLabel);
     row->addWidget(sunkenRow(m_multiDamageButton, m_amountBox));
     row->addWidget(diceLabel);

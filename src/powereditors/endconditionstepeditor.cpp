@@ -31,17 +31,12 @@ QLayout *EndConditionStepEditor::createWidgets(EffectCreatures *creatures)
     DisableComboBox *combo = m_endCondition.createWidgets(creatures);
     m_sustainableBox = new QCheckBox(EndConditionStep::tr("Effect is sustainable "));
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(sunkenFrame({combo}));
     row->addWidget(m_sustainableBox);
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(EndConditionStep::tr("End Condition")));
+    QVBoxLayout *layout = headedLayout(EndConditionStep::tr("End Condition"));
     layout->addWidget(layoutWidget(row));
 
     EndConditionStep *step = endConditionStep();

@@ -50,9 +50,7 @@ QLayout *HealingStepEditor::createWidgets(EffectCreatures *)
     m_stabilizeBox = new QCheckBox(HealingStep::tr("Stabilize "));
     m_stabilizeBox->setFocusPolicy(Qt::NoFocus);
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(label(HealingStep::tr("<b>Surges</b>")));
     row->addWidget(sunkenFrame({m_surgeCombo}));
     row->addWidget(label(HealingStep::tr("<b>HP</b>")));
@@ -60,10 +58,7 @@ QLayout *HealingStepEditor::createWidgets(EffectCreatures *)
     row->addWidget(m_stabilizeBox);
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(HealingStep::tr("Healing")));
+    QVBoxLayout *layout = headedLayout(HealingStep::tr("Healing"));
     layout->addWidget(layoutWidget(row));
 
     if (healing) {

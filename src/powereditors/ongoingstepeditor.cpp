@@ -39,19 +39,14 @@ QLayout *OnGoingStepEditor::createWidgets(EffectCreatures *)
     m_ongoing.createWidgets();
     m_promptBox = new QCheckBox(OnGoingStep::tr("Prompt before applying "));
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(sunkenFrame({m_ongoing.combo(), m_ongoing.amountBox()}));
     row->addWidget(label(OnGoingStep::tr("<b>Type</b>")));
     row->addWidget(m_damageTypeEditor->createWidgets());
     row->addWidget(m_promptBox);
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(OnGoingStep::tr("Ongoing Damage/Regeneration")));
+    QVBoxLayout *layout = headedLayout(OnGoingStep::tr("Ongoing Damage/Regeneration"));
     layout->addWidget(layoutWidget(row));
 
     if (const OnGoingStep *ongoing = ongoingStep())

@@ -49,19 +49,14 @@ QLayout *ResourceStepEditor::createWidgets(EffectCreatures *)
     actionPointsLabel->setToolTip(actionPointsTip);
     QLabel *secondWindLabel = label(ResourceStep::tr("<b>Second Wind</b>"));
     secondWindLabel->setToolTip(secondWindTip);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(actionPointsLabel);
     row->addWidget(sunkenFrame({m_actionPointsCombo}));
     row->addWidget(secondWindLabel);
     row->addWidget(sunkenFrame({m_secondWindCombo}));
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(ResourceStep::tr("Use Resource")));
+    QVBoxLayout *layout = headedLayout(ResourceStep::tr("Use Resource"));
     layout->addWidget(layoutWidget(row));
 
     setComboValue(m_actionPointsCombo, actionPoints);
