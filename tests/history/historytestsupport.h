@@ -16,6 +16,8 @@
 #include "model/monsters.h"
 #include "powers/creaturepower.h"
 
+#include "../support/testglobals.h"
+
 #include <QFile>
 #include <QtGlobal>
 #include <QStringList>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Records what the history asks of the main window.
 class RecordingMainWindow : public MainWindowInterface
@@ -43,19 +46,6 @@ public:
     int historyActionUpdates = 0;
 };
 
-// The history goes first: the effects its events own leave their creatures as they go.
-inline void deleteGlobals()
-{
-    delete Globals::history;
-    Globals::history = nullptr;
-    delete Globals::encounter;
-    Globals::encounter = nullptr;
-    delete Globals::monsters;
-    Globals::monsters = nullptr;
-    delete Globals::characters;
-    Globals::characters = nullptr;
-}
-
 // The global objects that events and the history reach, a data folder of its own, and four
 // creatures from the libraries: two characters and two monster instances, as a replay finds
 // them by name.
@@ -65,10 +55,7 @@ public:
     Combat()
     {
         Globals::mainWindow = &window;
-        Globals::encounter = new Encounter;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-        Globals::history = new History;
+        globals.emplace();
         setDataPath(folder.path());
 
         fighter = addCharacter(QStringLiteral("Brannoc"), 40, 8);
@@ -85,7 +72,7 @@ public:
 
     ~Combat()
     {
-        deleteGlobals();
+        globals.reset();
         Globals::mainWindow = nullptr;
         setDataPath(QString());
     }
@@ -114,6 +101,7 @@ public:
 
     RecordingMainWindow window;
     QTemporaryDir folder;
+    std::optional<HistoryGlobals> globals;
     Creature *fighter = nullptr;
     Creature *cleric = nullptr;
     Creature *goblin1 = nullptr;

@@ -26,6 +26,8 @@
 #include "widgets/keylineedit.h"
 #include "widgets/keyspinbox.h"
 
+#include "../support/testglobals.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,18 +111,13 @@ class RunningEncounter
 public:
     explicit RunningEncounter(const QList<Creature *> &creatures)
     {
-        Globals::encounter = new Encounter;
         for (int i = 0; i < creatures.size(); ++i)
             Globals::encounter->insertCreature(i, creatures.at(i));
         Globals::encounter->setCurrentIndex(0);
     }
-    ~RunningEncounter()
-    {
-        delete Globals::encounter;
-        Globals::encounter = nullptr;
-    }
-    RunningEncounter(const RunningEncounter &) = delete;
-    RunningEncounter &operator=(const RunningEncounter &) = delete;
+
+private:
+    ScopedGlobal<Encounter> m_encounter{Globals::encounter};
 };
 
 } // namespace
