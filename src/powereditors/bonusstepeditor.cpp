@@ -75,7 +75,7 @@ void BonusStepEditor::addToTabHandler(TabHandler *handler)
         m_damageTypeEditor->addToTabHandler(handler);
 }
 
-void BonusStepEditor::effectChanged(int part)
+void BonusStepEditor::effectChanged(EffectPart part)
 {
     if (BonusStep *step = bonusStep()) {
         step->setAmount(m_bonus.amount());

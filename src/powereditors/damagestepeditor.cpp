@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int AmountChanged = 3;
 // The first key of d10 or d12 waits this long for the second.
 constexpr qint64 PendingMilliseconds = 2000;
 
@@ -256,7 +255,7 @@ void DamageStepEditor::takeUserChange(const std::function<void(DamageStep *)> &c
     m_busy = true;
     change(damageStep());
     m_busy = false;
-    effectChanged(AmountChanged);
+    effectChanged(EffectPart::Value);
 }
 
 void DamageStepEditor::rollDiceClicked()
@@ -322,7 +321,7 @@ void DamageStepEditor::multiDamageToggled(bool on)
 
 void DamageStepEditor::diceRolling()
 {
-    effectChanged(AmountChanged);
+    effectChanged(EffectPart::Value);
 }
 
 void DamageStepEditor::diceRolled()
@@ -356,7 +355,7 @@ void DamageStepEditor::onAmountChanged()
     m_busy = wasBusy;
     updatePerTarget(true);
     if (!wasBusy)
-        effectChanged(AmountChanged);
+        effectChanged(EffectPart::Value);
 }
 
 void DamageStepEditor::onRollFinished()
@@ -373,7 +372,7 @@ void DamageStepEditor::onRollFinished()
     if (m_focusAfterRoll)
         setFocus();
     m_busy = wasBusy;
-    effectChanged(AmountChanged);
+    effectChanged(EffectPart::Value);
 }
 
 void DamageStepEditor::onRefreshMultiDamage()

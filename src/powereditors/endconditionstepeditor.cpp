@@ -8,13 +8,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int ValuePart = 3;
-constexpr int EndConditionPart = 6;
-
-} // namespace
-
 EndConditionStepEditor::EndConditionStepEditor(EndConditionStep *step, QObject *parent)
     : StepEditor(step, parent)
 {
@@ -41,7 +34,7 @@ QLayout *EndConditionStepEditor::createWidgets(EffectCreatures *creatures)
 
     EndConditionStep *step = endConditionStep();
     m_sustainableBox->setChecked(step && step->sustainableFlag());
-    effectChanged(EndConditionPart);
+    effectChanged(EffectPart::EndCondition);
     m_sustainableBox->setFocusPolicy(Qt::NoFocus);
     connect(m_sustainableBox, &QCheckBox::stateChanged, this,
             &EndConditionStepEditor::sustainableTouched);
@@ -59,7 +52,7 @@ void EndConditionStepEditor::addToTabHandler(TabHandler *handler)
     m_endCondition.addToTabHandler(handler);
 }
 
-void EndConditionStepEditor::effectChanged(int part)
+void EndConditionStepEditor::effectChanged(EffectPart part)
 {
     const int code = m_endCondition.code();
     if (EndConditionStep *step = endConditionStep())
@@ -93,5 +86,5 @@ void EndConditionStepEditor::sustainableTouched()
 {
     if (EndConditionStep *step = endConditionStep())
         step->setSustainable(m_sustainableBox->isChecked());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }

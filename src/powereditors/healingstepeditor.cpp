@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int ValuePart = 3;
 constexpr int MaxHitPoints = 500;
 
 } // namespace
@@ -130,7 +129,7 @@ void HealingStepEditor::healSelectTypeTouched()
 {
     if (HealingStep *healing = healingStep())
         healing->setSurgeUsage(m_surgeCombo->currentValue());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }
 
 void HealingStepEditor::healingTouched()
@@ -139,12 +138,12 @@ void HealingStepEditor::healingTouched()
         healing->setTemporaryHitPoints(m_temporaryBox->value());
         healing->setHitPoints(m_hitPointsBox->value());
     }
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }
 
 void HealingStepEditor::stabilizeTouched()
 {
     if (HealingStep *healing = healingStep())
         healing->setStabilize(m_stabilizeBox->isChecked());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }

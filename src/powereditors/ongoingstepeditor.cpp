@@ -13,12 +13,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int ValuePart = 3;
-
-} // namespace
-
 OnGoingStepEditor::OnGoingStepEditor(OnGoingStep *step, QObject *parent)
     : StepEditor(step, parent),
       m_damageType(step->damageType()),
@@ -70,7 +64,7 @@ void OnGoingStepEditor::addToTabHandler(TabHandler *handler)
         m_damageTypeEditor->addToTabHandler(handler);
 }
 
-void OnGoingStepEditor::effectChanged(int part)
+void OnGoingStepEditor::effectChanged(EffectPart part)
 {
     if (OnGoingStep *ongoing = ongoingStep()) {
         ongoing->setAmount(m_ongoing.amount());
@@ -104,7 +98,7 @@ void OnGoingStepEditor::promptTouched()
 {
     if (OnGoingStep *ongoing = ongoingStep())
         ongoing->setPrompt(m_promptBox->isChecked());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }
 
 void OnGoingStepEditor::updateEnabled()

@@ -53,7 +53,7 @@ void ResistanceStepEditor::addToTabHandler(TabHandler *handler)
         m_damageTypeEditor->addToTabHandler(handler);
 }
 
-void ResistanceStepEditor::effectChanged(int part)
+void ResistanceStepEditor::effectChanged(EffectPart part)
 {
     if (ResistanceStep *step = resistanceStep()) {
         step->setAmount(m_resistance.amount());

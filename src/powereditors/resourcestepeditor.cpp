@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int ValuePart = 3;
-
 QComboBox *choiceCombo(const QString &toolTip, const QList<Choice> &choices)
 {
     auto *combo = new QComboBox;
@@ -86,12 +84,12 @@ void ResourceStepEditor::actionPointsChanged()
 {
     if (ResourceStep *step = resourceStep())
         step->setActionPoints(comboValue(m_actionPointsCombo));
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }
 
 void ResourceStepEditor::useSecondWindTouched()
 {
     if (ResourceStep *step = resourceStep())
         step->setSecondWind(comboValue(m_secondWindCombo));
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }

@@ -38,7 +38,7 @@ QLayout *StepEditor::createWidgets(EffectCreatures *)
     return headedLayout(QString::fromLatin1(word));
 }
 
-void StepEditor::effectChanged(int)
+void StepEditor::effectChanged(EffectPart)
 {
     if (m_step)
         emit doUpdatePowerStep(m_step);

@@ -43,7 +43,7 @@ public:
     virtual void addStages(PowerStages *) {}
     virtual bool hasFocus() const { return false; }
 
-    void effectChanged(int part) override;
+    void effectChanged(EffectPart part) override;
 
     IconButton *upButton() const { return m_upButton; }
     IconButton *downButton() const { return m_downButton; }

@@ -101,8 +101,8 @@ void typeNumber(QSpinBox *box, const QString &digits)
 class RecordingOwner : public EffectInterface
 {
 public:
-    void effectChanged(int part) override { parts << part; }
-    QList<int> parts;
+    void effectChanged(EffectPart part) override { parts << part; }
+    QList<EffectPart> parts;
 };
 
 // A running encounter of the creatures, the first one's turn.
@@ -241,7 +241,8 @@ void TestEffectStepEditors::disabledRowSnapsBack()
     QCOMPARE(part.code(), 0);
     chooseRow(combo, EffectDuration::EndOfEncounter);
     QCOMPARE(part.code(), 4);
-    QCOMPARE(owner.parts, QList<int>({6, 6}));
+    QCOMPARE(owner.parts,
+             QList<EffectPart>({EffectPart::EndCondition, EffectPart::EndCondition}));
 }
 
 void TestEffectStepEditors::classicEndConditionStates_data()
