@@ -70,6 +70,13 @@ QString section(const Creature *creature)
     return creatureKeyValueSection(creature->data());
 }
 
+// The libraries the creature files are read into; the monsters go first.
+struct Libraries
+{
+    ScopedGlobal<Characters> characters{Globals::characters};
+    ScopedGlobal<Monsters> monsters{Globals::monsters};
+};
+
 } // namespace
 
 class TestCreatureFile : public QObject
@@ -104,12 +111,6 @@ private slots:
     void matchingAFile();
 
 private:
-    // The libraries the creature files are read into; the monsters go first.
-    struct Libraries
-    {
-        ScopedGlobal<Characters> characters{Globals::characters};
-        ScopedGlobal<Monsters> monsters{Globals::monsters};
-    };
     std::optional<Libraries> m_libraries;
 };
 
