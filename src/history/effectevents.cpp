@@ -5,11 +5,31 @@
 #include "model/creature.h"
 #include "model/creaturenames.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Stands in the effect's place in the log for a death saving throw, whose effect is in no list.
 // A reader that knows only list positions takes it for an effect it cannot find.
 constexpr int DeathSavingThrowNumber = -2;
+
+// The words before the effect's name in the history, by the code of the event that took it off.
+struct RemovalPrefix
+{
+    int code;
+    const char *text;
+};
+
+const RemovalPrefix RemovalPrefixes[] = {
+    {EventCode::RemoveOnGoing, QT_TRANSLATE_NOOP("RemoveOnGoingEvent", "Remove ")},
+    {EventCode::RemoveAtEndOfTurn,
+     QT_TRANSLATE_NOOP("RemoveAtEndOfTurnEvent", "End of Turn: Remove ")},
+    {EventCode::RemoveAtStartOfTurn,
+     QT_TRANSLATE_NOOP("RemoveAtStartOfTurnEvent", "Start of Turn: Remove ")},
+    {EventCode::RemoveOnSave, QT_TRANSLATE_NOOP("RemoveOnSaveEvent", "Saved: Remove ")},
+    {EventCode::RemoveAtEndOfEncounter,
+     QT_TRANSLATE_NOOP("RemoveAtEndOfEncounterEvent", "End of Encounter: Remove ")},
+};
 
 } // namespace
 
@@ -126,11 +146,23 @@ bool TotalDefenseEvent::isShownToPlayers() const
 }
 
 RemoveOnGoingEvent::RemoveOnGoingEvent(Creature *creature, Effect *effect, ObjectStream *log)
+    : RemoveOnGoingEvent(EventCode::RemoveOnGoing, creature, effect, log)
 {
-    write(EventCode::RemoveOnGoing, creature, effect, log);
 }
 
 RemoveOnGoingEvent::RemoveOnGoingEvent(ObjectStream *log)
+    : RemoveOnGoingEvent(EventCode::RemoveOnGoing, log)
+{
+}
+
+RemoveOnGoingEvent::RemoveOnGoingEvent(int code, Creature *creature, Effect *effect,
+                                       ObjectStream *log)
+{
+    write(code, creature, effect, log);
+}
+
+RemoveOnGoingEvent::RemoveOnGoingEvent(int code, ObjectStream *log)
+    : m_code(code)
 {
     m_creature = readCreatureRef(*log);
     const int number = log->readInt(ID_ONGOING_EVENT_EFFECT);
@@ -149,6 +181,7 @@ RemoveOnGoingEvent::RemoveOnGoingEvent(ObjectStream *log)
 
 void RemoveOnGoingEvent::write(int code, Creature *creature, Effect *effect, ObjectStream *log)
 {
+    m_code = code;
     m_deathSavingThrow = qobject_cast<DyingEffect *>(effect) != nullptr;
     int number = -1;
     if (m_deathSavingThrow)
@@ -185,8 +218,13 @@ void RemoveOnGoingEvent::undo()
         m_creature->insertEffect(m_position, m_effect);
 }
 
+// Each text keeps the translation context of the class recorded under its code.
 QString RemoveOnGoingEvent::prefix() const
 {
+    for (const RemovalPrefix &entry : RemovalPrefixes) {
+        if (entry.code == m_code)
+            return QCoreApplication::translate(metaObject()->className(), entry.text);
+    }
     return tr("Remove ");
 }
 
@@ -197,67 +235,4 @@ QString RemoveOnGoingEvent::effectName(bool forPlayers) const
     if (m_deathSavingThrow)
         return DyingEffect::deathSavingThrowText();
     return tr("Unknown Effect");
-}
-
-RemoveAtEndOfTurnEvent::RemoveAtEndOfTurnEvent(Creature *creature, Effect *effect,
-                                               ObjectStream *log)
-{
-    write(EventCode::RemoveAtEndOfTurn, creature, effect, log);
-}
-
-RemoveAtEndOfTurnEvent::RemoveAtEndOfTurnEvent(ObjectStream *log)
-    : RemoveOnGoingEvent(log)
-{
-}
-
-QString RemoveAtEndOfTurnEvent::prefix() const
-{
-    return tr("End of Turn: Remove ");
-}
-
-RemoveAtStartOfTurnEvent::RemoveAtStartOfTurnEvent(Creature *creature, Effect *effect,
-                                                   ObjectStream *log)
-{
-    write(EventCode::RemoveAtStartOfTurn, creature, effect, log);
-}
-
-RemoveAtStartOfTurnEvent::RemoveAtStartOfTurnEvent(ObjectStream *log)
-    : RemoveOnGoingEvent(log)
-{
-}
-
-QString RemoveAtStartOfTurnEvent::prefix() const
-{
-    return tr("Start of Turn: Remove ");
-}
-
-RemoveOnSaveEvent::RemoveOnSaveEvent(Creature *creature, Effect *effect, ObjectStream *log)
-{
-    write(EventCode::RemoveOnSave, creature, effect, log);
-}
-
-RemoveOnSaveEvent::RemoveOnSaveEvent(ObjectStream *log)
-    : RemoveOnGoingEvent(log)
-{
-}
-
-QString RemoveOnSaveEvent::prefix() const
-{
-    return tr("Saved: Remove ");
-}
-
-RemoveAtEndOfEncounterEvent::RemoveAtEndOfEncounterEvent(Creature *creature, Effect *effect,
-                                                         ObjectStream *log)
-{
-    write(EventCode::RemoveAtEndOfEncounter, creature, effect, log);
-}
-
-RemoveAtEndOfEncounterEvent::RemoveAtEndOfEncounterEvent(ObjectStream *log)
-    : RemoveOnGoingEvent(log)
-{
-}
-
-QString RemoveAtEndOfEncounterEvent::prefix() const
-{
-    return tr("End of Encounter: Remove ");
 }

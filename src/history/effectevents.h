@@ -77,15 +77,18 @@ public:
     Effect *effect() const { return m_effect; }
 
 protected:
-    RemoveOnGoingEvent() = default;
-
-    void write(int code, Creature *creature, Effect *effect, ObjectStream *log);
-    virtual QString prefix() const;
+    // The subclasses differ only in their record code, which also picks the history's words
+    // for them.
+    RemoveOnGoingEvent(int code, Creature *creature, Effect *effect, ObjectStream *log);
+    RemoveOnGoingEvent(int code, ObjectStream *log);
     QList<Creature *> changedCreatures() const override { return {m_creature}; }
 
 private:
+    void write(int code, Creature *creature, Effect *effect, ObjectStream *log);
+    QString prefix() const;
     QString effectName(bool forPlayers) const;
 
+    int m_code = EventCode::RemoveOnGoing;
     Creature *m_creature = nullptr;
     Effect *m_effect = nullptr;
     // A death saving throw is never in the creature's list, and its effect lives only while the
@@ -94,28 +97,36 @@ private:
     int m_position = -1;
 };
 
+// An effect that ends at the end of a turn.
 class RemoveAtEndOfTurnEvent : public RemoveOnGoingEvent
 {
     Q_OBJECT
 
 public:
-    RemoveAtEndOfTurnEvent(Creature *creature, Effect *effect, ObjectStream *log);
-    explicit RemoveAtEndOfTurnEvent(ObjectStream *log);
-
-protected:
-    QString prefix() const override;
+    RemoveAtEndOfTurnEvent(Creature *creature, Effect *effect, ObjectStream *log)
+        : RemoveOnGoingEvent(EventCode::RemoveAtEndOfTurn, creature, effect, log)
+    {
+    }
+    explicit RemoveAtEndOfTurnEvent(ObjectStream *log)
+        : RemoveOnGoingEvent(EventCode::RemoveAtEndOfTurn, log)
+    {
+    }
 };
 
+// An effect that ends at the start of a turn.
 class RemoveAtStartOfTurnEvent : public RemoveOnGoingEvent
 {
     Q_OBJECT
 
 public:
-    RemoveAtStartOfTurnEvent(Creature *creature, Effect *effect, ObjectStream *log);
-    explicit RemoveAtStartOfTurnEvent(ObjectStream *log);
-
-protected:
-    QString prefix() const override;
+    RemoveAtStartOfTurnEvent(Creature *creature, Effect *effect, ObjectStream *log)
+        : RemoveOnGoingEvent(EventCode::RemoveAtStartOfTurn, creature, effect, log)
+    {
+    }
+    explicit RemoveAtStartOfTurnEvent(ObjectStream *log)
+        : RemoveOnGoingEvent(EventCode::RemoveAtStartOfTurn, log)
+    {
+    }
 };
 
 // A saving throw made against a save-ends effect, or a dying character's death saving throw.
@@ -124,21 +135,28 @@ class RemoveOnSaveEvent : public RemoveOnGoingEvent
     Q_OBJECT
 
 public:
-    RemoveOnSaveEvent(Creature *creature, Effect *effect, ObjectStream *log);
-    explicit RemoveOnSaveEvent(ObjectStream *log);
-
-protected:
-    QString prefix() const override;
+    RemoveOnSaveEvent(Creature *creature, Effect *effect, ObjectStream *log)
+        : RemoveOnGoingEvent(EventCode::RemoveOnSave, creature, effect, log)
+    {
+    }
+    explicit RemoveOnSaveEvent(ObjectStream *log)
+        : RemoveOnGoingEvent(EventCode::RemoveOnSave, log)
+    {
+    }
 };
 
+// An effect that lasts until the end of the encounter.
 class RemoveAtEndOfEncounterEvent : public RemoveOnGoingEvent
 {
     Q_OBJECT
 
 public:
-    RemoveAtEndOfEncounterEvent(Creature *creature, Effect *effect, ObjectStream *log);
-    explicit RemoveAtEndOfEncounterEvent(ObjectStream *log);
-
-protected:
-    QString prefix() const override;
+    RemoveAtEndOfEncounterEvent(Creature *creature, Effect *effect, ObjectStream *log)
+        : RemoveOnGoingEvent(EventCode::RemoveAtEndOfEncounter, creature, effect, log)
+    {
+    }
+    explicit RemoveAtEndOfEncounterEvent(ObjectStream *log)
+        : RemoveOnGoingEvent(EventCode::RemoveAtEndOfEncounter, log)
+    {
+    }
 };

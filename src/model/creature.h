@@ -122,8 +122,8 @@ public:
                         Characters *characters) const;
     bool isInvalid() const;
 
-    // What the windows show of the creature (creaturetext.cpp). The ...Html fragments are rich
-    // text in which every value from the creature's file is escaped; the ...Text ones are plain.
+    // What the windows show of the creature. Each hands over to CreatureText
+    // (model/creaturetext.h), which renders the texts and says what they hold.
     static QString bonusText(int value);
     QString perceptionText() const;
     QString initiativeBonusText() const;
@@ -144,12 +144,9 @@ public:
     QString defensesHtml(bool compact) const;
     QString resistancesHtml(bool withRegeneration, bool withEffects) const;
     QString hitPointsHtml(bool templateView) const;
-    // The outputs, when given, receive the bonus of a saving throw and whether the creature's
-    // text is more than a number.
     QString savingThrowsHtml(bool templateView, int *bonus, bool *isText) const;
     QString actionsHtml(bool templateView) const;
     QString speedHtml(bool templateView) const;
-    // Form 0 the roll, form 1 the roll and the bonus, form 2 the creature panel's line.
     QString initiativeText(bool templateView, int form) const;
     QString levelText() const;
     QString typeText() const;

@@ -55,31 +55,6 @@ void appendEffectAmount(QString &html, const Effect *effect, const QString &with
     html += type.isEmpty() ? withoutType : QLatin1Char(' ') + type.toHtmlEscaped();
 }
 
-// Once the encounter runs, the action points spent are shown beside the ones left as soon as
-// any were spent or a change of them is previewed.
-bool showsSpentActionPoints(const Creature &creature)
-{
-    return encounterIsRunning()
-           && (creature.state().actionPointsSpent != 0 || creature.actionPointPreview() != 0);
-}
-
-QString actionPointsLeftHtml(const Creature &creature)
-{
-    return previewColored(creature.state().actionPointsLeft, creature.actionPointPreview());
-}
-
-QString actionPointsTotalText(const Creature &creature)
-{
-    return number(creature.state().actionPointsSpent + creature.state().actionPointsLeft);
-}
-
-QString dyingText(const Creature &creature)
-{
-    const CreatureState &state = creature.state();
-    return (state.stable ? Creature::tr("Stabilized %1/3") : Creature::tr("Dying %1/3"))
-        .arg(state.failedDeathSaves);
-}
-
 QString modifierPart(bool html, int sum)
 {
     return html ? coloredStat(0, sum, true) : modifierText(sum);
@@ -130,122 +105,119 @@ QString abilityHtml(const QString &label, int score, int modifier, int level)
         .arg(label, number(score), modifierText(modifier));
 }
 
-QString Creature::bonusText(int value)
+QString CreatureText::bonusText(int value)
 {
     if (value == Unset::Number)
         return QStringLiteral("-");
     return value < 0 ? number(value) : QStringLiteral("+%1").arg(value);
 }
 
-QString Creature::perceptionText() const
+QString CreatureText::perceptionText() const
 {
-    return bonusText(m_data.perception);
+    return bonusText(m_creature.data().perception);
 }
 
-QString Creature::initiativeBonusText() const
+QString CreatureText::initiativeBonusText() const
 {
-    return bonusText(m_data.initiativeBonus);
+    return bonusText(m_creature.data().initiativeBonus);
 }
 
-QString Creature::strengthHtml() const
+QString CreatureText::strengthHtml() const
 {
-    return abilityHtml(QStringLiteral("Str"), m_data.strength.score, m_data.strength.modifier,
-                       m_data.level);
+    return ability(QStringLiteral("Str"), m_creature.data().strength);
 }
 
-QString Creature::dexterityHtml() const
+QString CreatureText::dexterityHtml() const
 {
-    return abilityHtml(QStringLiteral("Dex"), m_data.dexterity.score, m_data.dexterity.modifier,
-                       m_data.level);
+    return ability(QStringLiteral("Dex"), m_creature.data().dexterity);
 }
 
-QString Creature::wisdomHtml() const
+QString CreatureText::wisdomHtml() const
 {
-    return abilityHtml(QStringLiteral("Wis"), m_data.wisdom.score, m_data.wisdom.modifier,
-                       m_data.level);
+    return ability(QStringLiteral("Wis"), m_creature.data().wisdom);
 }
 
-QString Creature::constitutionHtml() const
+QString CreatureText::constitutionHtml() const
 {
-    return abilityHtml(QStringLiteral("Con"), m_data.constitution.score,
-                       m_data.constitution.modifier, m_data.level);
+    return ability(QStringLiteral("Con"), m_creature.data().constitution);
 }
 
-QString Creature::intelligenceHtml() const
+QString CreatureText::intelligenceHtml() const
 {
-    return abilityHtml(QStringLiteral("Int"), m_data.intelligence.score,
-                       m_data.intelligence.modifier, m_data.level);
+    return ability(QStringLiteral("Int"), m_creature.data().intelligence);
 }
 
-QString Creature::charismaHtml() const
+QString CreatureText::charismaHtml() const
 {
-    return abilityHtml(QStringLiteral("Cha"), m_data.charisma.score, m_data.charisma.modifier,
-                       m_data.level);
+    return ability(QStringLiteral("Cha"), m_creature.data().charisma);
 }
 
-QString Creature::languagesHtml() const
+QString CreatureText::languagesHtml() const
 {
-    const QString &languages = m_data.languages;
+    const QString &languages = m_creature.data().languages;
     return tr("<b>Languages </b>%1")
         .arg(languages.isEmpty() ? QStringLiteral("-") : languages.toHtmlEscaped());
 }
 
-QString Creature::alignmentHtml() const
+QString CreatureText::alignmentHtml() const
 {
-    const QString &alignment = m_data.alignment;
+    const QString &alignment = m_creature.data().alignment;
     return tr("<b>Alignment </b>%1")
         .arg(alignment.isEmpty() ? QStringLiteral("-") : alignment.toHtmlEscaped());
 }
 
-QString Creature::detectHtml() const
+QString CreatureText::detectHtml() const
 {
-    return optionalLine(tr("<b>Detect </b>%1"), m_data.detect);
+    return optionalLine(tr("<b>Detect </b>%1"), m_creature.data().detect);
 }
 
-QString Creature::skillsHtml() const
+QString CreatureText::skillsHtml() const
 {
-    return optionalLine(tr("<b>Skills </b>%1"), m_data.skills);
+    return optionalLine(tr("<b>Skills </b>%1"), m_creature.data().skills);
 }
 
-QString Creature::descriptionHtml() const
+QString CreatureText::descriptionHtml() const
 {
-    return optionalLine(tr("<b>Description </b>%1"), m_data.description);
+    return optionalLine(tr("<b>Description </b>%1"), m_creature.data().description);
 }
 
-QString Creature::equipmentHtml() const
+QString CreatureText::equipmentHtml() const
 {
-    return optionalLine(tr("<b>Equipment </b>%1"), m_data.equipment);
+    return optionalLine(tr("<b>Equipment </b>%1"), m_creature.data().equipment);
 }
 
-QString Creature::sensesHtml() const
+QString CreatureText::sensesHtml() const
 {
-    QString html = m_data.vision.toHtmlEscaped();
-    if (m_data.insight != Unset::Number) {
-        const QString insight = bonusText(m_data.insight);
+    const CreatureData &data = m_creature.data();
+    QString html = data.vision.toHtmlEscaped();
+    if (data.insight != Unset::Number) {
+        const QString insight = bonusText(data.insight);
         html += html.isEmpty() ? tr("<b>Insight </b>%1").arg(insight)
                                : tr("; <b>Insight </b>%1").arg(insight);
     }
     return html;
 }
 
-QString Creature::perceptionHtml() const
+QString CreatureText::perceptionHtml() const
 {
+    const CreatureData &data = m_creature.data();
     QString html = tr("<b>Perception </b>%1").arg(perceptionText());
-    if (!m_data.vision.isEmpty())
-        html += Separator + lowerFirst(m_data.vision).toHtmlEscaped();
-    if (m_data.insight != Unset::Number)
-        html += tr("; <b>Insight </b>%1").arg(bonusText(m_data.insight));
+    if (!data.vision.isEmpty())
+        html += Separator + lowerFirst(data.vision).toHtmlEscaped();
+    if (data.insight != Unset::Number)
+        html += tr("; <b>Insight </b>%1").arg(bonusText(data.insight));
     return html;
 }
 
-QString Creature::defensesHtml(bool compact) const
+QString CreatureText::defensesHtml(bool compact) const
 {
+    const CreatureData &data = m_creature.data();
     StatModifiers modifiers;
-    addDefenseModifiers(modifiers);
-    const QString armourClass = coloredStat(m_data.armourClass, modifiers.armourClass, compact);
-    const QString fortitude = coloredStat(m_data.fortitude, modifiers.fortitude, compact);
-    const QString reflex = coloredStat(m_data.reflex, modifiers.reflex, compact);
-    const QString will = coloredStat(m_data.will, modifiers.will, compact);
+    m_creature.addDefenseModifiers(modifiers);
+    const QString armourClass = coloredStat(data.armourClass, modifiers.armourClass, compact);
+    const QString fortitude = coloredStat(data.fortitude, modifiers.fortitude, compact);
+    const QString reflex = coloredStat(data.reflex, modifiers.reflex, compact);
+    const QString will = coloredStat(data.will, modifiers.will, compact);
     if (compact)
         return tr("<b>AC</b>%1 <b>F</b>%2 <b>R</b>%3 <b>W</b>%4")
             .arg(armourClass, fortitude, reflex, will);
@@ -253,12 +225,13 @@ QString Creature::defensesHtml(bool compact) const
         .arg(armourClass, fortitude, reflex, will);
 }
 
-QString Creature::resistancesHtml(bool withRegeneration, bool withEffects) const
+QString CreatureText::resistancesHtml(bool withRegeneration, bool withEffects) const
 {
-    QString resist = m_data.resist.toHtmlEscaped();
-    QString vulnerable = m_data.vulnerable.toHtmlEscaped();
+    const CreatureData &data = m_creature.data();
+    QString resist = data.resist.toHtmlEscaped();
+    QString vulnerable = data.vulnerable.toHtmlEscaped();
     if (withEffects) {
-        for (const Effect *effect : m_effects) {
+        for (const Effect *effect : m_creature.effects()) {
             if (effect->kind() == EffectKind::Resist)
                 appendEffectAmount(resist, effect, tr(" unknown"));
             else if (effect->kind() == EffectKind::Vulnerable)
@@ -266,59 +239,65 @@ QString Creature::resistancesHtml(bool withRegeneration, bool withEffects) const
         }
     }
     QStringList parts;
-    appendPart(parts, tr("<b>Immune </b>%1"), m_data.immune.toHtmlEscaped());
+    appendPart(parts, tr("<b>Immune </b>%1"), data.immune.toHtmlEscaped());
     appendPart(parts, tr("<b>Resist </b>%1"), resist);
     appendPart(parts, tr("<b>Vulnerable </b>%1"), vulnerable);
     if (withRegeneration)
-        appendPart(parts, tr("<b>Regeneration </b>%1"), m_data.regeneration.toHtmlEscaped());
+        appendPart(parts, tr("<b>Regeneration </b>%1"), data.regeneration.toHtmlEscaped());
     return parts.join(Separator);
 }
 
-QString Creature::hitPointsHtml(bool templateView) const
+QString CreatureText::hitPointsHtml(bool templateView) const
 {
-    const bool monsterTemplate = templateView && m_data.isMonster;
-    const int hitPoints = m_state.hitPoints;
-    const int temporary = m_state.temporaryHitPoints;
+    const CreatureData &data = m_creature.data();
+    const CreatureState &state = m_creature.state();
+    const bool monsterTemplate = templateView && data.isMonster;
+    const int hitPoints = state.hitPoints;
+    const int temporary = state.temporaryHitPoints;
+    const int hitPointPreview = m_creature.hitPointPreview();
+    const int temporaryPreview = m_creature.temporaryHitPointPreview();
+    const int surgePreview = m_creature.surgePreview();
     QString html = tr("<b>HP </b>");
     if (monsterTemplate
-        || (hitPoints >= m_data.maxHitPoints && m_hitPointPreview == 0 && temporary == 0
-            && m_temporaryHitPointPreview == 0)) {
-        html += number(m_data.maxHitPoints);
+        || (hitPoints >= data.maxHitPoints && hitPointPreview == 0 && temporary == 0
+            && temporaryPreview == 0)) {
+        html += number(data.maxHitPoints);
     } else {
-        if (m_hitPointPreview != 0)
-            html += previewColored(hitPoints, m_hitPointPreview);
-        else if (isBloodied())
+        if (hitPointPreview != 0)
+            html += previewColored(hitPoints, hitPointPreview);
+        else if (m_creature.isBloodied())
             html += QStringLiteral("<font color=red>%1</font>").arg(hitPoints);
         else
             html += number(hitPoints);
-        if (temporary != 0 || m_temporaryHitPointPreview != 0)
-            html += QLatin1Char('+') + previewColored(temporary, m_temporaryHitPointPreview);
-        html += QLatin1Char('/') + number(m_data.maxHitPoints);
+        if (temporary != 0 || temporaryPreview != 0)
+            html += QLatin1Char('+') + previewColored(temporary, temporaryPreview);
+        html += QLatin1Char('/') + number(data.maxHitPoints);
     }
-    if (!m_data.isTrap && m_data.maxHitPoints > 1)
-        html += tr("; <b>Bloodied </b>%1").arg(m_data.maxHitPoints / 2);
-    if (m_data.healingSurges == 0)
+    if (!data.isTrap && data.maxHitPoints > 1)
+        html += tr("; <b>Bloodied </b>%1").arg(data.maxHitPoints / 2);
+    if (data.healingSurges == 0)
         return html;
-    const QString surgesLeft = previewColored(m_state.surgesLeft, m_surgePreview);
+    const QString surgesLeft = previewColored(state.surgesLeft, surgePreview);
     if (monsterTemplate)
-        html += tr("; <b>HS </b>%1").arg(m_data.healingSurges);
-    else if (m_state.surgesLeft < m_data.healingSurges || m_surgePreview != 0)
-        html += tr("; <b>HS </b>%1/%2").arg(surgesLeft, number(m_data.healingSurges));
+        html += tr("; <b>HS </b>%1").arg(data.healingSurges);
+    else if (state.surgesLeft < data.healingSurges || surgePreview != 0)
+        html += tr("; <b>HS </b>%1/%2").arg(surgesLeft, number(data.healingSurges));
     else
         html += tr("; <b>HS </b>%1").arg(surgesLeft);
-    if (m_data.surgeValue != 0)
-        html += QStringLiteral(" (%1)").arg(m_data.surgeValue);
+    if (data.surgeValue != 0)
+        html += QStringLiteral(" (%1)").arg(data.surgeValue);
     return html;
 }
 
-QString Creature::savingThrowsHtml(bool templateView, int *bonus, bool *isText) const
+QString CreatureText::savingThrowsHtml(bool templateView, int *bonus, bool *isText) const
 {
-    const QString &text = m_data.savingThrows;
+    const CreatureData &data = m_creature.data();
+    const QString &text = data.savingThrows;
     if (templateView)
         return optionalLine(tr("<b>Saving Throws </b>%1"), text);
 
     StatModifiers modifiers;
-    addDefenseModifiers(modifiers);
+    m_creature.addDefenseModifiers(modifiers);
     const int modifier = modifiers.savingThrows;
     const bool numeric = isNumberText(text);
     const int base =
@@ -338,95 +317,101 @@ QString Creature::savingThrowsHtml(bool templateView, int *bonus, bool *isText) 
     return html;
 }
 
-QString Creature::actionsHtml(bool templateView) const
+QString CreatureText::actionsHtml(bool templateView) const
 {
+    const CreatureData &data = m_creature.data();
+    const CreatureState &state = m_creature.state();
     QString html = savingThrowsHtml(templateView, nullptr, nullptr);
-    if (m_data.actionPoints != 0) {
+    if (data.actionPoints != 0) {
         if (!html.isEmpty())
             html += Separator;
         if (templateView)
-            html += tr("<b>Action Points </b>%1").arg(m_data.actionPoints);
-        else if (showsSpentActionPoints(*this))
+            html += tr("<b>Action Points </b>%1").arg(data.actionPoints);
+        else if (showsSpentActionPoints())
             html += tr("<b>Action Points </b>%1/%2")
-                        .arg(actionPointsLeftHtml(*this), actionPointsTotalText(*this));
+                        .arg(actionPointsLeftHtml(), actionPointsTotalText());
         else
-            html += tr("<b>Action Points </b>%1").arg(actionPointsLeftHtml(*this));
+            html += tr("<b>Action Points </b>%1").arg(actionPointsLeftHtml());
     }
-    if (!m_data.isMonster) {
+    if (!data.isMonster) {
         if (!html.isEmpty())
             html += Separator;
-        html += m_state.secondWindUsed ? tr("<s>SW</s>") : tr("<b>SW</b>");
+        html += state.secondWindUsed ? tr("<s>SW</s>") : tr("<b>SW</b>");
     }
     return html;
 }
 
-QString Creature::speedHtml(bool templateView) const
+QString CreatureText::speedHtml(bool templateView) const
 {
-    const QString &speed = m_data.speed;
+    const CreatureData &data = m_creature.data();
+    const QString &speed = data.speed;
     QString html = speed.isEmpty() ? tr("<b>Speed </b>-; ")
                                    : tr("<b>Speed </b>%1; ").arg(speed.toHtmlEscaped());
     html += initiativeText(templateView, 2);
-    if (m_data.actionPoints == 0)
+    if (data.actionPoints == 0)
         return html;
     if (templateView)
-        html += tr("; <b>AP </b>%1").arg(m_data.actionPoints);
-    else if (showsSpentActionPoints(*this))
-        html += tr("; <b>AP </b>%1/%2")
-                    .arg(actionPointsLeftHtml(*this), actionPointsTotalText(*this));
+        html += tr("; <b>AP </b>%1").arg(data.actionPoints);
+    else if (showsSpentActionPoints())
+        html += tr("; <b>AP </b>%1/%2").arg(actionPointsLeftHtml(), actionPointsTotalText());
     else
-        html += tr("; <b>AP </b>%1").arg(actionPointsLeftHtml(*this));
+        html += tr("; <b>AP </b>%1").arg(actionPointsLeftHtml());
     return html;
 }
 
-QString Creature::initiativeText(bool templateView, int form) const
+QString CreatureText::initiativeText(bool templateView, int form) const
 {
     const bool panelLine = form >= 2;
-    if (templateView || m_initiativeRoll == 0 || !encounterIsRunning()) {
+    const int roll = m_creature.initiativeRoll();
+    if (templateView || roll == 0 || !encounterIsRunning()) {
         return panelLine ? tr("<b>Initiative </b>%1").arg(initiativeBonusText())
                          : initiativeBonusText();
     }
-    if (m_initiativeRoll == Unset::Number)
+    if (roll == Unset::Number)
         return panelLine ? tr("<b>Initiative </b>-") : QStringLiteral("-");
     if (panelLine)
-        return tr("<b>Initiative </b>%1 (%2)").arg(initiativeBonusText(), number(m_initiativeRoll));
+        return tr("<b>Initiative </b>%1 (%2)").arg(initiativeBonusText(), number(roll));
     if (form == 1)
-        return QStringLiteral("%1 (%2)").arg(number(m_initiativeRoll), initiativeBonusText());
-    return number(m_initiativeRoll);
+        return QStringLiteral("%1 (%2)").arg(number(roll), initiativeBonusText());
+    return number(roll);
 }
 
 // A character read from a file without a level shows its class, as a monster without a level
 // shows its role.
-QString Creature::levelText() const
+QString CreatureText::levelText() const
 {
-    const QString &kind = m_data.isMonster ? m_data.role : m_data.className;
+    const CreatureData &data = m_creature.data();
+    const QString &kind = data.isMonster ? data.role : data.className;
     QString text = kind;
-    if (m_data.level != 0) {
-        text = kind.isEmpty() ? tr("Level %1").arg(m_data.level)
-                              : tr("Level %1 %2").arg(number(m_data.level), kind);
+    if (data.level != 0) {
+        text = kind.isEmpty() ? tr("Level %1").arg(data.level)
+                              : tr("Level %1 %2").arg(number(data.level), kind);
     }
-    if (m_data.isMonster && m_data.xp != 0) {
+    if (data.isMonster && data.xp != 0) {
         if (!text.isEmpty())
             text += QLatin1Char(' ');
-        text += tr("XP %1").arg(m_data.xp);
+        text += tr("XP %1").arg(data.xp);
     }
     return text;
 }
 
-QString Creature::typeText() const
+QString CreatureText::typeText() const
 {
-    if (!m_data.type.isEmpty() && !m_data.race.isEmpty())
-        return QStringLiteral("%1 (%2)").arg(m_data.type, m_data.race);
-    return m_data.type.isEmpty() ? m_data.race : m_data.type;
+    const CreatureData &data = m_creature.data();
+    if (!data.type.isEmpty() && !data.race.isEmpty())
+        return QStringLiteral("%1 (%2)").arg(data.type, data.race);
+    return data.type.isEmpty() ? data.race : data.type;
 }
 
-QString Creature::levelRaceClassText() const
+QString CreatureText::levelRaceClassText() const
 {
-    if (m_data.isMonster)
+    const CreatureData &data = m_creature.data();
+    if (data.isMonster)
         return QString();
     QString text;
-    if (m_data.level != 0)
-        text += tr("Level %1 ").arg(m_data.level);
-    for (const QString &part : {m_data.race, m_data.className}) {
+    if (data.level != 0)
+        text += tr("Level %1 ").arg(data.level);
+    for (const QString &part : {data.race, data.className}) {
         if (!part.isEmpty())
             text += part + QLatin1Char(' ');
     }
@@ -434,45 +419,48 @@ QString Creature::levelRaceClassText() const
     return text;
 }
 
-QString Creature::healthStateText() const
+QString CreatureText::healthStateText() const
 {
-    if (m_data.missing)
+    const CreatureData &data = m_creature.data();
+    if (data.missing)
         return tr("Missing");
-    if (isDead(false))
-        return m_data.isTrap ? tr("Disabled") : tr("Dead");
-    if (isDying())
-        return dyingText(*this);
+    if (m_creature.isDead(false))
+        return data.isTrap ? tr("Disabled") : tr("Dead");
+    if (m_creature.isDying())
+        return dyingText();
     return QString();
 }
 
-QString Creature::statusText(bool html, bool withModifiers, bool hideMissing,
-                             bool ignorePreview) const
+QString CreatureText::statusText(bool html, bool withModifiers, bool hideMissing,
+                                 bool ignorePreview) const
 {
-    if (m_data.missing) {
+    const CreatureData &data = m_creature.data();
+    const CreatureState &state = m_creature.state();
+    if (data.missing) {
         if (hideMissing)
             return QString();
         return html ? tr("<b>Missing</b>") : tr("Missing");
     }
-    if (isDead(ignorePreview)) {
-        if (m_data.isTrap)
+    if (m_creature.isDead(ignorePreview)) {
+        if (data.isTrap)
             return html ? tr("<b>Disabled</b>") : tr("Disabled");
         return html ? tr("<b>Dead</b>") : tr("Dead");
     }
-    if (isDying())
-        return dyingText(*this);
+    if (m_creature.isDying())
+        return dyingText();
 
     QString text;
-    if (m_state.delayed)
+    if (state.delayed)
         text += tr("; Delayed");
-    if (m_state.readied)
+    if (state.readied)
         text += tr("; Readied");
-    if (m_hidden)
+    if (m_creature.hidden())
         text += tr("; Hidden");
-    if (isBloodied())
+    if (m_creature.isBloodied())
         text += html ? tr("; <font color=red>Bloodied</font>") : tr("; Bloodied");
     if (withModifiers) {
         StatModifiers modifiers;
-        addDefenseModifiers(modifiers);
+        m_creature.addDefenseModifiers(modifiers);
         if (modifiers.toHit != 0) {
             text += (html ? tr("; <b>To Hit </b>%1") : tr("; To Hit %1"))
                         .arg(modifierPart(html, modifiers.toHit));
@@ -491,54 +479,149 @@ QString Creature::statusText(bool html, bool withModifiers, bool hideMissing,
     return text;
 }
 
-QString Creature::hitPointsText() const
+QString CreatureText::hitPointsText() const
 {
-    const int maximum = m_data.maxHitPoints;
-    const int hitPoints = m_data.isMonster ? qMax(m_state.hitPoints, 0) : m_state.hitPoints;
-    if (m_state.temporaryHitPoints != 0) {
+    const CreatureData &data = m_creature.data();
+    const CreatureState &state = m_creature.state();
+    const int maximum = data.maxHitPoints;
+    const int hitPoints = data.isMonster ? qMax(state.hitPoints, 0) : state.hitPoints;
+    if (state.temporaryHitPoints != 0) {
         return QStringLiteral("%1+%2/%3")
-            .arg(number(hitPoints), number(m_state.temporaryHitPoints), number(maximum));
+            .arg(number(hitPoints), number(state.temporaryHitPoints), number(maximum));
     }
     if (hitPoints != maximum)
         return QStringLiteral("%1/%2").arg(hitPoints).arg(maximum);
-    if (m_data.isTrap && hitPoints < 2)
+    if (data.isTrap && hitPoints < 2)
         return tr("Trap");
     if (maximum == 1)
         return tr("Minion");
     return number(maximum);
 }
 
-QString Creature::playerHealthHtml(bool showDamageAndHeals) const
+QString CreatureText::playerHealthHtml(bool showDamageAndHeals) const
 {
-    if (m_data.isMonster) {
+    const CreatureData &data = m_creature.data();
+    const CreatureState &state = m_creature.state();
+    if (data.isMonster) {
         if (!showDamageAndHeals)
             return QString();
-        return tr("Damage %1").arg(m_state.damageTally) + tr("; Heals %1").arg(m_state.healTally);
+        return tr("Damage %1").arg(state.damageTally) + tr("; Heals %1").arg(state.healTally);
     }
 
-    const QString hitPoints = previewColored(m_state.hitPoints, m_hitPointPreview);
-    const QString maximum = number(m_data.maxHitPoints);
+    const QString hitPoints = previewColored(state.hitPoints, m_creature.hitPointPreview());
+    const QString maximum = number(data.maxHitPoints);
     QString html = tr("<b>HP </b>");
-    if (m_state.temporaryHitPoints == 0 && m_temporaryHitPointPreview == 0) {
+    if (state.temporaryHitPoints == 0 && m_creature.temporaryHitPointPreview() == 0) {
         html += QStringLiteral("%1/%2").arg(hitPoints, maximum);
     } else {
         const QString temporary =
-            previewColored(m_state.temporaryHitPoints, m_temporaryHitPointPreview);
+            previewColored(state.temporaryHitPoints, m_creature.temporaryHitPointPreview());
         html += QStringLiteral("%1+%2/%3").arg(hitPoints, temporary, maximum);
     }
-    if (m_data.healingSurges != 0) {
-        if (m_state.surgesLeft < m_data.healingSurges || m_surgePreview != 0) {
+    if (data.healingSurges != 0) {
+        if (state.surgesLeft < data.healingSurges || m_creature.surgePreview() != 0) {
             html += tr("; <b>HS </b>%1/%2")
-                        .arg(previewColored(m_state.surgesLeft, m_surgePreview),
-                             number(m_data.healingSurges));
+                        .arg(previewColored(state.surgesLeft, m_creature.surgePreview()),
+                             number(data.healingSurges));
         } else {
-            html += tr("; <b>HS </b>%1").arg(m_state.surgesLeft);
+            html += tr("; <b>HS </b>%1").arg(state.surgesLeft);
         }
     }
-    if (showsSpentActionPoints(*this))
-        html += tr("; <b>AP </b>%1/%2")
-                    .arg(actionPointsLeftHtml(*this), actionPointsTotalText(*this));
+    if (showsSpentActionPoints())
+        html += tr("; <b>AP </b>%1/%2").arg(actionPointsLeftHtml(), actionPointsTotalText());
     else
-        html += tr("; <b>AP </b>%1").arg(actionPointsLeftHtml(*this));
+        html += tr("; <b>AP </b>%1").arg(actionPointsLeftHtml());
     return html;
+}
+
+// Once the encounter runs, the action points spent are shown beside the ones left as soon as
+// any were spent or a change of them is previewed.
+bool CreatureText::showsSpentActionPoints() const
+{
+    return encounterIsRunning()
+           && (m_creature.state().actionPointsSpent != 0 || m_creature.actionPointPreview() != 0);
+}
+
+QString CreatureText::actionPointsLeftHtml() const
+{
+    return previewColored(m_creature.state().actionPointsLeft, m_creature.actionPointPreview());
+}
+
+QString CreatureText::actionPointsTotalText() const
+{
+    const CreatureState &state = m_creature.state();
+    return number(state.actionPointsSpent + state.actionPointsLeft);
+}
+
+QString CreatureText::dyingText() const
+{
+    const CreatureState &state = m_creature.state();
+    return (state.stable ? tr("Stabilized %1/3") : tr("Dying %1/3")).arg(state.failedDeathSaves);
+}
+
+QString CreatureText::ability(const QString &label, const AbilityScore &ability) const
+{
+    return abilityHtml(label, ability.score, ability.modifier, m_creature.data().level);
+}
+
+// The creature's own names for its texts hand over to CreatureText.
+
+QString Creature::bonusText(int value) { return CreatureText::bonusText(value); }
+QString Creature::perceptionText() const { return CreatureText(*this).perceptionText(); }
+QString Creature::initiativeBonusText() const { return CreatureText(*this).initiativeBonusText(); }
+QString Creature::strengthHtml() const { return CreatureText(*this).strengthHtml(); }
+QString Creature::dexterityHtml() const { return CreatureText(*this).dexterityHtml(); }
+QString Creature::wisdomHtml() const { return CreatureText(*this).wisdomHtml(); }
+QString Creature::constitutionHtml() const { return CreatureText(*this).constitutionHtml(); }
+QString Creature::intelligenceHtml() const { return CreatureText(*this).intelligenceHtml(); }
+QString Creature::charismaHtml() const { return CreatureText(*this).charismaHtml(); }
+QString Creature::languagesHtml() const { return CreatureText(*this).languagesHtml(); }
+QString Creature::alignmentHtml() const { return CreatureText(*this).alignmentHtml(); }
+QString Creature::detectHtml() const { return CreatureText(*this).detectHtml(); }
+QString Creature::skillsHtml() const { return CreatureText(*this).skillsHtml(); }
+QString Creature::descriptionHtml() const { return CreatureText(*this).descriptionHtml(); }
+QString Creature::equipmentHtml() const { return CreatureText(*this).equipmentHtml(); }
+QString Creature::sensesHtml() const { return CreatureText(*this).sensesHtml(); }
+QString Creature::perceptionHtml() const { return CreatureText(*this).perceptionHtml(); }
+QString Creature::defensesHtml(bool compact) const
+{
+    return CreatureText(*this).defensesHtml(compact);
+}
+QString Creature::resistancesHtml(bool withRegeneration, bool withEffects) const
+{
+    return CreatureText(*this).resistancesHtml(withRegeneration, withEffects);
+}
+QString Creature::hitPointsHtml(bool templateView) const
+{
+    return CreatureText(*this).hitPointsHtml(templateView);
+}
+QString Creature::savingThrowsHtml(bool templateView, int *bonus, bool *isText) const
+{
+    return CreatureText(*this).savingThrowsHtml(templateView, bonus, isText);
+}
+QString Creature::actionsHtml(bool templateView) const
+{
+    return CreatureText(*this).actionsHtml(templateView);
+}
+QString Creature::speedHtml(bool templateView) const
+{
+    return CreatureText(*this).speedHtml(templateView);
+}
+QString Creature::initiativeText(bool templateView, int form) const
+{
+    return CreatureText(*this).initiativeText(templateView, form);
+}
+QString Creature::levelText() const { return CreatureText(*this).levelText(); }
+QString Creature::typeText() const { return CreatureText(*this).typeText(); }
+QString Creature::levelRaceClassText() const { return CreatureText(*this).levelRaceClassText(); }
+QString Creature::healthStateText() const { return CreatureText(*this).healthStateText(); }
+QString Creature::statusText(bool html, bool withModifiers, bool hideMissing,
+                             bool ignorePreview) const
+{
+    return CreatureText(*this).statusText(html, withModifiers, hideMissing, ignorePreview);
+}
+QString Creature::hitPointsText() const { return CreatureText(*this).hitPointsText(); }
+QString Creature::playerHealthHtml(bool showDamageAndHeals) const
+{
+    return CreatureText(*this).playerHealthHtml(showDamageAndHeals);
 }

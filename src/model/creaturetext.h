@@ -1,9 +1,74 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
-// Number formats of the creature's text fragments (Creature's ...Html and ...Text functions).
-// Blue marks a value that effects raise, red one they lower; the unset number shows as "-".
+class Creature;
+struct AbilityScore;
+
+// What the windows show of a creature: the fragments of its stat block, its health and its
+// status. The ...Html fragments are rich text in which every value from the creature's file is
+// escaped; the ...Text ones are plain. A CreatureText reads the creature it is made on and
+// lives no longer than one rendering.
+class CreatureText
+{
+    // The texts keep the creature's translation context, which language files name.
+    Q_DECLARE_TR_FUNCTIONS(Creature)
+
+public:
+    explicit CreatureText(const Creature &creature)
+        : m_creature(creature)
+    {
+    }
+
+    // "+2", "-1", "+0"; the unset number as "-".
+    static QString bonusText(int value);
+    QString perceptionText() const;
+    QString initiativeBonusText() const;
+    QString strengthHtml() const;
+    QString dexterityHtml() const;
+    QString wisdomHtml() const;
+    QString constitutionHtml() const;
+    QString intelligenceHtml() const;
+    QString charismaHtml() const;
+    QString languagesHtml() const;
+    QString alignmentHtml() const;
+    QString detectHtml() const;
+    QString skillsHtml() const;
+    QString descriptionHtml() const;
+    QString equipmentHtml() const;
+    QString sensesHtml() const;
+    QString perceptionHtml() const;
+    QString defensesHtml(bool compact) const;
+    QString resistancesHtml(bool withRegeneration, bool withEffects) const;
+    QString hitPointsHtml(bool templateView) const;
+    // The outputs, when given, receive the bonus of a saving throw and whether the creature's
+    // text is more than a number.
+    QString savingThrowsHtml(bool templateView, int *bonus, bool *isText) const;
+    QString actionsHtml(bool templateView) const;
+    QString speedHtml(bool templateView) const;
+    // Form 0 the roll, form 1 the roll and the bonus, form 2 the creature panel's line.
+    QString initiativeText(bool templateView, int form) const;
+    QString levelText() const;
+    QString typeText() const;
+    QString levelRaceClassText() const;
+    QString healthStateText() const;
+    QString statusText(bool html, bool withModifiers, bool hideMissing, bool ignorePreview) const;
+    QString hitPointsText() const;
+    QString playerHealthHtml(bool showDamageAndHeals) const;
+
+private:
+    QString ability(const QString &label, const AbilityScore &ability) const;
+    bool showsSpentActionPoints() const;
+    QString actionPointsLeftHtml() const;
+    QString actionPointsTotalText() const;
+    QString dyingText() const;
+
+    const Creature &m_creature;
+};
+
+// Number formats of the fragments. Blue marks a value that effects raise, red one they lower;
+// the unset number shows as "-".
 
 // "+3", "-1", and "0" without a sign.
 QString modifierText(int value);

@@ -48,9 +48,7 @@ QLayout *BonusStepEditor::createWidgets(EffectCreatures *)
     attack << statPair(EffectBonus::ToHit, BonusStep::tr(" Hit"))
            << statPair(EffectBonus::Damage, BonusStep::tr("  Dmg"));
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(sunkenFrame({m_bonus.combo(), m_bonus.amountBox()}));
     row->addWidget(sunkenFrame(defences, 3));
     row->addWidget(sunkenFrame(attack, 3));
@@ -59,10 +57,7 @@ QLayout *BonusStepEditor::createWidgets(EffectCreatures *)
     row->addWidget(m_damageTypeEditor->createWidgets());
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(BonusStep::tr("Bonus/Penalty")));
+    QVBoxLayout *layout = headedLayout(BonusStep::tr("Bonus/Penalty"));
     layout->addWidget(layoutWidget(row));
     updateEnabled();
     return layout;
@@ -80,7 +75,7 @@ void BonusStepEditor::addToTabHandler(TabHandler *handler)
         m_damageTypeEditor->addToTabHandler(handler);
 }
 
-void BonusStepEditor::effectChanged(int part)
+void BonusStepEditor::effectChanged(EffectPart part)
 {
     if (BonusStep *step = bonusStep()) {
         step->setAmount(m_bonus.amount());

@@ -22,7 +22,7 @@ public:
     QLayout *createWidgets(EffectCreatures *creatures) override;
     void setFocus() override;
     void addToTabHandler(TabHandler *handler) override;
-    void effectChanged(int part) override;
+    void effectChanged(EffectPart part) override;
 
     const EffectBonus &bonus() const { return m_bonus; }
     DamageTypeEditor *damageTypeEditor() const { return m_damageTypeEditor.get(); }

@@ -13,13 +13,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int ConditionPart = 0;
-constexpr int ValuePart = 3;
-
-} // namespace
-
 ConditionStepEditor::ConditionStepEditor(ConditionStep *step, QObject *parent)
     : StepEditor(step, parent)
 {
@@ -40,19 +33,14 @@ QLayout *ConditionStepEditor::createWidgets(EffectCreatures *)
     QFrame *commentFrame = sunkenFrame({m_condition.commentEdit()});
     commentFrame->setMinimumWidth(100);
     commentFrame->setMaximumWidth(320);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(sunkenFrame({m_condition.conditionCombo()}));
     row->addWidget(label(ConditionStep::tr("<b>Comment</b>")));
     row->addWidget(commentFrame, 100);
     row->addWidget(m_positiveBox);
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(ConditionStep::tr("Condition/Effect")));
+    QVBoxLayout *layout = headedLayout(ConditionStep::tr("Condition/Effect"));
     layout->addWidget(layoutWidget(row));
 
     ConditionStep *step = conditionStep();
@@ -77,7 +65,7 @@ void ConditionStepEditor::addToTabHandler(TabHandler *handler)
 
 // A newly chosen standard condition decides whether the effect counts as good for its target,
 // unless a custom text alone names the condition.
-void ConditionStepEditor::effectChanged(int part)
+void ConditionStepEditor::effectChanged(EffectPart part)
 {
     const int code = m_condition.condition();
     const QString text = m_condition.customText();
@@ -87,7 +75,7 @@ void ConditionStepEditor::effectChanged(int part)
         step->setCustomText(text);
     }
     if (m_positiveBox) {
-        if (part == ConditionPart && (code != 0 || text.isEmpty())) {
+        if (part == EffectPart::Condition && (code != 0 || text.isEmpty())) {
             const bool positive = effectKindIsBeneficial(code);
             const QSignalBlocker blocker(m_positiveBox);
             m_positiveBox->setChecked(positive);
@@ -122,5 +110,5 @@ void ConditionStepEditor::positiveEffectTouched()
 {
     if (ConditionStep *step = conditionStep())
         step->setPositive(m_positiveBox->isChecked());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }

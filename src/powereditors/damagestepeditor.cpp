@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int AmountChanged = 3;
 // The first key of d10 or d12 waits this long for the second.
 constexpr qint64 PendingMilliseconds = 2000;
 
@@ -82,10 +81,7 @@ QLayout *DamageStepEditor::createWidgets(EffectCreatures *selection)
     step->setDivide(1);
     step->finishRoll();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(DamageStep::tr("Damage")));
+    QVBoxLayout *layout = headedLayout(DamageStep::tr("Damage"));
 
     QLabel *amountLabel = label(DamageStep::tr("<b>HP</b>"));
     amountLabel->setToolTip(DamageStep::tr("Amount of HP damage"));
@@ -108,9 +104,7 @@ QLayout *DamageStepEditor::createWidgets(EffectCreatures *selection)
     QLabel *typeLabel = label(DamageStep::tr("<b>Type</b>"));
     typeLabel->setToolTip(DamageStep::tr("Specify the type of damage"));
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(amountLabel);
     row->addWidget(sunkenRow(m_multiDamageButton, m_amountBox));
     row->addWidget(diceLabel);
@@ -261,7 +255,7 @@ void DamageStepEditor::takeUserChange(const std::function<void(DamageStep *)> &c
     m_busy = true;
     change(damageStep());
     m_busy = false;
-    effectChanged(AmountChanged);
+    effectChanged(EffectPart::Value);
 }
 
 void DamageStepEditor::rollDiceClicked()
@@ -327,7 +321,7 @@ void DamageStepEditor::multiDamageToggled(bool on)
 
 void DamageStepEditor::diceRolling()
 {
-    effectChanged(AmountChanged);
+    effectChanged(EffectPart::Value);
 }
 
 void DamageStepEditor::diceRolled()
@@ -361,7 +355,7 @@ void DamageStepEditor::onAmountChanged()
     m_busy = wasBusy;
     updatePerTarget(true);
     if (!wasBusy)
-        effectChanged(AmountChanged);
+        effectChanged(EffectPart::Value);
 }
 
 void DamageStepEditor::onRollFinished()
@@ -378,7 +372,7 @@ void DamageStepEditor::onRollFinished()
     if (m_focusAfterRoll)
         setFocus();
     m_busy = wasBusy;
-    effectChanged(AmountChanged);
+    effectChanged(EffectPart::Value);
 }
 
 void DamageStepEditor::onRefreshMultiDamage()

@@ -18,8 +18,6 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(DamageType)
 };
 
-constexpr int TypeChanged = 3;
-
 } // namespace
 
 DamageTypeEditor::DamageTypeEditor(DamageType *type, EffectInterface *owner,
@@ -184,5 +182,5 @@ void DamageTypeEditor::showText()
 void DamageTypeEditor::notifyOwner()
 {
     if (m_owner)
-        m_owner->effectChanged(TypeChanged);
+        m_owner->effectChanged(EffectPart::Value);
 }

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int ValuePart = 3;
-constexpr int BonusPart = 4;
-
 bool &flag(StatFlags &stats, int stat)
 {
     bool *const flags[] = {&stats.armourClass, &stats.fortitude, &stats.reflex, &stats.will,
@@ -121,14 +118,14 @@ void EffectBonus::effectTouched()
 {
     m_input.rowChosen();
     updateEnabled();
-    notifyOwner(BonusPart);
+    notifyOwner(EffectPart::BonusKind);
 }
 
 void EffectBonus::effectAmountTouched()
 {
     m_input.magnitudeChanged();
     updateEnabled();
-    notifyOwner(ValuePart);
+    notifyOwner(EffectPart::Value);
 }
 
 void EffectBonus::onAllDefensesClicked()
@@ -145,7 +142,7 @@ void EffectBonus::attributeChecked()
 {
     for (int stat = 0; stat < StatCount; ++stat)
         flag(m_stats, stat) = m_statLabels[stat]->checkBox()->isChecked();
-    notifyOwner(ValuePart);
+    notifyOwner(EffectPart::Value);
 }
 
 // Sets every statistic of the group when none was set, otherwise clears them all.
@@ -160,7 +157,7 @@ void EffectBonus::toggleGroup(const QList<int> &stats)
         const QSignalBlocker blocker(box);
         box->setChecked(noneSet);
     }
-    notifyOwner(ValuePart);
+    notifyOwner(EffectPart::Value);
 }
 
 void EffectBonus::updateKeyHints(bool show)
@@ -180,7 +177,7 @@ void EffectBonus::updateKeyHints(bool show)
         m_statLabels[stat]->setToolTip(tips[stat]);
 }
 
-void EffectBonus::notifyOwner(int part)
+void EffectBonus::notifyOwner(EffectPart part)
 {
     if (m_owner)
         m_owner->effectChanged(part);

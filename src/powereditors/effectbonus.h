@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/effect.h"
+#include "powereditors/effectinterface.h"
 #include "powereditors/signedamountinput.h"
 #include "widgets/keyboardinterface.h"
 #include "widgets/windowsanddialogs.h"
@@ -9,7 +10,6 @@
 
 class CheckboxLabel;
 class DisableComboBox;
-class EffectInterface;
 class KeySpinBox;
 class QToolButton;
 class TabHandler;
@@ -25,8 +25,8 @@ public:
     // The statistics in the order of StatFlags and of the check boxes.
     enum Stat { ArmourClass, Fortitude, Reflex, Will, ToHit, Damage, SavingThrows, StatCount };
 
-    // owner is told effectChanged(4) after a row is chosen and (3) after any other change; it
-    // may be null.
+    // owner is told effectChanged(BonusKind) after a row is chosen and (Value) after any other
+    // change; it may be null.
     explicit EffectBonus(EffectInterface *owner);
 
     // Above 0 a bonus, below 0 a penalty, 0 none.
@@ -62,7 +62,7 @@ private slots:
 private:
     void toggleGroup(const QList<int> &stats);
     void updateKeyHints(bool show);
-    void notifyOwner(int part);
+    void notifyOwner(EffectPart part);
 
     StatFlags m_stats;
     EffectInterface *m_owner;

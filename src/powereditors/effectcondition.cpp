@@ -6,13 +6,6 @@
 #include "widgets/keylineedit.h"
 #include "widgets/tabhandler.h"
 
-namespace {
-
-constexpr int ConditionPart = 0;
-constexpr int CommentPart = 1;
-
-} // namespace
-
 EffectCondition::EffectCondition(EffectInterface *owner, KeyboardInterface *keys)
     : m_owner(owner), m_keys(keys)
 {
@@ -72,12 +65,12 @@ void EffectCondition::conditionTouched()
 {
     m_condition = m_conditionCombo->currentValue();
     if (m_owner)
-        m_owner->effectChanged(ConditionPart);
+        m_owner->effectChanged(EffectPart::Condition);
 }
 
 void EffectCondition::applyCommentTouched()
 {
     m_customText = m_commentEdit->text();
     if (m_owner)
-        m_owner->effectChanged(CommentPart);
+        m_owner->effectChanged(EffectPart::ConditionComment);
 }

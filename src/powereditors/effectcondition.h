@@ -18,8 +18,9 @@ class EffectCondition : public QObject, public InterfaceUser
     Q_OBJECT
 
 public:
-    // owner is told effectChanged(0) when the condition changes and (1) when the text does;
-    // keys receives the key presses and focus changes of both inputs. keys may be null.
+    // owner is told effectChanged(Condition) when the condition changes and (ConditionComment)
+    // when the text does; keys receives the key presses and focus changes of both inputs. keys
+    // may be null.
     EffectCondition(EffectInterface *owner, KeyboardInterface *keys);
     ~EffectCondition() override;
 

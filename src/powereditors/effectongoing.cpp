@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int OngoingPart = 2;
-constexpr int ValuePart = 3;
 constexpr int MaxAmount = 200;
 
 } // namespace
@@ -58,16 +56,16 @@ void EffectOngoing::addToTabHandler(TabHandler *handler)
 void EffectOngoing::ongoingTouched()
 {
     m_input.rowChosen();
-    notifyOwner(OngoingPart);
+    notifyOwner(EffectPart::OngoingKind);
 }
 
 void EffectOngoing::ongoingAmountTouched()
 {
     m_input.magnitudeChanged();
-    notifyOwner(ValuePart);
+    notifyOwner(EffectPart::Value);
 }
 
-void EffectOngoing::notifyOwner(int part)
+void EffectOngoing::notifyOwner(EffectPart part)
 {
     if (m_owner)
         m_owner->effectChanged(part);

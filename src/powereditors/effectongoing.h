@@ -1,12 +1,12 @@
 #pragma once
 
+#include "powereditors/effectinterface.h"
 #include "powereditors/signedamountinput.h"
 #include "widgets/keyboardinterface.h"
 
 #include <QObject>
 
 class DisableComboBox;
-class EffectInterface;
 class KeySpinBox;
 class TabHandler;
 
@@ -17,8 +17,8 @@ class EffectOngoing : public QObject, public InterfaceUser
     Q_OBJECT
 
 public:
-    // owner is told effectChanged(2) after a row is chosen and (3) after the amount changed;
-    // the inputs report their keys to keys. Either may be null.
+    // owner is told effectChanged(OngoingKind) after a row is chosen and (Value) after the amount
+    // changed; the inputs report their keys to keys. Either may be null.
     EffectOngoing(EffectInterface *owner, KeyboardInterface *keys);
     ~EffectOngoing() override;
 
@@ -41,7 +41,7 @@ private slots:
     void ongoingAmountTouched();
 
 private:
-    void notifyOwner(int part);
+    void notifyOwner(EffectPart part);
 
     EffectInterface *m_owner;
     KeyboardInterface *m_keys;

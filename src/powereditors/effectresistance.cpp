@@ -5,13 +5,6 @@
 #include "widgets/keyspinbox.h"
 #include "widgets/tabhandler.h"
 
-namespace {
-
-constexpr int ValuePart = 3;
-constexpr int ResistancePart = 5;
-
-} // namespace
-
 EffectResistance::EffectResistance(EffectInterface *owner)
     : m_owner(owner)
 {
@@ -42,16 +35,16 @@ void EffectResistance::addToTabHandler(TabHandler *handler)
 void EffectResistance::resVulTouched()
 {
     m_input.rowChosen();
-    notifyOwner(ResistancePart);
+    notifyOwner(EffectPart::ResistanceKind);
 }
 
 void EffectResistance::resVulAmountTouched()
 {
     m_input.magnitudeChanged();
-    notifyOwner(ValuePart);
+    notifyOwner(EffectPart::Value);
 }
 
-void EffectResistance::notifyOwner(int part)
+void EffectResistance::notifyOwner(EffectPart part)
 {
     if (m_owner)
         m_owner->effectChanged(part);

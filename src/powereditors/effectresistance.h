@@ -1,11 +1,11 @@
 #pragma once
 
+#include "powereditors/effectinterface.h"
 #include "powereditors/signedamountinput.h"
 
 #include <QObject>
 
 class DisableComboBox;
-class EffectInterface;
 class KeySpinBox;
 class TabHandler;
 
@@ -16,8 +16,8 @@ class EffectResistance : public QObject
     Q_OBJECT
 
 public:
-    // owner is told effectChanged(5) after a row is chosen and (3) after the amount changed; it
-    // may be null.
+    // owner is told effectChanged(ResistanceKind) after a row is chosen and (Value) after the
+    // amount changed; it may be null.
     explicit EffectResistance(EffectInterface *owner);
 
     // Above 0 a resistance, below 0 a vulnerability, 0 none.
@@ -37,7 +37,7 @@ private slots:
     void resVulAmountTouched();
 
 private:
-    void notifyOwner(int part);
+    void notifyOwner(EffectPart part);
 
     EffectInterface *m_owner;
     SignedAmountInput m_input;

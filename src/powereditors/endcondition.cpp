@@ -9,12 +9,6 @@
 #include "widgets/disablecombobox.h"
 #include "widgets/tabhandler.h"
 
-namespace {
-
-constexpr int EndConditionPart = 6;
-
-} // namespace
-
 EndCondition::EndCondition(EffectInterface *owner, KeyboardInterface *parentKeys, bool optional)
     : m_optional(optional),
       m_code(optional ? -1 : EffectDuration::Special),
@@ -144,7 +138,7 @@ bool EndCondition::keyPressed(int key, Qt::KeyboardModifiers modifiers)
     if (m_combo)
         m_combo->setCurrentValue(code);
     if (m_owner)
-        m_owner->effectChanged(EndConditionPart);
+        m_owner->effectChanged(EffectPart::EndCondition);
     return true;
 }
 
@@ -165,5 +159,5 @@ void EndCondition::endConditionTouched()
         m_combo->setCurrentIndex(m_lastIndex);
     }
     if (m_owner)
-        m_owner->effectChanged(EndConditionPart);
+        m_owner->effectChanged(EffectPart::EndCondition);
 }

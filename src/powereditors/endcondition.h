@@ -18,8 +18,8 @@ class EndCondition : public QObject, public KeyboardInterface, public InterfaceU
     Q_OBJECT
 
 public:
-    // owner is told effectChanged(6) after each change; parentKeys receives the keys this part
-    // does not use and its focus changes. Both may be null.
+    // owner is told effectChanged(EndCondition) after each change; parentKeys receives the keys
+    // this part does not use and its focus changes. Both may be null.
     EndCondition(EffectInterface *owner, KeyboardInterface *parentKeys, bool optional);
     ~EndCondition() override;
 

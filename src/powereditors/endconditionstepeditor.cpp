@@ -8,13 +8,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int ValuePart = 3;
-constexpr int EndConditionPart = 6;
-
-} // namespace
-
 EndConditionStepEditor::EndConditionStepEditor(EndConditionStep *step, QObject *parent)
     : StepEditor(step, parent)
 {
@@ -31,22 +24,17 @@ QLayout *EndConditionStepEditor::createWidgets(EffectCreatures *creatures)
     DisableComboBox *combo = m_endCondition.createWidgets(creatures);
     m_sustainableBox = new QCheckBox(EndConditionStep::tr("Effect is sustainable "));
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(sunkenFrame({combo}));
     row->addWidget(m_sustainableBox);
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(EndConditionStep::tr("End Condition")));
+    QVBoxLayout *layout = headedLayout(EndConditionStep::tr("End Condition"));
     layout->addWidget(layoutWidget(row));
 
     EndConditionStep *step = endConditionStep();
     m_sustainableBox->setChecked(step && step->sustainableFlag());
-    effectChanged(EndConditionPart);
+    effectChanged(EffectPart::EndCondition);
     m_sustainableBox->setFocusPolicy(Qt::NoFocus);
     connect(m_sustainableBox, &QCheckBox::stateChanged, this,
             &EndConditionStepEditor::sustainableTouched);
@@ -64,7 +52,7 @@ void EndConditionStepEditor::addToTabHandler(TabHandler *handler)
     m_endCondition.addToTabHandler(handler);
 }
 
-void EndConditionStepEditor::effectChanged(int part)
+void EndConditionStepEditor::effectChanged(EffectPart part)
 {
     const int code = m_endCondition.code();
     if (EndConditionStep *step = endConditionStep())
@@ -98,5 +86,5 @@ void EndConditionStepEditor::sustainableTouched()
 {
     if (EndConditionStep *step = endConditionStep())
         step->setSustainable(m_sustainableBox->isChecked());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }

@@ -19,7 +19,7 @@ public:
     QLayout *createWidgets(EffectCreatures *creatures) override;
     void setFocus() override;
     void addToTabHandler(TabHandler *handler) override;
-    void effectChanged(int part) override;
+    void effectChanged(EffectPart part) override;
 
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers) override;
     void focusChanged(bool focusIn) override;

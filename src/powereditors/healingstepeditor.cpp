@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int ValuePart = 3;
 constexpr int MaxHitPoints = 500;
 
 } // namespace
@@ -50,9 +49,7 @@ QLayout *HealingStepEditor::createWidgets(EffectCreatures *)
     m_stabilizeBox = new QCheckBox(HealingStep::tr("Stabilize "));
     m_stabilizeBox->setFocusPolicy(Qt::NoFocus);
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(label(HealingStep::tr("<b>Surges</b>")));
     row->addWidget(sunkenFrame({m_surgeCombo}));
     row->addWidget(label(HealingStep::tr("<b>HP</b>")));
@@ -60,10 +57,7 @@ QLayout *HealingStepEditor::createWidgets(EffectCreatures *)
     row->addWidget(m_stabilizeBox);
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(HealingStep::tr("Healing")));
+    QVBoxLayout *layout = headedLayout(HealingStep::tr("Healing"));
     layout->addWidget(layoutWidget(row));
 
     if (healing) {
@@ -135,7 +129,7 @@ void HealingStepEditor::healSelectTypeTouched()
 {
     if (HealingStep *healing = healingStep())
         healing->setSurgeUsage(m_surgeCombo->currentValue());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }
 
 void HealingStepEditor::healingTouched()
@@ -144,12 +138,12 @@ void HealingStepEditor::healingTouched()
         healing->setTemporaryHitPoints(m_temporaryBox->value());
         healing->setHitPoints(m_hitPointsBox->value());
     }
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }
 
 void HealingStepEditor::stabilizeTouched()
 {
     if (HealingStep *healing = healingStep())
         healing->setStabilize(m_stabilizeBox->isChecked());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }

@@ -13,12 +13,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int ValuePart = 3;
-
-} // namespace
-
 OnGoingStepEditor::OnGoingStepEditor(OnGoingStep *step, QObject *parent)
     : StepEditor(step, parent),
       m_damageType(step->damageType()),
@@ -39,19 +33,14 @@ QLayout *OnGoingStepEditor::createWidgets(EffectCreatures *)
     m_ongoing.createWidgets();
     m_promptBox = new QCheckBox(OnGoingStep::tr("Prompt before applying "));
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(sunkenFrame({m_ongoing.combo(), m_ongoing.amountBox()}));
     row->addWidget(label(OnGoingStep::tr("<b>Type</b>")));
     row->addWidget(m_damageTypeEditor->createWidgets());
     row->addWidget(m_promptBox);
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(OnGoingStep::tr("Ongoing Damage/Regeneration")));
+    QVBoxLayout *layout = headedLayout(OnGoingStep::tr("Ongoing Damage/Regeneration"));
     layout->addWidget(layoutWidget(row));
 
     if (const OnGoingStep *ongoing = ongoingStep())
@@ -75,7 +64,7 @@ void OnGoingStepEditor::addToTabHandler(TabHandler *handler)
         m_damageTypeEditor->addToTabHandler(handler);
 }
 
-void OnGoingStepEditor::effectChanged(int part)
+void OnGoingStepEditor::effectChanged(EffectPart part)
 {
     if (OnGoingStep *ongoing = ongoingStep()) {
         ongoing->setAmount(m_ongoing.amount());
@@ -109,7 +98,7 @@ void OnGoingStepEditor::promptTouched()
 {
     if (OnGoingStep *ongoing = ongoingStep())
         ongoing->setPrompt(m_promptBox->isChecked());
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }
 
 void OnGoingStepEditor::updateEnabled()

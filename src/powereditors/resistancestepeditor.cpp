@@ -29,18 +29,13 @@ QLayout *ResistanceStepEditor::createWidgets(EffectCreatures *)
 {
     m_resistance.createWidgets();
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(sunkenFrame({m_resistance.combo(), m_resistance.amountBox()}));
     row->addWidget(label(ResistanceStep::tr("<b>Type</b>")));
     row->addWidget(m_damageTypeEditor->createWidgets());
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(ResistanceStep::tr("Resistance/Vulnerability")));
+    QVBoxLayout *layout = headedLayout(ResistanceStep::tr("Resistance/Vulnerability"));
     layout->addWidget(layoutWidget(row));
     updateEnabled();
     return layout;
@@ -58,7 +53,7 @@ void ResistanceStepEditor::addToTabHandler(TabHandler *handler)
         m_damageTypeEditor->addToTabHandler(handler);
 }
 
-void ResistanceStepEditor::effectChanged(int part)
+void ResistanceStepEditor::effectChanged(EffectPart part)
 {
     if (ResistanceStep *step = resistanceStep()) {
         step->setAmount(m_resistance.amount());

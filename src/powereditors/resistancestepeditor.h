@@ -22,7 +22,7 @@ public:
     QLayout *createWidgets(EffectCreatures *creatures) override;
     void setFocus() override;
     void addToTabHandler(TabHandler *handler) override;
-    void effectChanged(int part) override;
+    void effectChanged(EffectPart part) override;
 
     const EffectResistance &resistance() const { return m_resistance; }
     DamageTypeEditor *damageTypeEditor() const { return m_damageTypeEditor.get(); }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int ValuePart = 3;
-
 QComboBox *choiceCombo(const QString &toolTip, const QList<Choice> &choices)
 {
     auto *combo = new QComboBox;
@@ -49,19 +47,14 @@ QLayout *ResourceStepEditor::createWidgets(EffectCreatures *)
     actionPointsLabel->setToolTip(actionPointsTip);
     QLabel *secondWindLabel = label(ResourceStep::tr("<b>Second Wind</b>"));
     secondWindLabel->setToolTip(secondWindTip);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    QHBoxLayout *row = controlRow();
     row->addWidget(actionPointsLabel);
     row->addWidget(sunkenFrame({m_actionPointsCombo}));
     row->addWidget(secondWindLabel);
     row->addWidget(sunkenFrame({m_secondWindCombo}));
     row->addStretch();
 
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(createFrame(ResourceStep::tr("Use Resource")));
+    QVBoxLayout *layout = headedLayout(ResourceStep::tr("Use Resource"));
     layout->addWidget(layoutWidget(row));
 
     setComboValue(m_actionPointsCombo, actionPoints);
@@ -91,12 +84,12 @@ void ResourceStepEditor::actionPointsChanged()
 {
     if (ResourceStep *step = resourceStep())
         step->setActionPoints(comboValue(m_actionPointsCombo));
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }
 
 void ResourceStepEditor::useSecondWindTouched()
 {
     if (ResourceStep *step = resourceStep())
         step->setSecondWind(comboValue(m_secondWindCombo));
-    effectChanged(ValuePart);
+    effectChanged(EffectPart::Value);
 }

@@ -34,18 +34,31 @@ StepEditor::StepEditor(PowerStep *step, QObject *parent)
 
 QLayout *StepEditor::createWidgets(EffectCreatures *)
 {
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     const char *word = m_step ? stepKindWord(m_step->kind()) : nullptr;
-    layout->addWidget(createFrame(QString::fromLatin1(word)));
-    return layout;
+    return headedLayout(QString::fromLatin1(word));
 }
 
-void StepEditor::effectChanged(int)
+void StepEditor::effectChanged(EffectPart)
 {
     if (m_step)
         emit doUpdatePowerStep(m_step);
+}
+
+QVBoxLayout *StepEditor::headedLayout(const QString &title)
+{
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createFrame(title));
+    return layout;
+}
+
+QHBoxLayout *StepEditor::controlRow()
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    return row;
 }
 
 QWidget *StepEditor::createFrame(const QString &title)

@@ -11,7 +11,9 @@
 class EffectCreatures;
 class IconButton;
 class PowerStages;
+class QHBoxLayout;
 class QLayout;
+class QVBoxLayout;
 class QWidget;
 class TabHandler;
 
@@ -41,7 +43,7 @@ public:
     virtual void addStages(PowerStages *) {}
     virtual bool hasFocus() const { return false; }
 
-    void effectChanged(int part) override;
+    void effectChanged(EffectPart part) override;
 
     IconButton *upButton() const { return m_upButton; }
     IconButton *downButton() const { return m_downButton; }
@@ -53,8 +55,10 @@ signals:
     void doUpdatePowerStep(PowerStep *step);
 
 protected:
-    // The header row every step editor starts with.
-    QWidget *createFrame(const QString &title);
+    // The editor's layout, holding so far the header row every step editor starts with.
+    QVBoxLayout *headedLayout(const QString &title);
+    // A row for the step's own controls.
+    static QHBoxLayout *controlRow();
 
 private slots:
     void upClicked();
@@ -62,6 +66,8 @@ private slots:
     void deleteClicked();
 
 private:
+    QWidget *createFrame(const QString &title);
+
     QPointer<PowerStep> m_step;
     IconButton *m_upButton = nullptr;
     IconButton *m_downButton = nullptr;

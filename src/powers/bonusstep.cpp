@@ -32,9 +32,9 @@ void BonusStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-PowerStep *BonusStep::clone(PowerProgram *) const
+std::unique_ptr<PowerStep> BonusStep::clone(PowerProgram *) const
 {
-    auto *copy = new BonusStep;
+    auto copy = std::make_unique<BonusStep>();
     copy->m_amount = m_amount;
     copy->m_stats = m_stats;
     copy->m_damageType = m_damageType;

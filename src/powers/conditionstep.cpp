@@ -32,9 +32,9 @@ void ConditionStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-PowerStep *ConditionStep::clone(PowerProgram *) const
+std::unique_ptr<PowerStep> ConditionStep::clone(PowerProgram *) const
 {
-    auto *copy = new ConditionStep;
+    auto copy = std::make_unique<ConditionStep>();
     copy->m_condition = m_condition;
     copy->m_customText = m_customText;
     copy->m_positive = m_positive;

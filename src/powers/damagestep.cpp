@@ -122,9 +122,9 @@ void DamageStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-PowerStep *DamageStep::clone(PowerProgram *owner) const
+std::unique_ptr<PowerStep> DamageStep::clone(PowerProgram *owner) const
 {
-    auto *copy = new DamageStep(owner, m_resultList);
+    auto copy = std::make_unique<DamageStep>(owner, m_resultList);
     copy->m_diceType = m_diceType;
     copy->m_diceNumber = m_diceNumber;
     copy->m_diceAdjustment = m_diceAdjustment;

@@ -58,7 +58,7 @@ public:
 
     void write(KeyValueWriter &writer) const override;
     void read(KeyValueReader &reader) override;
-    PowerStep *clone(PowerProgram *owner) const override;
+    std::unique_ptr<PowerStep> clone(PowerProgram *owner) const override;
 
     // Asks the editor to match the amounts per target to the current targets.
     void refreshMultiDamage();

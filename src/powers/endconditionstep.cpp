@@ -42,9 +42,9 @@ void EndConditionStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-PowerStep *EndConditionStep::clone(PowerProgram *) const
+std::unique_ptr<PowerStep> EndConditionStep::clone(PowerProgram *) const
 {
-    auto *copy = new EndConditionStep;
+    auto copy = std::make_unique<EndConditionStep>();
     copy->m_code = m_code;
     copy->m_sustainable = m_sustainable;
     return copy;

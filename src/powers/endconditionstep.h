@@ -22,7 +22,7 @@ public:
 
     void write(KeyValueWriter &writer) const override;
     void read(KeyValueReader &reader) override;
-    PowerStep *clone(PowerProgram *owner) const override;
+    std::unique_ptr<PowerStep> clone(PowerProgram *owner) const override;
 
     bool isEndCondition() const override { return true; }
     int endCondition() const override;

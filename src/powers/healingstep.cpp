@@ -105,9 +105,9 @@ void HealingStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-PowerStep *HealingStep::clone(PowerProgram *) const
+std::unique_ptr<PowerStep> HealingStep::clone(PowerProgram *) const
 {
-    auto *copy = new HealingStep;
+    auto copy = std::make_unique<HealingStep>();
     copy->m_surgeUsage = m_surgeUsage;
     copy->m_hitPoints = m_hitPoints;
     copy->m_temporaryHitPoints = m_temporaryHitPoints;

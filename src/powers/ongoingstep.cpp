@@ -35,9 +35,9 @@ void OnGoingStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-PowerStep *OnGoingStep::clone(PowerProgram *) const
+std::unique_ptr<PowerStep> OnGoingStep::clone(PowerProgram *) const
 {
-    auto *copy = new OnGoingStep;
+    auto copy = std::make_unique<OnGoingStep>();
     copy->m_amount = m_amount;
     copy->m_prompt = m_prompt;
     copy->m_damageType = m_damageType;

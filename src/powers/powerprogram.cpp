@@ -3,41 +3,43 @@
 #include "powers/powerstep.h"
 #include "powers/powerstepfactory.h"
 
-PowerStepList::~PowerStepList()
-{
-    clear();
-}
+#include <algorithm>
+
+// Out of line, where a step is a complete type.
+PowerStepList::PowerStepList() = default;
+PowerStepList::~PowerStepList() = default;
 
 PowerStep *PowerStepList::at(int index) const
 {
-    return index >= 0 && index < count() ? m_steps.at(index) : nullptr;
+    return index >= 0 && index < count() ? m_steps[size_t(index)].get() : nullptr;
 }
 
 int PowerStepList::indexOf(const PowerStep *step) const
 {
-    return int(m_steps.indexOf(step));
+    const auto found = std::find_if(m_steps.begin(), m_steps.end(),
+                                    [step](const auto &each) { return each.get() == step; });
+    return found == m_steps.end() ? -1 : int(found - m_steps.begin());
 }
 
-void PowerStepList::append(PowerStep *step)
+void PowerStepList::append(std::unique_ptr<PowerStep> step)
 {
-    m_steps.append(step);
+    m_steps.push_back(std::move(step));
 }
 
 void PowerStepList::swap(int a, int b)
 {
     if (at(a) && at(b))
-        m_steps.swapItemsAt(a, b);
+        std::swap(m_steps[size_t(a)], m_steps[size_t(b)]);
 }
 
 void PowerStepList::removeAt(int index)
 {
     if (at(index))
-        delete m_steps.takeAt(index);
+        m_steps.erase(m_steps.begin() + index);
 }
 
 void PowerStepList::clear()
 {
-    qDeleteAll(m_steps);
     m_steps.clear();
 }
 
@@ -46,8 +48,8 @@ void PowerStepList::assign(const PowerStepList &other, PowerProgram *owner)
     if (&other == this)
         return;
     clear();
-    for (const PowerStep *step : other.m_steps)
-        m_steps.append(step->clone(owner));
+    for (const auto &step : other.m_steps)
+        m_steps.push_back(step->clone(owner));
 }
 
 PowerProgram::PowerProgram(const PowerProgram &other)
@@ -67,10 +69,11 @@ PowerStep *PowerProgram::addStep(int kind, int list)
     PowerStepList *steps = stepList(list);
     if (!steps)
         return nullptr;
-    PowerStep *step = createPowerStep(kind, this, list);
+    std::unique_ptr<PowerStep> step = createPowerStep(kind, this, list);
+    PowerStep *added = step.get();
     if (step)
-        steps->append(step);
-    return step;
+        steps->append(std::move(step));
+    return added;
 }
 
 PowerStep *PowerProgram::step(int index, int list) const

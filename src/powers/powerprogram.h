@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include <memory>
+#include <vector>
 
 class PowerProgram;
 class PowerStep;
@@ -9,19 +10,18 @@ class PowerStep;
 class PowerStepList
 {
 public:
-    PowerStepList() = default;
+    PowerStepList();
     PowerStepList(const PowerStepList &) = delete;
     PowerStepList &operator=(const PowerStepList &) = delete;
     virtual ~PowerStepList();
 
     int count() const { return int(m_steps.size()); }
-    bool isEmpty() const { return m_steps.isEmpty(); }
+    bool isEmpty() const { return m_steps.empty(); }
     // Null when the index is out of range.
     PowerStep *at(int index) const;
     int indexOf(const PowerStep *step) const;
 
-    // The list takes the step over.
-    void append(PowerStep *step);
+    void append(std::unique_ptr<PowerStep> step);
     // Indexes out of range change nothing.
     void swap(int a, int b);
     // The step leaves the list and is deleted.
@@ -31,7 +31,7 @@ public:
     void assign(const PowerStepList &other, PowerProgram *owner);
 
 private:
-    QList<PowerStep *> m_steps;
+    std::vector<std::unique_ptr<PowerStep>> m_steps;
 };
 
 // What using a power does: the steps applied to the creatures hit, to those missed and to

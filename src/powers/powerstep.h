@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class Creature;
 class KeyValueReader;
 class KeyValueWriter;
@@ -64,7 +66,7 @@ public:
     void apply(const QString &powerName, Creature *origin, const QList<Creature *> &targets,
                PowerStep *endCondition, int groupId, ObjectStream *log);
     // A new step of the same class with the same stored values, belonging to owner.
-    virtual PowerStep *clone(PowerProgram *owner) const = 0;
+    virtual std::unique_ptr<PowerStep> clone(PowerProgram *owner) const = 0;
 
     // The applier lives as long as the program; null takes it away.
     static void setApplier(PowerStepApplier *applier);

@@ -32,25 +32,25 @@ int stepKindFromWord(const QString &word)
     return 0;
 }
 
-PowerStep *createPowerStep(int kind, PowerProgram *program, int list)
+std::unique_ptr<PowerStep> createPowerStep(int kind, PowerProgram *program, int list)
 {
     switch (kind) {
     case PowerStep::HealingKind:
-        return new HealingStep;
+        return std::make_unique<HealingStep>();
     case PowerStep::DamageKind:
-        return new DamageStep(program, list);
+        return std::make_unique<DamageStep>(program, list);
     case PowerStep::ConditionKind:
-        return new ConditionStep;
+        return std::make_unique<ConditionStep>();
     case PowerStep::OnGoingKind:
-        return new OnGoingStep;
+        return std::make_unique<OnGoingStep>();
     case PowerStep::BonusKind:
-        return new BonusStep;
+        return std::make_unique<BonusStep>();
     case PowerStep::ResistanceKind:
-        return new ResistanceStep;
+        return std::make_unique<ResistanceStep>();
     case PowerStep::ResourceKind:
-        return new ResourceStep;
+        return std::make_unique<ResourceStep>();
     case PowerStep::EndConditionKind:
-        return new EndConditionStep;
+        return std::make_unique<EndConditionStep>();
     default:
         return nullptr;
     }

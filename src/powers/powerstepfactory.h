@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class PowerProgram;
 class PowerStep;
 
@@ -11,4 +13,4 @@ const char *stepKindWord(int kind);
 int stepKindFromWord(const QString &word);
 // A new step of that kind with its initial values; null outside 1..8. The damage step needs the
 // program and the index of the list it goes into.
-PowerStep *createPowerStep(int kind, PowerProgram *program, int list);
+std::unique_ptr<PowerStep> createPowerStep(int kind, PowerProgram *program, int list);

@@ -29,9 +29,9 @@ void ResistanceStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-PowerStep *ResistanceStep::clone(PowerProgram *) const
+std::unique_ptr<PowerStep> ResistanceStep::clone(PowerProgram *) const
 {
-    auto *copy = new ResistanceStep;
+    auto copy = std::make_unique<ResistanceStep>();
     copy->m_amount = m_amount;
     copy->m_damageType = m_damageType;
     return copy;

@@ -19,7 +19,7 @@ public:
 
     void write(KeyValueWriter &writer) const override;
     void read(KeyValueReader &reader) override;
-    PowerStep *clone(PowerProgram *owner) const override;
+    std::unique_ptr<PowerStep> clone(PowerProgram *owner) const override;
 
 private:
     int m_amount = 0;

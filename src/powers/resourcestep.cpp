@@ -78,9 +78,9 @@ void ResourceStep::read(KeyValueReader &reader)
     reader.rewind();
 }
 
-PowerStep *ResourceStep::clone(PowerProgram *) const
+std::unique_ptr<PowerStep> ResourceStep::clone(PowerProgram *) const
 {
-    auto *copy = new ResourceStep;
+    auto copy = std::make_unique<ResourceStep>();
     copy->m_actionPoints = m_actionPoints;
     copy->m_secondWind = m_secondWind;
     return copy;

@@ -10,10 +10,13 @@
 #include "model/monsters.h"
 #include "testdatafolder.h"
 
+#include "../support/testglobals.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -67,6 +70,13 @@ QString section(const Creature *creature)
     return creatureKeyValueSection(creature->data());
 }
 
+// The libraries the creature files are read into; the monsters go first.
+struct Libraries
+{
+    ScopedGlobal<Characters> characters{Globals::characters};
+    ScopedGlobal<Monsters> monsters{Globals::monsters};
+};
+
 } // namespace
 
 class TestCreatureFile : public QObject
@@ -99,20 +109,19 @@ private slots:
     void autoImport();
     void autoImportDuringAnExtendedRest();
     void matchingAFile();
+
+private:
+    std::optional<Libraries> m_libraries;
 };
 
 void TestCreatureFile::init()
 {
-    Globals::characters = new Characters;
-    Globals::monsters = new Monsters;
+    m_libraries.emplace();
 }
 
 void TestCreatureFile::cleanup()
 {
-    delete Globals::monsters;
-    Globals::monsters = nullptr;
-    delete Globals::characters;
-    Globals::characters = nullptr;
+    m_libraries.reset();
 }
 
 void TestCreatureFile::fileNames_data()

@@ -16,6 +16,7 @@
 #include "powers/creaturepower.h"
 
 #include "../support/recordingmainwindow.h"
+#include "../support/testglobals.h"
 
 #include <QFile>
 #include <QtGlobal>
@@ -25,19 +26,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
-// The history goes first: the effects its events own leave their creatures as they go.
-inline void deleteGlobals()
-{
-    delete Globals::history;
-    Globals::history = nullptr;
-    delete Globals::encounter;
-    Globals::encounter = nullptr;
-    delete Globals::monsters;
-    Globals::monsters = nullptr;
-    delete Globals::characters;
-    Globals::characters = nullptr;
-}
 
 // The global objects that events and the history reach, a data folder of its own, and four
 // creatures from the libraries: two characters and two monster instances, as a replay finds
@@ -48,10 +38,7 @@ public:
     Combat()
     {
         Globals::mainWindow = &window;
-        Globals::encounter = new Encounter;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-        Globals::history = new History;
+        globals.emplace();
         setDataPath(folder.path());
 
         fighter = addCharacter(QStringLiteral("Brannoc"), 40, 8);
@@ -68,7 +55,7 @@ public:
 
     ~Combat()
     {
-        deleteGlobals();
+        globals.reset();
         Globals::mainWindow = nullptr;
         setDataPath(QString());
     }
@@ -97,6 +84,7 @@ public:
 
     RecordingMainWindow window;
     QTemporaryDir folder;
+    std::optional<HistoryGlobals> globals;
     Creature *fighter = nullptr;
     Creature *cleric = nullptr;
     Creature *goblin1 = nullptr;

@@ -45,7 +45,7 @@ public:
 
     ~Campaign()
     {
-        deleteGlobals();
+        globals.reset();
         Globals::mainWindow = nullptr;
         setDataPath(QString());
     }
@@ -57,7 +57,7 @@ public:
     // library files, and the fight comes back from the log alone.
     bool restart()
     {
-        deleteGlobals();
+        globals.reset();
         open();
         return Globals::history->load();
     }
@@ -65,10 +65,7 @@ public:
 private:
     void open()
     {
-        Globals::encounter = new Encounter;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-        Globals::history = new History;
+        globals.emplace();
         Combat::addCharacter(QStringLiteral("Brannoc"), 40, 8, 2,
                              {power(QStringLiteral("Cleave"), CreaturePower::TwoPerEncounter)});
         Combat::addCharacter(QStringLiteral("Ysolde"), 30, 6, 1);
@@ -93,6 +90,7 @@ private:
 
     QTemporaryDir folder;
     RecordingMainWindow window;
+    std::optional<HistoryGlobals> globals;
 };
 
 Creature *creature(const char *displayName)

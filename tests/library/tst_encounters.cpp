@@ -6,6 +6,8 @@
 #include "model/encounters.h"
 #include "model/monsters.h"
 
+#include "../support/testglobals.h"
+
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,15 +37,6 @@ QStringList entryNames(const Encounters &encounters)
 class MonsterTemplates
 {
 public:
-    MonsterTemplates() { Globals::monsters = new Monsters; }
-    ~MonsterTemplates()
-    {
-        delete Globals::monsters;
-        Globals::monsters = nullptr;
-    }
-    MonsterTemplates(const MonsterTemplates &) = delete;
-    MonsterTemplates &operator=(const MonsterTemplates &) = delete;
-
     void add(const QString &group, int xp)
     {
         auto *creature = new Creature;
@@ -53,6 +46,9 @@ public:
         creature->setData(data);
         Globals::monsters->add(creature);
     }
+
+private:
+    ScopedGlobal<Monsters> m_monsters{Globals::monsters};
 };
 
 } // namespace

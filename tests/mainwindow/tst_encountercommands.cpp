@@ -122,15 +122,13 @@ public:
         History *history = Globals::history;
         RecordingMainWindow restarted;
         Globals::mainWindow = &restarted;
-        Globals::encounter = new Encounter;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-        Globals::history = new History;
-        openLibraries();
         QStringList state;
-        if (Globals::history->load())
-            state = fightState(Names);
-        deleteGlobals();
+        {
+            HistoryGlobals globals;
+            openLibraries();
+            if (Globals::history->load())
+                state = fightState(Names);
+        }
         Globals::mainWindow = window;
         Globals::encounter = encounter;
         Globals::characters = characters;

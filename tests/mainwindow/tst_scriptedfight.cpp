@@ -270,15 +270,13 @@ private slots:
 
         RecordingMainWindow restarted;
         Globals::mainWindow = &restarted;
-        Globals::encounter = new Encounter;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-        Globals::history = new History;
-        openLibraries();
-        QVERIFY(Globals::history->load());
-        QCOMPARE(eventTexts(Globals::history), texts);
-        QCOMPARE(fightState(Names), end);
-        deleteGlobals();
+        {
+            HistoryGlobals globals;
+            openLibraries();
+            QVERIFY(Globals::history->load());
+            QCOMPARE(eventTexts(Globals::history), texts);
+            QCOMPARE(fightState(Names), end);
+        }
         Globals::mainWindow = nullptr;
         setDataPath(QString());
     }

@@ -8,6 +8,7 @@
 #include "model/monsters.h"
 
 #include "../support/recordingmainwindow.h"
+#include "../support/testglobals.h"
 
 #include <QFile>
 #include <QStringList>
@@ -27,30 +28,6 @@ public:
 
     QString roundText;
     QString encounterText;
-};
-
-// The global encounter and libraries that the model reaches, made fresh for one test and
-// removed with it.
-class ModelGlobals
-{
-public:
-    ModelGlobals()
-    {
-        Globals::encounter = new Encounter;
-        Globals::characters = new Characters;
-        Globals::monsters = new Monsters;
-    }
-    ~ModelGlobals()
-    {
-        delete Globals::encounter;
-        Globals::encounter = nullptr;
-        delete Globals::monsters;
-        Globals::monsters = nullptr;
-        delete Globals::characters;
-        Globals::characters = nullptr;
-    }
-    ModelGlobals(const ModelGlobals &) = delete;
-    ModelGlobals &operator=(const ModelGlobals &) = delete;
 };
 
 // A character reset to the start of a day with these stats.

@@ -9,7 +9,7 @@
 #include <vector>
 
 using Setup = std::function<void(Creature &)>;
-using Fragment = std::function<QString(const Creature &)>;
+using Fragment = std::function<QString(const CreatureText &)>;
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Fragment)
 
@@ -125,9 +125,9 @@ void TestCreatureText::numberFormats_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("bonus of 0 is signed") << Creature::bonusText(0) << "+0";
-    QTest::newRow("negative bonus") << Creature::bonusText(-2) << "-2";
-    QTest::newRow("unset bonus") << Creature::bonusText(1000) << "-";
+    QTest::newRow("bonus of 0 is signed") << CreatureText::bonusText(0) << "+0";
+    QTest::newRow("negative bonus") << CreatureText::bonusText(-2) << "-2";
+    QTest::newRow("unset bonus") << CreatureText::bonusText(1000) << "-";
     QTest::newRow("modifier of 0 is not signed") << modifierText(0) << "0";
     QTest::newRow("positive modifier") << modifierText(3) << "+3";
 
@@ -174,33 +174,36 @@ void TestCreatureText::fileTextsAreEscaped_data()
     QTest::addColumn<QString>("expected");
 
     const QString e = Escaped;
-    QTest::newRow("languages") << Fragment([](const Creature &c) { return c.languagesHtml(); })
+    QTest::newRow("languages") << Fragment([](const CreatureText &c) { return c.languagesHtml(); })
                                << "<b>Languages </b>" + e;
-    QTest::newRow("alignment") << Fragment([](const Creature &c) { return c.alignmentHtml(); })
+    QTest::newRow("alignment") << Fragment([](const CreatureText &c) { return c.alignmentHtml(); })
                                << "<b>Alignment </b>" + e;
-    QTest::newRow("detect") << Fragment([](const Creature &c) { return c.detectHtml(); })
+    QTest::newRow("detect") << Fragment([](const CreatureText &c) { return c.detectHtml(); })
                             << "<b>Detect </b>" + e;
-    QTest::newRow("skills") << Fragment([](const Creature &c) { return c.skillsHtml(); })
+    QTest::newRow("skills") << Fragment([](const CreatureText &c) { return c.skillsHtml(); })
                             << "<b>Skills </b>" + e;
-    QTest::newRow("description") << Fragment([](const Creature &c) { return c.descriptionHtml(); })
-                                 << "<b>Description </b>" + e;
-    QTest::newRow("equipment") << Fragment([](const Creature &c) { return c.equipmentHtml(); })
+    QTest::newRow("description")
+        << Fragment([](const CreatureText &c) { return c.descriptionHtml(); })
+        << "<b>Description </b>" + e;
+    QTest::newRow("equipment") << Fragment([](const CreatureText &c) { return c.equipmentHtml(); })
                                << "<b>Equipment </b>" + e;
-    QTest::newRow("senses") << Fragment([](const Creature &c) { return c.sensesHtml(); })
+    QTest::newRow("senses") << Fragment([](const CreatureText &c) { return c.sensesHtml(); })
                             << e + "; <b>Insight </b>+4";
-    QTest::newRow("perception") << Fragment([](const Creature &c) { return c.perceptionHtml(); })
-                                << "<b>Perception </b>+9; " + e + "; <b>Insight </b>+4";
-    QTest::newRow("speed") << Fragment([](const Creature &c) { return c.speedHtml(true); })
+    QTest::newRow("perception")
+        << Fragment([](const CreatureText &c) { return c.perceptionHtml(); })
+        << "<b>Perception </b>+9; " + e + "; <b>Insight </b>+4";
+    QTest::newRow("speed") << Fragment([](const CreatureText &c) { return c.speedHtml(true); })
                            << "<b>Speed </b>" + e + "; <b>Initiative </b>+2";
     QTest::newRow("saving throws")
-        << Fragment([](const Creature &c) { return c.savingThrowsHtml(true, nullptr, nullptr); })
+        << Fragment(
+               [](const CreatureText &c) { return c.savingThrowsHtml(true, nullptr, nullptr); })
         << "<b>Saving Throws </b>" + e;
     QTest::newRow("resistances")
-        << Fragment([](const Creature &c) { return c.resistancesHtml(true, false); })
+        << Fragment([](const CreatureText &c) { return c.resistancesHtml(true, false); })
         << "<b>Immune </b>" + e + "; <b>Resist </b>" + e + "; <b>Vulnerable </b>" + e
                + "; <b>Regeneration </b>" + e;
     QTest::newRow("damage type of a resist effect")
-        << Fragment([](const Creature &c) { return c.resistancesHtml(false, true); })
+        << Fragment([](const CreatureText &c) { return c.resistancesHtml(false, true); })
         << "<b>Immune </b>" + e + "; <b>Resist </b>" + e + ", 5 " + e + "; <b>Vulnerable </b>" + e;
 }
 
@@ -222,7 +225,7 @@ void TestCreatureText::fileTextsAreEscaped()
     });
     addEffect(*monster, EffectKind::Resist, 5, {}, Hostile);
 
-    QCOMPARE(fragment(*monster), expected);
+    QCOMPARE(fragment(CreatureText(*monster)), expected);
 }
 
 void TestCreatureText::hitPointsText_data()
@@ -258,7 +261,7 @@ void TestCreatureText::hitPointsText()
 
     auto monster = makeMonster(QStringLiteral("Orc"), QStringLiteral("1"), 30);
     setup(*monster);
-    QCOMPARE(monster->hitPointsText(), expected);
+    QCOMPARE(CreatureText(*monster).hitPointsText(), expected);
 }
 
 void TestCreatureText::hitPointsHtml_data()
@@ -325,8 +328,9 @@ void TestCreatureText::hitPointsHtml()
     auto creature = monster ? makeMonster(QStringLiteral("Orc"), QStringLiteral("1"), 30)
                             : makeCharacter(QStringLiteral("Brannoc"), 30, 6, 1);
     setup(*creature);
-    QCOMPARE(creature->hitPointsHtml(templateView), html);
-    QCOMPARE(creature->playerHealthHtml(false), playerHtml);
+    const CreatureText text(*creature);
+    QCOMPARE(text.hitPointsHtml(templateView), html);
+    QCOMPARE(text.playerHealthHtml(false), playerHtml);
 }
 
 void TestCreatureText::savingThrows_data()
@@ -367,10 +371,11 @@ void TestCreatureText::savingThrows()
 
     int shownBonus = -99;
     bool shownIsText = !isText;
-    QCOMPARE(monster->savingThrowsHtml(false, &shownBonus, &shownIsText), html);
+    const CreatureText shown(*monster);
+    QCOMPARE(shown.savingThrowsHtml(false, &shownBonus, &shownIsText), html);
     QCOMPARE(shownBonus, bonus);
     QCOMPARE(shownIsText, isText);
-    QCOMPARE(monster->actionsHtml(false), html);
+    QCOMPARE(shown.actionsHtml(false), html);
 }
 
 void TestCreatureText::actionPoints_data()
@@ -420,11 +425,12 @@ void TestCreatureText::actionPoints()
     if (running)
         startEncounterWith(character.get());
 
-    QCOMPARE(character->actionsHtml(false), actions);
-    QCOMPARE(character->speedHtml(false), speed);
-    QCOMPARE(character->playerHealthHtml(false), player);
+    const CreatureText text(*character);
+    QCOMPARE(text.actionsHtml(false), actions);
+    QCOMPARE(text.speedHtml(false), speed);
+    QCOMPARE(text.playerHealthHtml(false), player);
     // A template shows the points per encounter, whatever is left of them.
-    QVERIFY(character->actionsHtml(true).startsWith(QStringLiteral("<b>Action Points </b>1; ")));
+    QVERIFY(text.actionsHtml(true).startsWith(QStringLiteral("<b>Action Points </b>1; ")));
 }
 
 void TestCreatureText::statusText_data()
@@ -481,11 +487,12 @@ void TestCreatureText::statusText()
     auto creature = monster ? makeMonster(QStringLiteral("Orc"), QStringLiteral("1"), 30)
                             : makeCharacter(QStringLiteral("Brannoc"), 30);
     setup(*creature);
-    QCOMPARE(creature->statusText(false, false, false, false), plain);
-    QCOMPARE(creature->statusText(true, false, false, false), html);
-    QCOMPARE(creature->healthStateText(), healthState);
+    const CreatureText text(*creature);
+    QCOMPARE(text.statusText(false, false, false, false), plain);
+    QCOMPARE(text.statusText(true, false, false, false), html);
+    QCOMPARE(text.healthStateText(), healthState);
     if (creature->data().missing)
-        QCOMPARE(creature->statusText(true, false, true, false), QString());
+        QCOMPARE(text.statusText(true, false, true, false), QString());
 }
 
 void TestCreatureText::initiativeText_data()
@@ -519,7 +526,7 @@ void TestCreatureText::initiativeText()
         startEncounterWith(monster.get());
 
     for (int form = 0; form < forms.size(); ++form)
-        QCOMPARE(monster->initiativeText(templateView, form), forms.at(form));
+        QCOMPARE(CreatureText(*monster).initiativeText(templateView, form), forms.at(form));
 }
 
 void TestCreatureText::levelAndType_data()
@@ -575,9 +582,10 @@ void TestCreatureText::levelAndType()
     auto creature = monster ? makeMonster(QStringLiteral("Goblin"), QStringLiteral("1"))
                             : makeCharacter(QStringLiteral("Brannoc"));
     setup(*creature);
-    QCOMPARE(creature->levelText(), level);
-    QCOMPARE(creature->typeText(), type);
-    QCOMPARE(creature->levelRaceClassText(), levelRaceClass);
+    const CreatureText text(*creature);
+    QCOMPARE(text.levelText(), level);
+    QCOMPARE(text.typeText(), type);
+    QCOMPARE(text.levelRaceClassText(), levelRaceClass);
 }
 
 void TestCreatureText::effectsColourDefencesAndResistances()
@@ -590,9 +598,10 @@ void TestCreatureText::effectsColourDefencesAndResistances()
         data.will = 14;
         data.resist = QStringLiteral("5 fire");
     });
-    QCOMPARE(monster->defensesHtml(true),
+    const CreatureText text(*monster);
+    QCOMPARE(text.defensesHtml(true),
              QStringLiteral("<b>AC</b>18 <b>F</b>15 <b>R</b>- <b>W</b>14"));
-    QCOMPARE(monster->resistancesHtml(false, true), QStringLiteral("<b>Resist </b>5 fire"));
+    QCOMPARE(text.resistancesHtml(false, true), QStringLiteral("<b>Resist </b>5 fire"));
 
     StatFlags armour;
     armour.armourClass = true;
@@ -604,17 +613,17 @@ void TestCreatureText::effectsColourDefencesAndResistances()
     addEffect(*monster, EffectKind::Bonus, 1, flags(true, false, false));
     addEffect(*monster, EffectKind::Penalty, 2, flags(false, true, false));
 
-    QCOMPARE(monster->defensesHtml(true),
+    QCOMPARE(text.defensesHtml(true),
              QStringLiteral("<b>AC</b><font color=blue>20</font> <b>F</b>15 <b>R</b>- <b>W</b>14"));
-    QCOMPARE(monster->defensesHtml(false),
+    QCOMPARE(text.defensesHtml(false),
              QStringLiteral("<b>AC</b> 18<font color=blue>+2</font>; <b>Fort</b> 15; "
                             "<b>Reflex</b> -; <b>Will</b> 14"));
-    QCOMPARE(monster->resistancesHtml(false, true),
+    QCOMPARE(text.resistancesHtml(false, true),
              QStringLiteral("<b>Resist </b>5 fire, 5 unknown; "
                             "<b>Vulnerable </b>3 all damage, 10 radiant"));
-    QCOMPARE(monster->resistancesHtml(false, false), QStringLiteral("<b>Resist </b>5 fire"));
-    QCOMPARE(monster->statusText(false, true, false, false), QStringLiteral("To Hit +1; Damage -2"));
-    QCOMPARE(monster->statusText(true, true, false, false),
+    QCOMPARE(text.resistancesHtml(false, false), QStringLiteral("<b>Resist </b>5 fire"));
+    QCOMPARE(text.statusText(false, true, false, false), QStringLiteral("To Hit +1; Damage -2"));
+    QCOMPARE(text.statusText(true, true, false, false),
              QStringLiteral("<b>To Hit </b><font color=blue>+1</font>; "
                             "<b>Damage </b><font color=red>-2</font>"));
 }

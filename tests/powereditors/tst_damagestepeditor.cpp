@@ -32,7 +32,7 @@ namespace {
 class ChangeCounter : public EffectInterface
 {
 public:
-    void effectChanged(int) override { ++changes; }
+    void effectChanged(EffectPart) override { ++changes; }
     int changes = 0;
 };
 

@@ -26,6 +26,8 @@
 #include "widgets/keylineedit.h"
 #include "widgets/keyspinbox.h"
 
+#include "../support/testglobals.h"
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,8 +101,8 @@ void typeNumber(QSpinBox *box, const QString &digits)
 class RecordingOwner : public EffectInterface
 {
 public:
-    void effectChanged(int part) override { parts << part; }
-    QList<int> parts;
+    void effectChanged(EffectPart part) override { parts << part; }
+    QList<EffectPart> parts;
 };
 
 // A running encounter of the creatures, the first one's turn.
@@ -109,18 +111,13 @@ class RunningEncounter
 public:
     explicit RunningEncounter(const QList<Creature *> &creatures)
     {
-        Globals::encounter = new Encounter;
         for (int i = 0; i < creatures.size(); ++i)
             Globals::encounter->insertCreature(i, creatures.at(i));
         Globals::encounter->setCurrentIndex(0);
     }
-    ~RunningEncounter()
-    {
-        delete Globals::encounter;
-        Globals::encounter = nullptr;
-    }
-    RunningEncounter(const RunningEncounter &) = delete;
-    RunningEncounter &operator=(const RunningEncounter &) = delete;
+
+private:
+    ScopedGlobal<Encounter> m_encounter{Globals::encounter};
 };
 
 } // namespace
@@ -244,7 +241,8 @@ void TestEffectStepEditors::disabledRowSnapsBack()
     QCOMPARE(part.code(), 0);
     chooseRow(combo, EffectDuration::EndOfEncounter);
     QCOMPARE(part.code(), 4);
-    QCOMPARE(owner.parts, QList<int>({6, 6}));
+    QCOMPARE(owner.parts,
+             QList<EffectPart>({EffectPart::EndCondition, EffectPart::EndCondition}));
 }
 
 void TestEffectStepEditors::classicEndConditionStates_data()

@@ -120,7 +120,7 @@ void TestStepEditor::changesAreReported()
     std::unique_ptr<StepEditor> editor(createStepEditor(step));
     QSignalSpy updated(editor.get(), &StepEditor::doUpdatePowerStep);
     EffectInterface *owner = editor.get();
-    owner->effectChanged(3);
+    owner->effectChanged(EffectPart::Value);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(updated.first().first().value<PowerStep *>(), step);
 }

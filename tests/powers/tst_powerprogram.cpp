@@ -22,9 +22,9 @@ public:
 
     void write(KeyValueWriter &writer) const override { writer.putInt("number", number); }
     void read(KeyValueReader &) override {}
-    PowerStep *clone(PowerProgram *program) const override
+    std::unique_ptr<PowerStep> clone(PowerProgram *program) const override
     {
-        return new NumberStep(number, program);
+        return std::make_unique<NumberStep>(number, program);
     }
 
     int number;
@@ -47,7 +47,7 @@ QList<int> numbers(const PowerProgram &program, int list = 0)
 void fill(PowerProgram &program, const QList<int> &values, int list = 0)
 {
     for (int value : values)
-        program.stepList(list)->append(new NumberStep(value, &program));
+        program.stepList(list)->append(std::make_unique<NumberStep>(value, &program));
 }
 
 } // namespace
