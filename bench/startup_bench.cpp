@@ -12,6 +12,7 @@
 #include "core/translation.h"
 #include "creaturepanel/panelstyles.h"
 #include "datafolder/datafolder.h"
+#include "datafolder/datafolderquestions.h"
 #include "history/history.h"
 #include "mainwindow/mainwindow.h"
 #include "model/monsters.h"
@@ -61,7 +62,8 @@ int startOnce(int argc, char **argv, const QString &folder)
     Globals::translation = new Translation;
     Globals::translation->load();
     auto *window = new MainWindow;
-    findDataFolder();
+    DataFolderDialogs questions;
+    findDataFolder(questions);
     window->setVisible(true);
     while (!window->windowHandle() || !window->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

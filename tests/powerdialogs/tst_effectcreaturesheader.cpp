@@ -1,4 +1,5 @@
 #include "../creaturefiles/testdatafolder.h"
+#include "../support/recordingmainwindow.h"
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "dialogscript.h"
@@ -27,13 +28,6 @@ public:
     QStringList calls;
 };
 
-class MessageRecorder : public MainWindowInterface
-{
-public:
-    void showMessage(const QString &title, const QString &) override { titles << title; }
-
-    QStringList titles;
-};
 
 // A data folder with a monster template and a character of the demo data, two monsters of the
 // template and the character in the encounter, and the saved actions of the folder.
@@ -85,7 +79,7 @@ public:
     Characters characters;
     Encounter encounter;
     Actions actions;
-    MessageRecorder messages;
+    RecordingMainWindow messages;
     Creature *goblinTemplate = nullptr;
     Creature *goblin = nullptr;
     Creature *otherGoblin = nullptr;
@@ -211,7 +205,7 @@ void TestEffectCreaturesHeader::commandsStoreTheirChange()
     if (originName == "goblin")
         QVERIFY(!hasPower(table.goblinTemplate, name) && !hasPower(table.otherGoblin, name));
     QCOMPARE(owner.calls.mid(3), (QStringList{"reload", "reload", "reload"}));
-    QCOMPARE(table.messages.titles, QStringList());
+    QCOMPARE(table.messages.messages, QStringList());
 }
 
 void TestEffectCreaturesHeader::failedSaveChangesNothing_data()
@@ -264,7 +258,7 @@ void TestEffectCreaturesHeader::failedSaveChangesNothing()
     });
     chooseItem(choices, "Add " + kind + "...");
     QVERIFY(script.isDone());
-    QCOMPARE(table.messages.titles, QStringList{message});
+    QCOMPARE(table.messages.messages, QStringList{message});
     QCOMPARE(choices->currentText(), trick.name);
     QVERIFY(choices->findText(QStringLiteral("Ember Toss")) < 0);
     if (isAction) {
@@ -278,7 +272,7 @@ void TestEffectCreaturesHeader::failedSaveChangesNothing()
     script.then([](QWidget *question) { clickButton(question, QDialogButtonBox::Ok); });
     QTest::mouseClick(remove, Qt::LeftButton);
     QVERIFY(script.isDone());
-    QCOMPARE(table.messages.titles, (QStringList{message, message}));
+    QCOMPARE(table.messages.messages, (QStringList{message, message}));
     QCOMPARE(choices->currentText(), trick.name);
     QVERIFY(isAction ? table.actions.find(trick.name) != nullptr
                      : hasPower(powerOwner, trick.name) && hasPower(origin, trick.name));
