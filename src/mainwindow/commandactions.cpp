@@ -17,7 +17,7 @@ enum class Made { Plain, Icon, Factory };
 
 using Slot = void (MainWindow::*)();
 
-struct CommandSpec
+struct CommandEntry
 {
     Command command;
     Made made;
@@ -30,7 +30,7 @@ struct CommandSpec
     Slot slot;
 };
 
-const CommandSpec Commands[] = {
+const CommandEntry Commands[] = {
     {Command::SelectDataLocation, Made::Plain, "", "",
      QT_TRANSLATE_NOOP("MainWindow", "Select Data Location..."),
      QT_TRANSLATE_NOOP("MainWindow", "Select a new Skelmarch data location"), true,
@@ -183,17 +183,17 @@ QAction *MainWindow::makeAction(const QString &iconPath, QString text, const QSt
 
 void MainWindow::createActions()
 {
-    for (const CommandSpec &spec : Commands) {
-        const QString text = translated(spec.text);
-        const QString statusTip = translated(spec.statusTip);
+    for (const CommandEntry &entry : Commands) {
+        const QString text = translated(entry.text);
+        const QString statusTip = translated(entry.statusTip);
         QAction *action = nullptr;
-        switch (spec.made) {
+        switch (entry.made) {
         case Made::Factory:
-            action = makeAction(QString::fromLatin1(spec.icon), text,
-                                QString::fromLatin1(spec.shortcut), statusTip);
+            action = makeAction(QString::fromLatin1(entry.icon), text,
+                                QString::fromLatin1(entry.shortcut), statusTip);
             break;
         case Made::Icon:
-            action = new QAction(QIcon(QString::fromLatin1(spec.icon)), text, this);
+            action = new QAction(QIcon(QString::fromLatin1(entry.icon)), text, this);
             action->setStatusTip(statusTip);
             break;
         case Made::Plain:
@@ -201,12 +201,12 @@ void MainWindow::createActions()
             action->setStatusTip(statusTip);
             break;
         }
-        m_actions.set(spec.command, action);
-        if (spec.slot)
-            connect(action, &QAction::triggered, this, spec.slot);
+        m_actions.set(entry.command, action);
+        if (entry.slot)
+            connect(action, &QAction::triggered, this, entry.slot);
         else
-            m_actions.setPending(spec.command);
-        setCommandEnabled(spec.command, spec.enabled);
+            m_actions.setPending(entry.command);
+        setCommandEnabled(entry.command, entry.enabled);
     }
     action(Command::Quit)->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
