@@ -29,6 +29,8 @@ public:
     virtual void updateSelectionActions() {}
     virtual void setRoundText(const QString &) {}
     virtual void setEncounterText(const QString &) {}
+    // The window's title, which names the data folder in use.
+    virtual void setTitle(const QString &) {}
     virtual void setInitiativeListFrozen(bool) {}
     virtual void suspendDisplays() {}
     virtual void resumeDisplays() {}

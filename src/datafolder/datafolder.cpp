@@ -12,7 +12,6 @@
 #include "datafolder/loadprogressdialog.h"
 #include "players/playerswindow.h"
 #include "history/history.h"
-#include "mainwindow/mainwindow.h"
 #include "manager/managerwindow.h"
 #include "model/characters.h"
 #include "model/encounter.h"
@@ -221,11 +220,11 @@ void showUnknownEventAlert()
 
 void setMainWindowTitle(const QString &folder)
 {
-    MainWindow *window = MainWindow::instance();
+    MainWindowInterface *window = Globals::mainWindow;
     if (!window)
         return;
     const QString name = textAfterLast(QDir::fromNativeSeparators(folder), QStringLiteral("/"));
-    window->setWindowTitle(name == DataFolderName ? Global::tr("Skelmarch DM's Display")
+    window->setTitle(name == DataFolderName ? Global::tr("Skelmarch DM's Display")
                                                   : Global::tr("Skelmarch - %1").arg(name));
 }
 

@@ -14,7 +14,7 @@
 #include "model/encounters.h"
 #include "model/monsters.h"
 #include "powers/actions.h"
-#include "turnflow/dialogturnquestions.h"
+#include "mainwindow/dialogturnquestions.h"
 #include "turnflow/turnflow.h"
 #include "widgets/actionshortcutfilter.h"
 #include "widgets/resizablescrollarea.h"

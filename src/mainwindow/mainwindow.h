@@ -77,6 +77,7 @@ public:
     void updatePlayerWindowAction();
     void setRoundText(const QString &text) override;
     void setEncounterText(const QString &text) override;
+    void setTitle(const QString &title) override { setWindowTitle(title); }
     void setInitiativeListFrozen(bool on) override;
     void suspendDisplays() override;
     void resumeDisplays() override;

@@ -24,11 +24,11 @@ set(players ${initiative} initiative)
 set(manager ${powereditors} creaturepanel)
 set(charactereditor ${powereditors})
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
-set(datafolder ${powereditors} mainwindow players manager charactereditor)
+set(datafolder ${powereditors} players manager charactereditor)
 set(mainwindow ${powereditors} datafolder powereditors initiative creaturepanel players manager
     charactereditor turnflow)
-# The main window runs the turn flow, whose short rest dialog is one of its flat dialogs.
-set(turnflow ${powereditors} mainwindow)
+# The main window runs the turn flow and answers its questions with its own dialogs.
+set(turnflow ${powereditors})
 
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 set(failures 0)

@@ -10,7 +10,7 @@
 #include "mainwindow/mainwindow.h"
 #include "model/creaturenames.h"
 #include "powers/creaturepower.h"
-#include "turnflow/shortrestdialog.h"
+#include "mainwindow/shortrestdialog.h"
 
 #include <QGroupBox>
 #include <QSpinBox>

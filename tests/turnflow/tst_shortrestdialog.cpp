@@ -1,6 +1,6 @@
 #include "turnflowsupport.h"
 
-#include "turnflow/shortrestdialog.h"
+#include "mainwindow/shortrestdialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "turnflow/shortrestdialog.h"
+#include "mainwindow/shortrestdialog.h"
 
 #include "core/globals.h"
 #include "model/creature.h"

@@ -1,10 +1,10 @@
-#include "turnflow/dialogturnquestions.h"
+#include "mainwindow/dialogturnquestions.h"
 
 #include "mainwindow/mainwindow.h"
 #include "model/creature.h"
 #include "turnflow/applydialog.h"
 #include "turnflow/savingthrowdialog.h"
-#include "turnflow/shortrestdialog.h"
+#include "mainwindow/shortrestdialog.h"
 #include "turnflow/sustaindialog.h"
 
 bool DialogTurnQuestions::askSustain(QList<EffectEntry> &entries, bool cancellable)
