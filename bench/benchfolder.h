@@ -43,5 +43,8 @@ public:
     void setLabelText(const QString &) override {}
     void advance() override {}
     bool wasCanceled() const override { return false; }
-    int askFolderChoice(const QString &, const QString &, const QString &) override { return 1; }
+    FolderAnswer askFolderChoice(const QString &, const QString &, const QString &) override
+    {
+        return FolderAnswer::GoOn;
+    }
 };

@@ -97,7 +97,7 @@ void Campaign::playBlows()
         creatures << Globals::monsters->findOrCreate(group, QString::number(i + 1), true);
     }
     for (Creature *creature : std::as_const(creatures)) {
-        creature->reset(false, false);
+        creature->reset();
         Globals::encounter->insertCreature(Globals::encounter->count(), creature);
     }
     const auto some = [&] {
@@ -195,7 +195,7 @@ void Campaign::playFight(int fight)
     const QList<Creature *> monsters = monstersOf(entry);
     // A monster met in an earlier fight comes back fresh, as the game master would reset it.
     for (Creature *monster : monsters)
-        monster->reset(true, true);
+        monster->reset(Creature::ResetPart::Effects | Creature::ResetPart::PowerUses);
 
     if (fight % 4 == 0)
         act([&](ObjectStream *log) { return new SetPartyEvent(listOf(heroes), false, {}, log); });
@@ -416,9 +416,9 @@ void makeLibraries(int monsters, int characters)
 bool loadLibraries(const QString &dataFolder)
 {
     QuietProgress progress;
-    return Globals::characters->load(dataFolder, dataFolder, &progress) == 1
-        && Globals::monsters->load(dataFolder, dataFolder, &progress) == 1
-        && Globals::encounters->load(dataFolder, dataFolder, &progress) == 1;
+    return Globals::characters->load(dataFolder, dataFolder, &progress) == FolderAnswer::GoOn
+        && Globals::monsters->load(dataFolder, dataFolder, &progress) == FolderAnswer::GoOn
+        && Globals::encounters->load(dataFolder, dataFolder, &progress) == FolderAnswer::GoOn;
 }
 
 EncounterEntry benchEncounter(int index, int monsterCount)

@@ -55,7 +55,7 @@ public:
         data.actionPoints = 1;
         data.initiativeBonus = initiativeBonus;
         creature->setData(data);
-        creature->reset(false, false);
+        creature->reset();
         creature->vitality().applyLogged();
         creature->setLoggedName(name);
         Globals::characters->add(creature);

@@ -92,7 +92,7 @@ Cost measureCommands(const QList<Creature *> &creatures)
             targets << creatures.at((i * 3 + t * 4) % creatures.size());
         if (i % 4 == 0) {
             for (Creature *target : std::as_const(targets))
-                target->reset(true, false);
+                target->reset(Creature::ResetPart::Effects);
         }
         QElapsedTimer timer;
         timer.start();

@@ -78,7 +78,8 @@ Figures measure(int count)
     Monsters monsters;
     QElapsedTimer timer;
     timer.start();
-    if (monsters.load(folder.path(), folder.path(), &progress) != 1 || monsters.count() != count)
+    if (monsters.load(folder.path(), folder.path(), &progress) != FolderAnswer::GoOn
+        || monsters.count() != count)
         qFatal("The benchmark folder did not load");
     const qint64 loadNs = timer.nsecsElapsed();
     return {count * 1e9 / double(loadNs), double(loadNs) / double(qMax<qint64>(readNs, 1))};

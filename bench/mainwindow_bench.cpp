@@ -88,7 +88,7 @@ QList<Creature *> startFight()
     for (int i = 0; i < CharacterCount; ++i) {
         Creature *hero = makeCreature(false, QStringLiteral("Hero %1").arg(i + 1));
         Globals::characters->add(hero);
-        hero->reset(false, false);
+        hero->reset();
         characters.insert(characters.count(), hero);
         characterRolls << CreatureInit {hero->displayName(), 10 + i, 0};
     }
@@ -99,7 +99,7 @@ QList<Creature *> startFight()
     for (int i = 0; i < MonsterCount; ++i) {
         QString group = QStringLiteral("Goblin");
         Creature *goblin = Globals::monsters->findOrCreate(group, QString::number(i + 1), true);
-        goblin->reset(false, false);
+        goblin->reset();
         monsters.insert(monsters.count(), goblin);
         monsterRolls << CreatureInit {goblin->displayName(), 1 + i % 20, 0};
     }

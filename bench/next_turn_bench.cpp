@@ -89,7 +89,7 @@ public:
 private:
     void add(Creature *creature)
     {
-        creature->reset(false, false);
+        creature->reset();
         Globals::encounter->insertCreature(Globals::encounter->count(), creature);
         m_creatures << creature;
     }

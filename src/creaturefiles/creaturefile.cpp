@@ -217,7 +217,7 @@ bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &
     m_data.text = renderText(false);
     m_savedText = m_data.text;
     m_fileName = fileName;
-    reset(false, false);
+    reset();
     logCurrentValues(*this);
     return true;
 }

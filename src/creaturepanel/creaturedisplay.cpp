@@ -220,8 +220,9 @@ void CreatureDisplay::refreshSummary()
                                                               : m_heroShieldImage);
     }
     m_nameLabel->setText(boldName(creature));
-    m_statusLabel->setText(m_templateView ? creature->fileName().toHtmlEscaped()
-                                          : creature->statusText(true, true, false, false));
+    m_statusLabel->setText(m_templateView
+                               ? creature->fileName().toHtmlEscaped()
+                               : creature->statusText(StatusOption::Html | StatusOption::Modifiers));
     m_levelLabel->setText(creature->levelText());
     m_typeLabel->setText(creature->typeText());
     m_defensesLabel->setText(creature->defensesHtml(false));
@@ -331,7 +332,7 @@ void CreatureDisplay::addStatistics(PanelBuilder &builder, Creature *creature, b
 {
     const CreatureData &data = creature->data();
     const QString hp = data.maxHitPoints > 0 ? creature->hitPointsHtml(m_templateView) : QString();
-    const QString initiative = creature->initiativeText(m_templateView, 2);
+    const QString initiative = creature->initiativeText(m_templateView, InitiativeForm::PanelLine);
     const QString speed = tr("<b>Speed </b>%1").arg(data.speed.toHtmlEscaped());
     QList<StatLine> lines;
     if (data.isTrap) {
@@ -403,7 +404,7 @@ void CreatureDisplay::addAliasRow(PanelBuilder &builder, Creature *creature, int
 
 void CreatureDisplay::addConditions(PanelBuilder &builder, Creature *creature)
 {
-    const QString status = creature->statusText(false, false, false, false);
+    const QString status = creature->statusText();
     const QString effects = creature->effectsText();
     QString text = status;
     if (!status.isEmpty() && !effects.isEmpty())

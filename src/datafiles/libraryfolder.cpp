@@ -37,16 +37,17 @@ QStringList LibraryFolder::entries() const
 }
 
 // The folder's display name comes from the file system and goes into rich text.
-int LibraryFolder::load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
-                        const std::function<bool(const QString &fileName)> &loadEntry) const
+FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolder,
+                                 LoadProgress *progress,
+                                 const std::function<bool(const QString &fileName)> &loadEntry) const
 {
     const QString where = displayFolder.toHtmlEscaped();
     progress->setLabelText(texts.label);
     if (!exists()) {
-        const int answer = progress->askFolderChoice(texts.missingTitle,
+        const FolderAnswer answer = progress->askFolderChoice(texts.missingTitle,
                                                      texts.missingText.arg(where),
                                                      texts.createText);
-        if (answer == 1)
+        if (answer == FolderAnswer::GoOn)
             QDir(m_dataFolder).mkdir(m_name);
         return answer;
     }
@@ -57,10 +58,10 @@ int LibraryFolder::load(const Texts &texts, const QString &displayFolder, LoadPr
             anyLoaded = true;
         progress->advance();
         if (progress->wasCanceled())
-            return 0;
+            return FolderAnswer::GiveUp;
     }
     if (!anyLoaded)
         return progress->askFolderChoice(texts.noneTitle, texts.noneText.arg(where),
                                          texts.continueText);
-    return 1;
+    return FolderAnswer::GoOn;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "datafiles/loadprogress.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-
-class LoadProgress;
 
 // One library's sub-folder of a data folder ("Monsters", "Characters" or "Encounters"). Counting
 // and loading list it the same way, so that the progress maximum that the count gives covers
@@ -32,10 +32,10 @@ public:
         QString continueText;
     };
 
-    // Loads each entry with loadEntry, which tells whether it gave something. Returns 0 to give
-    // up, 1 to go on and 2 to choose another folder: a missing folder is asked about (and
-    // created on 1), a cancelled progress gives 0, and a folder that gave nothing is asked about.
-    int load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
+    // Loads each entry with loadEntry, which tells whether it gave something: a missing folder
+    // is asked about (and created when the answer is to go on), a cancelled progress gives up,
+    // and a folder that gave nothing is asked about.
+    FolderAnswer load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
              const std::function<bool(const QString &fileName)> &loadEntry) const;
 
 private:

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// The answer to a question about a library's folder, and so the result of a library load: give
+// up the load, go on with it, or choose another data folder.
+enum class FolderAnswer { GiveUp, GoOn, SelectFolder };
+
 // What a library load shows and asks while it reads a data folder: the window that runs the
 // load implements it, so the libraries stay free of widgets.
 class LoadProgress
@@ -13,7 +17,7 @@ public:
     // One more entry read.
     virtual void advance() = 0;
     virtual bool wasCanceled() const = 0;
-    // A question with the choices 0 cancel, 1 the OK text, 2 "Select Folder...".
-    virtual int askFolderChoice(const QString &title, const QString &text,
+    // A question with the choices Cancel (give up), the OK text (go on) and "Select Folder...".
+    virtual FolderAnswer askFolderChoice(const QString &title, const QString &text,
                                 const QString &okText) = 0;
 };

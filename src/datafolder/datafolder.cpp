@@ -193,13 +193,14 @@ struct LoadedFolder
     Encounters encounters;
     Actions actions;
 
-    // 0 give up, 1 loaded, 2 choose another folder.
-    int loadLibraries(const QString &folder, const QString &displayText, LoadProgress *progress)
+    // Going on means all three loaded.
+    FolderAnswer loadLibraries(const QString &folder, const QString &displayText,
+                               LoadProgress *progress)
     {
-        int result = characters.load(folder, displayText, progress);
-        if (result == 1)
+        FolderAnswer result = characters.load(folder, displayText, progress);
+        if (result == FolderAnswer::GoOn)
             result = monsters.load(folder, displayText, progress);
-        if (result == 1)
+        if (result == FolderAnswer::GoOn)
             result = encounters.load(folder, displayText, progress);
         return result;
     }
@@ -314,11 +315,11 @@ bool changeDataFolder(const QString &folder, const QString &displayText, LoadPro
                 + Encounters::fileCount(chosen) + ProgressSteps);
             shownProgress = dialog.get();
         }
-        const int result = loaded.loadLibraries(chosen, shown, shownProgress);
-        if (result == 1)
+        const FolderAnswer result = loaded.loadLibraries(chosen, shown, shownProgress);
+        if (result == FolderAnswer::GoOn)
             break;
         dialog.reset();
-        if (result == 0) {
+        if (result == FolderAnswer::GiveUp) {
             setPlayersTracking(true);
             return false;
         }

@@ -32,8 +32,8 @@ bool LoadProgressDialog::wasCanceled() const
     return m_dialog.wasCanceled();
 }
 
-int LoadProgressDialog::askFolderChoice(const QString &title, const QString &text,
-                                        const QString &okText)
+FolderAnswer LoadProgressDialog::askFolderChoice(const QString &title, const QString &text,
+                                                 const QString &okText)
 {
     return ::askFolderChoice(title, text, okText);
 }

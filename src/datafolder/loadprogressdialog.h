@@ -17,7 +17,8 @@ public:
     void setLabelText(const QString &text) override;
     void advance() override;
     bool wasCanceled() const override;
-    int askFolderChoice(const QString &title, const QString &text, const QString &okText) override;
+    FolderAnswer askFolderChoice(const QString &title, const QString &text,
+                                 const QString &okText) override;
 
     // From here on the load cannot be cancelled.
     void disableCancel();

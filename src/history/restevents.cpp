@@ -250,7 +250,7 @@ void ExtendedRestEvent::redo()
     for (Creature *creature : targets()) {
         if (import)
             creature->autoImport();
-        creature->reset(false, false);
+        creature->reset();
     }
     if (Globals::mainWindow)
         Globals::mainWindow->refreshCharacterEditor();

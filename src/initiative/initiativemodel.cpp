@@ -177,7 +177,7 @@ QVariant InitiativeModel::display(const Creature *creature, int column) const
     case NameColumn:
         return nameHtml(creature);
     case InitColumn:
-        return creature->initiativeText(false, 1).toHtmlEscaped();
+        return creature->initiativeText(false, InitiativeForm::RollAndBonus).toHtmlEscaped();
     case DefensesColumn:
         return creature->defensesHtml(true);
     case HealthColumn:
@@ -218,8 +218,9 @@ QVariant InitiativeModel::data(const QModelIndex &index, int role) const
     case MarkerRole:
         return column == IconColumn ? QVariant::fromValue(markerOf(creature)) : QVariant();
     case ShortTextRole:
-        return column == InitColumn ? creature->initiativeText(false, 0).toHtmlEscaped()
-                                    : QVariant();
+        return column == InitColumn
+                   ? creature->initiativeText(false, InitiativeForm::Roll).toHtmlEscaped()
+                   : QVariant();
     case HealthPercentRole:
         return column == HealthColumn ? QVariant(creature->healthPercent()) : QVariant();
     case FadedRole:

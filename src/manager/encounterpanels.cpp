@@ -69,9 +69,9 @@ QWidget *EncounterPanels::encounterPanel()
     adventureCombo->lineEdit()->setAlignment(Qt::AlignJustify);
     auto *descriptionEdit = new QPlainTextEdit;
     descriptionEdit->setEnabled(false);
-    QToolButton *newButton = toolButton(tr("New Encounter"), 0, 24, 0);
+    QToolButton *newButton = toolButton(tr("New Encounter"), 0, 24);
     newButton->setToolTip(tr("Create a new encounter"));
-    QToolButton *deleteButton = toolButton(tr("Delete Encounter"), 0, 24, 0);
+    QToolButton *deleteButton = toolButton(tr("Delete Encounter"), 0, 24);
     deleteButton->setToolTip(tr("Delete this encounter"));
     deleteButton->setEnabled(false);
     m_partySizeCombo = new QComboBox;
@@ -106,9 +106,9 @@ QWidget *EncounterPanels::monsterPanel()
     auto *hiddenCheck = new QCheckBox(tr("Hide at start of encounter"));
     hiddenCheck->setToolTip(
         tr("Check if you want this monster to be hidden when the encounter starts"));
-    QToolButton *addButton = toolButton(tr("Add Monster"), 0, 24, 0);
+    QToolButton *addButton = toolButton(tr("Add Monster"), 0, 24);
     addButton->setToolTip(tr("Add one more"));
-    QToolButton *removeButton = toolButton(tr("Remove Monster"), 0, 24, 0);
+    QToolButton *removeButton = toolButton(tr("Remove Monster"), 0, 24);
     removeButton->setToolTip(tr("Remove this monster from the encounter"));
     for (QWidget *widget : std::initializer_list<QWidget *>{idEdit, aliasEdit, hiddenCheck,
                                                             addButton, removeButton})

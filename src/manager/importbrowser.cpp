@@ -117,11 +117,11 @@ ImportBrowser::ImportBrowser(TemplateListModel *model, TemplateEditor *editor,
     m_importList = new QListWidget;
     m_importList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_importList->setUniformItemSizes(true);
-    m_previousButton = toolButton(tr("Previous"), 20, 20, 1);
+    m_previousButton = toolButton(tr("Previous"), 20, 20, Qt::LeftArrow);
     m_previousButton->setToolTip(tr("Previous directory"));
-    m_nextButton = toolButton(tr("Next"), 20, 20, 2);
+    m_nextButton = toolButton(tr("Next"), 20, 20, Qt::RightArrow);
     m_nextButton->setToolTip(tr("Next directory"));
-    m_refreshButton = toolButton(tr("Refresh"), 20, 20, 0);
+    m_refreshButton = toolButton(tr("Refresh"), 20, 20);
     m_refreshButton->setToolTip(tr("Refresh directory list"));
     m_refreshButton->setIcon(QIcon(QStringLiteral(":/images/refresh.png")));
     m_refreshButton->setIconSize(QSize(16, 16));
@@ -372,7 +372,7 @@ QString ImportBrowser::importNewFile(const QString &path, const QString &name)
     // one would clash again.
     if (nameChanged) {
         monsterTemplate->setData(data);
-        monsterTemplate->reset(false, false);
+        monsterTemplate->reset();
         if (!monsterTemplate->save()) {
             QFile::remove(target);
             return tr("<b>%1</b> could not be saved under its new name.")

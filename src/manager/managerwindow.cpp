@@ -138,14 +138,14 @@ QWidget *ManagerWindow::editorPane()
     connect(m_templateTabs, &QTabWidget::currentChanged, this,
             &ManagerWindow::onTemplateTabChanged);
 
-    m_newButton = toolButton(tr("New"), 48, 24, 0);
+    m_newButton = toolButton(tr("New"), 48, 24);
     m_newButton->setToolTip(tr("Create a new monster"));
-    m_newAndPasteButton = toolButton(tr("New && Paste"), 84, 24, 0);
+    m_newAndPasteButton = toolButton(tr("New && Paste"), 84, 24);
     m_newAndPasteButton->setToolTip(tr("Use already copied data to create a monster"));
-    m_deleteButton = toolButton(tr("Delete"), 48, 24, 0);
+    m_deleteButton = toolButton(tr("Delete"), 48, 24);
     m_deleteButton->setToolTip(tr("Delete this monster"));
     // Adds the template to the encounter selected in the tree; without one it does nothing.
-    m_addButton = toolButton(tr("Add"), 48, 24, 2);
+    m_addButton = toolButton(tr("Add"), 48, 24, Qt::RightArrow);
     m_addButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_addButton->setToolTip(tr("Add this monster to the encounter"));
     connect(m_newButton, &QToolButton::clicked, m_editor.get(), &TemplateEditor::onNewTemplate);
@@ -171,9 +171,9 @@ QWidget *ManagerWindow::encounterPane()
 QWidget *ManagerWindow::panelsPane()
 {
     m_encounterPanels = new EncounterPanels;
-    m_revertAllButton = toolButton(tr("Revert All"), 80, 28, 0);
+    m_revertAllButton = toolButton(tr("Revert All"), 80, 28);
     m_revertAllButton->setToolTip(tr("Discard all changes"));
-    m_saveAllButton = toolButton(tr("Save All"), 80, 28, 0);
+    m_saveAllButton = toolButton(tr("Save All"), 80, 28);
     m_saveAllButton->setToolTip(tr("Save all changes"));
     connect(m_revertAllButton, &QToolButton::clicked, this, &ManagerWindow::onRevertAll);
     connect(m_saveAllButton, &QToolButton::clicked, this, &ManagerWindow::onSaveAllClicked);

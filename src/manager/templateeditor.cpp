@@ -144,7 +144,7 @@ void TemplateEditor::onNewAndPasteTemplate()
         return;
     auto monsterTemplate = std::make_unique<Creature>();
     monsterTemplate->setData(data);
-    monsterTemplate->reset(false, false);
+    monsterTemplate->reset();
     addNewTemplate(monsterTemplate.release());
 }
 
@@ -225,7 +225,7 @@ void TemplateEditor::applyStatBlockText()
     }
 
     selected->setData(data);
-    selected->reset(false, false);
+    selected->reset();
     m_display.setCreature(selected);
     selected->updateModified();
     if (selected->data().xp != oldXp && Globals::encounters)

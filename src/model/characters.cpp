@@ -96,7 +96,7 @@ Creature *Characters::findOrCreate(const QString &name, bool create)
     auto *character = new Creature;
     character->initNewCharacter(name);
     character->setMissing(true);
-    character->reset(false, false);
+    character->reset();
     character->vitality().applyLogged();
     character->setLoggedName(name);
     add(character);
@@ -137,7 +137,7 @@ void Characters::resetAll()
 {
     for (Creature *character : std::as_const(m_characters)) {
         character->setTakenPart(false);
-        character->reset(true, true);
+        character->reset(Creature::ResetPart::Effects | Creature::ResetPart::PowerUses);
     }
     qDeleteAll(std::exchange(m_removed, {}));
     emit doCharactersUpdated();
@@ -162,8 +162,8 @@ int Characters::fileCount(const QString &dataFolder)
     return LibraryFolder(dataFolder, FolderName).count();
 }
 
-int Characters::load(const QString &dataFolder, const QString &displayFolder,
-                     LoadProgress *progress)
+FolderAnswer Characters::load(const QString &dataFolder, const QString &displayFolder,
+                              LoadProgress *progress)
 {
     clear();
     const LibraryFolder::Texts texts{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objecttracker.h"
+#include "datafiles/loadprogress.h"
 #include "model/creatureindex.h"
 #include "records/creaturedata.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 
 class Creature;
-class LoadProgress;
 
 // The library of player characters, kept in order of their names. Characters take part in
 // encounters as themselves; one taken out of the library stays alive in the removed list, since
@@ -56,9 +56,9 @@ public:
     void takeOver(Characters *other);
 
     static int fileCount(const QString &dataFolder);
-    // Replaces the characters by the folder's characters: 0 give up, 1 go on, 2 choose another
-    // folder.
-    int load(const QString &dataFolder, const QString &displayFolder, LoadProgress *progress);
+    // Replaces the characters by the folder's characters.
+    FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
+                      LoadProgress *progress);
 
 signals:
     void doCharactersUpdated();

@@ -57,7 +57,7 @@ void Creature::setState(const CreatureState &state)
 
 // The logged copies follow the reset values: the reset is recorded by the event that made it,
 // and a later direct edit must not find a difference the log already knows about.
-void Creature::reset(bool clearEffects, bool resetPowers)
+void Creature::reset(ResetParts parts)
 {
     CreatureState fresh;
     fresh.hitPoints = m_data.maxHitPoints;
@@ -69,11 +69,11 @@ void Creature::reset(bool clearEffects, bool resetPowers)
     fresh.loggedActionPointsLeft = fresh.actionPointsLeft;
     m_state = fresh;
 
-    if (clearEffects) {
+    if (parts.testFlag(ResetPart::Effects)) {
         m_effects.clear();
         m_effectEntries.clear();
     }
-    if (resetPowers) {
+    if (parts.testFlag(ResetPart::PowerUses)) {
         for (int i = 0; i < m_data.powers.count(); ++i) {
             CreaturePower *power = m_data.powers.at(i);
             if (power->usesSpent() > 0)

@@ -2,6 +2,7 @@
 
 #include "core/objecttracker.h"
 #include "model/creaturerecords.h"
+#include "model/creaturetext.h"
 #include "model/effect.h"
 #include "records/creaturedata.h"
 
@@ -36,8 +37,11 @@ public:
     void copyFrom(const Creature &other);
     const CreatureState &state() const { return m_state; }
     void setState(const CreatureState &state);
+    // What a reset renews besides hit points, surges and action points.
+    enum class ResetPart { Effects = 0x1, PowerUses = 0x2 };
+    Q_DECLARE_FLAGS(ResetParts, ResetPart)
     // Back to the start of a fresh day.
-    void reset(bool clearEffects, bool resetPowers);
+    void reset(ResetParts parts = {});
     CreatureVitality vitality() const;
     CreatureVitality loggedVitality() const;
     void setLoggedVitality(int initiativeBonus, int maxHitPoints, int hitPoints, int healingSurges,
@@ -147,12 +151,12 @@ public:
     QString savingThrowsHtml(bool templateView, int *bonus, bool *isText) const;
     QString actionsHtml(bool templateView) const;
     QString speedHtml(bool templateView) const;
-    QString initiativeText(bool templateView, int form) const;
+    QString initiativeText(bool templateView, InitiativeForm form) const;
     QString levelText() const;
     QString typeText() const;
     QString levelRaceClassText() const;
     QString healthStateText() const;
-    QString statusText(bool html, bool withModifiers, bool hideMissing, bool ignorePreview) const;
+    QString statusText(StatusOptions options = {}) const;
     QString hitPointsText() const;
     QString playerHealthHtml(bool showDamageAndHeals) const;
 
@@ -343,3 +347,5 @@ private:
 
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Creature::ResetParts)

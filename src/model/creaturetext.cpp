@@ -347,7 +347,7 @@ QString CreatureText::speedHtml(bool templateView) const
     const QString &speed = data.speed;
     QString html = speed.isEmpty() ? tr("<b>Speed </b>-; ")
                                    : tr("<b>Speed </b>%1; ").arg(speed.toHtmlEscaped());
-    html += initiativeText(templateView, 2);
+    html += initiativeText(templateView, InitiativeForm::PanelLine);
     if (data.actionPoints == 0)
         return html;
     if (templateView)
@@ -359,9 +359,9 @@ QString CreatureText::speedHtml(bool templateView) const
     return html;
 }
 
-QString CreatureText::initiativeText(bool templateView, int form) const
+QString CreatureText::initiativeText(bool templateView, InitiativeForm form) const
 {
-    const bool panelLine = form >= 2;
+    const bool panelLine = form == InitiativeForm::PanelLine;
     const int roll = m_creature.initiativeRoll();
     if (templateView || roll == 0 || !encounterIsRunning()) {
         return panelLine ? tr("<b>Initiative </b>%1").arg(initiativeBonusText())
@@ -371,7 +371,7 @@ QString CreatureText::initiativeText(bool templateView, int form) const
         return panelLine ? tr("<b>Initiative </b>-") : QStringLiteral("-");
     if (panelLine)
         return tr("<b>Initiative </b>%1 (%2)").arg(initiativeBonusText(), number(roll));
-    if (form == 1)
+    if (form == InitiativeForm::RollAndBonus)
         return QStringLiteral("%1 (%2)").arg(number(roll), initiativeBonusText());
     return number(roll);
 }
@@ -431,13 +431,15 @@ QString CreatureText::healthStateText() const
     return QString();
 }
 
-QString CreatureText::statusText(bool html, bool withModifiers, bool hideMissing,
-                                 bool ignorePreview) const
+QString CreatureText::statusText(StatusOptions options) const
 {
+    const bool html = options.testFlag(StatusOption::Html);
+    const bool withModifiers = options.testFlag(StatusOption::Modifiers);
+    const bool ignorePreview = options.testFlag(StatusOption::IgnorePreview);
     const CreatureData &data = m_creature.data();
     const CreatureState &state = m_creature.state();
     if (data.missing) {
-        if (hideMissing)
+        if (options.testFlag(StatusOption::HideMissing))
             return QString();
         return html ? tr("<b>Missing</b>") : tr("Missing");
     }
@@ -607,7 +609,7 @@ QString Creature::speedHtml(bool templateView) const
 {
     return CreatureText(*this).speedHtml(templateView);
 }
-QString Creature::initiativeText(bool templateView, int form) const
+QString Creature::initiativeText(bool templateView, InitiativeForm form) const
 {
     return CreatureText(*this).initiativeText(templateView, form);
 }
@@ -615,10 +617,9 @@ QString Creature::levelText() const { return CreatureText(*this).levelText(); }
 QString Creature::typeText() const { return CreatureText(*this).typeText(); }
 QString Creature::levelRaceClassText() const { return CreatureText(*this).levelRaceClassText(); }
 QString Creature::healthStateText() const { return CreatureText(*this).healthStateText(); }
-QString Creature::statusText(bool html, bool withModifiers, bool hideMissing,
-                             bool ignorePreview) const
+QString Creature::statusText(StatusOptions options) const
 {
-    return CreatureText(*this).statusText(html, withModifiers, hideMissing, ignorePreview);
+    return CreatureText(*this).statusText(options);
 }
 QString Creature::hitPointsText() const { return CreatureText(*this).hitPointsText(); }
 QString Creature::playerHealthHtml(bool showDamageAndHeals) const

@@ -1,10 +1,21 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFlags>
 #include <QString>
 
 class Creature;
 struct AbilityScore;
+
+// How the initiative reads: the roll alone, the roll with the bonus, or the creature panel's
+// line.
+enum class InitiativeForm { Roll, RollAndBonus, PanelLine };
+
+// What the status line shows besides the creature's state: rich text, the modifiers to hit,
+// damage and saving throws, nothing for a missing creature, and the state before any preview.
+enum class StatusOption { Html = 0x1, Modifiers = 0x2, HideMissing = 0x4, IgnorePreview = 0x8 };
+Q_DECLARE_FLAGS(StatusOptions, StatusOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(StatusOptions)
 
 // What the windows show of a creature: the fragments of its stat block, its health and its
 // status. The ...Html fragments are rich text in which every value from the creature's file is
@@ -47,13 +58,12 @@ public:
     QString savingThrowsHtml(bool templateView, int *bonus, bool *isText) const;
     QString actionsHtml(bool templateView) const;
     QString speedHtml(bool templateView) const;
-    // Form 0 the roll, form 1 the roll and the bonus, form 2 the creature panel's line.
-    QString initiativeText(bool templateView, int form) const;
+    QString initiativeText(bool templateView, InitiativeForm form) const;
     QString levelText() const;
     QString typeText() const;
     QString levelRaceClassText() const;
     QString healthStateText() const;
-    QString statusText(bool html, bool withModifiers, bool hideMissing, bool ignorePreview) const;
+    QString statusText(StatusOptions options = {}) const;
     QString hitPointsText() const;
     QString playerHealthHtml(bool showDamageAndHeals) const;
 

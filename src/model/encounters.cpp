@@ -131,8 +131,8 @@ int Encounters::fileCount(const QString &dataFolder)
     return LibraryFolder(dataFolder, FolderName).count();
 }
 
-int Encounters::load(const QString &dataFolder, const QString &displayFolder,
-                     LoadProgress *progress)
+FolderAnswer Encounters::load(const QString &dataFolder, const QString &displayFolder,
+                              LoadProgress *progress)
 {
     clear();
     const LibraryFolder::Texts texts{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objecttracker.h"
+#include "datafiles/loadprogress.h"
 #include "records/creaturedata.h"
 
 #include <QList>
@@ -12,7 +13,6 @@
 #include <memory>
 
 struct EncounterEntry;
-class LoadProgress;
 
 // The library of stored encounters, kept in order of their names ignoring case. It counts the
 // entries of each adventure and holds the party size that the entries' XP and level are
@@ -62,9 +62,9 @@ public:
     void takeOver(Encounters *other);
 
     static int fileCount(const QString &dataFolder);
-    // Replaces the entries by the folder's encounters: 0 give up, 1 go on, 2 choose another
-    // folder.
-    int load(const QString &dataFolder, const QString &displayFolder, LoadProgress *progress);
+    // Replaces the entries by the folder's encounters.
+    FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
+                      LoadProgress *progress);
 
 signals:
     void doEncountersUpdated();

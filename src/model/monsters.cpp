@@ -29,7 +29,7 @@ QString instanceKeyOf(const Creature *creature)
 // A creature made from a name found in the log: it carries no edits the log does not know of.
 void markAsLogged(Creature *creature)
 {
-    creature->reset(false, false);
+    creature->reset();
     creature->vitality().applyLogged();
     creature->setLoggedName(creature->data().name);
 }
@@ -234,7 +234,8 @@ Creature *Monsters::loadFile(const QString &fileName, const QString &dataFolder)
     return creature.release();
 }
 
-int Monsters::load(const QString &dataFolder, const QString &displayFolder, LoadProgress *progress)
+FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFolder,
+                            LoadProgress *progress)
 {
     clear();
     const LibraryFolder::Texts texts{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objecttracker.h"
+#include "datafiles/loadprogress.h"
 #include "model/creatureindex.h"
 #include "records/creaturedata.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 
 class Creature;
-class LoadProgress;
 
 // The library of monsters: the templates, one per stored stat block, kept in order of their
 // names (the creature's group), and the instances made from them for encounters, each a copy of
@@ -63,9 +63,9 @@ public:
     // A monster read from a file of the data folder's "Monsters" folder; null when it does not
     // load. The caller adds it.
     Creature *loadFile(const QString &fileName, const QString &dataFolder);
-    // Replaces the templates by the folder's monsters: 0 give up, 1 go on, 2 choose another
-    // folder.
-    int load(const QString &dataFolder, const QString &displayFolder, LoadProgress *progress);
+    // Replaces the templates by the folder's monsters.
+    FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
+                      LoadProgress *progress);
 
 signals:
     void doTemplatesUpdated();

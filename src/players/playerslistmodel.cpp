@@ -80,7 +80,7 @@ QVariant PlayersListModel::display(const Creature *creature, int column) const
     case HealthColumn:
         return creature->playerHealthHtml(m_showDamageAndHeals);
     default: {
-        QStringList parts{creature->statusText(false, false, false, true),
+        QStringList parts{creature->statusText(StatusOption::IgnorePreview),
                           creature->playerEffectsText()};
         parts.removeAll(QString());
         return parts.join(QStringLiteral("; "));

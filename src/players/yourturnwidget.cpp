@@ -62,7 +62,7 @@ void YourTurnWidget::fill(const Creature *creature)
 {
     m_portrait->setPixmap(PlayersPanel::portraitOf(creature));
     m_name->setText(QStringLiteral("<b>%1</b>").arg(creature->playerName().toHtmlEscaped()));
-    QString status = creature->statusText(true, true, false, false);
+    QString status = creature->statusText(StatusOption::Html | StatusOption::Modifiers);
     if (!m_note.isEmpty())
         status += (status.isEmpty() ? QString() : QStringLiteral("; ")) + m_note;
     m_status->setText(status);

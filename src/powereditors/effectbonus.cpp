@@ -35,11 +35,11 @@ void EffectBonus::createWidgets(bool compact)
     m_input.createWidgets(this, bonusChoices(), tr("Select a bonus or penalty amount"),
                           tr("Enter the amount of the bonus or penalty"), 100);
     if (compact) {
-        m_defencesButton = toolButton(tr("All"), 20, 20, 0);
-        m_hitDamageButton = toolButton(tr("All"), 20, 20, 0);
+        m_defencesButton = toolButton(tr("All"), 20, 20);
+        m_hitDamageButton = toolButton(tr("All"), 20, 20);
     } else {
-        m_defencesButton = toolButton(tr("All Defenses"), 84, 24, 0);
-        m_hitDamageButton = toolButton(tr("Hit && Damage"), 84, 24, 0);
+        m_defencesButton = toolButton(tr("All Defenses"), 84, 24);
+        m_hitDamageButton = toolButton(tr("Hit && Damage"), 84, 24);
     }
     const QString texts[StatCount] = {tr("AC"), tr("Fortitude"), tr("Reflex"), tr("Will"),
                                       tr("Hit"), tr("Damage"), tr("Saving Throws")};

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int SaveTarget = 10;
 
-QString modifierText(int bonus)
-{
-    return bonus >= 1 ? QStringLiteral("+%1").arg(bonus) : QString::number(bonus);
-}
-
 } // namespace
 
 SavingThrowDialog::SavingThrowDialog(Creature *creature, const QList<EffectEntry> &entries,

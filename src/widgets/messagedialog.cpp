@@ -101,7 +101,7 @@ bool MessageDialog::execOkCancelText(const QString &okText, bool *dontShowAgain)
     return accepted;
 }
 
-int MessageDialog::execFolderChoice(const QString &okText)
+FolderAnswer MessageDialog::execFolderChoice(const QString &okText)
 {
     auto *buttons = new DialogButtonBox;
     QPushButton *select = buttons->addButton(tr("Select Folder..."), QDialogButtonBox::ActionRole);
@@ -113,10 +113,10 @@ int MessageDialog::execFolderChoice(const QString &okText)
     m_grid->addWidget(buttons, 2, 0, 1, 2);
     exec();
     if (m_clickedButton == select)
-        return 2;
+        return FolderAnswer::SelectFolder;
     if (m_clickedButton == ok)
-        return 1;
-    return 0;
+        return FolderAnswer::GoOn;
+    return FolderAnswer::GiveUp;
 }
 
 int MessageDialog::execChoice(const QStringList &choices)
@@ -183,7 +183,7 @@ bool MessageDialog::confirmAlert(const QString &title, const QString &text, cons
     return execOkCancelText(okText, nullptr);
 }
 
-int MessageDialog::askFolderChoice(const QString &title, const QString &text, const QString &okText)
+FolderAnswer MessageDialog::askFolderChoice(const QString &title, const QString &text, const QString &okText)
 {
     setupContent(AlertIcon, IconSize, title, text);
     return execFolderChoice(okText);
@@ -228,7 +228,7 @@ void showMessage(const QString &title, const QString &text)
     dialog.showAlert(title, text);
 }
 
-int askFolderChoice(const QString &title, const QString &text, const QString &okText)
+FolderAnswer askFolderChoice(const QString &title, const QString &text, const QString &okText)
 {
     MessageDialog dialog;
     return dialog.askFolderChoice(title, text, okText);

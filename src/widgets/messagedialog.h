@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafiles/loadprogress.h"
 #include "widgets/windowsanddialogs.h"
 
 #include <QDialog>
@@ -29,8 +30,8 @@ public:
     bool confirm(const QString &title, const QString &text);
     bool confirmInfo(const QString &title, const QString &text, const QString &okText);
     bool confirmAlert(const QString &title, const QString &text, const QString &okText);
-    // 2 for "Select Folder...", 1 for OK, 0 for Cancel or a dialog closed otherwise.
-    int askFolderChoice(const QString &title, const QString &text, const QString &okText);
+    // Cancel or a dialog closed otherwise gives up; OK goes on.
+    FolderAnswer askFolderChoice(const QString &title, const QString &text, const QString &okText);
     // A button for each choice, in order, and Cancel: the index of the choice clicked, or -1 for
     // Cancel or a dialog closed otherwise.
     int askChoice(const QString &title, const QString &text, const QStringList &choices);
@@ -49,7 +50,7 @@ public:
     bool execOkCancel();
     void execOkDontShow(bool *dontShowAgain);
     bool execOkCancelText(const QString &okText, bool *dontShowAgain);
-    int execFolderChoice(const QString &okText);
+    FolderAnswer execFolderChoice(const QString &okText);
     int execChoice(const QStringList &choices);
 
 public slots:
@@ -66,5 +67,4 @@ private:
 
 // The program's error and warning box.
 void showMessage(const QString &title, const QString &text);
-// 0 Cancel, 1 OK, 2 "Select Folder...".
-int askFolderChoice(const QString &title, const QString &text, const QString &okText);
+FolderAnswer askFolderChoice(const QString &title, const QString &text, const QString &okText);

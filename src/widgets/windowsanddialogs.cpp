@@ -156,7 +156,8 @@ QFrame *WindowsAndDialogs::line()
     return frame;
 }
 
-QToolButton *WindowsAndDialogs::toolButton(const QString &text, int width, int height, int arrow)
+QToolButton *WindowsAndDialogs::toolButton(const QString &text, int width, int height,
+                                           Qt::ArrowType arrow)
 {
     auto *button = new QToolButton;
     button->setText(text);
@@ -167,22 +168,7 @@ QToolButton *WindowsAndDialogs::toolButton(const QString &text, int width, int h
         button->setMinimumHeight(height);
         button->setMaximumHeight(height);
     }
-    switch (arrow) {
-    case 1:
-        button->setArrowType(Qt::LeftArrow);
-        break;
-    case 2:
-        button->setArrowType(Qt::RightArrow);
-        break;
-    case 3:
-        button->setArrowType(Qt::DownArrow);
-        break;
-    case 4:
-        button->setArrowType(Qt::UpArrow);
-        break;
-    default:
-        break;
-    }
+    button->setArrowType(arrow);
     return button;
 }
 

@@ -56,8 +56,9 @@ public:
                                            const QString &toolTip);
     virtual DynamicLabel *dynamicLabel(const QString &text, const QString &hoverText, int value);
     virtual QFrame *line();
-    // A width of 0 fixes only the height. Arrows: 1 left, 2 right, 3 down, 4 up, others none.
-    virtual QToolButton *toolButton(const QString &text, int width, int height, int arrow);
+    // A width of 0 fixes only the height.
+    virtual QToolButton *toolButton(const QString &text, int width, int height,
+                                    Qt::ArrowType arrow = Qt::NoArrow);
     // The key sequence's display text follows the text and the tool tip.
     virtual QToolButton *shortcutButton(const QString &text, const QString &toolTip,
                                         const QString &keySequence);

@@ -48,15 +48,15 @@ public:
     void setLabelText(const QString &) override {}
     void advance() override {}
     bool wasCanceled() const override { return canceled; }
-    int askFolderChoice(const QString &title, const QString &, const QString &) override
+    FolderAnswer askFolderChoice(const QString &title, const QString &, const QString &) override
     {
         questions << title;
-        return answers.value(title, 1);
+        return answers.value(title, FolderAnswer::GoOn);
     }
 
     bool canceled = false;
     // The answer to each question by its title; "go on" to the others.
-    QHash<QString, int> answers;
+    QHash<QString, FolderAnswer> answers;
     QStringList questions;
 };
 
@@ -470,16 +470,18 @@ void TestDataFolder::unknownEventIsReportedAndSwitchGoesOn()
 void TestDataFolder::abandonedLoadKeepsPreviousState_data()
 {
     QTest::addColumn<bool>("canceled");
-    QTest::addColumn<int>("missingFolderAnswer");
+    QTest::addColumn<FolderAnswer>("missingFolderAnswer");
     QTest::addColumn<QStringList>("subfolders");
-    QTest::newRow("progress cancelled") << true << 1 << QStringList{"Characters", "Monsters"};
-    QTest::newRow("missing folder refused") << false << 0 << QStringList{"Characters"};
+    QTest::newRow("progress cancelled")
+        << true << FolderAnswer::GoOn << QStringList{"Characters", "Monsters"};
+    QTest::newRow("missing folder refused")
+        << false << FolderAnswer::GiveUp << QStringList{"Characters"};
 }
 
 void TestDataFolder::abandonedLoadKeepsPreviousState()
 {
     QFETCH(bool, canceled);
-    QFETCH(int, missingFolderAnswer);
+    QFETCH(FolderAnswer, missingFolderAnswer);
     QFETCH(QStringList, subfolders);
 
     const QString previous = home() + QStringLiteral("/Previous");
@@ -523,7 +525,7 @@ void TestDataFolder::loaderCanAskForAnotherFolder()
     makeDataFolder(other);
 
     FakeProgress progress;
-    progress.answers.insert(QStringLiteral("Directory not Found"), 2);
+    progress.answers.insert(QStringLiteral("Directory not Found"), FolderAnswer::SelectFolder);
     ModalDriver driver([choose, &other](QWidget *dialog) {
         auto *fileDialog = qobject_cast<QFileDialog *>(dialog);
         QVERIFY(fileDialog);

@@ -79,7 +79,7 @@ public:
     void resetCreatures()
     {
         for (Creature *creature : creatures())
-            creature->reset(true, false);
+            creature->reset(Creature::ResetPart::Effects);
     }
 
     RecordingMainWindow window;
@@ -106,7 +106,7 @@ public:
         for (const CreaturePower &power : powers)
             data.powers.append(power);
         creature->setData(data);
-        creature->reset(false, false);
+        creature->reset();
         // As the library makes a character: the log knows its values and its name.
         creature->vitality().applyLogged();
         creature->setLoggedName(name);
@@ -119,7 +119,7 @@ private:
     {
         QString group = QStringLiteral("Goblin Cutter");
         Creature *creature = Globals::monsters->findOrCreate(group, id, true);
-        creature->reset(false, false);
+        creature->reset();
         return creature;
     }
 };

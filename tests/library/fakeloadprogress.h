@@ -14,7 +14,8 @@ public:
     void setLabelText(const QString &text) override { label = text; }
     void advance() override { ++steps; }
     bool wasCanceled() const override { return cancelAfter >= 0 && steps >= cancelAfter; }
-    int askFolderChoice(const QString &title, const QString &text, const QString &okText) override
+    FolderAnswer askFolderChoice(const QString &title, const QString &text,
+                                 const QString &okText) override
     {
         titles << title;
         texts << text;
@@ -22,7 +23,7 @@ public:
         return answer;
     }
 
-    int answer = 1;
+    FolderAnswer answer = FolderAnswer::GoOn;
     int cancelAfter = -1;
     int steps = 0;
     QString label;

@@ -280,7 +280,7 @@ void TestEncounters::loadsEqualNamesInListingOrder()
     Encounters encounters;
     FakeLoadProgress progress;
 
-    QCOMPARE(encounters.load(data.path(), data.path(), &progress), 1);
+    QCOMPARE(encounters.load(data.path(), data.path(), &progress), FolderAnswer::GoOn);
 
     QCOMPARE(entryNames(encounters), QStringList({"ambush", "Ambush"}));
     QCOMPARE(encounters.at(0)->fileName, QStringLiteral("a.txt"));

@@ -21,7 +21,7 @@ class AnyLibrary
 public:
     explicit AnyLibrary(const QString &folderName) : m_folderName(folderName) {}
 
-    int load(const QString &dataFolder, LoadProgress *progress)
+    FolderAnswer load(const QString &dataFolder, LoadProgress *progress)
     {
         if (m_folderName == QLatin1String("Monsters"))
             return m_monsters.load(dataFolder, DisplayFolder, progress);
@@ -113,17 +113,19 @@ void TestLibraryLoad::initTestCase()
 void TestLibraryLoad::missingFolderAsks_data()
 {
     addKinds();
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<FolderAnswer>("answer");
     for (const char *folder : {"Monsters", "Characters", "Encounters"}) {
-        for (int answer : {0, 1, 2})
-            QTest::addRow("%s, answer %d", folder, answer) << QString::fromLatin1(folder) << answer;
+        QTest::addRow("%s, give up", folder) << QString::fromLatin1(folder) << FolderAnswer::GiveUp;
+        QTest::addRow("%s, go on", folder) << QString::fromLatin1(folder) << FolderAnswer::GoOn;
+        QTest::addRow("%s, select folder", folder)
+            << QString::fromLatin1(folder) << FolderAnswer::SelectFolder;
     }
 }
 
 void TestLibraryLoad::missingFolderAsks()
 {
     QFETCH(QString, folderName);
-    QFETCH(int, answer);
+    QFETCH(FolderAnswer, answer);
     QTemporaryDir data;
     AnyLibrary library(folderName);
     FakeLoadProgress progress;
@@ -137,9 +139,9 @@ void TestLibraryLoad::missingFolderAsks()
              QStringList({QStringLiteral("Directory <b>%1</b> not found in Data &amp; &lt;Co&gt;.")
                               .arg(folderName)}));
     QCOMPARE(progress.okTexts, QStringList({"Create"}));
-    QCOMPARE(QDir(data.path()).exists(folderName), answer == 1);
+    QCOMPARE(QDir(data.path()).exists(folderName), answer == FolderAnswer::GoOn);
     QCOMPARE(progress.steps, 0);
-    QCOMPARE(library.fileCount(data.path()), answer == 1 ? 2 : 0);
+    QCOMPARE(library.fileCount(data.path()), answer == FolderAnswer::GoOn ? 2 : 0);
 }
 
 void TestLibraryLoad::nothingLoadedAsks_data()
@@ -151,7 +153,7 @@ void TestLibraryLoad::nothingLoadedAsks_data()
 void TestLibraryLoad::nothingLoadedAsks()
 {
     QFETCH(QString, folderName);
-    QFETCH(int, answer);
+    QFETCH(FolderAnswer, answer);
     QTemporaryDir data;
     QDir(data.path()).mkpath(folderName + QLatin1String("/Sub"));
     AnyLibrary library(folderName);
@@ -187,9 +189,9 @@ void TestLibraryLoad::loadsEveryEntryInNameOrder()
     writeLibraryFile(folder, QStringLiteral("B.txt"), library.fileFor(QStringLiteral("bog")));
     writeLibraryFile(folder, QStringLiteral("a.txt"), library.fileFor(QStringLiteral("Adder")));
     FakeLoadProgress progress;
-    progress.answer = 0;
+    progress.answer = FolderAnswer::GiveUp;
 
-    QCOMPARE(library.load(data.path(), &progress), 1);
+    QCOMPARE(library.load(data.path(), &progress), FolderAnswer::GoOn);
 
     QCOMPARE(library.names(), QStringList({"Adder", "bog", "Cinder"}));
     QVERIFY(progress.titles.isEmpty());
@@ -197,7 +199,7 @@ void TestLibraryLoad::loadsEveryEntryInNameOrder()
     QCOMPARE(library.fileCount(data.path()), 5);
 
     // Loading again starts from an empty library.
-    QCOMPARE(library.load(data.path(), &progress), 1);
+    QCOMPARE(library.load(data.path(), &progress), FolderAnswer::GoOn);
     QCOMPARE(library.names().size(), 3);
 }
 
@@ -217,7 +219,7 @@ void TestLibraryLoad::cancelStopsLoading()
     FakeLoadProgress progress;
     progress.cancelAfter = 3;
 
-    QCOMPARE(library.load(data.path(), &progress), 0);
+    QCOMPARE(library.load(data.path(), &progress), FolderAnswer::GiveUp);
 
     QCOMPARE(library.names(), QStringList({"Adder"}));
     QCOMPARE(progress.steps, 3);
@@ -230,14 +232,14 @@ void TestLibraryLoad::demoDataLoads()
 {
     const QString demo = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../demo-data");
     FakeLoadProgress progress;
-    progress.answer = 0;
+    progress.answer = FolderAnswer::GiveUp;
     Characters characters;
     Monsters monsters;
     Encounters encounters;
 
-    QCOMPARE(characters.load(demo, demo, &progress), 1);
-    QCOMPARE(monsters.load(demo, demo, &progress), 1);
-    QCOMPARE(encounters.load(demo, demo, &progress), 1);
+    QCOMPARE(characters.load(demo, demo, &progress), FolderAnswer::GoOn);
+    QCOMPARE(monsters.load(demo, demo, &progress), FolderAnswer::GoOn);
+    QCOMPARE(encounters.load(demo, demo, &progress), FolderAnswer::GoOn);
 
     QCOMPARE(characters.count(), 4);
     for (int i = 0; i < characters.count(); ++i) {

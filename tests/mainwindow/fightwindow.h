@@ -53,7 +53,7 @@ public:
         data.reflex = 14;
         data.will = 13;
         creature->setData(data);
-        creature->reset(false, false);
+        creature->reset();
         Globals::characters->add(creature);
         return creature;
     }
@@ -78,7 +78,7 @@ public:
         }
         QString name = group;
         Creature *creature = Globals::monsters->findOrCreate(name, id, true);
-        creature->reset(false, false);
+        creature->reset();
         return creature;
     }
 

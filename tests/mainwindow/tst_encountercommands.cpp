@@ -61,7 +61,7 @@ public:
                                         std::pair{QStringLiteral("Orc Raider"), "1"}}) {
             QString name = group;
             monsters << Globals::monsters->findOrCreate(name, QString::fromLatin1(id), true);
-            monsters.last()->reset(false, false);
+            monsters.last()->reset();
         }
         recordEvent([](ObjectStream *log) {
             return new SetPartyEvent(listOf({creature("Brannoc"), creature("Ysolde")}), false, {},

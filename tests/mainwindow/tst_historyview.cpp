@@ -49,7 +49,7 @@ void TestHistoryView::clickStepsTheHistoryToTheEvent()
     data.name = QStringLiteral("Brannoc");
     data.maxHitPoints = 500;
     target.setData(data);
-    target.reset(false, false);
+    target.reset();
 
     MainWindow window;
     window.resize(800, 400);

@@ -602,7 +602,7 @@ private slots:
 
         // A restart replays the events up to the current one.
         Globals::history->clear();
-        hero->reset(true, false);
+        hero->reset(Creature::ResetPart::Effects);
         QVERIFY(Globals::history->load());
         QCOMPARE(Globals::history->count(), 2);
         QCOMPARE(hero->state().hitPoints, 37);

@@ -60,7 +60,7 @@ Creature *monster(const QString &group)
 {
     QString name = group;
     Creature *creature = Globals::monsters->findOrCreate(name, QStringLiteral("1"), true);
-    creature->reset(false, false);
+    creature->reset();
     return creature;
 }
 

@@ -43,7 +43,7 @@ inline std::unique_ptr<Creature> makeCharacter(const QString &name, int maxHitPo
     data.surgeValue = maxHitPoints / 4;
     data.actionPoints = actionPoints;
     creature->setData(data);
-    creature->reset(false, false);
+    creature->reset();
     return creature;
 }
 
@@ -56,7 +56,7 @@ inline std::unique_ptr<Creature> makeMonster(const QString &group, const QString
     data.name = name;
     data.maxHitPoints = maxHitPoints;
     creature->setData(data);
-    creature->reset(false, false);
+    creature->reset();
     return creature;
 }
 

@@ -173,7 +173,7 @@ void TestCreature::resetStartsAFreshDay()
     creature->spendActionPoints(1);
     creature->setDelayed(true);
 
-    creature->reset(false, false);
+    creature->reset();
     const CreatureState &state = creature->state();
     QCOMPARE(state.hitPoints, 30);
     QCOMPARE(state.surgesLeft, 6);
@@ -188,7 +188,7 @@ void TestCreature::resetStartsAFreshDay()
     QCOMPARE(creature->loggedVitality().surgesLeft, 6);
     QCOMPARE(creature->loggedVitality().actionPointsLeft, 1);
 
-    creature->reset(true, true);
+    creature->reset(Creature::ResetPart::Effects | Creature::ResetPart::PowerUses);
     QCOMPARE(creature->powers().at(0)->usageState, 0);
 }
 

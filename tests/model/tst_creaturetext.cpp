@@ -488,11 +488,11 @@ void TestCreatureText::statusText()
                             : makeCharacter(QStringLiteral("Brannoc"), 30);
     setup(*creature);
     const CreatureText text(*creature);
-    QCOMPARE(text.statusText(false, false, false, false), plain);
-    QCOMPARE(text.statusText(true, false, false, false), html);
+    QCOMPARE(text.statusText(), plain);
+    QCOMPARE(text.statusText(StatusOption::Html), html);
     QCOMPARE(text.healthStateText(), healthState);
     if (creature->data().missing)
-        QCOMPARE(text.statusText(true, false, true, false), QString());
+        QCOMPARE(text.statusText(StatusOption::Html | StatusOption::HideMissing), QString());
 }
 
 void TestCreatureText::initiativeText_data()
@@ -525,8 +525,10 @@ void TestCreatureText::initiativeText()
     if (running)
         startEncounterWith(monster.get());
 
-    for (int form = 0; form < forms.size(); ++form)
-        QCOMPARE(CreatureText(*monster).initiativeText(templateView, form), forms.at(form));
+    const InitiativeForm order[] = {InitiativeForm::Roll, InitiativeForm::RollAndBonus,
+                                    InitiativeForm::PanelLine};
+    for (int i = 0; i < forms.size(); ++i)
+        QCOMPARE(CreatureText(*monster).initiativeText(templateView, order[i]), forms.at(i));
 }
 
 void TestCreatureText::levelAndType_data()
@@ -622,8 +624,8 @@ void TestCreatureText::effectsColourDefencesAndResistances()
              QStringLiteral("<b>Resist </b>5 fire, 5 unknown; "
                             "<b>Vulnerable </b>3 all damage, 10 radiant"));
     QCOMPARE(text.resistancesHtml(false, false), QStringLiteral("<b>Resist </b>5 fire"));
-    QCOMPARE(text.statusText(false, true, false, false), QStringLiteral("To Hit +1; Damage -2"));
-    QCOMPARE(text.statusText(true, true, false, false),
+    QCOMPARE(text.statusText(StatusOption::Modifiers), QStringLiteral("To Hit +1; Damage -2"));
+    QCOMPARE(text.statusText(StatusOption::Html | StatusOption::Modifiers),
              QStringLiteral("<b>To Hit </b><font color=blue>+1</font>; "
                             "<b>Damage </b><font color=red>-2</font>"));
 }

@@ -519,7 +519,7 @@ void TestEffect::listChanges()
     QCOMPARE(updated.count(), 4);
 
     // The list refers to the effects without owning them: a reset leaves them to their owner.
-    hero->reset(true, false);
+    hero->reset(Creature::ResetPart::Effects);
     QCOMPARE(hero->effectCount(), 0);
     QCOMPARE(hero->effectEntryCount(), 0);
     QCOMPARE(b.nameText(), QStringLiteral("Prone"));

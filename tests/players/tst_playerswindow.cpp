@@ -44,7 +44,7 @@ public:
         Globals::monsters->add(pit);
         QString group = data.group;
         trap = Globals::monsters->findOrCreate(group, QStringLiteral("1"), true);
-        trap->reset(false, false);
+        trap->reset();
 
         combat.goblin1->setHidden(true);
         combat.goblin2->setAlias(QStringLiteral("the Brute"));
@@ -361,7 +361,7 @@ private slots:
         QString group = QStringLiteral("Goblin Cutter");
         for (int i = 3; i <= 14; ++i) {
             Creature *goblin = Globals::monsters->findOrCreate(group, QString::number(i), true);
-            goblin->reset(false, false);
+            goblin->reset();
             goblins << goblin;
         }
         CreatureList order = Globals::encounter->creatureList();

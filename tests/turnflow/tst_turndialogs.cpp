@@ -32,7 +32,7 @@ public:
         data.savingThrows = savingThrows;
         data.resist = resist;
         creature->setData(data);
-        creature->reset(false, false);
+        creature->reset();
         m_creatures.push_back(std::move(creature));
         return m_creatures.back().get();
     }

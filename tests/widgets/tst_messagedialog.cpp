@@ -25,6 +25,21 @@ namespace {
 
 enum class Operation { ExecOk, Confirm, ConfirmInfo, ConfirmAlert, AskFolderChoice, FreeAskFolderChoice, AskChoice };
 
+// The results of every question in one column of the table: 0 refused, 1 accepted, 2 the
+// folder choice's "Select Folder...".
+int folderAnswerCode(FolderAnswer answer)
+{
+    switch (answer) {
+    case FolderAnswer::GiveUp:
+        return 0;
+    case FolderAnswer::GoOn:
+        return 1;
+    case FolderAnswer::SelectFolder:
+        return 2;
+    }
+    return -1;
+}
+
 int run(Operation operation)
 {
     MessageDialog dialog;
@@ -39,9 +54,9 @@ int run(Operation operation)
     case Operation::ConfirmAlert:
         return dialog.confirmAlert("Delete", "Delete it?", "Delete");
     case Operation::AskFolderChoice:
-        return dialog.askFolderChoice("Folder", "Where?", "Create");
+        return folderAnswerCode(dialog.askFolderChoice("Folder", "Where?", "Create"));
     case Operation::FreeAskFolderChoice:
-        return askFolderChoice("Folder", "Where?", "Create");
+        return folderAnswerCode(askFolderChoice("Folder", "Where?", "Create"));
     case Operation::AskChoice:
         return dialog.askChoice("Drive", "Where?", {"Look Again", "Use Default"});
     }

@@ -138,30 +138,25 @@ void TestWindowsAndDialogs::spinBoxTakesMaximumFirst()
 void TestWindowsAndDialogs::toolButtonSizeAndArrow_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("arrow");
+    QTest::addColumn<Qt::ArrowType>("arrowType");
     QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QSize>("maximum");
-    QTest::addColumn<Qt::ArrowType>("arrowType");
 
     const QSize fixed(30, 20);
-    QTest::newRow("fixed, left") << 30 << 1 << fixed << fixed << Qt::LeftArrow;
-    QTest::newRow("fixed, right") << 30 << 2 << fixed << fixed << Qt::RightArrow;
-    QTest::newRow("fixed, down") << 30 << 3 << fixed << fixed << Qt::DownArrow;
-    QTest::newRow("fixed, up") << 30 << 4 << fixed << fixed << Qt::UpArrow;
+    QTest::newRow("fixed, left") << 30 << Qt::LeftArrow << fixed << fixed;
     QTest::newRow("width follows text, no arrow")
-        << 0 << 5 << QSize(0, 20) << QSize(QWIDGETSIZE_MAX, 20) << Qt::NoArrow;
-    QTest::newRow("arrow 0") << 30 << 0 << fixed << fixed << Qt::NoArrow;
+        << 0 << Qt::NoArrow << QSize(0, 20) << QSize(QWIDGETSIZE_MAX, 20);
 }
 
 void TestWindowsAndDialogs::toolButtonSizeAndArrow()
 {
     QFETCH(int, width);
-    QFETCH(int, arrow);
+    QFETCH(Qt::ArrowType, arrowType);
     QFETCH(QSize, minimum);
     QFETCH(QSize, maximum);
-    QFETCH(Qt::ArrowType, arrowType);
 
-    std::unique_ptr<QToolButton> button(Builder().toolButton(QStringLiteral("Go"), width, 20, arrow));
+    std::unique_ptr<QToolButton> button(
+        Builder().toolButton(QStringLiteral("Go"), width, 20, arrowType));
     QCOMPARE(button->text(), QStringLiteral("Go"));
     QCOMPARE(button->minimumSize(), minimum);
     QCOMPARE(button->maximumSize(), maximum);
