@@ -59,13 +59,10 @@ int InitiativeDialog::exec()
     return result;
 }
 
-// The button that asked for a new content may still be inside its click, so the old content
-// goes once control is back in the event loop.
 QWidget *InitiativeDialog::content()
 {
-    if (m_content)
-        m_content->deleteLater();
-    m_content = buildContent();
+    if (!m_content)
+        m_content = buildContent();
     return m_content;
 }
 
@@ -113,23 +110,27 @@ QWidget *InitiativeDialog::sectionBox(const QString &title, InitiativeData &sect
     return box;
 }
 
-void InitiativeDialog::showContent()
+// The button that asked for the new content may still be inside its click, so the old content
+// goes once control is back in the event loop.
+void InitiativeDialog::rebuildContent()
 {
-    QWidget *shown = content();
+    if (m_content)
+        m_content->deleteLater();
+    m_content = buildContent();
     if (MainWindow *window = MainWindow::instance())
-        window->showFlatDialogWidget(shown, false);
+        window->showFlatDialogWidget(m_content, false);
 }
 
 void InitiativeDialog::onOpenCloseClicked()
 {
-    showContent();
+    rebuildContent();
 }
 
 void InitiativeDialog::onAllExpandedClicked(bool expand)
 {
     QSettings().setValue(ExpandAllKey, expand);
     m_monsters.setAllExpanded(expand);
-    showContent();
+    rebuildContent();
 }
 
 void InitiativeDialog::onSpinBoxValueChanged(Creature *creature, int roll)

@@ -27,6 +27,7 @@ public:
 
     // 1 at once, showing nothing, when no creature needs a roll; else 1 after OK, 0 after Cancel.
     int exec() override;
+    // Built once; opening or closing a group builds a new one in its place.
     QWidget *content() override;
     // The first roll's box, so that its creature is prompted at once.
     void setInitialFocus(QWidget *content) override;
@@ -43,7 +44,7 @@ private slots:
 private:
     QWidget *buildContent();
     QWidget *sectionBox(const QString &title, InitiativeData &section, int verticalSpacing);
-    void showContent();
+    void rebuildContent();
     void presentToPlayers(Creature *creature, const QString &note);
     void presentAtWork(Creature *creature);
 

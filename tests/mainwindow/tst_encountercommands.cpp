@@ -10,7 +10,9 @@
 #include "initiative/initiativelist.h"
 #include "initiative/initiativemodel.h"
 #include "initiative/jumpindialog.h"
+#include "mainwindow/initiativedialog.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/setaliasdialog.h"
 #include "model/creaturenames.h"
 #include "players/playerswindow.h"
 #include "players/yourturnwidget.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
@@ -387,6 +390,43 @@ private slots:
         QVERIFY(!QSettings().value(QStringLiteral("initiativeDialog/expandAll")).toBool());
         QCOMPARE(Globals::history->count(), before);
         QVERIFY(!Globals::encounter->isRunning());
+    }
+
+    // The dialog owns what it shows: the main window only lends it a place. A content replaced
+    // by opening a group goes with the next turn of the event loop, the last one with the
+    // dialog, even when events run between the dialog's end and its destruction.
+    void initiativeContentDeletedOnce()
+    {
+        Fight fight(false);
+        auto dialog = std::make_unique<InitiativeDialog>(Globals::encounter->creatureList());
+        QPointer<QWidget> first;
+        QPointer<QWidget> last;
+        QTimer::singleShot(0, fight.window.get(), [&] {
+            first = fight.flatContent();
+            first->findChild<QToolButton *>()->click();
+            last = fight.flatContent();
+            QTest::mouseClick(fight.button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QCOMPARE(dialog->exec(), 1);
+        QVERIFY(last && last != first);
+        QTest::qWait(20);
+        QVERIFY(!first);
+        QVERIFY(last);
+        dialog.reset();
+        QVERIFY(!last);
+    }
+
+    // Names are shown as text in the alias dialog's heading.
+    void aliasHeadingEscapesNames()
+    {
+        Fight fight;
+        QString renamed = QStringLiteral("<i>Rat</i>");
+        CreatureData data = creature("Ysolde")->data();
+        data.name = renamed;
+        creature("Ysolde")->setData(data);
+        SetAliasDialog dialog({creature(renamed), creature("Brannoc")});
+        QCOMPARE(dialog.findChild<QLabel *>()->text(),
+                 QStringLiteral("<b>Set Alias</b> for &lt;i&gt;Rat&lt;/i&gt;, Brannoc:"));
     }
 
     void setAlias_data()
