@@ -19,8 +19,6 @@ constexpr int NoInitiative = 1000;
 constexpr int LowestShownRoll = 1;
 constexpr int HighestShownRoll = 100;
 constexpr int ButtonSize = 20;
-constexpr int RightArrow = 2;
-constexpr int DownArrow = 3;
 
 // "Name (+bonus)": a cell's heading, the bonus read as 0 when unset.
 QString heading(const QString &name, const Creature *creature)
@@ -173,10 +171,10 @@ QToolButton *InitiativeData::openCloseButton(InitiativeGroup &group)
 {
     QToolButton *button = nullptr;
     if (group.expanded) {
-        button = toolButton(tr("Close"), ButtonSize, ButtonSize, DownArrow);
+        button = toolButton(tr("Close"), ButtonSize, ButtonSize, Qt::DownArrow);
         button->setToolTip(tr("Roll initiative for each monster in this group"));
     } else {
-        button = toolButton(tr("Open"), ButtonSize, ButtonSize, RightArrow);
+        button = toolButton(tr("Open"), ButtonSize, ButtonSize, Qt::RightArrow);
         button->setToolTip(tr("Roll initiative once for all monsters in this group"));
     }
     group.openCloseButton = button;
