@@ -66,6 +66,12 @@ PowerWidget::PowerWidget(PowerEditInterface *owner, EffectCreaturesHeader *heade
     connect(m_tabs, &QTabWidget::currentChanged, this, &PowerWidget::hitAndMissChanged);
 }
 
+// Taking the pages down changes the tab shown, which must not ask the owner for a rebuild.
+PowerWidget::~PowerWidget()
+{
+    m_tabs->blockSignals(true);
+}
+
 QWidget *PowerWidget::createTitleBox(EffectCreaturesHeader *header, bool isAction)
 {
     m_titleLabel = label(QString());

@@ -31,6 +31,7 @@ public:
     // and holds the creatures the steps read, may be null.
     PowerWidget(PowerEditInterface *owner, EffectCreaturesHeader *header, CreaturePower *power,
                 bool isAction, int tab, int hitScroll, int missScroll, int effectScroll);
+    ~PowerWidget() override;
 
     // Every step's inputs, Hit, Miss and Effect in list order, move with Tab.
     void addToTabHandler(TabHandler *handler);

@@ -119,6 +119,14 @@ TargetPickerWidget::TargetPickerWidget(PickListInterface *owner, EffectCreatures
     connect(qApp, &QApplication::focusChanged, this, &TargetPickerWidget::onFocusChanged);
 }
 
+// The lists go with the widget; nothing they or the focus report on the way may reach it.
+TargetPickerWidget::~TargetPickerWidget()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+    m_pickList->blockSignals(true);
+    m_targetList->blockSignals(true);
+}
+
 PickListWidget *TargetPickerWidget::createList(const QString &name)
 {
     auto *list = new PickListWidget;

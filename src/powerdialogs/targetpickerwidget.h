@@ -41,6 +41,7 @@ public:
     // owner and power may be null; header and power must outlive the picker.
     TargetPickerWidget(PickListInterface *owner, EffectCreaturesHeader *header,
                        CreaturePower *power);
+    ~TargetPickerWidget() override;
 
     // Shared by every picker for the whole run; Targets at start, never stored.
     static MissSource missSource();
