@@ -3,6 +3,7 @@
 #include "core/mainwindowinterface.h"
 #include "creaturepanel/creaturepanelhost.h"
 #include "mainwindow/commandactions.h"
+#include "widgets/flatdialog.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -19,7 +20,6 @@ class QToolButton;
 class Creature;
 class CreatureWidget;
 class EventListModel;
-class FlatDialog;
 class HealthCommands;
 class MainInitiativeList;
 class ResizableScrollArea;
@@ -37,7 +37,10 @@ class TurnQuestions;
 // enabled when), historycommands.cpp, programcommands.cpp, fightcommands.cpp and
 // encountercommands.cpp (the commands themselves; the fight's are handed to the turn flow and the
 // HP box's health commands).
-class MainWindow : public QMainWindow, public MainWindowInterface, public CreaturePanelHost
+class MainWindow : public QMainWindow,
+                   public MainWindowInterface,
+                   public CreaturePanelHost,
+                   public FlatDialogHost
 {
     Q_OBJECT
 
@@ -54,6 +57,9 @@ public:
     // central area (null shows the initiative table again).
     void setFlatDialog(FlatDialog *dialog);
     void showFlatDialogWidget(QWidget *content, bool fitsHeight);
+    void openFlatDialog(FlatDialog *dialog) override;
+    // The previews the dialog made end with it.
+    void closeFlatDialog() override;
 
     QAction *action(Command command) const { return m_actions.at(command); }
     MainInitiativeList *initiativeList() const { return m_initiativeList; }

@@ -12,7 +12,7 @@
 #include "initiative/initiativelist.h"
 #include "initiative/initiativemodel.h"
 #include "model/encounters.h"
-#include "mainwindow/flatdialog.h"
+#include "widgets/flatdialog.h"
 #include "manager/managerwindow.h"
 #include "powers/actions.h"
 
