@@ -34,9 +34,9 @@ class TurnQuestions;
 // flat-dialog host, windows and docks), mainwindowlayout.cpp (central area, tool bars, status
 // bar, docks), creaturedocks.cpp (the creature panels in their docks and what they ask of the
 // window), commandactions.cpp (the actions and menus), commandstates.cpp (which action is
-// enabled when), historycommands.cpp, programcommands.cpp, fightcommands.cpp and
-// encountercommands.cpp (the commands themselves; the fight's are handed to the turn flow and the
-// HP box's health commands).
+// enabled when), historycommands.cpp, programcommands.cpp, fightcommands.cpp,
+// encountercommands.cpp and pickcommands.cpp (the commands themselves; the fight's are handed to
+// the turn flow and the HP box's health commands).
 class MainWindow : public QMainWindow,
                    public MainWindowInterface,
                    public CreaturePanelHost,
@@ -141,6 +141,11 @@ public slots:
     void onShowAndHide();
     void onStepBack();
     void onStepForward();
+
+    // The commands that bring creatures in (pickcommands.cpp).
+    void onAddMonster();
+    void onPickParty();
+    void onLoadEncounter();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
