@@ -20,6 +20,8 @@
 #include "powers/creaturepower.h"
 #include "widgets/messagedialog.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -61,11 +63,13 @@ bool offerReset(const CreatureList &creatures, const QString &encounterName)
         return true;
     MessageDialog question;
     if (!question.confirmAlert(
-            MainWindow::tr("Reset %1").arg(encounterName),
-            MainWindow::tr("The monsters in this encounter have been in combat, and have taken "
-                           "damage.<p>Do you wish to reset the encounter before loading?<p>Resetting "
-                           "will restore all monsters to full health."),
-            MainWindow::tr("Reset")))
+            QCoreApplication::translate("Encounters", "Reset %1").arg(encounterName),
+            QCoreApplication::translate(
+                "Encounters",
+                "The monsters in this encounter have been in combat, and have taken damage.<p>Do "
+                "you wish to reset the encounter before loading?<p>Resetting will restore all "
+                "monsters to full health."),
+            QCoreApplication::translate("Encounters", "Reset")))
         return true;
     if (!recordEvent([&list](ObjectStream *log) { return new ExtendedRestEvent(list, log); }))
         return false;

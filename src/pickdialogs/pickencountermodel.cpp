@@ -3,15 +3,13 @@
 #include "core/globals.h"
 #include "model/encounterentry.h"
 #include "model/encounters.h"
+#include "pickdialogs/picktable.h"
 
-#include <QHeaderView>
 #include <QTableView>
 
 namespace {
 
 enum Column { NameColumn, LevelColumn, XpColumn, DescriptionColumn, ColumnCount };
-
-constexpr int RowHeight = 24;
 
 QList<EncounterEntry *> libraryEntries()
 {
@@ -93,15 +91,7 @@ EncounterEntry *PickEncounterModel::entryAt(int row) const
 void PickEncounterModel::setView(QTableView *view)
 {
     m_view = view;
-    view->setShowGrid(false);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->verticalHeader()->setDefaultSectionSize(RowHeight);
-    view->setWordWrap(true);
-    view->resizeColumnsToContents();
-    view->resizeRowsToContents();
+    setUpPickTable(view);
 }
 
 void PickEncounterModel::setFilter(const QString &filter, const QString &adventure)

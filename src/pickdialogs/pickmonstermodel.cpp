@@ -3,15 +3,13 @@
 #include "core/globals.h"
 #include "model/creature.h"
 #include "model/monsters.h"
+#include "pickdialogs/picktable.h"
 
-#include <QHeaderView>
 #include <QTableView>
 
 namespace {
 
 enum Column { NameColumn, LevelColumn, TypeColumn, ColumnCount };
-
-constexpr int RowHeight = 24;
 
 QList<QPointer<Creature>> libraryTemplates()
 {
@@ -86,15 +84,7 @@ Creature *PickMonsterModel::templateAt(int row) const
 void PickMonsterModel::setView(QTableView *view)
 {
     m_view = view;
-    view->setShowGrid(false);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->verticalHeader()->hide();
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->verticalHeader()->setDefaultSectionSize(RowHeight);
-    view->setWordWrap(true);
-    view->resizeColumnsToContents();
-    view->resizeRowsToContents();
+    setUpPickTable(view);
     applyFilter(QString());
 }
 
