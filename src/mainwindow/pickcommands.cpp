@@ -3,13 +3,13 @@
 
 #include "mainwindow/mainwindow.h"
 
-#include "core/dice.h"
 #include "core/globals.h"
 #include "history/creaturesetevents.h"
 #include "history/history.h"
 #include "history/recordevent.h"
 #include "history/restevents.h"
 #include "history/rosterevents.h"
+#include "mainwindow/initiativedialog.h"
 #include "model/creature.h"
 #include "model/encounter.h"
 #include "model/encounterentry.h"
@@ -27,31 +27,16 @@
 
 namespace {
 
-// Until the initiative dialog takes the newcomers' rolls, each rolls d20 plus its bonus, with a
-// random number to break ties.
-bool askInitiative(const CreatureList &newcomers, QList<CreatureInit> &heroRolls,
-                   QList<CreatureInit> &monsterRolls)
-{
-    for (int i = 0; i < newcomers.count(); ++i) {
-        const Creature *creature = newcomers.at(i);
-        const CreatureInit roll{creature->displayName(),
-                                rollDie(20) + creature->data().initiativeBonus, randomNumber()};
-        (creature->data().isMonster ? monsterRolls : heroRolls).append(roll);
-    }
-    return true;
-}
-
 // Creatures joining a running fight take their place by initiative; the rolls they had before go
 // to the event, so that undo gives them back. Nothing when the game master cancels.
 std::optional<CreatureItemList> rollNewcomers(CreatureList &newcomers)
 {
     if (!Globals::encounter->isRunning())
         return CreatureItemList();
-    QList<CreatureInit> heroRolls;
-    QList<CreatureInit> monsterRolls;
-    if (!askInitiative(newcomers, heroRolls, monsterRolls))
+    InitiativeDialog dialog(newcomers);
+    if (dialog.exec() == 0)
         return std::nullopt;
-    return newcomers.rollInitiative(heroRolls, monsterRolls);
+    return newcomers.rollInitiative(dialog.heroRolls(), dialog.monsterRolls());
 }
 
 // Creatures that have fought before come back fresh when the game master agrees: an extended

@@ -13,8 +13,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTableView>
 
 namespace {
@@ -83,6 +86,35 @@ void loadEncounter(DemoWindow &demo, const QString &name, const QString &button)
     trigger(demo, Command::LoadEncounter);
 }
 
+// Accepts the initiative dialog, once it shows its rolls, as it proposes them.
+class InitiativeAnswer : public QObject
+{
+public:
+    explicit InitiativeAnswer(DemoWindow &demo) : m_demo(demo)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &InitiativeAnswer::poll);
+        m_timer.start(10);
+    }
+
+    bool answered = false;
+
+private:
+    void poll()
+    {
+        auto *area = m_demo.window->centralWidget()->findChild<QScrollArea *>();
+        QWidget *content = area ? area->widget() : nullptr;
+        auto *buttons = content ? content->findChild<QDialogButtonBox *>() : nullptr;
+        if (!buttons || !buttons->button(QDialogButtonBox::Ok) || !content->findChild<QGroupBox *>())
+            return;
+        m_timer.stop();
+        answered = true;
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+
+    DemoWindow &m_demo;
+    QTimer m_timer;
+};
+
 void start()
 {
     QList<CreatureInit> heroes;
@@ -124,7 +156,9 @@ private slots:
         DemoWindow demo;
         chooseParty(demo, {"Dorran Ashvale"}, "Select");
         start();
+        InitiativeAnswer initiative(demo);
         pickMonster(demo, "Bog Wight", "1", QString(), "Add");
+        QVERIFY(initiative.answered);
         const Creature *wight = findCreatureByName("Bog Wight (1)", false);
         QCOMPARE(Globals::encounter->indexOf(wight) >= 0, true);
         QVERIFY(wight->initiativeRoll() >= 1 + wight->data().initiativeBonus);
