@@ -115,16 +115,6 @@ private:
     QTimer m_timer;
 };
 
-void start()
-{
-    QList<CreatureInit> heroes;
-    QList<CreatureInit> monsters;
-    const QList<Creature *> order = Globals::encounter->creatureList().toList();
-    for (const Creature *creature : order)
-        (creature->data().isMonster ? monsters : heroes) << CreatureInit{creature->displayName(), 10, 0};
-    recordEvent([&](ObjectStream *log) { return new StartEncounterEvent(heroes, monsters, log); });
-}
-
 } // namespace
 
 class TestPickCommands : public QObject
@@ -155,7 +145,7 @@ private slots:
     {
         DemoWindow demo;
         chooseParty(demo, {"Dorran Ashvale"}, "Select");
-        start();
+        startFight();
         InitiativeAnswer initiative(demo);
         pickMonster(demo, "Bog Wight", "1", QString(), "Add");
         QVERIFY(initiative.answered);

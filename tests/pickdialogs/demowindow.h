@@ -7,9 +7,11 @@
 #include "core/globals.h"
 #include "datafiles/datapaths.h"
 #include "history/recordevent.h"
+#include "history/turnevents.h"
 #include "mainwindow/mainwindow.h"
 #include "model/characters.h"
 #include "model/creature.h"
+#include "model/encounter.h"
 #include "model/encounters.h"
 #include "model/monsters.h"
 
@@ -92,6 +94,17 @@ public:
 private:
     QTemporaryDir m_folder;
 };
+
+// The fight starts with everyone at initiative 10, in the order they stand.
+inline void startFight()
+{
+    QList<CreatureInit> heroes;
+    QList<CreatureInit> monsters;
+    const QList<Creature *> order = Globals::encounter->creatureList().toList();
+    for (const Creature *creature : order)
+        (creature->data().isMonster ? monsters : heroes) << CreatureInit{creature->displayName(), 10, 0};
+    recordEvent([&](ObjectStream *log) { return new StartEncounterEvent(heroes, monsters, log); });
+}
 
 // Runs the action once the flat dialog's loop runs; a check that fails inside it leaves the
 // dialog open, so the dialog is then cancelled rather than left waiting.

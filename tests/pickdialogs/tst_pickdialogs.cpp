@@ -71,16 +71,6 @@ void addMonsters(const QList<Creature *> &monsters)
     recordEvent([&list](ObjectStream *log) { return new AddMonsterEvent(list, false, {}, log); });
 }
 
-void startFight()
-{
-    QList<CreatureInit> heroes;
-    QList<CreatureInit> monsters;
-    const QList<Creature *> order = Globals::encounter->creatureList().toList();
-    for (const Creature *creature : order)
-        (creature->data().isMonster ? monsters : heroes) << CreatureInit{creature->displayName(), 10, 0};
-    recordEvent([&](ObjectStream *log) { return new StartEncounterEvent(heroes, monsters, log); });
-}
-
 QStringList names(const CreatureList &list)
 {
     QStringList result;
