@@ -2946,6 +2946,169 @@
     </message>
 </context>
 <context>
+    <name>PickCharactersDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Alle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add to the Party</source>
+        <translation>Zur Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Pick the Party</source>
+        <translation>Die Gruppe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>PickEncounterDialog</name>
+    <message>
+        <source>Enter filter text</source>
+        <translation>Filtertext eingeben</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Set Hidden</source>
+        <translation>Verborgen setzen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace Hidden</source>
+        <translation>Verborgen ersetzen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Hidden</source>
+        <translation>Verborgen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select an Encounter</source>
+        <translation>Eine Begegnung wählen</translation>
+    </message>
+</context>
+<context>
+    <name>PickEncounterModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>XP</source>
+        <translation>EP</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>PickMonsterDialog</name>
+    <message>
+        <source>Enter filter text</source>
+        <translation>Filtertext eingeben</translation>
+    </message>
+    <message>
+        <source>Enter monster ID</source>
+        <translation>Monster-ID eingeben</translation>
+    </message>
+    <message>
+        <source>All Monsters require a unique ID before entering an encounter</source>
+        <translation>Jedes Monster braucht eine eindeutige ID, bevor es an einer Begegnung teilnimmt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Monster ID:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Monster-ID:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Enter an Alias (optional)</source>
+        <translation>Einen Alias eingeben (optional)</translation>
+    </message>
+    <message>
+        <source>The alias will be displayed in place of the Monster&apos;s name</source>
+        <translation>Der Alias wird an Stelle des Monsternamens angezeigt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Monster Alias:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Monster-Alias:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Hidden</source>
+        <translation>Verborgen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Select a Monster</source>
+        <translation>Ein Monster wählen</translation>
+    </message>
+    <message>
+        <source>The %1 is no longer in the monster library.</source>
+        <translation>%1 ist nicht mehr in der Monstersammlung.</translation>
+    </message>
+    <message>
+        <source>Monster ID</source>
+        <translation>Monster-ID</translation>
+    </message>
+    <message>
+        <source>Please enter a unique ID for the %1, before it can be added to the encounter.</source>
+        <translation>Bitte eine eindeutige ID für %1 eingeben, bevor es der Begegnung hinzugefügt werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>PickMonsterModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Level/Role</source>
+        <translation>Stufe/Rolle</translation>
+    </message>
+    <message>
+        <source>Type/Race</source>
+        <translation>Typ/Volk</translation>
+    </message>
+</context>
+<context>
     <name>PlayersListModel</name>
     <message>
         <source>Name</source>

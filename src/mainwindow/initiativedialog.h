@@ -1,7 +1,7 @@
 #pragma once
 
 #include "initiative/initiativedata.h"
-#include "mainwindow/flatdialog.h"
+#include "widgets/flatdialog.h"
 #include "model/creatureinit.h"
 
 #include <QList>

@@ -6,10 +6,10 @@
 #include "players/playerswindow.h"
 #include "history/history.h"
 #include "initiative/initiativelist.h"
-#include "mainwindow/flatdialog.h"
 #include "mainwindow/healthcommands.h"
 #include "manager/managerwindow.h"
 #include "model/characters.h"
+#include "model/creature.h"
 #include "model/encounter.h"
 #include "model/encounters.h"
 #include "model/monsters.h"
@@ -49,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_turnFlow(std::make_unique<TurnFlow>(*m_turnQuestions))
 {
     Globals::mainWindow = this;
+    FlatDialog::setHost(this);
     createGlobalObjects();
 
     createCentralArea();
@@ -98,6 +99,7 @@ MainWindow::~MainWindow()
         Globals::activeWindow = nullptr;
     if (Globals::mainWindow == this)
         Globals::mainWindow = nullptr;
+    FlatDialog::setHost(nullptr);
 }
 
 void MainWindow::createGlobalObjects()
@@ -231,6 +233,26 @@ void MainWindow::setFlatDialog(FlatDialog *dialog)
     updateDialogActions();
     if (Globals::encounter && !Globals::encounter->selection().isEmpty())
         emit doCreatureEffectsChanged(Globals::encounter->selection().first());
+}
+
+void MainWindow::openFlatDialog(FlatDialog *dialog)
+{
+    setFlatDialog(dialog);
+    showFlatDialogWidget(dialog->content(), dialog->fitsHeight());
+}
+
+void MainWindow::closeFlatDialog()
+{
+    setFlatDialog(nullptr);
+    showFlatDialogWidget(nullptr, false);
+    Encounter *encounter = Globals::encounter;
+    if (!encounter)
+        return;
+    const QList<Creature *> selection = encounter->selection();
+    for (Creature *creature : selection)
+        creature->clearPreview();
+    if (Creature *current = encounter->currentCreature())
+        current->clearPreview();
 }
 
 // The content belongs to the command that opened the dialog, which destroys it: the page only

@@ -3,6 +3,7 @@
 #include "core/mainwindowinterface.h"
 #include "creaturepanel/creaturepanelhost.h"
 #include "mainwindow/commandactions.h"
+#include "widgets/flatdialog.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -19,7 +20,6 @@ class QToolButton;
 class Creature;
 class CreatureWidget;
 class EventListModel;
-class FlatDialog;
 class HealthCommands;
 class MainInitiativeList;
 class ResizableScrollArea;
@@ -34,10 +34,13 @@ class TurnQuestions;
 // flat-dialog host, windows and docks), mainwindowlayout.cpp (central area, tool bars, status
 // bar, docks), creaturedocks.cpp (the creature panels in their docks and what they ask of the
 // window), commandactions.cpp (the actions and menus), commandstates.cpp (which action is
-// enabled when), historycommands.cpp, programcommands.cpp, fightcommands.cpp and
-// encountercommands.cpp (the commands themselves; the fight's are handed to the turn flow and the
-// HP box's health commands).
-class MainWindow : public QMainWindow, public MainWindowInterface, public CreaturePanelHost
+// enabled when), historycommands.cpp, programcommands.cpp, fightcommands.cpp,
+// encountercommands.cpp and pickcommands.cpp (the commands themselves; the fight's are handed to
+// the turn flow and the HP box's health commands).
+class MainWindow : public QMainWindow,
+                   public MainWindowInterface,
+                   public CreaturePanelHost,
+                   public FlatDialogHost
 {
     Q_OBJECT
 
@@ -54,6 +57,9 @@ public:
     // central area (null shows the initiative table again).
     void setFlatDialog(FlatDialog *dialog);
     void showFlatDialogWidget(QWidget *content, bool fitsHeight);
+    void openFlatDialog(FlatDialog *dialog) override;
+    // The previews the dialog made end with it.
+    void closeFlatDialog() override;
 
     QAction *action(Command command) const { return m_actions.at(command); }
     MainInitiativeList *initiativeList() const { return m_initiativeList; }
@@ -136,6 +142,11 @@ public slots:
     void onSetAlias();
     void onStepBack();
     void onStepForward();
+
+    // The commands that bring creatures in (pickcommands.cpp).
+    void onAddMonster();
+    void onPickParty();
+    void onLoadEncounter();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

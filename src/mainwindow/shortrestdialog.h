@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/flatdialog.h"
+#include "widgets/flatdialog.h"
 #include "model/creaturerecords.h"
 
 #include <QList>

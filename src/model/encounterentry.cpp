@@ -7,6 +7,7 @@
 #include "datafiles/datapaths.h"
 #include "logstream/objectstream.h"
 #include "model/creature.h"
+#include "model/creaturelist.h"
 #include "model/creaturenames.h"
 #include "model/encounters.h"
 #include "model/monsters.h"
@@ -496,4 +497,20 @@ void EncounterEntry::updateModified()
 {
     if (!isNew)
         setModified(fileText(false) != savedText);
+}
+
+Creature *EncounterEntry::instanceOf(const EncounterMember &member)
+{
+    QString templateName = member.group;
+    return Globals::monsters->findOrCreate(templateName, member.id, true);
+}
+
+CreatureList EncounterEntry::creatures() const
+{
+    CreatureList list;
+    for (const EncounterMember &member : members) {
+        if (Creature *creature = instanceOf(member))
+            list.insertSorted(creature);
+    }
+    return list;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 
 struct ChangeCounts;
+class Creature;
+class CreatureList;
 class Encounters;
 class ObjectStream;
 
@@ -91,6 +93,12 @@ struct EncounterEntry : EncounterInfo
     void renameTemplate(const QString &oldName, const QString &newName, int &oldGroup,
                         int &newGroup);
     void rebuildGroups();
+
+    // The monster instance of a member, made from its template on first use (a missing template
+    // becomes a placeholder flagged missing).
+    static Creature *instanceOf(const EncounterMember &member);
+    // The instances of every member, in name order; the list does not own them.
+    CreatureList creatures() const;
 
     // XP and level for the owner's party size, computed again when stale.
     int currentXp();

@@ -21,13 +21,14 @@ set(powerdialogs ${powereditors} powereditors)
 set(creaturepanel ${creaturefiles} creaturefiles widgets)
 set(initiative ${history} history widgets)
 set(players ${initiative} initiative)
+set(pickdialogs ${history} history widgets)
 set(manager ${powereditors} creaturepanel)
 # The character editor hosts the power program editor.
 set(charactereditor ${powerdialogs} powerdialogs)
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
 set(datafolder ${powereditors} players manager charactereditor)
 set(mainwindow ${powereditors} datafolder powereditors initiative creaturepanel players manager
-    charactereditor turnflow)
+    charactereditor turnflow pickdialogs)
 # The main window runs the turn flow and answers its questions with its own dialogs.
 set(turnflow ${powereditors})
 

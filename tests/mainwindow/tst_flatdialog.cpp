@@ -1,6 +1,6 @@
 #include "core/globals.h"
 #include "core/switchboard.h"
-#include "mainwindow/flatdialog.h"
+#include "widgets/flatdialog.h"
 #include "mainwindow/mainwindow.h"
 #include "model/creature.h"
 #include "model/encounter.h"

@@ -2,7 +2,7 @@
 #include "datafiles/datapaths.h"
 #include "history/damageevent.h"
 #include "history/history.h"
-#include "mainwindow/flatdialog.h"
+#include "widgets/flatdialog.h"
 #include "mainwindow/historyview.h"
 #include "mainwindow/mainwindow.h"
 #include "model/creature.h"

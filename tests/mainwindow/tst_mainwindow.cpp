@@ -12,7 +12,7 @@
 #include "initiative/initiativelist.h"
 #include "initiative/initiativemodel.h"
 #include "model/encounters.h"
-#include "mainwindow/flatdialog.h"
+#include "widgets/flatdialog.h"
 #include "manager/managerwindow.h"
 #include "powers/actions.h"
 
@@ -219,11 +219,11 @@ private slots:
         row(Command::PlayersWindow, "Show Player's Window", "", "Window", windows,
             "Show the Player's window", true);
         row(Command::SelectParty, "Select Party...", "Ctrl+Shift+P", "File", windows,
-            "Select the characters that belong to the party Ctrl+Shift+P", false);
+            "Select the characters that belong to the party Ctrl+Shift+P", true);
         row(Command::LoadEncounter, "Load Encounter...", "Ctrl+Shift+E", "File", windows,
-            "Load a new encounter from disk Ctrl+Shift+E", false);
+            "Load a new encounter from disk Ctrl+Shift+E", true);
         row(Command::AddMonster, "Add Monster...", "Ctrl+M", "File", windows,
-            "Add a monster to the encounter Ctrl+M", false);
+            "Add a monster to the encounter Ctrl+M", true);
         row(Command::StepBack, "Step Back", "Ctrl+Z", "History", tracker,
             "Step back in the encounter history Ctrl+Z", false);
         row(Command::StepForward, "Step Forward", "Ctrl+Shift+Z", "History", tracker,
@@ -419,6 +419,8 @@ private slots:
             QCOMPARE(window.action(Command::ClearHistory)->isEnabled(), stage >= 1 && !dialogOpen);
             QCOMPARE(window.action(Command::SelectDataLocation)->isEnabled(), !dialogOpen);
             QCOMPARE(window.action(Command::ImportLanguage)->isEnabled(), !dialogOpen);
+            for (const Command command : {Command::SelectParty, Command::LoadEncounter, Command::AddMonster})
+                QCOMPARE(window.action(command)->isEnabled(), !dialogOpen);
             QCOMPARE(window.findChild<QSpinBox *>()->isEnabled(), !dialogOpen);
             QCOMPARE(window.action(Command::NextTurn)->isEnabled(), running && !dialogOpen);
             QCOMPARE(window.action(Command::ShortRest)->isEnabled(), stage == 1 && !dialogOpen);

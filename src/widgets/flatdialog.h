@@ -9,16 +9,31 @@
 class QAbstractButton;
 class QLabel;
 class QLayout;
+class FlatDialog;
+
+// Where flat dialogs are shown: the main window, which lends them its central area.
+class FlatDialogHost
+{
+public:
+    virtual ~FlatDialogHost() = default;
+    // The dialog takes the central area until closeFlatDialog().
+    virtual void openFlatDialog(FlatDialog *dialog) = 0;
+    virtual void closeFlatDialog() = 0;
+};
 
 // A dialog shown inside the main window's central area instead of a window of its own. exec()
 // waits in a local event loop, as QDialog::exec() would, while the rest of the program stays
-// usable. Subclasses are local objects of the command that opens them and run once.
+// usable. Subclasses are local objects of the command that opens them and run once. Without a
+// host (no main window) a dialog still runs its loop, unshown, as tests drive it.
 class FlatDialog : public QWidget, public WindowsAndDialogs
 {
     Q_OBJECT
 
 public:
     explicit FlatDialog(QWidget *parent = nullptr);
+
+    // The main window registers itself while it exists.
+    static void setHost(FlatDialogHost *host);
 
     virtual void showTitle(QLabel *titleLabel);
     virtual void setupSwitchButton(QAbstractButton *button);

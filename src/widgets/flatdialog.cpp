@@ -1,15 +1,22 @@
-#include "mainwindow/flatdialog.h"
+#include "widgets/flatdialog.h"
 
-#include "core/globals.h"
 #include "core/switchboard.h"
-#include "mainwindow/mainwindow.h"
-#include "model/creature.h"
-#include "model/encounter.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+
+namespace {
+
+FlatDialogHost *flatDialogHost = nullptr;
+
+} // namespace
+
+void FlatDialog::setHost(FlatDialogHost *host)
+{
+    flatDialogHost = host;
+}
 
 FlatDialog::FlatDialog(QWidget *parent)
     : QWidget(parent)
@@ -44,25 +51,13 @@ void FlatDialog::setInitialFocus(QWidget *content)
 
 int FlatDialog::exec()
 {
-    QWidget *shown = content();
-    MainWindow *window = MainWindow::instance();
-    if (window) {
-        window->setFlatDialog(this);
-        window->showFlatDialogWidget(shown, fitsHeight());
-    }
-    setInitialFocus(shown);
+    FlatDialogHost *shownBy = flatDialogHost;
+    if (shownBy)
+        shownBy->openFlatDialog(this);
+    setInitialFocus(content());
     const int result = m_loop.exec();
-    if (window) {
-        window->setFlatDialog(nullptr);
-        window->showFlatDialogWidget(nullptr, false);
-    }
-    if (Encounter *encounter = Globals::encounter) {
-        const QList<Creature *> selection = encounter->selection();
-        for (Creature *creature : selection)
-            creature->clearPreview();
-        if (Creature *current = encounter->currentCreature())
-            current->clearPreview();
-    }
+    if (shownBy && shownBy == flatDialogHost)
+        shownBy->closeFlatDialog();
     return result;
 }
 
