@@ -81,10 +81,3 @@ void MainWindow::editAlias(const QList<Creature *> &creatures)
             << tr("The alias of %1 cannot be edited here yet.").arg(creature->displayName());
     }
 }
-
-void MainWindow::applyEffectsOrPower(Creature *actor, const QString &powerName, CreaturePower *,
-                                     const QString &)
-{
-    qInfo().noquote() << tr("%1: using \"%2\" from the creature panel is not available yet.")
-                             .arg(actor ? actor->displayName() : QString(), powerName);
-}
