@@ -23,16 +23,6 @@
 
 namespace {
 
-QGroupBox *group(QWidget *dialog, const QString &title)
-{
-    const QList<QGroupBox *> groups = dialog->findChildren<QGroupBox *>();
-    for (QGroupBox *box : groups) {
-        if (box->title() == title)
-            return box;
-    }
-    return nullptr;
-}
-
 // Fills one input of the dialog, named by its group: "Group=5" types into the group's first
 // number box ("Group#1=5" its second), "Group:Item" chooses an item of its combo box, "Group~Text"
 // types into its line, "Group!Label" ticks the box of that label.

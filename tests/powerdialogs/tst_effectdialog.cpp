@@ -16,16 +16,6 @@
 
 namespace {
 
-QGroupBox *group(QWidget *dialog, const QString &title)
-{
-    const QList<QGroupBox *> groups = dialog->findChildren<QGroupBox *>();
-    for (QGroupBox *box : groups) {
-        if (box->title() == title)
-            return box;
-    }
-    return nullptr;
-}
-
 template<typename T>
 T *inGroup(QWidget *dialog, const QString &title, int n = 0)
 {
