@@ -1222,6 +1222,124 @@
     </message>
 </context>
 <context>
+    <name>EffectDialog</name>
+    <message>
+        <source>Use Action Point</source>
+        <translation>Aktionspunkt einsetzen</translation>
+    </message>
+    <message>
+        <source>Total Defense</source>
+        <translation>Volle Verteidigung</translation>
+    </message>
+    <message>
+        <source>Second Wind</source>
+        <translation>Zweiter Atem</translation>
+    </message>
+    <message>
+        <source>Gain Healing Surge</source>
+        <translation>Heilschub erhalten</translation>
+    </message>
+    <message>
+        <source>Stabilize</source>
+        <translation>Stabilisieren</translation>
+    </message>
+    <message>
+        <source>Administer First Aid</source>
+        <translation>Erste Hilfe leisten</translation>
+    </message>
+    <message>
+        <source>Apply Conditions and Effects</source>
+        <translation>Zustände und Effekte anwenden</translation>
+    </message>
+    <message>
+        <source>Attacker/Origin</source>
+        <translation>Angreifer/Urheber</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>Schaden</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Healing Surges</source>
+        <translation>Heilschübe</translation>
+    </message>
+    <message>
+        <source>Healing</source>
+        <translation>Heilung</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Zustände</translation>
+    </message>
+    <message>
+        <source>Ongoing</source>
+        <translation>Andauernd</translation>
+    </message>
+    <message>
+        <source>Custom Condition/Effect or Add Comment</source>
+        <translation>Eigener Zustand/Effekt oder Kommentar</translation>
+    </message>
+    <message>
+        <source>Resist/Vulnerable</source>
+        <translation>Resistenz/Verwundbarkeit</translation>
+    </message>
+    <message>
+        <source>End Condition</source>
+        <translation>Endbedingung</translation>
+    </message>
+    <message>
+        <source>Bonus/Penalty</source>
+        <translation>Bonus/Malus</translation>
+    </message>
+    <message>
+        <source>%1's Actions</source>
+        <translation>Aktionen von %1</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Programmable Power Dialog</source>
+        <translation>Programmierbarer Kräftedialog</translation>
+    </message>
+    <message>
+        <source>Click to switch to the Programmable Power Dialog</source>
+        <translation>Klicken, um zum programmierbaren Kräftedialog zu wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>EffectHealing</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Gain %1</source>
+        <translation>%1 erhalten</translation>
+    </message>
+    <message>
+        <source>Use %1 (+%2 HP)</source>
+        <translation>%1 einsetzen (+%2 TP)</translation>
+    </message>
+    <message>
+        <source>Lose %1</source>
+        <translation>%1 verlieren</translation>
+    </message>
+</context>
+<context>
     <name>EffectCreaturesHeader</name>
     <message>
         <source>Add Power...</source>

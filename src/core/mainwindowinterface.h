@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Creature;
+
 // What the combat model and the history ask of the main window. The window implements it; the
 // model reaches it through Globals::mainWindow, which is null when no window exists (tests,
 // tear-down), so every caller checks it first.
@@ -35,6 +37,9 @@ public:
     virtual void suspendDisplays() {}
     virtual void resumeDisplays() {}
     virtual bool hasFlatDialog() const { return false; }
+    // A dialog working for a creature shows it in the current creature panel; null shows the
+    // encounter's current creature again.
+    virtual void showCreatureAtWork(Creature *) {}
     // Passes the turn on, with the start-of-turn work of the creature that gets it.
     virtual void advanceTurn() {}
     // The character editor shows its characters' values afresh (after an extended rest).

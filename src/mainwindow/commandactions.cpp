@@ -90,7 +90,7 @@ const CommandEntry Commands[] = {
     {Command::ConditionsAndEffects, Made::Factory, "Ctrl+A", ":/images/conditions-effects32.png",
      QT_TRANSLATE_NOOP("MainWindow", "Conditions && Effects..."),
      QT_TRANSLATE_NOOP("MainWindow", "Apply damage, conditions, effects to selected targets"), true,
-     nullptr},
+     &MainWindow::onAddConditionOrEffect},
     {Command::HideShow, Made::Factory, "Ctrl+H", ":/images/hide32.png",
      QT_TRANSLATE_NOOP("MainWindow", "Hide Creatures"),
      QT_TRANSLATE_NOOP("MainWindow", "Hide a creature so that it is no longer visible to players"),

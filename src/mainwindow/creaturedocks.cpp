@@ -96,10 +96,3 @@ void MainWindow::editAlias(const QList<Creature *> &creatures)
             return;
     }
 }
-
-void MainWindow::applyEffectsOrPower(Creature *actor, const QString &powerName, CreaturePower *,
-                                     const QString &)
-{
-    qInfo().noquote() << tr("%1: using \"%2\" from the creature panel is not available yet.")
-                             .arg(actor ? actor->displayName() : QString(), powerName);
-}

@@ -97,8 +97,18 @@ public:
     void removeCondEffect(Creature *creature, Effect *effect) override;
     void setAliasesShown(const QList<Creature *> &creatures, bool show) override;
     void editAlias(const QList<Creature *> &creatures) override;
+
+    // The Apply Conditions and Effects dialogs (applycommands.cpp). A request while a dialog is
+    // open cancels it; a request for one of these dialogs is then served anew.
     void applyEffectsOrPower(Creature *actor, const QString &powerName, CreaturePower *power,
                              const QString &actionName) override;
+    // One run of the dialogs, their results recorded; the names come back holding the power or
+    // saved action last used.
+    void runEffectOrPowerDialogs(Creature *actor, QString &powerName, CreaturePower *power,
+                                 QString &actionName);
+    // The creatures a dialog starts with in result list 0 (hit) or 2 (effect).
+    void initialTargets(Creature *actor, CreaturePower *power, QList<Creature *> &out,
+                        int list) const;
 
 public slots:
     void onAbout();
@@ -121,9 +131,7 @@ public slots:
     void onHeal();
     void onSurge();
     void onSetTempHP();
-    // A dialog working for a creature shows it in the current creature panel; null shows the
-    // encounter's current creature again.
-    void showCreatureAtWork(Creature *creature);
+    void showCreatureAtWork(Creature *creature) override;
 
     // The encounter's commands (encountercommands.cpp).
     void onStartStopEncounter();
@@ -142,6 +150,7 @@ public slots:
     void onSetAlias();
     void onStepBack();
     void onStepForward();
+    void onAddConditionOrEffect();
 
     // The commands that bring creatures in (pickcommands.cpp).
     void onAddMonster();
@@ -179,7 +188,20 @@ private:
     void startEncounter();
     void stopEncounter();
 
+    // The next run of the Apply Conditions and Effects dialogs asked for.
+    struct EffectOrPowerRequest
+    {
+        bool pending = false;
+        Creature *actor = nullptr;
+        QString powerName;
+        CreaturePower *power = nullptr;
+        QString actionName;
+    };
+
     CommandActions m_actions;
+    EffectOrPowerRequest m_effectOrPowerRequest;
+    // Which dialog opens first; it follows the user's last switch.
+    bool m_useClassicDialog = false;
     QTimer m_refreshTimer;
     EventListModel *m_historyModel = nullptr;
     QStackedWidget *m_centralStack = nullptr;

@@ -4,12 +4,26 @@
 
 class Creature;
 
+// The special actions of the classic Apply Conditions and Effects dialog, by their stored codes.
+enum class SpecialAction {
+    None = 0,
+    UseActionPoint = 1,
+    TotalDefense = 2,
+    SecondWind = 3,
+    Stabilize = 4,
+    AdministerFirstAid = 5,
+    GainHealingSurge = 6,
+};
+
 // Who a power is used by and against: the origin and the creatures of each result list, as the
 // power dialog has chosen them. The character editor's selection is edit-only: its powers are
 // edited without targets.
 class EffectCreatures
 {
 public:
+    // The surge choice "each creature spends one surge at its own surge value".
+    static constexpr int OwnSurgeValue = -1000;
+
     explicit EffectCreatures(bool editOnly, Creature *origin = nullptr);
 
     bool editOnly() const { return m_editOnly; }
@@ -35,6 +49,14 @@ public:
     // Whose powers are edited: the origin, or for a monster the library's template of its
     // group; null without origin or template.
     Creature *powerOwner() const;
+
+    // Shows on the hit targets, and on the origin for its own actions, what the classic dialog's
+    // values would do: damage taken from temporary hit points first, healing from 0 hit points
+    // up, surges gained or spent (OwnSurgeValue: one surge each at the creature's own value),
+    // temporary hit points that do not add up, and the action's surge, hit points and action
+    // point. Only previews change; recomputing replaces what was shown before.
+    void previewHealing(int damage, int surges, int surgeValue, int temporaryHitPoints,
+                        int healing, SpecialAction action) const;
 
 private:
     QList<Creature *> *list(int list);

@@ -34,6 +34,7 @@ public:
 
     // The origin and the result lists, as the step editors and the apply routine read them.
     EffectCreatures *creatures() { return &m_creatures; }
+    const EffectCreatures *creatures() const { return &m_creatures; }
     Creature *origin() const { return m_creatures.origin(); }
     Creature *powerOwner() const { return m_creatures.powerOwner(); }
     QString powerName() const { return m_powerName; }

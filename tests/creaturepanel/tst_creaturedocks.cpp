@@ -5,11 +5,13 @@
 #include "creaturepanel/powerlabel.h"
 #include "history/rosterevents.h"
 #include "history/turnevents.h"
+#include "powerdialogs/effectdialog.h"
 #include "widgets/dynamiclabel.h"
 
 #include <QAbstractItemModelTester>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -86,7 +88,7 @@ private slots:
     void effectListIdleWhileADialogIsOpen();
     void powerPress_data();
     void powerPress();
-    void powerPressWithoutDialogIsLogged();
+    void powerPressRecordsNothingUnlessApplied();
     void aliasStateOfOneOfSeveral();
 };
 
@@ -297,7 +299,7 @@ void TestCreatureDocks::powerPress()
     }
 }
 
-void TestCreatureDocks::powerPressWithoutDialogIsLogged()
+void TestCreatureDocks::powerPressRecordsNothingUnlessApplied()
 {
     PanelFixture fixture;
     findPower(fixture.hound->powers(), QStringLiteral("Ash Bound"))->markUsed(true);
@@ -313,11 +315,19 @@ void TestCreatureDocks::powerPressWithoutDialogIsLogged()
     QVERIFY(findPower(fixture.hound->powers(), QStringLiteral("Ash Bound"))->isExpended());
     QCOMPARE(Globals::history->count(), 0);
 
+    // A power to use opens the dialog for it; cancelled, it records nothing.
     setDataPath(fixture.folder.path());
-    QTest::ignoreMessage(QtInfoMsg, "Cinder Hound (1): using \"Searing Bite\" from the creature "
-                                    "panel is not available yet.");
+    Creature *origin = nullptr;
+    QTimer cancel;
+    connect(&cancel, &QTimer::timeout, [&] {
+        if (auto *opened = fixture.window->findChild<EffectDialog *>()) {
+            origin = opened->creatures()->origin();
+            opened->reject();
+        }
+    });
+    cancel.start(10);
     QTest::mousePress(titleLabel(current, QStringLiteral("Searing Bite")), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    QTRY_COMPARE(origin, fixture.hound);
     QCOMPARE(Globals::history->count(), 0);
 }
 

@@ -27,7 +27,7 @@ set(manager ${powereditors} creaturepanel)
 set(charactereditor ${powerdialogs} powerdialogs)
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
 set(datafolder ${powereditors} players manager charactereditor)
-set(mainwindow ${powereditors} datafolder powereditors initiative creaturepanel players manager
+set(mainwindow ${powerdialogs} datafolder powerdialogs initiative creaturepanel players manager
     charactereditor turnflow pickdialogs)
 # The main window runs the turn flow and answers its questions with its own dialogs.
 set(turnflow ${powereditors})

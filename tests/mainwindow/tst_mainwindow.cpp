@@ -233,7 +233,7 @@ private slots:
         row(Command::NextTurn, "Next Turn", "Ctrl+N", "Encounter", tracker,
             "End the current turn, and start the next turn Ctrl+N", false);
         row(Command::ConditionsAndEffects, "Conditions && Effects...", "Ctrl+A", "Encounter", actions,
-            "Apply damage, conditions, effects to selected targets Ctrl+A", false);
+            "Apply damage, conditions, effects to selected targets Ctrl+A", true);
         row(Command::HideShow, "Hide Creatures", "Ctrl+H", "Encounter", actions,
             "Hide a creature so that it is no longer visible to players", false);
         row(Command::SetAlias, "Set Alias", "Ctrl+Shift+A", "Encounter", actions,

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +93,17 @@ inline void chooseItem(QComboBox *combo, const QString &text)
     const QModelIndex item = view->model()->index(index, 0);
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+}
+
+// The group box of the dialog with that title, else null.
+inline QGroupBox *group(QWidget *dialog, const QString &title)
+{
+    const QList<QGroupBox *> groups = dialog->findChildren<QGroupBox *>();
+    for (QGroupBox *box : groups) {
+        if (box->title() == title)
+            return box;
+    }
+    return nullptr;
 }
 
 inline QStringList itemTexts(const QComboBox *combo)

@@ -1,0 +1,234 @@
+// The Apply Conditions and Effects dialogs run for the main window, and their results recorded.
+
+#include "mainwindow/mainwindow.h"
+
+#include "core/globals.h"
+#include "history/damageevent.h"
+#include "history/effectevents.h"
+#include "history/healevent.h"
+#include "history/recordevent.h"
+#include "history/restevents.h"
+#include "history/rosterevents.h"
+#include "history/settemphpevent.h"
+#include "initiative/initiativelist.h"
+#include "model/creature.h"
+#include "model/effect.h"
+#include "model/encounter.h"
+#include "powerdialogs/effectdialog.h"
+#include "powers/creaturepower.h"
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Records events one after the other, as long as the log takes them.
+class EventRecorder
+{
+public:
+    void add(const std::function<Event *(ObjectStream *log)> &build)
+    {
+        if (m_recording)
+            m_recording = recordEvent(build);
+    }
+
+private:
+    bool m_recording = true;
+};
+
+// The classic dialog's effect of one kind on the targets, with the common fields.
+void addEffect(EventRecorder &recorder, const EffectDialog &dialog, Creature *origin,
+               const QList<Creature *> &targets, int kind, int amount, const QString &text,
+               const StatFlags &stats = StatFlags())
+{
+    EffectData data;
+    data.origin = origin;
+    data.kind = kind;
+    data.duration = dialog.duration();
+    data.text = text;
+    data.amount = amount;
+    data.stats = stats;
+    data.mode = EffectMode::ByKind;
+    recorder.add([&](ObjectStream *log) { return new EffectEvent(data, targets, log); });
+}
+
+void recordHealing(EventRecorder &recorder, const EffectDialog &dialog, Creature *origin,
+                   const QList<Creature *> &hits)
+{
+    const int choice = dialog.healingSurgeChoice();
+    const int extra = dialog.healing();
+    if (choice == EffectCreatures::OwnSurgeValue) {
+        for (Creature *target : hits)
+            recorder.add([&](ObjectStream *log) {
+                return new HealEvent(QString(), origin, target, 1,
+                                     target->data().surgeValue + extra, log);
+            });
+        return;
+    }
+    int surges = 0;
+    int hitPoints = extra;
+    if (choice < 0) {
+        surges = -choice;
+        hitPoints += surges * dialog.healingSurgeValue();
+    } else if (choice > 0) {
+        // Gained surges are recorded as surges used below 0.
+        surges = -choice;
+    } else if (extra == 0) {
+        return;
+    }
+    recorder.add([&](ObjectStream *log) {
+        return new HealEvent(QString(), origin, hits, surges, hitPoints, log);
+    });
+}
+
+void recordEffects(EventRecorder &recorder, const EffectDialog &dialog, Creature *origin,
+                   const QList<Creature *> &hits)
+{
+    const QString untrimmed = dialog.customText();
+    const QString text = untrimmed.trimmed();
+    bool made = false;
+    if (const int condition = dialog.conditionKind()) {
+        addEffect(recorder, dialog, origin, hits, condition, 0, text);
+        made = true;
+    }
+    if (const int ongoing = dialog.ongoingAmount()) {
+        addEffect(recorder, dialog, origin, hits,
+                  ongoing < 0 ? EffectKind::OngoingDamage : EffectKind::Regeneration,
+                  std::abs(ongoing), untrimmed);
+        made = true;
+    }
+    if (const int bonus = dialog.bonusAmount()) {
+        addEffect(recorder, dialog, origin, hits,
+                  bonus < 0 ? EffectKind::Penalty : EffectKind::Bonus, std::abs(bonus), text,
+                  dialog.bonusAttributes());
+        made = true;
+    }
+    if (const int resist = dialog.resistAmount())
+        addEffect(recorder, dialog, origin, hits,
+                  resist > 0 ? EffectKind::Resist : EffectKind::Vulnerable, std::abs(resist),
+                  untrimmed);
+    else if (!made && !text.isEmpty())
+        addEffect(recorder, dialog, origin, hits, EffectKind::CustomHarmful, 0, text);
+}
+
+void recordAction(EventRecorder &recorder, SpecialAction action, Creature *origin,
+                  Creature *single)
+{
+    switch (action) {
+    case SpecialAction::None:
+        return;
+    case SpecialAction::UseActionPoint:
+        recorder.add([&](ObjectStream *log) { return new UseActionPointEvent(origin, -1, log); });
+        return;
+    case SpecialAction::TotalDefense:
+        recorder.add([&](ObjectStream *log) { return new TotalDefenseEvent(origin, log); });
+        return;
+    case SpecialAction::SecondWind:
+        recorder.add([&](ObjectStream *log) { return new SecondWindEvent(origin, log); });
+        return;
+    case SpecialAction::GainHealingSurge:
+        recorder.add([&](ObjectStream *log) { return new GainHealingSurgeEvent(origin, log); });
+        return;
+    case SpecialAction::Stabilize:
+        if (single)
+            recorder.add(
+                [&](ObjectStream *log) { return new StabilizeEvent(origin, single, log); });
+        return;
+    case SpecialAction::AdministerFirstAid:
+        if (single)
+            recorder.add([&](ObjectStream *log) {
+                return new AdministerFirstAidEvent(origin, single, log);
+            });
+        return;
+    }
+}
+
+// What the accepted classic dialog does, in the order the history shows it.
+void recordClassicResults(EffectDialog &dialog, const QString &powerName)
+{
+    EffectCreatures *creatures = dialog.creatures();
+    Creature *origin = creatures->origin();
+    const QList<Creature *> hits = creatures->hitTargets();
+    EventRecorder recorder;
+    if (origin && !powerName.isEmpty())
+        recorder.add([&](ObjectStream *log) {
+            return new PowerUsageChangedEvent(origin, powerName, 0, log);
+        });
+    if (const int damage = dialog.damage(); damage > 0)
+        recorder.add([&](ObjectStream *log) {
+            return new DamageEvent(QString(), origin, hits, damage, QString(), log);
+        });
+    recordHealing(recorder, dialog, origin, hits);
+    if (const int temporary = dialog.temporaryHitPoints())
+        recorder.add([&](ObjectStream *log) { return new SetTempHPEvent(hits, temporary, log); });
+    recordEffects(recorder, dialog, origin, hits);
+    recordAction(recorder, dialog.actionChoice(), origin, creatures->singleTarget());
+}
+
+} // namespace
+
+void MainWindow::onAddConditionOrEffect()
+{
+    applyEffectsOrPower(Globals::encounter->currentCreature(), QString(), nullptr, QString());
+}
+
+void MainWindow::applyEffectsOrPower(Creature *actor, const QString &powerName,
+                                     CreaturePower *power, const QString &actionName)
+{
+    m_effectOrPowerRequest = {true, actor, powerName, power, actionName};
+    if (m_flatDialog) {
+        emit doCancelFlatDialog();
+        return;
+    }
+    while (m_effectOrPowerRequest.pending) {
+        EffectOrPowerRequest request = m_effectOrPowerRequest;
+        m_effectOrPowerRequest.pending = false;
+        runEffectOrPowerDialogs(request.actor, request.powerName, request.power,
+                                request.actionName);
+    }
+}
+
+void MainWindow::initialTargets(Creature *actor, CreaturePower *power, QList<Creature *> &out,
+                                int list) const
+{
+    const Encounter *encounter = Globals::encounter;
+    const int kind = power ? power->targetKind(list) : 1;
+    const int minimum = power ? power->minTargets(list) : 0;
+    if (list == 0 && !encounter->selection().isEmpty()) {
+        const QList<Creature *> selection = encounter->selection();
+        if (selection.size() == 1 && selection.first() == actor) {
+            if (Creature *current = encounter->currentCreature())
+                out = {current};
+        } else {
+            out = selection;
+        }
+        return;
+    }
+    const QList<Creature *> potential = encounter->potentialTargets(actor, kind);
+    if (potential.size() <= minimum)
+        out = potential;
+}
+
+void MainWindow::runEffectOrPowerDialogs(Creature *actor, QString &powerName,
+                                         CreaturePower *power, QString &actionName)
+{
+    Encounter *encounter = Globals::encounter;
+    const QList<Creature *> selection = encounter->selection();
+    QList<Creature *> targets;
+    QList<Creature *> effected;
+    initialTargets(actor, power, targets, 0);
+    if (power)
+        initialTargets(actor, power, effected, 2);
+    encounter->setSelection(targets);
+
+    Q_UNUSED(actionName);
+    {
+        EffectDialog dialog(actor, targets, effected);
+        const int result = dialog.exec();
+        if (result == EffectDialog::Accepted)
+            recordClassicResults(dialog, powerName);
+    }
+
+    encounter->setSelection(selection);
+    m_initiativeList->refreshAll();
+}
