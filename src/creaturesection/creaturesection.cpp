@@ -7,6 +7,8 @@
 #include "powers/powertext.h"
 #include "records/creaturedata.h"
 
+#include <array>
+
 namespace {
 
 constexpr int XmlTestLength = 200;
@@ -287,9 +289,18 @@ bool isKeyValueText(const QByteArray &bytes)
     return keyLines >= KeyLinesWanted;
 }
 
+// Only ASCII characters make a key=value line, so every other character stands in as one
+// byte that is none of them: the start of a creature's text, looked at on each rendering, is
+// not converted into a new array.
 bool isKeyValueText(const QString &text)
 {
-    return isKeyValueText(text.left(KeyValueTestLength).toUtf8());
+    const QStringView start = QStringView(text).left(KeyValueTestLength);
+    std::array<char, KeyValueTestLength> bytes;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        const char16_t c = start[i].unicode();
+        bytes[size_t(i)] = c < 0x80 ? char(c) : char(0x80);
+    }
+    return isKeyValueText(QByteArray::fromRawData(bytes.data(), start.size()));
 }
 
 QString creatureKeyValueSection(const CreatureData &data)

@@ -19,9 +19,11 @@
 
 namespace {
 
-QString nativeKeys(const char *keys)
+// From the key combination, not from its text: parsing a text runs through the translations of
+// every key name, and the action texts follow every state change of a replay.
+QString nativeKeys(QKeyCombination keys)
 {
-    return QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::NativeText);
+    return QKeySequence(keys).toString(QKeySequence::NativeText);
 }
 
 // The look of an action whose meaning follows the state.
@@ -107,7 +109,7 @@ void MainWindow::updateEncounterActions()
 
 void MainWindow::setHideShowForm(bool hidden)
 {
-    const QString keys = nativeKeys("Ctrl+H");
+    const QString keys = nativeKeys(Qt::CTRL | Qt::Key_H);
     if (hidden) {
         showAs(action(Command::HideShow), tr("Show Creatures"), tr("Show Creatures %1").arg(keys),
                tr("Show a creature so that it is visible to players"), m_actions.showIcon);
@@ -168,7 +170,7 @@ void MainWindow::updateJumpInAction()
         }
     }
     QAction *jumpIn = action(Command::JumpIn);
-    const QString keys = nativeKeys("Ctrl+J");
+    const QString keys = nativeKeys(Qt::CTRL | Qt::Key_J);
     jumpIn->setText(waiting >= 2 ? tr("Jump In...") : tr("Jump In"));
     jumpIn->setToolTip((waiting >= 2 ? tr("Jump In... %1") : tr("Jump In %1")).arg(keys));
     setCommandEnabled(Command::JumpIn, waiting >= 1 && !m_flatDialog);

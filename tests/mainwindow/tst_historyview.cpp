@@ -8,6 +8,7 @@
 #include "model/creature.h"
 
 #include <QDockWidget>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,19 @@ bool rowInSight(HistoryView *view, int row)
     return view->viewport()->rect().contains(view->visualRect(view->model()->index(row, 0)));
 }
 
+HistoryView *historyView(MainWindow *window)
+{
+    auto *dock = window->findChild<QDockWidget *>(QStringLiteral("historyWidget"));
+    return dock ? qobject_cast<HistoryView *>(dock->widget()) : nullptr;
+}
+
+bool addDamage(Creature *attacker, Creature *target, int amount)
+{
+    ObjectStream *log = Globals::history->logStream(false);
+    return log && Globals::history->add(
+        new DamageEvent(QString(), attacker, target, amount, QString(), log), false);
+}
+
 } // namespace
 
 class TestHistoryView : public QObject
@@ -36,6 +50,7 @@ class TestHistoryView : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void clickStepsTheHistoryToTheEvent();
+    void droppedRowsLeaveTheList();
 };
 
 void TestHistoryView::clickStepsTheHistoryToTheEvent()
@@ -62,12 +77,8 @@ void TestHistoryView::clickStepsTheHistoryToTheEvent()
     QVERIFY(view);
 
     History *history = Globals::history;
-    for (int amount = 1; amount <= 40; ++amount) {
-        ObjectStream *log = history->logStream(false);
-        QVERIFY(log);
-        QVERIFY(history->add(new DamageEvent(QString(), &attacker, &target, amount, QString(), log),
-                             false));
-    }
+    for (int amount = 1; amount <= 40; ++amount)
+        QVERIFY(addDamage(&attacker, &target, amount));
     QCOMPARE(view->model()->rowCount(), 40);
     QVERIFY(rowInSight(view, 39));
     QVERIFY(!rowInSight(view, 0));
@@ -86,6 +97,42 @@ void TestHistoryView::clickStepsTheHistoryToTheEvent()
     window.setFlatDialog(nullptr);
     clickRow(view, 1);
     QCOMPARE(history->currentIndex(), 1);
+
+    window.shutdown();
+    setDataPath(QString());
+}
+
+// Undone events dropped from a long list: the list shrinks to the rows left, and the space
+// below them is no row.
+void TestHistoryView::droppedRowsLeaveTheList()
+{
+    QTemporaryDir folder;
+    setDataPath(folder.path());
+    Creature attacker;
+    Creature target;
+    MainWindow window;
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HistoryView *view = historyView(&window);
+    QVERIFY(view);
+
+    for (int amount = 1; amount <= 40; ++amount)
+        QVERIFY(addDamage(&attacker, &target, amount));
+    Globals::history->goTo(2);
+    Globals::history->truncate();
+    QCOMPARE(view->model()->rowCount(), 3);
+    QScrollBar *bar = view->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(rowInSight(view, 0));
+    QVERIFY(rowInSight(view, 2));
+    const QRect last = view->visualRect(view->model()->index(2, 0));
+    QCOMPARE(view->indexAt(last.center()).row(), 2);
+    QVERIFY(!view->indexAt(last.center() + QPoint(0, last.height())).isValid());
+
+    QVERIFY(addDamage(&attacker, &target, 5));
+    QCOMPARE(view->model()->rowCount(), 4);
+    QVERIFY(rowInSight(view, 3));
 
     window.shutdown();
     setDataPath(QString());

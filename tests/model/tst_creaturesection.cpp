@@ -233,6 +233,10 @@ void TestCreatureSection::keyValueText_data()
     QTest::newRow("upper-case key") << QByteArray("Name=Kara\nlevel=3\nclass=x\n") << false;
     QTest::newRow("comment before a key") << QByteArray("name=Kara\n# note\nlevel=3\nclass=x\n") << false;
     QTest::newRow("comment at the end") << QByteArray("name=Kara\nlevel=3\nclass=x\n# note\n") << true;
+    QTest::newRow("values beyond ASCII")
+        << QByteArray("name=K\xc3\xa4ra \xe2\x80\x94 Sh\xc3\xa9\nlevel=3\nclass=Cl\xc3\xa9ric\n") << true;
+    QTest::newRow("key beyond ASCII") << QByteArray("n\xc3\xa4me=Kara\nlevel=3\nclass=x\nrole=y\n")
+                                      << false;
     QTest::newRow("foreign line after ten keys")
         << QByteArray("a=1\nb=1\nc=1\nd=1\ne=1\nf=1\ng=1\nh=1\ni=1\nj=1\nOrc Raider\n") << true;
 }
