@@ -785,6 +785,17 @@
     </message>
 </context>
 <context>
+    <name>CreatureSorterItem</name>
+    <message>
+        <source> [Self]</source>
+        <translation> [Selbst]</translation>
+    </message>
+    <message>
+        <source> [Current]</source>
+        <translation> [Aktuell]</translation>
+    </message>
+</context>
+<context>
     <name>DamageEvent</name>
     <message>
         <source>Damaged %1: </source>
@@ -2958,6 +2969,97 @@
     </message>
 </context>
 <context>
+    <name>PowerWidget</name>
+    <message>
+        <source>Set conditions and effects for both hit and miss results %1</source>
+        <translation>Zustände und Effekte für Treffer und Fehlschlag festlegen %1</translation>
+    </message>
+    <message>
+        <source>Hit</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <translation>Fehlschlag</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Add Healing</source>
+        <translation>Heilung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Healing, Temporary Hit Points and use Healing Surges</source>
+        <translation>Heilung und temporäre Trefferpunkte hinzufügen, Heilschübe verbrauchen</translation>
+    </message>
+    <message>
+        <source>Add Damage</source>
+        <translation>Schaden hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Damage, roll damage dice (for monsters) and specify damage type</source>
+        <translation>Schaden hinzufügen, Schadenswürfel werfen (für Monster) und Schadensart angeben</translation>
+    </message>
+    <message>
+        <source>Add Condition</source>
+        <translation>Zustand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add standard Condition and/or specify custom condition text</source>
+        <translation>Standardzustand hinzufügen und/oder eigenen Zustandstext angeben</translation>
+    </message>
+    <message>
+        <source>Damage/Regeneration</source>
+        <translation>Schaden/Regeneration</translation>
+    </message>
+    <message>
+        <source>Add Ongoing Damage or Regeneration</source>
+        <translation>Andauernden Schaden oder Regeneration hinzufügen</translation>
+    </message>
+    <message>
+        <source>Bonus/Penalty</source>
+        <translation>Bonus/Malus</translation>
+    </message>
+    <message>
+        <source>Add Bonus or Penalty to hit, damage, defenses, etc.</source>
+        <translation>Bonus oder Malus auf Angriff, Schaden, Verteidigungen usw. hinzufügen</translation>
+    </message>
+    <message>
+        <source>Resist/Vulnerable</source>
+        <translation>Resistenz/Anfällig</translation>
+    </message>
+    <message>
+        <source>Add Resistance or Vulnerabilty to certain damage types</source>
+        <translation>Resistenz oder Anfälligkeit gegen bestimmte Schadensarten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Use Resource</source>
+        <translation>Ressource verbrauchen</translation>
+    </message>
+    <message>
+        <source>Add the use of an Action Point or Second Wind</source>
+        <translation>Verbrauch eines Aktionspunkts oder des Zweiten Atems hinzufügen</translation>
+    </message>
+    <message>
+        <source>End Condition</source>
+        <translation>Endbedingung</translation>
+    </message>
+    <message>
+        <source>Add an End Condition for the effects listed above</source>
+        <translation>Endbedingung für die obigen Effekte hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>ReadyEvent</name>
     <message>
         <source>* Ready: %1 *</source>
@@ -3500,6 +3602,166 @@
     <message>
         <source>Non-trackable Power</source>
         <translation>Nicht verfolgbare Kraft</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Alle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Change the contents of the Miss pick list</source>
+        <translation>Inhalt der Auswahlliste für Fehlschläge ändern</translation>
+    </message>
+    <message>
+        <source>This is the list of all potential targets %1</source>
+        <translation>Liste aller möglichen Ziele %1</translation>
+    </message>
+    <message>
+        <source>This is the list of targets for the attack %1</source>
+        <translation>Liste der Ziele des Angriffs %1</translation>
+    </message>
+    <message>
+        <source>Add the selected creatures to the target list %1</source>
+        <translation>Gewählte Kreaturen zur Zielliste hinzufügen %1</translation>
+    </message>
+    <message>
+        <source>Remove the selected creatures from the target list %1</source>
+        <translation>Gewählte Kreaturen aus der Zielliste entfernen %1</translation>
+    </message>
+    <message>
+        <source>Add all to targets %1</source>
+        <translation>Alle zu den Zielen hinzufügen %1</translation>
+    </message>
+    <message>
+        <source>Remove all from targets %1</source>
+        <translation>Alle aus den Zielen entfernen %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Selected Targets:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gewählte Ziele:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Targets Hit:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Getroffene Ziele:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>These targets were hit %1</source>
+        <translation>Diese Ziele wurden getroffen %1</translation>
+    </message>
+    <message>
+        <source>This is the list of all creatures %1</source>
+        <translation>Liste aller Kreaturen %1</translation>
+    </message>
+    <message>
+        <source>These targets were missed %1</source>
+        <translation>Diese Ziele wurden verfehlt %1</translation>
+    </message>
+    <message>
+        <source>Add the selected creatures to the miss list %1</source>
+        <translation>Gewählte Kreaturen zur Fehlschlagliste hinzufügen %1</translation>
+    </message>
+    <message>
+        <source>Remove the selected creatures from the miss list %1</source>
+        <translation>Gewählte Kreaturen aus der Fehlschlagliste entfernen %1</translation>
+    </message>
+    <message>
+        <source>Add all to the miss list %1</source>
+        <translation>Alle zur Fehlschlagliste hinzufügen %1</translation>
+    </message>
+    <message>
+        <source>Remove all from miss list %1</source>
+        <translation>Alle aus der Fehlschlagliste entfernen %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Targets Missed:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Verfehlte Ziele:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>This is the list of all potential effected creatures %1</source>
+        <translation>Liste aller Kreaturen, die der Effekt erreichen kann %1</translation>
+    </message>
+    <message>
+        <source>This is the list of effected creatures %1</source>
+        <translation>Liste der vom Effekt erreichten Kreaturen %1</translation>
+    </message>
+    <message>
+        <source>Add the selected creatures to the effected list %1</source>
+        <translation>Gewählte Kreaturen zur Effektliste hinzufügen %1</translation>
+    </message>
+    <message>
+        <source>Remove the selected creatures from the effected list %1</source>
+        <translation>Gewählte Kreaturen aus der Effektliste entfernen %1</translation>
+    </message>
+    <message>
+        <source>Add all to effected list %1</source>
+        <translation>Alle zur Effektliste hinzufügen %1</translation>
+    </message>
+    <message>
+        <source>Remove all from effected list %1</source>
+        <translation>Alle aus der Effektliste entfernen %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Effected Creatures:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Erreichte Kreaturen:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;All Creatures:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alle Kreaturen:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Select:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Wählen:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Select:&lt;/b&gt; &lt;u&gt;%1&lt;/u&gt;</source>
+        <translation>&lt;b&gt;Wählen:&lt;/b&gt; &lt;u&gt;%1&lt;/u&gt;</translation>
+    </message>
+    <message>
+        <source>Too few targets selected, use %1 to go to fields that need input</source>
+        <translation>Zu wenige Ziele gewählt, mit %1 zu den Feldern, die eine Eingabe brauchen</translation>
+    </message>
+    <message>
+        <source>Too few effected creatures, use %1 to go to fields that need input</source>
+        <translation>Zu wenige erreichte Kreaturen, mit %1 zu den Feldern, die eine Eingabe brauchen</translation>
+    </message>
+    <message>
+        <source>Too many targets selected, use %1 to go to fields that need input</source>
+        <translation>Zu viele Ziele gewählt, mit %1 zu den Feldern, die eine Eingabe brauchen</translation>
+    </message>
+    <message>
+        <source>Too many effected creatures, use %1 to go to fields that need input</source>
+        <translation>Zu viele erreichte Kreaturen, mit %1 zu den Feldern, die eine Eingabe brauchen</translation>
+    </message>
+    <message>
+        <source>Incorrect target creatures, use %1 to go to fields that need input</source>
+        <translation>Falsche Zielkreaturen, mit %1 zu den Feldern, die eine Eingabe brauchen</translation>
+    </message>
+    <message>
+        <source>Incorrect effected creatures, use %1 to go to fields that need input</source>
+        <translation>Falsche erreichte Kreaturen, mit %1 zu den Feldern, die eine Eingabe brauchen</translation>
+    </message>
+    <message>
+        <source>Select from Targets</source>
+        <translation>Aus den Zielen wählen</translation>
+    </message>
+    <message>
+        <source>Select from all potential Targets</source>
+        <translation>Aus allen möglichen Zielen wählen</translation>
+    </message>
+    <message>
+        <source>Select from all Creatures</source>
+        <translation>Aus allen Kreaturen wählen</translation>
     </message>
 </context>
 <context>

@@ -189,9 +189,9 @@ void DamageStepEditor::addStages(PowerStages *stages)
     if (!step)
         return;
     if (step->multiDamage() && m_multiDamageEditor.targetCount() > 0)
-        m_multiDamageEditor.addStage(step, stages);
+        m_multiDamageEditor.addStage(this, stages);
     else
-        stages->addStepStage(step, m_amountBox, PowerStages::DamageStage);
+        stages->addStepStage(this, m_amountBox, PowerStages::DamageStage);
 }
 
 bool DamageStepEditor::hasFocus() const

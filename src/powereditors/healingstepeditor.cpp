@@ -98,7 +98,7 @@ void HealingStepEditor::addToTabHandler(TabHandler *handler)
 void HealingStepEditor::addStages(PowerStages *stages)
 {
     if (m_hitPointsBox && step())
-        stages->addStepStage(step(), m_hitPointsBox, PowerStages::HealingStage);
+        stages->addStepStage(this, m_hitPointsBox, PowerStages::HealingStage);
 }
 
 bool HealingStepEditor::hasFocus() const

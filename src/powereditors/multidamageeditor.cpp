@@ -126,7 +126,7 @@ bool MultiDamageEditor::hasFocus() const
     return false;
 }
 
-void MultiDamageEditor::addStage(PowerStep *step, PowerStages *stages)
+void MultiDamageEditor::addStage(StepEditor *step, PowerStages *stages)
 {
     if (hasCells())
         stages->addStepStage(step, m_rows.first().box, PowerStages::DamagePerTargetStage);

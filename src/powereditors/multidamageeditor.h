@@ -16,6 +16,7 @@ class PowerStages;
 class PowerStep;
 class QGridLayout;
 class QLabel;
+class StepEditor;
 class TabHandler;
 
 // The "Damage per Target" grid of a damage step's editor: a box for the amount of every creature
@@ -45,7 +46,7 @@ public:
     void addToTabHandler(TabHandler *handler);
     void setFocus();
     bool hasFocus() const;
-    void addStage(PowerStep *step, PowerStages *stages);
+    void addStage(StepEditor *step, PowerStages *stages);
 
     int rowsShown() const { return m_rowsShown; }
     int cellCount() const { return int(m_rows.size()); }

@@ -1,38 +1,102 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
+#include <QString>
 
-class PowerStep;
+class PowerProgram;
+class QSpinBox;
+class QTabWidget;
 class QWidget;
+class StepEditor;
 
-// One field of the power dialog that still needs an entry: where the focus goes for it and
-// which tab shows it.
+// The target picker as the stage walk sees it.
+class StagePicker
+{
+public:
+    virtual bool containsFocus() const = 0;
+    // Whether the walk should land on the pick list (more creatures wanted) rather than on the
+    // list of those chosen, for result list 0, 1 or 2.
+    virtual bool wantsMoreTargets(int list) = 0;
+    virtual void focusList(bool pickList) = 0;
+    virtual void selectFirstRowIfNone(bool pickList) = 0;
+    // Whether the creatures missed are picked from those hit.
+    virtual bool picksMissedFromTargets() const = 0;
+
+protected:
+    ~StagePicker() = default;
+};
+
+// One field of the power dialog that still needs input: whose it is, where the focus goes for
+// it and which tab shows it.
 struct PowerStage
 {
-    PowerStep *step = nullptr;
-    QWidget *picker = nullptr;
-    QWidget *focus = nullptr;
-    QWidget *secondFocus = nullptr;
-    int tab = 0;
+    QPointer<StepEditor> step;
+    StagePicker *picker = nullptr;
+    QPointer<QSpinBox> spinBox;
+    // Null once the widget is gone; a picker's stage goes with its pick list.
+    QPointer<QWidget> focus;
+    int tab = 3;
     int kind = 0;
 };
 
-// The power dialog's walk through the fields that need an entry, in the order the steps add
-// them.
+// What the stage walk shows: the prompt line and the label of the GO button.
+struct StagePrompt
+{
+    QString prompt;
+    QString button;
+};
+
+// The walk through the fields that need input when a power is used: the creatures each result
+// reaches, the damage and healing amounts, and last the OK button. Ctrl+G moves to the next
+// stage, Ctrl+Shift+G to the previous one; every move starts from the widget holding the focus.
 class PowerStages
 {
 public:
-    enum Kind { DamagePerTargetStage = 4, DamageStage = 5, HealingStage = 6 };
+    enum Kind {
+        DoneStage = 0,
+        HitTargetsStage = 1,
+        MissTargetsStage = 2,
+        EffectTargetsStage = 3,
+        DamagePerTargetStage = 4,
+        DamageStage = 5,
+        HealingStage = 6,
+    };
+    // The tab of a stage that counts on every tab.
+    static constexpr int AnyTab = 3;
 
-    void setCurrentTab(int tab) { m_currentTab = tab; }
-    // A stage of the step on the current tab, focusing the widget.
-    void addStepStage(PowerStep *step, QWidget *focus, int kind)
-    {
-        m_stages.append({step, nullptr, focus, focus, m_currentTab, kind});
-    }
+    // Removes every stage; the tab stays.
+    void setProgram(const PowerProgram *program);
+    void setTabWidget(QTabWidget *tabs) { m_tabs = tabs; }
+    // The tab that the stages added next belong to.
+    void setTab(int tab) { m_tab = tab; }
+    int tab() const { return m_tab; }
+
+    void addStage(StagePicker *picker, QWidget *focus, int kind);
+    void addStepStage(StepEditor *step, QSpinBox *box, int kind);
     QList<PowerStage> stages() const { return m_stages; }
 
+    StagePrompt current() const;
+    StagePrompt next();
+    StagePrompt previous();
+
 private:
-    int m_currentTab = 0;
+    struct Position
+    {
+        int index = 0;
+        bool inStage = false;
+    };
+
+    int shownTab() const;
+    bool holdsFocus(const PowerStage &stage, int shown) const;
+    Position find() const;
+    bool goTo(const PowerStage &stage);
+    StagePrompt move(int step);
+    StagePrompt prompt(bool started, int index) const;
+    QString stageText(const PowerStage &stage) const;
+
+    const PowerProgram *m_program = nullptr;
+    QTabWidget *m_tabs = nullptr;
     QList<PowerStage> m_stages;
+    int m_tab = AnyTab;
 };

@@ -22,7 +22,8 @@ set(creaturepanel ${creaturefiles} creaturefiles widgets)
 set(initiative ${history} history widgets)
 set(players ${initiative} initiative)
 set(manager ${powereditors} creaturepanel)
-set(charactereditor ${powereditors} powerdialogs creaturepanel)
+# The character editor hosts the power program editor.
+set(charactereditor ${powerdialogs} powerdialogs creaturepanel)
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
 set(datafolder ${powereditors} players manager charactereditor)
 set(mainwindow ${powereditors} datafolder powereditors initiative creaturepanel players manager
