@@ -123,9 +123,12 @@ CharacterWindow::CharacterWindow(QWidget *parent)
     updateButtons();
 }
 
-// The filter box must not report events to a window half torn down.
+// The filter box must not report events to a window half torn down, nor the power editor
+// reach the header it was made with.
 CharacterWindow::~CharacterWindow()
 {
+    m_powerCheckTimer.stop();
+    delete m_powerArea->takeWidget();
     m_filterEdit->removeEventFilter(m_filterSignaler.get());
     m_filterSignaler.reset();
     if (isVisible())
@@ -198,18 +201,6 @@ QWidget *CharacterWindow::textTab()
     summary->setRowStretch(textRow, 1);
     summary->setColumnStretch(1, 2);
     return layoutWidget(summary);
-}
-
-QWidget *CharacterWindow::powersTab()
-{
-    DisableComboBox *powerCombo = m_powerHeader.createPowerCombo(false);
-    QVBoxLayout *page = vBox(nullptr);
-    page->setContentsMargins(5, 5, 5, 5);
-    page->addLayout(hBox(powerCombo, m_powerHeader.createAddPowerButton(),
-                         m_powerHeader.createDuplicatePowerButton()));
-    auto *powerArea = new ResizableScrollArea(false, false);
-    page->addWidget(powerArea, 1);
-    return layoutWidget(page);
 }
 
 QWidget *CharacterWindow::importTab()
@@ -607,35 +598,4 @@ void CharacterWindow::onRefreshImport()
     Creature *selected = selectedCharacter();
     if (selected && !selected->data().importPath.isEmpty())
         importChosenFile(selected, selected->data().importPath, true);
-}
-
-void CharacterWindow::setPowerOwner(Creature *creature)
-{
-    if (creature != m_powerOwner) {
-        m_powerOwner = creature;
-        m_powerName.clear();
-    }
-    m_powerHeader.setOriginAndPower(m_powerOwner, m_powerName);
-}
-
-void CharacterWindow::powerChanged(bool)
-{
-    bool isAction = false;
-    CreaturePower *power = m_powerHeader.currentPower(&isAction, nullptr);
-    m_powerName = power ? power->name : QString();
-    Creature *owner = m_powerOwner;
-    if (!owner)
-        return;
-    owner->refreshText();
-    owner->updateModified();
-}
-
-void CharacterWindow::onPowerClicked(Creature *creature, CreaturePower *power)
-{
-    if (!creature || !power)
-        return;
-    m_powerOwner = creature;
-    m_powerName = power->name;
-    m_powerHeader.setOriginAndPower(m_powerOwner, m_powerName);
-    m_tabs->setCurrentIndex(PowersTab);
 }

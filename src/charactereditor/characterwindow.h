@@ -3,10 +3,13 @@
 #include "creaturepanel/creaturedisplay.h"
 #include "powerdialogs/creatureinterface.h"
 #include "powerdialogs/effectcreaturesheader.h"
+#include "powerdialogs/powereditinterface.h"
 #include "widgets/filechooser.h"
+#include "widgets/tabhandler.h"
 #include "widgets/windowsanddialogs.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -34,7 +37,10 @@ struct CreatureData;
 // powers, and the outside character-builder file it follows. The characters are the library's
 // own creatures, the ones that fight in the encounter, so an edit shows everywhere at once;
 // their files change only with "Save All", and "Revert All" goes back to them.
-class CharacterWindow : public QWidget, public CreatureInterface, public WindowsAndDialogs
+class CharacterWindow : public QWidget,
+                        public PowerEditInterface,
+                        public CreatureInterface,
+                        public WindowsAndDialogs
 {
     Q_OBJECT
 
@@ -55,6 +61,9 @@ public:
     // names joined by ", " in list order.
     int unsavedNames(QString &names) const;
 
+    void rebuildPowerWidget(PowerStep *focus, int tab, int hitScroll, int missScroll,
+                            int effectScroll, bool fresh, bool keep) override;
+    void powerStepChanged(PowerStep *step) override;
     void originChanged(Creature *) override {}
     void powerChanged(bool full) override;
 
@@ -69,6 +78,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private slots:
+    void onPowerChecked();
     void onFilterChanged(QObject *watched);
     void onCharacterListChanged();
     void onCharacterSelectionChanged();
@@ -124,7 +134,15 @@ private:
                               CreatureData &parsed);
     bool importFile(Creature *creature, const QString &path, bool merge);
     bool importChosenFile(Creature *creature, const QString &path, bool merge);
+    // The powers page (characterpowers.cpp).
+    CreaturePower *shownPower() const;
+    void startPowerCheck(int milliseconds);
+    // Renders the owner's text again when the shown power changed since the last time; true
+    // when it did.
+    bool commitPowerEdits();
+    // Keeps the shown power for the same character, else shows none.
     void setPowerOwner(Creature *creature);
+    void showPower(Creature *creature, CreaturePower *power, int tab);
     void saveAll(QStringList &failed);
 
     DialogFileChooser m_dialogChooser;
@@ -180,9 +198,16 @@ private:
     // Every field of the details tab, enabled together with a selected character.
     QList<QWidget *> m_fields;
 
+    // The power shown on the powers page, known by its owner and name.
+    ResizableScrollArea *m_powerArea = nullptr;
     QPointer<Creature> m_powerOwner;
     QString m_powerName;
+    QPointer<QWidget> m_powerWidget;
     EffectCreaturesHeader m_powerHeader;
+    QTimer m_powerCheckTimer;
+    // The shown power's text as last rendered into its owner's text.
+    QString m_lastPowerText;
+    TabHandler m_tabHandler;
 
     QLabel *m_importFileLabel = nullptr;
     QLabel *m_importPathLabel = nullptr;

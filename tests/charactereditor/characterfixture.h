@@ -28,7 +28,8 @@
 inline QByteArray characterFile(const QString &name, int hitPoints = 30)
 {
     return QStringLiteral("name=%1\nclass=Fighter\nrace=Dwarf\nlevel=3\nhit-points=%2\n"
-                          "healing-surges=9\nsurge-value=7\naction-points=1\n")
+                          "healing-surges=9\nsurge-value=7\naction-points=1\n"
+                          "\npower=Cleave\nwhen=standard\n")
         .arg(name)
         .arg(hitPoints)
         .toUtf8();

@@ -1,6 +1,7 @@
 #include "characterfixture.h"
 
 #include "model/encounter.h"
+#include "powerdialogs/powerwidget.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -48,6 +50,7 @@ private slots:
     void importTabShowsThePath_data();
     void importTabShowsThePath();
     void refreshLinkedFile();
+    void programAPower();
     void deleteAndRevert();
     void saveAllReportsFailure();
     void geometryIsKept();
@@ -374,6 +377,41 @@ void TestCharacterWindow::refreshLinkedFile()
     QCOMPARE(answer.titles, QStringList{"File Not Found"});
     QVERIFY(answer.texts.constFirst().contains(path.toHtmlEscaped()));
     QCOMPARE(bob->data().level, 9);
+}
+
+// A step added to a power reaches the character's text once the edits have settled; another
+// character shows no power until one is chosen.
+void TestCharacterWindow::programAPower()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::PowersTab);
+    QComboBox *powers = nullptr;
+    for (QComboBox *combo : f.window->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Cleave")) >= 0)
+            powers = combo;
+    }
+    QVERIFY(powers);
+    QVERIFY(!f.window->findChild<PowerWidget *>());
+    powers->setFocus();
+    while (powers->currentText() != QLatin1String("Cleave"))
+        QTest::keyClick(powers, Qt::Key_Down);
+    QTRY_VERIFY(f.window->findChild<PowerWidget *>());
+
+    for (QToolButton *button : f.window->findChild<PowerWidget *>()->findChildren<QToolButton *>()) {
+        if (button->text().startsWith(QLatin1String("Add Damage "))) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        }
+    }
+    Creature *bob = f.character(QStringLiteral("Bob"));
+    QTRY_VERIFY(bob->data().text.contains(QLatin1String("effect=damage")));
+    QCOMPARE(f.statBlockEdit()->toPlainText(), bob->data().text);
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
+
+    f.select(QStringLiteral("Carl"));
+    QTRY_VERIFY(!f.window->findChild<PowerWidget *>());
+    QCOMPARE(powers->currentText(), QString());
 }
 
 // A deletion is unsaved work until Save All; Revert All brings back deleted and renamed
