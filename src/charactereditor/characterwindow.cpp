@@ -12,6 +12,7 @@
 #include "widgets/eventsignaler.h"
 #include "widgets/messagedialog.h"
 #include "widgets/resizablescrollarea.h"
+#include "widgets/splitterlayout.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -33,8 +34,7 @@
 
 namespace {
 
-const QString GeometryKey = QStringLiteral("characterWindow/geometry");
-const QString SplitterKey = QStringLiteral("characterWindow/splitterSizes");
+const QString LayoutGroup = QStringLiteral("characterWindow");
 const QString ReadOnlyKey = QStringLiteral("characterWindow/statBlockReadOnly");
 const QString DeleteKey = QStringLiteral("characterWindow/deleteMonster");
 
@@ -264,17 +264,7 @@ void CharacterWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_wasShown = true;
-    const QSettings settings;
-    const QByteArray geometry = settings.value(GeometryKey).toByteArray();
-    if (!geometry.isNull())
-        restoreGeometry(geometry);
-    const QVariantList sizes = settings.value(SplitterKey).toList();
-    if (sizes.isEmpty())
-        return;
-    QList<int> splitterSizes;
-    for (const QVariant &size : sizes)
-        splitterSizes << size.toInt();
-    m_splitter->setSizes(splitterSizes);
+    restoreSplitterLayout(this, m_splitter, LayoutGroup);
 }
 
 void CharacterWindow::hideEvent(QHideEvent *event)
@@ -286,15 +276,8 @@ void CharacterWindow::hideEvent(QHideEvent *event)
 // A window never opened in this run keeps what an earlier run stored.
 void CharacterWindow::storeGeometry() const
 {
-    if (!m_wasShown)
-        return;
-    QSettings settings;
-    settings.setValue(GeometryKey, saveGeometry());
-    QVariantList sizes;
-    const QList<int> splitterSizes = m_splitter->sizes();
-    for (int size : splitterSizes)
-        sizes << size;
-    settings.setValue(SplitterKey, sizes);
+    if (m_wasShown)
+        storeSplitterLayout(this, m_splitter, LayoutGroup);
 }
 
 void CharacterWindow::onFilterChanged(QObject *watched)
