@@ -423,9 +423,11 @@ void TestDamageStepEditor::stages()
     editors.missEditor->addStages(&stages);
     QCOMPARE(stages.stages().size(), 2);
     QCOMPARE(stages.stages().at(0).kind, int(PowerStages::DamagePerTargetStage));
-    QCOMPARE(stages.stages().at(0).focus, editors.hitEditor->multiDamageEditor()->box(0));
+    QCOMPARE(stages.stages().at(0).focus.data(),
+             static_cast<QWidget *>(editors.hitEditor->multiDamageEditor()->box(0)));
     QCOMPARE(stages.stages().at(1).kind, int(PowerStages::DamageStage));
-    QCOMPARE(stages.stages().at(1).focus, editors.missEditor->amountBox());
+    QCOMPARE(stages.stages().at(1).focus.data(),
+             static_cast<QWidget *>(editors.missEditor->amountBox()));
 }
 
 // The editor of a removed step stays on screen until the power editor rebuilds the list; using

@@ -45,8 +45,8 @@ void TestHealingStepEditor::showsTheStepAndTakesEdits()
     PowerStages stages;
     editor.addStages(&stages);
     QCOMPARE(stages.stages().size(), 1);
-    QCOMPARE(stages.stages().first().step, &step);
-    QCOMPARE(stages.stages().first().focus, editor.hitPointsBox());
+    QCOMPARE(stages.stages().first().step.data(), static_cast<StepEditor *>(&editor));
+    QCOMPARE(stages.stages().first().focus.data(), static_cast<QWidget *>(editor.hitPointsBox()));
     QCOMPARE(stages.stages().first().kind, int(PowerStages::HealingStage));
 
     QSignalSpy updated(&editor, &StepEditor::doUpdatePowerStep);
