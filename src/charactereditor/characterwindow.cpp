@@ -484,14 +484,7 @@ void CharacterWindow::onSaveAllClicked()
 {
     QStringList failed;
     saveAll(failed);
-    if (failed.isEmpty())
-        return;
-    for (QString &name : failed)
-        name = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
-    showMessage(tr("Changes Not Saved"),
-                tr("These could not be saved: %1.<p>Their changes are kept, so that Save All can "
-                   "try again.")
-                    .arg(failed.join(QLatin1String(", "))));
+    showSaveFailures(failed);
 }
 
 // Last to first, so that a character taken out does not move the ones still to be visited. A

@@ -66,5 +66,7 @@ private:
 
 // The program's error and warning box.
 void showMessage(const QString &title, const QString &text);
+// The names of the items that Save All could not save, shown as they are; nothing without one.
+void showSaveFailures(QStringList names);
 // 0 Cancel, 1 OK, 2 "Select Folder...".
 int askFolderChoice(const QString &title, const QString &text, const QString &okText);
