@@ -2066,6 +2066,52 @@
     </message>
 </context>
 <context>
+    <name>InitiativeData</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Roll initiative for each monster in this group</source>
+        <translation>Initiative für jedes Monster dieser Gruppe würfeln</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Roll initiative once for all monsters in this group</source>
+        <translation>Initiative einmal für alle Monster dieser Gruppe würfeln</translation>
+    </message>
+</context>
+<context>
+    <name>InitiativeDialog</name>
+    <message>
+        <source>Initiative</source>
+        <translation>Initiative</translation>
+    </message>
+    <message>
+        <source>Heros</source>
+        <translation>Helden</translation>
+    </message>
+    <message>
+        <source>Roll initiative for each monster individually</source>
+        <translation>Initiative für jedes Monster einzeln würfeln</translation>
+    </message>
+    <message>
+        <source>Monsters</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>Initiative &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Initiative &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Initiative?</source>
+        <translation>Initiative?</translation>
+    </message>
+</context>
+<context>
     <name>InitiativeModel</name>
     <message>
         <source>It is this creature&apos;s turn</source>
@@ -2122,6 +2168,25 @@
     <message>
         <source>Conditions and Effects</source>
         <translation>Zustände und Effekte</translation>
+    </message>
+</context>
+<context>
+    <name>JumpInDialog</name>
+    <message>
+        <source>&lt;b&gt;Who will Jump in?&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wer greift ein?&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source> (Delayed)</source>
+        <translation> (verzögert)</translation>
+    </message>
+    <message>
+        <source> (Ready&apos;ed)</source>
+        <translation> (bereit)</translation>
+    </message>
+    <message>
+        <source>Jump In</source>
+        <translation>Eingreifen</translation>
     </message>
 </context>
 <context>
@@ -3279,6 +3344,33 @@
     <message>
         <source>Second Wind: </source>
         <translation>Zweiter Atem: </translation>
+    </message>
+</context>
+<context>
+    <name>SetAliasDialog</name>
+    <message>
+        <source>Enter an Alias</source>
+        <translation>Alias eingeben</translation>
+    </message>
+    <message>
+        <source>Enter an alias</source>
+        <translation>Einen Alias eingeben</translation>
+    </message>
+    <message>
+        <source>Enable alias</source>
+        <translation>Alias verwenden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Set Alias&lt;/b&gt; for %1:</source>
+        <translation>&lt;b&gt;Alias setzen&lt;/b&gt; für %1:</translation>
+    </message>
+    <message>
+        <source>Remove Alias</source>
+        <translation>Alias entfernen</translation>
+    </message>
+    <message>
+        <source>Set Alias</source>
+        <translation>Alias setzen</translation>
     </message>
 </context>
 <context>

@@ -92,8 +92,7 @@ void MainWindow::updateEncounterActions()
         showAs(startStop, tr("Start Encounter"), tr("Select a Party to Start Encounter"),
                tr("Select a party in order to start the current encounter"), m_actions.playIcon);
     }
-    // Starting waits for the initiative dialog; until it comes only a running fight can stop.
-    setCommandEnabled(Command::StartStopEncounter, free && running);
+    setCommandEnabled(Command::StartStopEncounter, free && (running || party));
 
     const bool turns = free && running;
     setCommandEnabled(Command::NextTurn, turns);

@@ -6,8 +6,10 @@
 #include "core/globals.h"
 #include "creaturepanel/creaturewidget.h"
 #include "creaturepanel/effectlistmodel.h"
+#include "mainwindow/setaliasdialog.h"
 #include "history/effectevents.h"
 #include "history/history.h"
+#include "history/recordevent.h"
 #include "history/rosterevents.h"
 #include "model/creature.h"
 #include "model/encounter.h"
@@ -72,13 +74,26 @@ void MainWindow::setAliasesShown(const QList<Creature *> &creatures, bool show)
     }
 }
 
-// The alias dialog and the power dialog come with the commands that run them; until then a press
-// that asks for them is only noted in the log.
+// Each creature gets its own event, also when its alias stays as it was, so that every change
+// of the dialog steps back on its own.
 void MainWindow::editAlias(const QList<Creature *> &creatures)
 {
-    for (const Creature *creature : creatures) {
-        qInfo().noquote()
-            << tr("The alias of %1 cannot be edited here yet.").arg(creature->displayName());
+    SetAliasDialog dialog(creatures);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString entered;
+    const SetAliasDialog::Mode mode = dialog.aliasResult(entered);
+    const bool remove = mode == SetAliasDialog::Mode::Remove;
+    const bool use = mode == SetAliasDialog::Mode::SetAndUse;
+    for (Creature *creature : creatures) {
+        const QString alias = remove || entered.isEmpty() ? creature->alias() : entered;
+        if (alias.isEmpty())
+            continue;
+        if (!recordEvent([&](ObjectStream *log) {
+                return remove ? new SetAliasEvent(creature, false, QString(), log)
+                              : new SetAliasEvent(creature, use, alias, log);
+            }))
+            return;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "history/rosterevents.h"
 #include "history/turnevents.h"
 #include "initiative/jumpindialog.h"
+#include "mainwindow/initiativedialog.h"
 #include "model/creature.h"
 #include "model/encounter.h"
 
@@ -35,6 +36,31 @@ void MainWindow::onStartStopEncounter()
 {
     if (Globals::encounter->isRunning())
         stopEncounter();
+    else
+        startEncounter();
+}
+
+// Everyone rolls initiative and round one begins; turns of the dead and of creatures without
+// initiative pass at once, with none of a turn's own events.
+void MainWindow::startEncounter()
+{
+    InitiativeDialog dialog(Globals::encounter->creatureList());
+    if (dialog.exec() == 0)
+        return;
+    const QList<CreatureInit> heroRolls = dialog.heroRolls();
+    const QList<CreatureInit> monsterRolls = dialog.monsterRolls();
+    if (!recordEvent([&heroRolls, &monsterRolls](ObjectStream *log) {
+            return new StartEncounterEvent(heroRolls, monsterRolls, log);
+        }))
+        return;
+    const Encounter *encounter = Globals::encounter;
+    for (int skipped = 0; skipped < encounter->count(); ++skipped) {
+        const Creature *current = encounter->currentCreature();
+        if (!current || (!current->isDead(false) && current->initiativeBonus(false) != Unset::Number))
+            return;
+        if (!recordEvent([](ObjectStream *log) { return new NextTurnEvent(log, false); }))
+            return;
+    }
 }
 
 // Effects with a duration end with the fight, and the monsters leave it; the characters stay.
@@ -161,6 +187,11 @@ void MainWindow::onShowAndHide()
                 [creature, hide](ObjectStream *log) { return new ShowHideEvent(creature, hide, log); }))
             return;
     }
+}
+
+void MainWindow::onSetAlias()
+{
+    editAlias(Globals::encounter->selection());
 }
 
 void MainWindow::onStepBack()

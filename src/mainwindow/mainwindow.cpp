@@ -127,6 +127,7 @@ void MainWindow::connectInitiativeList()
             &MainWindow::adjustInitiative);
     connect(m_initiativeList, &MainInitiativeList::doSetAliasesShown, this,
             &MainWindow::setAliasesShown);
+    connect(m_initiativeList, &MainInitiativeList::doEditAlias, this, &MainWindow::editAlias);
     connect(Globals::playersWindow, &PlayersWindow::doHidden, this,
             &MainWindow::updatePlayerWindowAction);
 }

@@ -134,6 +134,7 @@ public slots:
     // The current creature, when listed, leaves after the turn has passed on.
     void removeCreatures(QList<Creature *> creatures);
     void onShowAndHide();
+    void onSetAlias();
     void onStepBack();
     void onStepForward();
 
@@ -165,6 +166,7 @@ private:
     // is still to come stays disabled.
     void setCommandEnabled(Command command, bool enabled);
     void setHideShowForm(bool hidden);
+    void startEncounter();
     void stopEncounter();
 
     CommandActions m_actions;

@@ -1,19 +1,35 @@
 #include "../turnflow/turnflowsupport.h"
+#include "../support/modaldriver.h"
 #include "../widgets/menudriver.h"
 
+#include "core/dice.h"
 #include "history/creaturesetevents.h"
+#include "history/damageevent.h"
 #include "history/rosterevents.h"
 #include "history/turnevents.h"
 #include "initiative/initiativelist.h"
 #include "initiative/initiativemodel.h"
 #include "initiative/jumpindialog.h"
+#include "mainwindow/initiativedialog.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/setaliasdialog.h"
 #include "model/creaturenames.h"
+#include "players/playerswindow.h"
+#include "players/yourturnwidget.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -45,12 +61,12 @@ Creature *creature(const QString &displayName)
     return findCreatureByName(displayName, false);
 }
 
-// A running fight at the main window: Brannoc, Goblin Cutter (1), Ysolde, Goblin Cutter (2)
-// and Orc Raider (1) in this order, Brannoc's turn in round one.
+// A fight at the main window: Brannoc, Goblin Cutter (1), Ysolde, Goblin Cutter (2) and Orc
+// Raider (1). Started, they stand in this order, Brannoc's turn in round one.
 class Fight
 {
 public:
-    Fight()
+    explicit Fight(bool started = true)
     {
         setDataPath(m_folder.path());
         window = std::make_unique<MainWindow>();
@@ -70,6 +86,8 @@ public:
         recordEvent([&monsters](ObjectStream *log) {
             return new AddMonsterEvent(listOf(monsters), false, {}, log);
         });
+        if (!started)
+            return;
         recordEvent([](ObjectStream *log) {
             return new StartEncounterEvent({{"Brannoc", 20, 1}, {"Ysolde", 15, 2}},
                                            {{"Goblin Cutter (1)", 18, 3}, {"Goblin Cutter (2)", 12, 4},
@@ -95,6 +113,71 @@ public:
             return false;
         action->trigger();
         return true;
+    }
+
+    // Shown and active, so that the keyboard focus moves as the game master clicks and types.
+    void show() const
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Triggers the command and answers the flat dialog it opens; false when none came up.
+    bool answerFlatDialog(Command command, const std::function<void()> &answer) const
+    {
+        bool shown = false;
+        QTimer::singleShot(0, window.get(), [this, &shown, &answer] {
+            shown = window->hasFlatDialog();
+            if (shown)
+                answer();
+        });
+        return trigger(command) && shown;
+    }
+
+    // What the flat dialog shows in the central area.
+    QWidget *flatContent() const
+    {
+        return window->centralWidget()->findChild<QScrollArea *>()->widget();
+    }
+
+    // The boxes of the cell headed by the name, in the section titled so.
+    QList<QSpinBox *> boxes(const QString &section, const QString &heading) const
+    {
+        const auto sections = flatContent()->findChildren<QGroupBox *>();
+        for (const QGroupBox *box : sections) {
+            if (box->title() != section)
+                continue;
+            const auto labels = box->findChildren<QLabel *>();
+            for (const QLabel *label : labels) {
+                if (label->text().startsWith(heading))
+                    return label->parentWidget()->findChildren<QSpinBox *>();
+            }
+        }
+        return {};
+    }
+
+    // A button of the flat dialog's button box.
+    QPushButton *button(QDialogButtonBox::StandardButton which) const
+    {
+        return flatContent()->findChild<QDialogButtonBox *>()->button(which);
+    }
+
+    // What the player's display shows of the creature it presents.
+    static QString players()
+    {
+        QStringList texts;
+        const auto labels = Globals::playersWindow->findChild<YourTurnWidget *>()->findChildren<QLabel *>();
+        for (const QLabel *label : labels)
+            texts << label->text();
+        return texts.join(QLatin1Char('|'));
+    }
+
+    static void type(QSpinBox *box, int value)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(value));
     }
 
     static void select(const QStringList &names)
@@ -221,6 +304,199 @@ private slots:
         QCOMPARE(Fight::current(), QStringLiteral("Ysolde"));
         QVERIFY(!creature("Goblin Cutter (1)")->state().readied);
         QVERIFY(creature("Brannoc")->state().delayed);
+        QCOMPARE_REPLAY();
+    }
+
+    // Characters type their rolls while the player's display prompts them; one monster group is
+    // opened and one of its monsters typed, the other keeps the group's roll; the closed group's
+    // roll is typed. The dead orc, first in the order, passes its turn at once.
+    void startWithRolls()
+    {
+        Fight fight(false);
+        recordEvent([](ObjectStream *log) {
+            return new DamageEvent(QString(), nullptr, creature("Orc Raider (1)"), 45, QString(), log);
+        });
+        fight.show();
+        seedRandom(11);
+        int goblinRoll = 0;
+        QStringList prompts;
+        const int before = Globals::history->count();
+        QVERIFY(fight.answerFlatDialog(Command::StartStopEncounter, [&] {
+            QSpinBox *brannoc = fight.boxes("Heros", "Brannoc (+2)").value(0);
+            QSpinBox *ysolde = fight.boxes("Heros", "Ysolde (+1)").value(0);
+            QVERIFY(brannoc && ysolde);
+            prompts << Fight::players();
+            ysolde->setFocus();
+            brannoc->setFocus();
+            prompts << Fight::players() << QString::number(brannoc->value());
+            Fight::type(brannoc, 40);
+            prompts << Fight::players();
+            Fight::type(ysolde, 30);
+            const QList<QSpinBox *> goblins = fight.boxes("Monsters", "Goblin Cutter (+1)");
+            QCOMPARE(goblins.size(), 1);
+            goblinRoll = goblins.first()->value();
+            goblins.first()->setFocus();
+            prompts << Fight::players();
+            QTest::mouseClick(goblins.first()->parentWidget()->findChild<QToolButton *>(),
+                              Qt::LeftButton);
+            const QList<QSpinBox *> opened = fight.boxes("Monsters", "Goblin Cutter (+1)");
+            QCOMPARE(opened.size(), 2);
+            QCOMPARE(opened.first()->value(), goblinRoll);
+            Fight::type(opened.at(1), 1);
+            Fight::type(fight.boxes("Monsters", "Orc Raider (+1)").value(0), 50);
+            fight.flatContent()->grab().save(
+                QStringLiteral("/tmp/skm-initiative-dialog.png"));
+            QTest::mouseClick(fight.button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }));
+        QVERIFY(prompts.value(0).contains("<b>Brannoc</b>|Initiative?"));
+        QVERIFY(prompts.value(1).contains("<b>Brannoc</b>|Initiative <b>" + prompts.value(2) + "</b>"));
+        QVERIFY(prompts.value(3).contains("<b>Brannoc</b>|Initiative <b>40</b>"));
+        QVERIFY(!prompts.value(4).contains("Initiative"));
+        QVERIFY(!Fight::players().contains("Initiative"));
+        QCOMPARE(eventKinds(Globals::history, before), (QStringList{"StartEncounterEvent", "NextTurnEvent"}));
+        QCOMPARE(Fight::order(), QStringLiteral("Orc Raider (1), Brannoc, Ysolde, Goblin Cutter (1), "
+                                                "Goblin Cutter (2)"));
+        QCOMPARE(creature("Goblin Cutter (1)")->initiativeRoll(), goblinRoll);
+        QCOMPARE(Fight::current(), QStringLiteral("Brannoc"));
+        QCOMPARE(fight.window->action(Command::StartStopEncounter)->text(), QStringLiteral("Stop Encounter"));
+        QCOMPARE_REPLAY();
+    }
+
+    // Cancel starts nothing. The expand-all box opens every group and is remembered by the
+    // next dialog, where unticking closes them again.
+    void startCancelledRemembersExpandAll()
+    {
+        QSettings().remove(QStringLiteral("initiativeDialog/expandAll"));
+        Fight fight(false);
+        fight.show();
+        const int before = Globals::history->count();
+        const auto monsterBoxes = [&fight] {
+            return fight.boxes("Monsters", "Goblin Cutter").size() + fight.boxes("Monsters", "Orc Raider").size();
+        };
+        QVERIFY(fight.answerFlatDialog(Command::StartStopEncounter, [&] {
+            QCOMPARE(monsterBoxes(), 2);
+            QTest::mouseClick(fight.flatContent()->findChild<QCheckBox *>(), Qt::LeftButton);
+            QCOMPARE(monsterBoxes(), 3);
+            QTest::mouseClick(fight.button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        }));
+        QVERIFY(QSettings().value(QStringLiteral("initiativeDialog/expandAll")).toBool());
+        QVERIFY(fight.answerFlatDialog(Command::StartStopEncounter, [&] {
+            QVERIFY(fight.flatContent()->findChild<QCheckBox *>()->isChecked());
+            QCOMPARE(monsterBoxes(), 3);
+            QTest::mouseClick(fight.flatContent()->findChild<QCheckBox *>(), Qt::LeftButton);
+            QCOMPARE(monsterBoxes(), 2);
+            QTest::keyClick(fight.window.get(), Qt::Key_Escape);
+        }));
+        QVERIFY(!QSettings().value(QStringLiteral("initiativeDialog/expandAll")).toBool());
+        QCOMPARE(Globals::history->count(), before);
+        QVERIFY(!Globals::encounter->isRunning());
+    }
+
+    // The dialog owns what it shows: the main window only lends it a place. A content replaced
+    // by opening a group goes with the next turn of the event loop, the last one with the
+    // dialog, even when events run between the dialog's end and its destruction.
+    void initiativeContentDeletedOnce()
+    {
+        Fight fight(false);
+        auto dialog = std::make_unique<InitiativeDialog>(Globals::encounter->creatureList());
+        QPointer<QWidget> first;
+        QPointer<QWidget> last;
+        QTimer::singleShot(0, fight.window.get(), [&] {
+            first = fight.flatContent();
+            first->findChild<QToolButton *>()->click();
+            last = fight.flatContent();
+            QTest::mouseClick(fight.button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QCOMPARE(dialog->exec(), 1);
+        QVERIFY(last && last != first);
+        QTest::qWait(20);
+        QVERIFY(!first);
+        QVERIFY(last);
+        dialog.reset();
+        QVERIFY(!last);
+    }
+
+    // Names are shown as text in the alias dialog's heading.
+    void aliasHeadingEscapesNames()
+    {
+        Fight fight;
+        QString renamed = QStringLiteral("<i>Rat</i>");
+        CreatureData data = creature("Ysolde")->data();
+        data.name = renamed;
+        creature("Ysolde")->setData(data);
+        SetAliasDialog dialog({creature(renamed), creature("Brannoc")});
+        QCOMPARE(dialog.findChild<QLabel *>()->text(),
+                 QStringLiteral("<b>Set Alias</b> for &lt;i&gt;Rat&lt;/i&gt;, Brannoc:"));
+    }
+
+    void setAlias_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("aliases");
+        QTest::addColumn<int>("events");
+
+        // Goblin Cutter (1) starts with the alias "Sneak", not in use.
+        QTest::newRow("one, in use") << QStringList{"Ysolde"} << "Hooded" << true << "OK"
+                                     << QStringList{"Ysolde=Hooded+", "Goblin Cutter (1)=Sneak-"} << 1;
+        QTest::newRow("several, kept aside")
+            << QStringList{"Ysolde", "Orc Raider (1)"} << "Shadow" << false << "OK"
+            << QStringList{"Ysolde=Shadow-", "Orc Raider (1)=Shadow-", "Goblin Cutter (1)=Sneak-"} << 2;
+        QTest::newRow("empty text keeps the own alias")
+            << QStringList{"Goblin Cutter (1)", "Ysolde"} << "" << true << "OK"
+            << QStringList{"Goblin Cutter (1)=Sneak+", "Ysolde=-"} << 1;
+        QTest::newRow("removed") << QStringList{"Goblin Cutter (1)", "Ysolde"} << "x" << true
+                                 << "Remove Alias" << QStringList{"Goblin Cutter (1)=-", "Ysolde=-"} << 1;
+        QTest::newRow("cancelled") << QStringList{"Goblin Cutter (1)"} << "Other" << true << "Cancel"
+                                   << QStringList{"Goblin Cutter (1)=Sneak-"} << 0;
+    }
+
+    // One event per creature that has or gets an alias; the alias shows only when enabled.
+    void setAlias()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QString, typed);
+        QFETCH(bool, enable);
+        QFETCH(QString, button);
+        QFETCH(QStringList, aliases);
+        QFETCH(int, events);
+
+        Fight fight;
+        recordEvent([](ObjectStream *log) {
+            return new SetAliasEvent(creature("Goblin Cutter (1)"), false, "Sneak", log);
+        });
+        Fight::select(selected);
+        QString heading;
+        ModalAnswers answers;
+        answers.then([&](QDialog *dialog) {
+            heading = ModalDriver::messageText(dialog);
+            auto *edit = dialog->findChild<QLineEdit *>();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, typed);
+            dialog->findChild<QCheckBox *>()->setChecked(enable);
+            dialog->grab().save(QStringLiteral("/tmp/skm-set-alias-dialog.png"));
+            if (button == "OK")
+                clickButton(dialog, QDialogButtonBox::Ok);
+            else if (button == "Cancel")
+                clickButton(dialog, QDialogButtonBox::Cancel);
+            else
+                ModalDriver::clickText(dialog, button);
+        });
+        const int before = Globals::history->count();
+        QVERIFY(fight.trigger(Command::SetAlias));
+        QCOMPARE(answers.seen, QStringList{"Set Alias"});
+        QCOMPARE(heading, QStringLiteral("<b>Set Alias</b> for %1:").arg(selected.join(", ")));
+        QStringList states;
+        for (const QString &entry : aliases) {
+            const Creature *named = creature(entry.section('=', 0, 0));
+            states << QStringLiteral("%1=%2%3").arg(named->displayName(), named->alias(),
+                                                   named->useAlias() ? "+" : "-");
+        }
+        QCOMPARE(states, aliases);
+        QCOMPARE(Globals::history->count() - before, events);
         QCOMPARE_REPLAY();
     }
 

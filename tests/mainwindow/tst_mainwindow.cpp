@@ -423,7 +423,7 @@ private slots:
             QCOMPARE(window.action(Command::NextTurn)->isEnabled(), running && !dialogOpen);
             QCOMPARE(window.action(Command::ShortRest)->isEnabled(), stage == 1 && !dialogOpen);
             QCOMPARE(window.action(Command::ExtendedRest)->isEnabled(), stage == 1 && !dialogOpen);
-            QCOMPARE(startStop->isEnabled(), running && !dialogOpen);
+            QCOMPARE(startStop->isEnabled(), stage >= 1 && !dialogOpen);
         };
         check(false);
         withFlatDialog([&] { check(true); });
