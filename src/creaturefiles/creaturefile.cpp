@@ -264,12 +264,14 @@ bool Creature::refreshFromLinkedFile(const QString &path, bool merge)
     return true;
 }
 
-// Unsaved changes are never saved behind the user's back. The refresh runs while an extended
-// rest is applied, and an event recorded now would be written over the rest's own record: the
-// file is written, and what it changed stays a pending edit for the next command to record.
+// Only a link the user confirmed is followed. Unsaved changes are never saved behind the user's
+// back. The refresh runs while an extended rest is applied, and an event recorded now would be
+// written over the rest's own record: the file is written, and what it changed stays a pending
+// edit for the next command to record.
 void Creature::autoImport()
 {
-    if (!m_data.linked)
+    if (!m_data.linked || !isLinkableFile(m_data.importPath)
+        || !isConfirmedLinkedFile(m_data.importPath))
         return;
     const bool wasModified = m_isModified;
     refreshFromLinkedFile(m_data.importPath, true);

@@ -9,8 +9,11 @@
 #include "statblock/statblockparser.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
 
 namespace {
 
@@ -46,6 +49,8 @@ bool hasStats(const CreatureData &data)
     }
     return false;
 }
+
+const QString ConfirmedLinksKey = QStringLiteral("characterWindow/confirmedLinks");
 
 // Files written on another system may name their folders with backslashes.
 QString withSlashes(const QString &path)
@@ -142,4 +147,44 @@ bool validateCreatureData(CreatureData &data, bool isMonster, const QString &nam
                                   : name;
     data = unusable;
     return false;
+}
+
+namespace {
+
+// A link is known by the file it reaches, so that a relative path confirmed in one data folder
+// does not vouch for the same path in another.
+QString linkTarget(const QString &path)
+{
+    const QString resolved = resolveDataPath(withSlashes(path));
+    return resolved.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(resolved).absoluteFilePath());
+}
+
+} // namespace
+
+bool isLinkableFile(const QString &path)
+{
+    const QString target = linkTarget(path);
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    return !target.isEmpty() && QFileInfo(target).isFile()
+        && (suffix == QLatin1String("dnd4e") || suffix == QLatin1String("monster"));
+}
+
+void confirmLinkedFile(const QString &path)
+{
+    const QString target = linkTarget(path);
+    if (target.isEmpty())
+        return;
+    QSettings settings;
+    QStringList confirmed = settings.value(ConfirmedLinksKey).toStringList();
+    if (confirmed.contains(target))
+        return;
+    confirmed << target;
+    settings.setValue(ConfirmedLinksKey, confirmed);
+}
+
+bool isConfirmedLinkedFile(const QString &path)
+{
+    const QString target = linkTarget(path);
+    return !target.isEmpty()
+        && QSettings().value(ConfirmedLinksKey).toStringList().contains(target);
 }

@@ -23,3 +23,12 @@ bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
 bool loadCreatureText(bool isMonster, const QString &text, CreatureData &data,
                       const QString &dataFolder, const QString &name, bool followImport);
 bool validateCreatureData(CreatureData &data, bool isMonster, const QString &name);
+
+// Whether a creature may follow the outside file as its link: an existing plain file named
+// ".dnd4e" or ".monster"; a relative path lies in the data folder.
+bool isLinkableFile(const QString &path);
+// The outside files the user chose or confirmed in this program as a character's link. Only
+// these are read again without the user, in an extended rest: a creature file from elsewhere
+// cannot make the program read a file of its choosing. The choice is kept across runs.
+void confirmLinkedFile(const QString &path);
+bool isConfirmedLinkedFile(const QString &path);

@@ -314,6 +314,12 @@ void MainWindow::activateMainWindow()
     activateWindow();
 }
 
+void MainWindow::refreshCharacterEditor()
+{
+    if (Globals::characterWindow)
+        Globals::characterWindow->refreshAll();
+}
+
 void MainWindow::activateCharacterWindow()
 {
     if (!Globals::characterWindow)

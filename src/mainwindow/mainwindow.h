@@ -89,6 +89,7 @@ public:
     void resumeDisplays() override;
     bool hasFlatDialog() const override;
     void advanceTurn() override;
+    void refreshCharacterEditor() override;
     // Ends the current creature's turn; true when the turn may pass.
     bool endTurn(bool delaying, bool cancellable);
 

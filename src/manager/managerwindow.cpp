@@ -12,6 +12,7 @@
 #include "model/encounters.h"
 #include "model/monsters.h"
 #include "widgets/messagedialog.h"
+#include "widgets/splitterlayout.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -27,8 +27,7 @@
 
 namespace {
 
-const QString GeometryKey = QStringLiteral("managerWindow/geometry");
-const QString SplitterKey = QStringLiteral("managerWindow/splitterSizes");
+const QString LayoutGroup = QStringLiteral("managerWindow");
 
 // New, changed and deleted items are all unsaved work: closing the program or switching the
 // data folder must not drop a pending deletion without the question.
@@ -202,17 +201,7 @@ void ManagerWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_wasShown = true;
-    const QSettings settings;
-    const QByteArray geometry = settings.value(GeometryKey).toByteArray();
-    if (!geometry.isNull())
-        restoreGeometry(geometry);
-    const QVariantList sizes = settings.value(SplitterKey).toList();
-    if (sizes.isEmpty())
-        return;
-    QList<int> splitterSizes;
-    for (const QVariant &size : sizes)
-        splitterSizes << size.toInt();
-    m_splitter->setSizes(splitterSizes);
+    restoreSplitterLayout(this, m_splitter, LayoutGroup);
 }
 
 void ManagerWindow::hideEvent(QHideEvent *event)
@@ -224,15 +213,8 @@ void ManagerWindow::hideEvent(QHideEvent *event)
 // A window never opened in this run keeps what an earlier run stored.
 void ManagerWindow::storeGeometry() const
 {
-    if (!m_wasShown)
-        return;
-    QSettings settings;
-    settings.setValue(GeometryKey, saveGeometry());
-    QVariantList sizes;
-    const QList<int> splitterSizes = m_splitter->sizes();
-    for (int size : splitterSizes)
-        sizes << size;
-    settings.setValue(SplitterKey, sizes);
+    if (m_wasShown)
+        storeSplitterLayout(this, m_splitter, LayoutGroup);
 }
 
 void ManagerWindow::onTemplateTabChanged(int index)
@@ -299,14 +281,7 @@ void ManagerWindow::onSaveAllClicked()
 {
     QStringList failed;
     saveAll(failed);
-    if (failed.isEmpty())
-        return;
-    for (QString &name : failed)
-        name = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
-    showMessage(tr("Changes Not Saved"),
-                tr("These could not be saved: %1.<p>Their changes are kept, so that Save All can "
-                   "try again.")
-                    .arg(failed.join(QLatin1String(", "))));
+    showSaveFailures(failed);
 }
 
 // Last to first, so that a template taken out does not move the ones still to be visited. A

@@ -228,6 +228,18 @@ void showMessage(const QString &title, const QString &text)
     dialog.showAlert(title, text);
 }
 
+void showSaveFailures(QStringList names)
+{
+    if (names.isEmpty())
+        return;
+    for (QString &name : names)
+        name = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
+    showMessage(MessageDialog::tr("Changes Not Saved"),
+                MessageDialog::tr("These could not be saved: %1.<p>Their changes are kept, so "
+                                  "that Save All can try again.")
+                    .arg(names.join(QLatin1String(", "))));
+}
+
 FolderAnswer askFolderChoice(const QString &title, const QString &text, const QString &okText)
 {
     MessageDialog dialog;

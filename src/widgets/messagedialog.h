@@ -67,4 +67,6 @@ private:
 
 // The program's error and warning box.
 void showMessage(const QString &title, const QString &text);
+// The names of the items that Save All could not save, shown as they are; nothing without one.
+void showSaveFailures(QStringList names);
 FolderAnswer askFolderChoice(const QString &title, const QString &text, const QString &okText);

@@ -13,6 +13,8 @@
 #include "../support/testglobals.h"
 
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -84,6 +86,7 @@ class TestCreatureFile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
     void cleanup();
 
@@ -557,10 +560,16 @@ void TestCreatureFile::autoImport_data()
     QTest::addColumn<bool>("editedBefore");
     QTest::addColumn<int>("hitPoints");
     QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("outsideName");
+    QTest::addColumn<bool>("confirmed");
 
-    QTest::newRow("clean") << true << false << 60 << true;
-    QTest::newRow("with unsaved edits") << true << true << 60 << false;
-    QTest::newRow("not linked") << false << false << 40 << false;
+    QTest::newRow("clean") << true << false << 60 << true << "outside.dnd4e" << true;
+    QTest::newRow("with unsaved edits") << true << true << 60 << false << "outside.dnd4e" << true;
+    QTest::newRow("not linked") << false << false << 40 << false << "outside.dnd4e" << true;
+    // A link that only a creature file names is never followed on its own.
+    QTest::newRow("never confirmed") << true << false << 40 << false << "outside.dnd4e" << false;
+    QTest::newRow("no character-builder or monster file")
+        << true << false << 40 << false << "outside.skmh" << true;
 }
 
 void TestCreatureFile::autoImport()
@@ -569,10 +578,15 @@ void TestCreatureFile::autoImport()
     QFETCH(bool, editedBefore);
     QFETCH(int, hitPoints);
     QFETCH(bool, saved);
+    QFETCH(QString, outsideName);
+    QFETCH(bool, confirmed);
+    QSettings().clear();
     TestDataFolder folder;
-    const QString outside = folder.filePath(QStringLiteral("outside.skmh"));
+    const QString outside = folder.filePath(outsideName);
     const QString file = QStringLiteral("Characters/kara.skmh");
-    QVERIFY(folder.write(QStringLiteral("outside.skmh"), Kara + "hit-points=40\n"));
+    QVERIFY(folder.write(outsideName, Kara + "hit-points=40\n"));
+    if (confirmed)
+        confirmLinkedFile(outside);
     QVERIFY(folder.write(file, "name=Kara\nimport=" + outside.toUtf8() + "\nlinked="
                                    + (linked ? "yes" : "no") + '\n'));
     Creature *kara = loadCharacter(QStringLiteral("kara.skmh"));
@@ -584,7 +598,7 @@ void TestCreatureFile::autoImport()
     }
     const QByteArray before = folder.read(file);
 
-    QVERIFY(folder.write(QStringLiteral("outside.skmh"), Kara + "hit-points=60\n"));
+    QVERIFY(folder.write(outsideName, Kara + "hit-points=60\n"));
     kara->autoImport();
     QCOMPARE(kara->data().maxHitPoints, hitPoints);
     QCOMPARE(folder.read(file) != before, saved);
@@ -599,8 +613,9 @@ void TestCreatureFile::autoImportDuringAnExtendedRest()
     RunningCombat combat;
     Encounter &encounter = combat.encounter;
     History &history = combat.history;
-    const QString outside = folder.filePath(QStringLiteral("outside.skmh"));
-    QVERIFY(folder.write(QStringLiteral("outside.skmh"), Kara + "hit-points=40\n"));
+    const QString outside = folder.filePath(QStringLiteral("outside.dnd4e"));
+    QVERIFY(folder.write(QStringLiteral("outside.dnd4e"), Kara + "hit-points=40\n"));
+    confirmLinkedFile(outside);
     QVERIFY(folder.write(QStringLiteral("Characters/kara.skmh"),
                          "name=Kara\nimport=" + outside.toUtf8() + "\nlinked=yes\n"));
     Creature *kara = loadCharacter(QStringLiteral("kara.skmh"));
@@ -609,7 +624,7 @@ void TestCreatureFile::autoImportDuringAnExtendedRest()
     CreatureList party;
     party.insert(0, kara);
     encounter.setCreatureList(party);
-    QVERIFY(folder.write(QStringLiteral("outside.skmh"), Kara + "hit-points=60\n"));
+    QVERIFY(folder.write(QStringLiteral("outside.dnd4e"), Kara + "hit-points=60\n"));
 
     ObjectStream *log = history.logStream(true);
     QVERIFY(log);

@@ -1,9 +1,11 @@
 #include "skirmish.h"
 
+#include "creaturefiles/creatureloader.h"
 #include "history/healevent.h"
 #include "history/restevents.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,7 @@ class TestRestEvents : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void texts_data();
     void texts();
     void shownToPlayers_data();
@@ -286,10 +289,11 @@ void TestRestEvents::extendedRestReadsLinkedFilesOnlyWhenTaken()
     // The linked file says Brannoc now has 44 hit points; the reset starts the day from them.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QFile linked(folder.filePath(QStringLiteral("brannoc.skmh")));
+    QFile linked(folder.filePath(QStringLiteral("brannoc.dnd4e")));
     QVERIFY(linked.open(QIODevice::WriteOnly));
     linked.write("name=Brannoc\nlevel=3\nhit-points=44\n");
     linked.close();
+    confirmLinkedFile(linked.fileName());
     Creature *fighter = skirmish.combat.fighter;
     fighter->setImportPath(linked.fileName());
     fighter->setLinked(true, true);

@@ -24,7 +24,7 @@ set(players ${initiative} initiative)
 set(pickdialogs ${history} history widgets)
 set(manager ${powereditors} creaturepanel)
 # The character editor hosts the power program editor.
-set(charactereditor ${powerdialogs} powerdialogs)
+set(charactereditor ${powerdialogs} powerdialogs creaturepanel)
 # The data-folder switch still reaches into the windows it refreshes, and the main window opens it.
 set(datafolder ${powereditors} players manager charactereditor)
 set(mainwindow ${powerdialogs} datafolder powerdialogs initiative creaturepanel players manager

@@ -1,0 +1,487 @@
+#include "characterfixture.h"
+
+#include "model/encounter.h"
+#include "powerdialogs/powerwidget.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+void clickOk(QDialog *dialog)
+{
+    clickDialogButton(dialog, QDialogButtonBox::Ok);
+}
+
+QByteArray builderFile()
+{
+    QFile file(QFINDTESTDATA("../creaturexml/data/tamsin.dnd4e"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing character-builder file");
+    return file.readAll();
+}
+
+} // namespace
+
+class TestCharacterWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void startsWithNothingSelected();
+    void filterHidesAndSelectsAgain();
+    void newTwiceThenSave();
+    void fieldEditsReachTheText_data();
+    void fieldEditsReachTheText();
+    void renameIntoClash_data();
+    void renameIntoClash();
+    void maximumLimitsCurrentValues_data();
+    void maximumLimitsCurrentValues();
+    void fightKeepsTypedText();
+    void pastedTextLoadsOrIsRefused();
+    void addFromBuilderFile();
+    void addFromUnusableFile();
+    void importTabShowsThePath_data();
+    void importTabShowsThePath();
+    void refreshLinkedFile();
+    void programAPower();
+    void deleteAndRevert();
+    void saveAllReportsFailure();
+    void geometryIsKept();
+};
+
+void TestCharacterWindow::startsWithNothingSelected()
+{
+    CharacterFixture f;
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Character Creator"));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
+    for (const char *off : {"Delete", "Save All", "Revert All", "Refresh", "Select..."})
+        QVERIFY2(!f.button(QString::fromLatin1(off))->isEnabled(), off);
+    for (const char *off : {"importSelectButton", "portraitSelectButton"})
+        QVERIFY2(!f.field<QPushButton>(QString::fromLatin1(off))->isEnabled(), off);
+    for (const char *on : {"New", "Add From File..."})
+        QVERIFY2(f.button(QString::fromLatin1(on))->isEnabled(), on);
+    QVERIFY(!f.statBlockEdit()->isEnabled());
+    QVERIFY(f.statBlockEdit()->isReadOnly());
+    QVERIFY(!f.field<QSpinBox>("strengthBox")->isEnabled());
+    QCOMPARE(f.field<QSpinBox>("strengthBox")->value(), 0);
+    QCOMPARE(f.field<QLabel>("importFileLabel")->text(), QStringLiteral("*.dnd4e, *.monster"));
+
+    f.select(QStringLiteral("Bob"));
+    QVERIFY(f.statBlockEdit()->toPlainText().contains(QLatin1String("name=Bob")));
+    QVERIFY(f.field<QSpinBox>("strengthBox")->isEnabled());
+    QCOMPARE(f.field<QSpinBox>("maxHitPointsBox")->value(), 30);
+    QCOMPARE(f.field<QComboBox>("raceCombo")->currentText(), QStringLiteral("Dwarf"));
+    QVERIFY(f.button(QStringLiteral("Delete"))->isEnabled());
+    QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+    f.window->grab().save(QStringLiteral("/tmp/skm-character-window.png"));
+}
+
+// A hidden selection comes back when the filter shows its row again.
+void TestCharacterWindow::filterHidesAndSelectsAgain()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    auto *filter = f.field<QLineEdit>("filterEdit");
+    QTest::keyClicks(filter, QStringLiteral("AR"));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Carl"}));
+    QCOMPARE(f.selectedName(), QString());
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
+    QCOMPARE(f.selectedName(), QStringLiteral("Bob"));
+}
+
+void TestCharacterWindow::newTwiceThenSave()
+{
+    CharacterFixture f;
+    f.click(QStringLiteral("New"));
+    f.click(QStringLiteral("New"));
+    QCOMPARE(f.selectedName(), QStringLiteral("New Character 1"));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl", "New Character*",
+                                      "New Character 1*"}));
+    QCOMPARE(f.window->focusWidget(), f.field<QLineEdit>("nameEdit"));
+    QCOMPARE(f.unsaved(), QStringLiteral("New Character, New Character 1"));
+
+    // The name box is ready to be typed over, and the list follows the new name.
+    QTest::keyClicks(f.field<QLineEdit>("nameEdit"), QStringLiteral("Ada"));
+    QCOMPARE(f.listed().constFirst(), QStringLiteral("Ada*"));
+    QCOMPARE(f.selectedName(), QStringLiteral("Ada"));
+
+    f.click(QStringLiteral("Save All"));
+    QCOMPARE(f.listed(), (QStringList{"Ada", "Barbara", "Bob", "Carl", "New Character"}));
+    QVERIFY(f.data.exists(QStringLiteral("Characters/ada.skmh")));
+    QVERIFY(f.data.exists(QStringLiteral("Characters/new-character.skmh")));
+    QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+    QVERIFY(!f.button(QStringLiteral("Revert All"))->isEnabled());
+    QCOMPARE(f.unsaved(), QString());
+}
+
+void TestCharacterWindow::fieldEditsReachTheText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inText");
+
+    QTest::newRow("level") << "levelBox" << "7" << "level=7\n";
+    QTest::newRow("defence") << "willBox" << "21" << "will=21\n";
+    QTest::newRow("health") << "surgeValueBox" << "12" << "surge-value=12\n";
+    QTest::newRow("speed") << "speedEdit" << "6, fly 4" << "speed=6, fly 4\n";
+    QTest::newRow("ability") << "dexterityBox" << "16" << "dex=16\n";
+    QTest::newRow("class outside the list") << "classCombo" << "Hybrid Talent"
+                                            << "class=Hybrid Talent\n";
+    QTest::newRow("languages") << "languagesEdit" << "Common, Elven"
+                               << "languages=Common, Elven\n";
+}
+
+// Each group of fields changes the character itself, its text, and its mark in the list.
+void TestCharacterWindow::fieldEditsReachTheText()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, inText);
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    QWidget *box = f.window->findChild<QWidget *>(field);
+    QVERIFY(box);
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        box = combo->lineEdit();
+    f.typeInto(box, typed);
+    const QString text = f.character(QStringLiteral("Bob"))->data().text;
+    QVERIFY2(text.contains(inText), qPrintable(text));
+    QCOMPARE(f.statBlockEdit()->toPlainText(), text);
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
+    QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+void TestCharacterWindow::renameIntoClash_data()
+{
+    QTest::addColumn<bool>("deleteFirst");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("existing") << false << "You already have a character called <b>barbara</b>.";
+    QTest::newRow("deleted, not saved")
+        << true << "You have just deleted a character called <b>barbara</b>.";
+}
+
+// Another character's name, in any case, is refused and the character keeps its own.
+void TestCharacterWindow::renameIntoClash()
+{
+    QFETCH(bool, deleteFirst);
+    QFETCH(QString, message);
+    CharacterFixture f;
+    if (deleteFirst) {
+        f.select(QStringLiteral("Barbara"));
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("Delete"));
+    }
+    f.select(QStringLiteral("Carl"));
+    ModalAnswer answer(clickOk);
+    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("barbara"));
+    QCOMPARE(answer.titles.constLast(), QStringLiteral("Duplicate barbara"));
+    QVERIFY2(answer.texts.constLast().contains(message), qPrintable(answer.texts.constLast()));
+    const Creature *carl = f.list()->selectedCharacter();
+    QCOMPARE(carl->data().name, QStringLiteral("barbar"));
+    QVERIFY(!f.statBlockEdit()->toPlainText().contains(QLatin1String("name=barbara\n")));
+}
+
+void TestCharacterWindow::maximumLimitsCurrentValues_data()
+{
+    QTest::addColumn<bool>("inFight");
+    QTest::addColumn<int>("newMaximum");
+    QTest::addColumn<int>("current");
+    QTest::newRow("raised, outside the fight") << false << 35 << 35;
+    QTest::newRow("raised, in the fight") << true << 35 << 30;
+    QTest::newRow("lowered, outside the fight") << false << 25 << 25;
+    QTest::newRow("lowered, in the fight") << true << 25 << 25;
+}
+
+void TestCharacterWindow::maximumLimitsCurrentValues()
+{
+    QFETCH(bool, inFight);
+    QFETCH(int, newMaximum);
+    QFETCH(int, current);
+    CharacterFixture f;
+    Creature *bob = f.character(QStringLiteral("Bob"));
+    if (inFight) {
+        Globals::encounter->insertCreature(0, bob);
+        Globals::encounter->setCurrentIndex(0);
+    }
+    f.select(QStringLiteral("Bob"));
+    f.field<QSpinBox>("maxHitPointsBox")->setValue(newMaximum);
+    QCOMPARE(bob->state().hitPoints, current);
+    auto *hitPoints = f.field<QSpinBox>("hitPointsBox");
+    QCOMPARE(hitPoints->value(), current);
+    QCOMPARE(hitPoints->minimum(), -newMaximum);
+    QCOMPARE(hitPoints->maximum(), newMaximum);
+    if (inFight) {
+        Globals::encounter->setCurrentIndex(-1);
+        Globals::encounter->removeCreature(bob);
+    }
+}
+
+// A character beaten far below zero still shows its true value; typing a text into the box
+// while the fight changes the character keeps what was typed.
+void TestCharacterWindow::fightKeepsTypedText()
+{
+    CharacterFixture f;
+    f.click(QStringLiteral("Stat block writeable"));
+    QVERIFY(!f.statBlockEdit()->isReadOnly());
+    QVERIFY(!QSettings().value(QStringLiteral("characterWindow/statBlockReadOnly")).toBool());
+    f.select(QStringLiteral("Bob"));
+    Creature *bob = f.character(QStringLiteral("Bob"));
+
+    f.typeInto(f.statBlockEdit(), QStringLiteral("name"));
+    bob->takeDamage(70, nullptr);
+    QCOMPARE(f.statBlockEdit()->toPlainText(), QStringLiteral("name"));
+    auto *hitPoints = f.field<QSpinBox>("hitPointsBox");
+    QCOMPARE(hitPoints->value(), -40);
+    QCOMPARE(hitPoints->minimum(), -40);
+    QCOMPARE(bob->data().name, QStringLiteral("Bob"));
+}
+
+void TestCharacterWindow::pastedTextLoadsOrIsRefused()
+{
+    CharacterFixture f;
+    f.click(QStringLiteral("Stat block writeable"));
+    f.select(QStringLiteral("Bob"));
+    f.statBlockEdit()->selectAll();
+    f.statBlockEdit()->insertPlainText(QString::fromUtf8(characterFile("Dorn", 44)));
+    QCOMPARE(f.selectedName(), QStringLiteral("Dorn"));
+    QCOMPARE(f.field<QSpinBox>("maxHitPointsBox")->value(), 44);
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Carl", "Dorn*"}));
+
+    const QString before = f.statBlockEdit()->toPlainText();
+    ModalAnswer answer(clickOk);
+    f.statBlockEdit()->selectAll();
+    f.statBlockEdit()->insertPlainText(QString::fromUtf8(characterFile("Carl", 50)));
+    QCOMPARE(answer.titles, QStringList{"Duplicate Carl"});
+    QCOMPARE(f.statBlockEdit()->toPlainText(), before);
+    QCOMPARE(f.selectedName(), QStringLiteral("Dorn"));
+}
+
+// The copy gets the outside file's name, numbered when the library has a file of that name.
+void TestCharacterWindow::addFromBuilderFile()
+{
+    CharacterFixture f;
+    QTemporaryDir outside;
+    QFile file(outside.filePath(QStringLiteral("tamsin.dnd4e")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(builderFile());
+    file.close();
+    QVERIFY(f.data.write(QStringLiteral("Characters/tamsin.dnd4e"), "taken"));
+    f.chooser.answers << file.fileName();
+    f.click(QStringLiteral("Add From File..."));
+
+    const Creature *tamsin = f.list()->selectedCharacter();
+    QVERIFY(tamsin);
+    QCOMPARE(tamsin->data().name, QStringLiteral("Tamsin Vell"));
+    QCOMPARE(tamsin->fileName(), QStringLiteral("tamsin_1.dnd4e"));
+    QCOMPARE(tamsin->data().importPath, file.fileName());
+    QCOMPARE(tamsin->state().hitPoints, tamsin->data().maxHitPoints);
+    QCOMPARE(f.field<QLabel>("importFileLabel")->text(), QStringLiteral("tamsin.dnd4e"));
+    QCOMPARE(f.unsaved(), QStringLiteral("Tamsin Vell"));
+    f.click(QStringLiteral("Save All"));
+    QVERIFY(f.data.read(QStringLiteral("Characters/tamsin_1.dnd4e")).contains("D20Character"));
+}
+
+void TestCharacterWindow::addFromUnusableFile()
+{
+    CharacterFixture f;
+    QTemporaryDir outside;
+    QFile file(outside.filePath(QStringLiteral("broken <b>.dnd4e")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?><D20Character></D20Character>");
+    file.close();
+    f.chooser.answers << file.fileName() << outside.filePath(QStringLiteral("gone.dnd4e"));
+    QStringList titles;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("Add From File..."));
+        titles << answer.titles;
+        // The file's name is shown as it is, not as markup.
+        if (attempt == 0)
+            QVERIFY(answer.texts.constFirst().contains(QLatin1String("broken &lt;b&gt;.dnd4e")));
+    }
+    QCOMPARE(titles, (QStringList{"Cannot Import", "File Not Found"}));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
+    QCOMPARE(f.unsaved(), QString());
+    QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+void TestCharacterWindow::importTabShowsThePath_data()
+{
+    QTest::addColumn<QString>("importPath");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("none") << "" << "*.dnd4e, *.monster" << "...";
+    QTest::newRow("in a folder of the data folder")
+        << "Imports/Hero.dnd4e" << "Hero.dnd4e" << "(Skelmarch Data)/Imports";
+    QTest::newRow("in the data folder") << "Hero.dnd4e" << "Hero.dnd4e" << "(Skelmarch Data)";
+    QTest::newRow("elsewhere") << "/home/gm/a&b/Hero.dnd4e" << "Hero.dnd4e" << "/home/gm/a&amp;b";
+}
+
+void TestCharacterWindow::importTabShowsThePath()
+{
+    QFETCH(QString, importPath);
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    CharacterFixture f;
+    f.character(QStringLiteral("Bob"))->setImportPath(importPath);
+    f.select(QStringLiteral("Bob"));
+    QCOMPARE(f.field<QLabel>("importFileLabel")->text(), file);
+    QCOMPARE(f.field<QLabel>("importPathLabel")->text(), folder);
+    QCOMPARE(f.button(QStringLiteral("Refresh"))->isEnabled(), !importPath.isEmpty());
+}
+
+// Refresh reads the file again and keeps what the user set; a file that is gone is reported.
+void TestCharacterWindow::refreshLinkedFile()
+{
+    CharacterFixture f;
+    QTemporaryDir outside;
+    const QString path = outside.filePath(QStringLiteral("tamsin.dnd4e"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(builderFile());
+    file.close();
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::ImportTab);
+    f.chooser.answers << path;
+    QTest::mouseClick(f.field<QPushButton>("importSelectButton"), Qt::LeftButton);
+    // Merged into the character: the file's values, the character's own name.
+    Creature *bob = f.list()->selectedCharacter();
+    QCOMPARE(bob->data().name, QStringLiteral("Bob"));
+    QCOMPARE(bob->data().level, 8);
+    QCOMPARE(bob->data().importPath, path);
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
+
+    f.click(QStringLiteral("Automatically import changes during an extended rest"));
+    QVERIFY(bob->data().linked);
+    QVERIFY(bob->data().text.contains(QLatin1String("linked=yes")));
+
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(builderFile().replace("<Level>8</Level>", "<Level>9</Level>"));
+    file.close();
+    f.click(QStringLiteral("Refresh"));
+    QCOMPARE(bob->data().level, 9);
+    QCOMPARE(f.field<QSpinBox>("levelBox")->value(), 9);
+
+    QVERIFY(QFile::remove(path));
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Refresh"));
+    QCOMPARE(answer.titles, QStringList{"File Not Found"});
+    QVERIFY(answer.texts.constFirst().contains(path.toHtmlEscaped()));
+    QCOMPARE(bob->data().level, 9);
+}
+
+// A step added to a power reaches the character's text once the edits have settled; another
+// character shows no power until one is chosen.
+void TestCharacterWindow::programAPower()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::PowersTab);
+    QComboBox *powers = nullptr;
+    for (QComboBox *combo : f.window->findChildren<QComboBox *>()) {
+        if (combo->findText(QStringLiteral("Cleave")) >= 0)
+            powers = combo;
+    }
+    QVERIFY(powers);
+    QVERIFY(!f.window->findChild<PowerWidget *>());
+    powers->setFocus();
+    while (powers->currentText() != QLatin1String("Cleave"))
+        QTest::keyClick(powers, Qt::Key_Down);
+    QTRY_VERIFY(f.window->findChild<PowerWidget *>());
+
+    for (QToolButton *button : f.window->findChild<PowerWidget *>()->findChildren<QToolButton *>()) {
+        if (button->text().startsWith(QLatin1String("Add Damage "))) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        }
+    }
+    Creature *bob = f.character(QStringLiteral("Bob"));
+    QTRY_VERIFY(bob->data().text.contains(QLatin1String("effect=damage")));
+    QCOMPARE(f.statBlockEdit()->toPlainText(), bob->data().text);
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
+
+    f.select(QStringLiteral("Carl"));
+    QTRY_VERIFY(!f.window->findChild<PowerWidget *>());
+    QCOMPARE(powers->currentText(), QString());
+}
+
+// A deletion is unsaved work until Save All; Revert All brings back deleted and renamed
+// characters and drops new ones.
+void TestCharacterWindow::deleteAndRevert()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    {
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("Delete"));
+        QCOMPARE(answer.titles, QStringList{"Delete Bob"});
+        QVERIFY(answer.texts.constFirst().contains(QLatin1String("'bob.skmh'")));
+    }
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Carl"}));
+    QCOMPARE(f.selectedName(), QStringLiteral("Carl"));
+    QCOMPARE(f.unsaved(), QStringLiteral("Bob"));
+    QVERIFY(f.data.exists(QStringLiteral("Characters/bob.skmh")));
+
+    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Aaron"));
+    f.click(QStringLiteral("New"));
+    {
+        // A character never saved goes without a question.
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("New"));
+        f.click(QStringLiteral("Delete"));
+        QCOMPARE(answer.titles, QStringList());
+    }
+    QCOMPARE(f.listed(), (QStringList{"Aaron*", "Barbara", "New Character*"}));
+
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Revert All"));
+    QCOMPARE(answer.titles, QStringList{"Revert All Changes"});
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
+    QCOMPARE(f.unsaved(), QString());
+    QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+// A file that cannot be written keeps its character's flags and is named in one message.
+void TestCharacterWindow::saveAllReportsFailure()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    f.typeInto(f.field<QSpinBox>("levelBox"), QStringLiteral("5"));
+    f.select(QStringLiteral("Carl"));
+    f.typeInto(f.field<QSpinBox>("levelBox"), QStringLiteral("6"));
+    // Nothing is written through a link, so Bob's file cannot be saved.
+    QVERIFY(QFile::remove(f.data.filePath(QStringLiteral("Characters/bob.skmh"))));
+    QVERIFY(QFile::link(f.data.filePath(QStringLiteral("elsewhere")),
+                        f.data.filePath(QStringLiteral("Characters/bob.skmh"))));
+
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Save All"));
+    QCOMPARE(answer.titles, QStringList{"Changes Not Saved"});
+    QVERIFY(answer.texts.constFirst().contains(QLatin1String("<b>Bob</b>")));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
+    QVERIFY(f.data.read(QStringLiteral("Characters/carl.skmh")).contains("level=6"));
+    QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
+    QVERIFY(!f.window->onSaveAll());
+}
+
+void TestCharacterWindow::geometryIsKept()
+{
+    CharacterFixture f;
+    f.window->resize(900, 600);
+    f.window->hide();
+    f.window->resize(1000, 700);
+    f.window->show();
+    QCOMPARE(f.window->width(), 900);
+}
+
+QTEST_MAIN(TestCharacterWindow)
+#include "tst_characterwindow.moc"
