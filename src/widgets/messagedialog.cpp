@@ -228,6 +228,19 @@ void showMessage(const QString &title, const QString &text)
     dialog.showAlert(title, text);
 }
 
+void showSaveFailures(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString &name : names)
+        shown << QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
+    showMessage(MessageDialog::tr("Changes Not Saved"),
+                MessageDialog::tr("These could not be saved: %1.<p>Their changes are kept, so "
+                                  "that Save All can try again.")
+                    .arg(shown.join(QLatin1String(", "))));
+}
+
 int askFolderChoice(const QString &title, const QString &text, const QString &okText)
 {
     MessageDialog dialog;

@@ -66,5 +66,8 @@ private:
 
 // The program's error and warning box.
 void showMessage(const QString &title, const QString &text);
+// After a library's Save All: one message naming every item whose file work failed, whose
+// changes are kept so that Save All can try again. Nothing is shown when none failed.
+void showSaveFailures(const QStringList &names);
 // 0 Cancel, 1 OK, 2 "Select Folder...".
 int askFolderChoice(const QString &title, const QString &text, const QString &okText);
