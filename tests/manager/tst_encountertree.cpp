@@ -153,17 +153,6 @@ public:
         QTest::keyClicks(edit, text);
     }
 
-    QStringList unsavedEncounters() const
-    {
-        int monsters = 0;
-        int encounters = 0;
-        QString monsterNames;
-        QString encounterNames;
-        window->unsavedNames(monsters, monsterNames, encounters, encounterNames);
-        return encounterNames.isEmpty() ? QStringList()
-                                        : encounterNames.split(QStringLiteral(", "));
-    }
-
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
