@@ -249,7 +249,8 @@ EncounterMember *EncounterListModel::selectedMember(EncounterEntry *&entry) cons
     return entry ? entry->member(m_selectedPath.group, m_selectedPath.member) : nullptr;
 }
 
-void EncounterListModel::selectPath(const ItemPath &path, bool scrollTo)
+// The path is taken by value: clearing the selection resets the selected path it may name.
+void EncounterListModel::selectPath(ItemPath path, bool scrollTo)
 {
     if (!m_view)
         return;

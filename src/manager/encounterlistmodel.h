@@ -76,7 +76,7 @@ public:
     QString selectedGroupName() const;
     // Null when no monster is selected; entry is set to the selected encounter either way.
     EncounterMember *selectedMember(EncounterEntry *&entry) const;
-    void selectPath(const ItemPath &path, bool scrollTo);
+    void selectPath(ItemPath path, bool scrollTo);
     // The library was filled again: every row afresh, nothing selected or expanded.
     void refresh();
 

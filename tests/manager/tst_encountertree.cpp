@@ -171,6 +171,7 @@ private slots:
     void newEncounterNumbersItsMonsters();
     void renameResortsAndKeepsTheSelection();
     void removeMonsterSelectsANeighbour();
+    void renamedTemplateMovesItsGroup();
     void takenOrEmptyIdIsRefused_data();
     void takenOrEmptyIdIsRefused();
     void saveAllReportsFailuresAndKeepsTheRest();
@@ -379,6 +380,22 @@ void TestEncounterTree::removeMonsterSelectsANeighbour()
     QCOMPARE(f.selected(), QStringLiteral("Ford"));
     QCOMPARE(f.rowsOf(QStringLiteral("Ford")), QStringList());
     QCOMPARE(f.unsavedEncounters(), (QStringList{"Bridge Ambush", "Ford"}));
+}
+
+// A template's new name moves its group to its sorted place in every encounter; the selected
+// monster and its expanded group go with it.
+void TestEncounterTree::renamedTemplateMovesItsGroup()
+{
+    EncounterFixture f;
+    f.clickRow(QStringLiteral("Bridge Ambush/Bog Wight/A"));
+    f.select(QStringLiteral("Bog Wight"));
+    f.replaceInText(QStringLiteral("Bog Wight Level"), QStringLiteral("Zombie Wight Level"));
+    QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), (QStringList{"Orc:1,2,3", "Zombie Wight:A"}));
+    QCOMPARE(f.selected(), QStringLiteral("Bridge Ambush/Zombie Wight/A"));
+    QVERIFY(f.view()->isExpanded(f.rowIndex(QStringLiteral("Bridge Ambush/Zombie Wight"))));
+    QVERIFY(!f.view()->isExpanded(f.rowIndex(QStringLiteral("Bridge Ambush/Orc"))));
+    QCOMPARE(f.widget<QLabel>("monsterNameLabel")->text(), QStringLiteral("Zombie Wight"));
+    QCOMPARE(f.shown(), (QStringList{"Bridge Ambush*", "Cave Lair", "Ford"}));
 }
 
 void TestEncounterTree::takenOrEmptyIdIsRefused_data()
