@@ -1694,6 +1694,184 @@
     </message>
 </context>
 <context>
+    <name>EncounterListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>EncounterPanels</name>
+    <message>
+        <source>1, 2, 3, ...</source>
+        <translation>1, 2, 3, ...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Adventure&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Abenteuer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alias&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alias&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Default Numbering&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Standardnummerierung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Description&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Beschreibung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Datei&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;ID&lt;/b&gt;</source>
+        <translation>&lt;b&gt;ID&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Stufe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Party Size&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gruppengröße&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unique IDs&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Eindeutige IDs&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;XP&lt;/b&gt;</source>
+        <translation>&lt;b&gt;EP&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;%1 - Missing&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;%1 - fehlt&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>A monster needs an ID.</source>
+        <translation>Ein Monster braucht eine ID.</translation>
+    </message>
+    <message>
+        <source>A, B, C, ...</source>
+        <translation>A, B, C, ...</translation>
+    </message>
+    <message>
+        <source>Add Monster</source>
+        <translation>Monster hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add one more</source>
+        <translation>Noch eines hinzufügen</translation>
+    </message>
+    <message>
+        <source>All Adventures</source>
+        <translation>Alle Abenteuer</translation>
+    </message>
+    <message>
+        <source>Another monster of this encounter has this ID.</source>
+        <translation>Ein anderes Monster dieser Begegnung hat diese ID.</translation>
+    </message>
+    <message>
+        <source>Another monster of this group has this ID.</source>
+        <translation>Ein anderes Monster dieser Gruppe hat diese ID.</translation>
+    </message>
+    <message>
+        <source>Check if you want this monster to be hidden when the encounter starts</source>
+        <translation>Ankreuzen, wenn dieses Monster zu Beginn der Begegnung verborgen sein soll</translation>
+    </message>
+    <message>
+        <source>Create a new encounter</source>
+        <translation>Eine neue Begegnung anlegen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Delete Encounter</source>
+        <translation>Begegnung löschen</translation>
+    </message>
+    <message>
+        <source>Delete this encounter</source>
+        <translation>Diese Begegnung löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete &lt;b&gt;%1&lt;/b&gt;?&lt;p&gt;This action can be undone by clicking &apos;Revert All&apos;. The file, &apos;%2&apos;, will only be deleted when you click &apos;Save All&apos;.</source>
+        <translation>Wollen Sie &lt;b&gt;%1&lt;/b&gt; wirklich löschen?&lt;p&gt;Dies lässt sich mit &apos;Alles verwerfen&apos; rückgängig machen. Die Datei &apos;%2&apos; wird erst gelöscht, wenn Sie auf &apos;Alles speichern&apos; klicken.</translation>
+    </message>
+    <message>
+        <source>Enter filter text</source>
+        <translation>Filtertext eingeben</translation>
+    </message>
+    <message>
+        <source>Hide at start of encounter</source>
+        <translation>Zu Beginn der Begegnung verbergen</translation>
+    </message>
+    <message>
+        <source>Hide the Monster&apos;s name by providing an alias</source>
+        <translation>Den Namen des Monsters hinter einem Alias verbergen</translation>
+    </message>
+    <message>
+        <source>New Encounter</source>
+        <translation>Neue Begegnung</translation>
+    </message>
+    <message>
+        <source>Remove Monster</source>
+        <translation>Monster entfernen</translation>
+    </message>
+    <message>
+        <source>Remove this monster from the encounter</source>
+        <translation>Dieses Monster aus der Begegnung entfernen</translation>
+    </message>
+    <message>
+        <source>Select if you want IDs to be unique per Monster group or for the entire Encounter</source>
+        <translation>Wählen Sie, ob IDs je Monstergruppe oder in der ganzen Begegnung eindeutig sein sollen</translation>
+    </message>
+    <message>
+        <source>Select the numbering schema used to generated default IDs</source>
+        <translation>Wählen Sie die Nummerierung, nach der IDs vorgeschlagen werden</translation>
+    </message>
+    <message>
+        <source>Selected Encounter</source>
+        <translation>Ausgewählte Begegnung</translation>
+    </message>
+    <message>
+        <source>Selected Monster</source>
+        <translation>Ausgewähltes Monster</translation>
+    </message>
+    <message>
+        <source>The ID identifies a Monster uniquely in an encounter</source>
+        <translation>Die ID kennzeichnet ein Monster in einer Begegnung eindeutig</translation>
+    </message>
+    <message>
+        <source>The party size determines the level of the encounter</source>
+        <translation>Die Gruppengröße bestimmt die Stufe der Begegnung</translation>
+    </message>
+    <message>
+        <source>X1, X2, X3, ...</source>
+        <translation>X1, X2, X3, ...</translation>
+    </message>
+    <message>
+        <source>per Encounter</source>
+        <translation>je Begegnung</translation>
+    </message>
+    <message>
+        <source>per Group</source>
+        <translation>je Gruppe</translation>
+    </message>
+</context>
+<context>
     <name>Encounters</name>
     <message>
         <source>New Encounter</source>

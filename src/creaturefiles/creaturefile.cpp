@@ -19,26 +19,11 @@
 
 namespace {
 
-constexpr int MaxFileStemLength = 64;
-
-// A letter or digit stays, a blank or control character becomes "-", anything else goes, so
-// the name never leaves its folder. A stem that would come out empty, or that the library
-// loader would skip as a template, falls back to the kind of creature.
+// A stem that would come out empty, or that the library loader would skip as a template, falls
+// back to the kind of creature.
 QString fileStem(const QString &libraryName, bool isMonster)
 {
-    QString stem;
-    const QList<uint> codePoints = libraryName.toLower().toUcs4();
-    for (uint codePoint : codePoints) {
-        const char32_t c = codePoint;
-        QString piece;
-        if ((c >= 1 && c <= 31) || QChar::isSpace(c))
-            piece = QStringLiteral("-");
-        else if (QChar::isLetter(c) || QChar::isDigit(c))
-            piece = QString::fromUcs4(&c, 1);
-        if (stem.size() + piece.size() > MaxFileStemLength)
-            break;
-        stem += piece;
-    }
+    const QString stem = fileStemOf(libraryName);
     const QString kind = isMonster ? QStringLiteral("monster") : QStringLiteral("character");
     if (stem.isEmpty())
         return kind;
@@ -57,14 +42,21 @@ QString fileExtension(const QString &text)
     return QStringLiteral("skmh");
 }
 
+QString monsterFilePath(const QString &fileName)
+{
+    return creatureFilePath(fileName, true);
+}
+
+QString characterFilePath(const QString &fileName)
+{
+    return creatureFilePath(fileName, false);
+}
+
 QString freeCreatureFileName(const CreatureData &data)
 {
     const QString stem = fileStem(data.isMonster ? data.group : data.name, data.isMonster);
-    const QString extension = fileExtension(data.text);
-    QString fileName = QStringLiteral("%1.%2").arg(stem, extension);
-    for (int number = 1; QFileInfo::exists(creatureFilePath(fileName, data.isMonster)); ++number)
-        fileName = QStringLiteral("%1_%2.%3").arg(stem, QString::number(number), extension);
-    return fileName;
+    return freeFileName(stem, fileExtension(data.text),
+                        data.isMonster ? monsterFilePath : characterFilePath);
 }
 
 void logCurrentValues(Creature &creature)

@@ -129,6 +129,39 @@ QString portraitFilePath(const QString &fileName, const QString &folder)
     return subfolderFilePath(folder, "Portraits", QDir::toNativeSeparators(fileName));
 }
 
+QString fileStemOf(const QString &name)
+{
+    constexpr int MaxFileStemLength = 64;
+    QString stem;
+    const QList<uint> codePoints = name.toLower().toUcs4();
+    for (uint codePoint : codePoints) {
+        const char32_t c = codePoint;
+        QString piece;
+        if ((c >= 1 && c <= 31) || QChar::isSpace(c))
+            piece = QStringLiteral("-");
+        else if (QChar::isLetter(c) || QChar::isDigit(c))
+            piece = QString::fromUcs4(&c, 1);
+        if (stem.size() + piece.size() > MaxFileStemLength)
+            break;
+        stem += piece;
+    }
+    return stem;
+}
+
+// A dangling link counts as taken: writing there would go through it.
+QString freeFileName(const QString &stem, const QString &extension,
+                     QString (*pathOf)(const QString &fileName))
+{
+    const auto taken = [pathOf](const QString &fileName) {
+        const QFileInfo file(pathOf(fileName));
+        return file.exists() || file.isSymLink();
+    };
+    QString fileName = QStringLiteral("%1.%2").arg(stem, extension);
+    for (int number = 1; taken(fileName); ++number)
+        fileName = QStringLiteral("%1_%2.%3").arg(stem, QString::number(number), extension);
+    return fileName;
+}
+
 bool hasNoDataSubfolders(const QDir &folder)
 {
     for (const char *name : DataSubfolders) {

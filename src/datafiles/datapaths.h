@@ -23,6 +23,15 @@ QString encounterFilePath(const QString &fileName, const QString &folder = QStri
 QString creatureFilePath(const QString &fileName, bool monster, const QString &folder = QString());
 QString portraitFilePath(const QString &fileName, const QString &folder = QString());
 
+// A library file named after a name the user typed: letters and digits stay (lower case), blanks
+// and control characters become "-", everything else goes, so the name never leaves its folder;
+// at most 64 characters. Empty when nothing is left.
+QString fileStemOf(const QString &name);
+// "stem.extension", or "stem_1.extension" and so on while a file or link of that name is in the
+// folder (given by the path of a file name in it).
+QString freeFileName(const QString &stem, const QString &extension,
+                     QString (*pathOf)(const QString &fileName));
+
 // A data folder holds "Characters", "Monsters", "Portraits" and "Encounters".
 bool hasNoDataSubfolders(const QDir &folder);
 bool hasAllDataSubfolders(const QDir &folder);

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "creaturepanel/creaturedisplay.h"
+#include "manager/encounterlistmodel.h"
 #include "manager/encounterpanels.h"
 #include "manager/importbrowser.h"
 #include "manager/storedencounters.h"
@@ -74,8 +75,11 @@ QWidget *listPane(WindowsAndDialogs &builder, const QString &title,
 ManagerWindow::ManagerWindow(QWidget *parent)
     : QWidget(parent),
       m_templateModel(new TemplateListModel(this)),
-      m_editor(std::make_unique<TemplateEditor>(m_templateModel, &m_dialogChooser))
+      m_encounterModel(new EncounterListModel(this)),
+      m_editor(std::make_unique<TemplateEditor>(m_templateModel, m_encounterModel,
+                                                &m_dialogChooser))
 {
+    m_encounterPanels = new EncounterPanels(m_encounterModel);
     m_splitter = new QSplitter;
     m_splitter->addWidget(templatePane());
     m_splitter->addWidget(editorPane());
@@ -90,9 +94,14 @@ ManagerWindow::ManagerWindow(QWidget *parent)
             &ManagerWindow::updateTemplateButtons);
     connect(m_editor.get(), &TemplateEditor::doTemplateDeleted, this,
             &ManagerWindow::refreshImportList);
+    connect(m_encounterPanels, &EncounterPanels::doEncountersChanged, this,
+            &ManagerWindow::updateSaveButtons);
     if (Globals::monsters)
         connect(Globals::monsters, &Monsters::doTemplatesUpdated, m_editor.get(),
                 &TemplateEditor::onTemplateListChanged);
+    if (Globals::encounters)
+        connect(Globals::encounters, &Encounters::doEncountersUpdated, m_encounterPanels,
+                &EncounterPanels::onEncounterListUpdated);
     updateTemplateButtons();
     m_templateView->setFocus();
 }
@@ -152,6 +161,7 @@ QWidget *ManagerWindow::editorPane()
             &TemplateEditor::onNewAndPasteTemplate);
     connect(m_deleteButton, &QToolButton::clicked, m_editor.get(),
             &TemplateEditor::onDeleteTemplate);
+    connect(m_addButton, &QToolButton::clicked, this, &ManagerWindow::onAddTemplate);
 
     QVBoxLayout *pane = vBox(m_templateTabs, hBoxStretchedWidget(true, true, m_newButton,
                                                                   m_newAndPasteButton,
@@ -163,13 +173,12 @@ QWidget *ManagerWindow::editorPane()
 QWidget *ManagerWindow::encounterPane()
 {
     return listPane(*this, tr("Encounter"),
-                    {filterEdit(QStringLiteral("encounterFilterEdit")), new QComboBox,
-                     new EncounterView});
+                    {m_encounterPanels->filterEdit(), m_encounterPanels->adventureFilterCombo(),
+                     m_encounterPanels->view()});
 }
 
 QWidget *ManagerWindow::panelsPane()
 {
-    m_encounterPanels = new EncounterPanels;
     m_revertAllButton = toolButton(tr("Revert All"), 80, 28);
     m_revertAllButton->setToolTip(tr("Discard all changes"));
     m_saveAllButton = toolButton(tr("Save All"), 80, 28);
@@ -221,6 +230,11 @@ void ManagerWindow::onTemplateTabChanged(int index)
 {
     if (index == ImportTab)
         m_importBrowser->refreshImportList();
+}
+
+void ManagerWindow::onAddTemplate()
+{
+    m_encounterPanels->addTemplate(m_templateModel->selectedTemplate());
 }
 
 void ManagerWindow::refreshImportList()
@@ -300,9 +314,10 @@ void ManagerWindow::saveAll(QStringList &failed)
             failed << creature->data().group;
         }
     }
-    saveEncounters(Globals::encounters, failed);
+    saveEncounters(*m_encounterModel, failed);
     m_templateModel->updateAll();
     m_editor->onTemplateSelectionChanged();
+    m_encounterPanels->onEncounterSelectionChanged();
     updateTemplateButtons();
 }
 
@@ -331,13 +346,14 @@ void ManagerWindow::onRevertAll()
             const QString name = creature->data().group;
             if (name != oldName) {
                 m_templateModel->resort(creature);
-                renameTemplateInEncounters(Globals::encounters, oldName, name);
+                m_encounterModel->renameTemplate(oldName, name);
             }
         }
     }
-    revertEncounters(Globals::encounters);
+    revertEncounters(*m_encounterModel);
     m_templateModel->updateAll();
     m_editor->onTemplateSelectionChanged();
+    m_encounterPanels->onEncounterSelectionChanged();
     updateTemplateButtons();
     refreshImportList();
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class EncounterListModel;
 class EncounterPanels;
 class ImportBrowser;
 class MonsterView;
@@ -63,8 +64,10 @@ protected:
 
 private slots:
     void onTemplateTabChanged(int index);
+    void onAddTemplate();
     void onSaveAllClicked();
     void updateTemplateButtons();
+    void updateSaveButtons();
 
 private:
     QWidget *templatePane();
@@ -72,11 +75,11 @@ private:
     QWidget *encounterPane();
     QWidget *panelsPane();
     void storeGeometry() const;
-    void updateSaveButtons();
     void saveAll(QStringList &failed);
 
     DialogFileChooser m_dialogChooser;
     TemplateListModel *m_templateModel;
+    EncounterListModel *m_encounterModel;
     std::unique_ptr<TemplateEditor> m_editor;
     bool m_wasShown = false;
 

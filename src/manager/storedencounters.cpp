@@ -1,36 +1,13 @@
 #include "manager/storedencounters.h"
 
+#include "core/globals.h"
+#include "manager/encounterlistmodel.h"
 #include "model/encounterentry.h"
 #include "model/encounters.h"
 
-#include <memory>
-
-void renameTemplateInEncounters(Encounters *encounters, const QString &oldName,
-                                const QString &newName)
+void saveEncounters(EncounterListModel &model, QStringList &failed)
 {
-    for (int i = 0; encounters && i < encounters->count(); ++i) {
-        EncounterEntry *entry = encounters->at(i);
-        int oldGroup = -1;
-        int newGroup = -1;
-        entry->renameTemplate(oldName, newName, oldGroup, newGroup);
-        if (oldGroup >= 0)
-            entry->updateModified();
-    }
-}
-
-void removeTemplateFromEncounters(Encounters *encounters, const QString &name)
-{
-    for (int i = 0; encounters && i < encounters->count(); ++i) {
-        EncounterEntry *entry = encounters->at(i);
-        if (entry->groupIndex(name) < 0)
-            continue;
-        entry->removeGroup(name);
-        entry->updateModified();
-    }
-}
-
-void saveEncounters(Encounters *encounters, QStringList &failed)
-{
+    Encounters *encounters = Globals::encounters;
     for (int i = encounters ? encounters->count() - 1 : -1; i >= 0; --i) {
         EncounterEntry *entry = encounters->at(i);
         if (entry->isDeleted) {
@@ -40,8 +17,7 @@ void saveEncounters(Encounters *encounters, QStringList &failed)
             }
             entry->setDeleted(false);
             entry->setModified(false);
-            encounters->removeAt(i);
-            delete entry;
+            model.removeEncounter(entry, false);
         } else if (entry->isNew || entry->isModified) {
             if (!entry->save()) {
                 failed << entry->name;
@@ -49,31 +25,26 @@ void saveEncounters(Encounters *encounters, QStringList &failed)
             }
             entry->setModified(false);
             entry->setNew(false);
+            model.updateEncounter(entry);
         }
     }
 }
 
-void revertEncounters(Encounters *encounters)
+void revertEncounters(EncounterListModel &model)
 {
+    Encounters *encounters = Globals::encounters;
     for (int i = encounters ? encounters->count() - 1 : -1; i >= 0; --i) {
         EncounterEntry *entry = encounters->at(i);
-        entry->setDeleted(false);
+        if (entry->isDeleted) {
+            entry->setDeleted(false);
+            model.showEncounter(entry);
+        }
         if (entry->isNew) {
             entry->setNew(false);
             entry->setModified(false);
-            encounters->removeAt(i);
-            delete entry;
-            continue;
+            model.removeEncounter(entry, false);
+        } else if (entry->isModified) {
+            model.revertEncounter(entry);
         }
-        if (!entry->isModified)
-            continue;
-        auto saved = std::make_unique<EncounterEntry>();
-        if (!saved->load(entry->fileName, QString()))
-            continue;
-        saved->fileName = entry->fileName;
-        entry->setModified(false);
-        encounters->removeAt(i);
-        delete entry;
-        encounters->add(saved.release());
     }
 }

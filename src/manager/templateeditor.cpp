@@ -4,7 +4,7 @@
 #include "creaturefiles/creatureloader.h"
 #include "creaturesection/creaturesection.h"
 #include "manager/renamedialog.h"
-#include "manager/storedencounters.h"
+#include "manager/encounterlistmodel.h"
 #include "manager/templatelistmodel.h"
 #include "model/creature.h"
 #include "model/encounters.h"
@@ -70,8 +70,9 @@ QString textWithNewName(const QString &text, const QString &oldName, const QStri
 
 } // namespace
 
-TemplateEditor::TemplateEditor(TemplateListModel *model, FileChooser *chooser)
-    : m_model(model), m_chooser(chooser), m_statBlockEdit(new QPlainTextEdit)
+TemplateEditor::TemplateEditor(TemplateListModel *model, EncounterListModel *encounters,
+                               FileChooser *chooser)
+    : m_model(model), m_encounters(encounters), m_chooser(chooser), m_statBlockEdit(new QPlainTextEdit)
 {
     m_statBlockEdit->setEnabled(false);
     m_statBlockEdit->setToolTip(tr("Copy the text of a Stat Block from the D&D Compendium, PDF, "
@@ -186,7 +187,7 @@ void TemplateEditor::onDeleteTemplate()
         selected->setDeleted(true);
         m_model->removeTemplate(selected, true, false);
     }
-    removeTemplateFromEncounters(Globals::encounters, templateName);
+    m_encounters->removeTemplate(templateName);
     emit doTemplatesChanged();
     emit doTemplateDeleted();
 }
@@ -233,7 +234,7 @@ void TemplateEditor::applyStatBlockText()
     const QString newName = selected->data().group;
     if (newName != oldName) {
         m_model->resort(selected);
-        renameTemplateInEncounters(Globals::encounters, oldName, newName);
+        m_encounters->renameTemplate(oldName, newName);
     }
     m_model->updateTemplate(selected);
     emit doTemplatesChanged();

@@ -9,6 +9,7 @@
 class Creature;
 class FileChooser;
 class QPlainTextEdit;
+class EncounterListModel;
 class TemplateListModel;
 struct CreatureData;
 
@@ -24,7 +25,9 @@ class TemplateEditor : public QObject, public WindowsAndDialogs
     Q_OBJECT
 
 public:
-    TemplateEditor(TemplateListModel *model, FileChooser *chooser);
+    // The encounters follow a template's new name and its deletion.
+    TemplateEditor(TemplateListModel *model, EncounterListModel *encounters,
+                   FileChooser *chooser);
     ~TemplateEditor() override;
 
     CreatureDisplay &display() { return m_display; }
@@ -62,6 +65,7 @@ private:
     void showTemplate(Creature *monsterTemplate);
 
     TemplateListModel *m_model;
+    EncounterListModel *m_encounters;
     FileChooser *m_chooser;
     CreatureDisplay m_display{true, false};
     QPlainTextEdit *m_statBlockEdit;

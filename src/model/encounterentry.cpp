@@ -22,8 +22,8 @@
 namespace {
 
 constexpr int MaxKeyLength = 400;
-// Keeps a file name made from an encounter's name well inside the file systems' limits.
-constexpr int MaxFileStemLength = 64;
+// IDs are counted on from their number up to here; a larger one starts the count again at 1.
+constexpr int MaxIdNumber = 1000000;
 
 // XP per party member for an encounter of levels 1 to 40; 0 ends the table.
 constexpr int XpByLevel[] = {
@@ -110,28 +110,16 @@ QStringList splitIds(const QByteArray &line)
     return ids;
 }
 
-QString fileStem(const QString &name)
+QString pathInEncounters(const QString &fileName)
 {
-    QString stem;
-    const QString lower = name.toLower();
-    for (const QChar c : lower) {
-        if (stem.size() == MaxFileStemLength)
-            break;
-        if (c.isSpace())
-            stem += QLatin1Char('-');
-        else if (c.isLetter() || c.isDigit())
-            stem += c;
-    }
-    return stem.isEmpty() ? QStringLiteral("encounter") : stem;
+    return encounterFilePath(fileName);
 }
 
-QString freeFileName(const QString &name)
+QString encounterFileName(const QString &name)
 {
-    const QString stem = fileStem(name);
-    QString file = QStringLiteral("%1.txt").arg(stem);
-    for (int n = 1; QFile::exists(encounterFilePath(file)); ++n)
-        file = QStringLiteral("%1_%2.txt").arg(stem).arg(n);
-    return file;
+    const QString stem = fileStemOf(name);
+    return freeFileName(stem.isEmpty() ? QStringLiteral("encounter") : stem,
+                        QStringLiteral("txt"), pathInEncounters);
 }
 
 // Where a member goes: before the first member of a later template name, or of the same
@@ -144,6 +132,72 @@ int insertIndex(const QList<EncounterMember> &members, const EncounterMember &ad
             return i;
     }
     return int(members.size());
+}
+
+// A to Z give 1 to 26, a to z 27 to 52, anything else the given value.
+int letterNumber(QChar c, int other)
+{
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        return c.unicode() - 'A' + 1;
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        return c.unicode() - 'a' + 27;
+    return other;
+}
+
+// An empty word (two blanks in a row) gives no letter: a NUL character in an ID would end up in
+// the encounter's file.
+QString initial(const QString &word)
+{
+    return word.left(1);
+}
+
+// The letters a template's first monster is numbered after, in the prefixed scheme: the
+// template's own prefix, else the initial of its second word (of its only word), else the
+// initials of all words, else the letters after that initial, until no member's ID stem has them.
+QString firstPrefix(const QList<EncounterMember> &members, const QString &templateName,
+                    const QString &idPrefix, IdScheme &scheme)
+{
+    const QStringList words = templateName.split(QLatin1Char(' '));
+    const auto stemTaken = [&members](const QString &prefix) {
+        return std::any_of(members.cbegin(), members.cend(), [&prefix](const EncounterMember &m) {
+            QString stem;
+            QString digits;
+            splitTrailingDigits(m.id, stem, digits);
+            return stem == prefix;
+        });
+    };
+    QString prefix;
+    if (!idPrefix.isEmpty()) {
+        prefix = idPrefix;
+        scheme = IdScheme::Prefixed;
+    } else {
+        prefix = initial(words.size() < 2 ? words.at(0) : words.at(1)).toUpper();
+    }
+    int letter = letterNumber(prefix.isEmpty() ? QChar() : prefix.at(0), 1);
+    if (!stemTaken(prefix))
+        return prefix;
+    prefix.clear();
+    for (const QString &word : words)
+        prefix += initial(word);
+    while (stemTaken(prefix))
+        prefix = letterId(++letter);
+    return prefix;
+}
+
+// The number a further monster starts from, going on after the template's highest ID.
+int numberAfter(const QString &lastId, int count, const QString &stem, const QString &digits,
+                IdScheme &scheme)
+{
+    if (!digits.isEmpty()) {
+        scheme = stem.isEmpty() ? IdScheme::Numbers : IdScheme::Prefixed;
+        bool ok = false;
+        const int value = digits.toInt(&ok);
+        return ok && value < MaxIdNumber ? value + 1 : 1;
+    }
+    if (count == 1 && scheme == IdScheme::Prefixed)
+        return 2;
+    scheme = IdScheme::Letters;
+    return letterNumber(lastId.at(0), 1) + 1;
 }
 
 int partySizeOf(const Encounters *owner)
@@ -282,6 +336,71 @@ bool EncounterEntry::memberInsertPosition(const EncounterMember &wanted, int &gr
     group = before;
     indexInGroup = 0;
     return true;
+}
+
+QString letterId(int n)
+{
+    if (n >= 1 && n <= 26)
+        return QString(QChar(u'A' + n - 1));
+    if (n >= 27 && n <= 52)
+        return QString(QChar(u'a' + n - 27));
+    return QString::number(n - 53);
+}
+
+void splitTrailingDigits(const QString &id, QString &stem, QString &digits)
+{
+    int start = int(id.size());
+    while (start > 0 && id.at(start - 1) >= QLatin1Char('0') && id.at(start - 1) <= QLatin1Char('9'))
+        --start;
+    stem = id.left(start);
+    digits = id.mid(start);
+}
+
+bool EncounterEntry::isIdTaken(const QString &templateName, const QString &id,
+                               bool perEncounter) const
+{
+    return std::any_of(members.cbegin(), members.cend(), [&](const EncounterMember &m) {
+        return m.id == id && (perEncounter || m.group == templateName);
+    });
+}
+
+QString EncounterEntry::nextMemberId(const QString &templateName, const QString &idPrefix,
+                                     IdScheme &scheme, bool perEncounter) const
+{
+    int count = 0;
+    QString lastId;
+    for (const EncounterMember &m : members) {
+        if (m.group != templateName)
+            continue;
+        ++count;
+        lastId = m.id;
+    }
+    QString prefix;
+    int n = 1;
+    if (count == 0 || lastId.isEmpty()) {
+        prefix = firstPrefix(members, templateName, idPrefix, scheme);
+    } else {
+        QString digits;
+        splitTrailingDigits(lastId, prefix, digits);
+        n = numberAfter(lastId, count, prefix, digits, scheme);
+    }
+    const auto candidate = [&](int number) {
+        switch (scheme) {
+        case IdScheme::Letters:
+            return letterId(number);
+        case IdScheme::Prefixed:
+            return number == 1 && !idPrefix.isEmpty()
+                ? prefix
+                : QStringLiteral("%1%2").arg(prefix).arg(number);
+        case IdScheme::Numbers:
+            break;
+        }
+        return QString::number(number);
+    };
+    QString id = candidate(n);
+    while (isIdTaken(templateName, id, perEncounter))
+        id = candidate(++n);
+    return id;
 }
 
 void EncounterEntry::addMember(const EncounterMember &added)
@@ -472,7 +591,7 @@ bool EncounterEntry::load(const QString &file, const QString &dataFolder)
 bool EncounterEntry::save()
 {
     if (fileName.isEmpty())
-        fileName = freeFileName(name);
+        fileName = encounterFileName(name);
     LinkFreeSaveFile out(encounterFilePath(fileName), dataPath());
     if (!out.open(QIODevice::WriteOnly))
         return false;

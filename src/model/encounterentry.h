@@ -41,6 +41,14 @@ struct EncounterMember
     bool hidden = false;
 };
 
+// How the manager numbers the monsters it adds: "1, 2, 3, ...", "A, B, C, ..." or "X1, X2, ...".
+enum class IdScheme { Numbers, Letters, Prefixed };
+
+// For n from 1: "A" to "Z", then "a" to "z", then "0", "1", "2" and so on.
+QString letterId(int n);
+// The ID without the run of decimal digits at its end, and that run (possibly empty).
+void splitTrailingDigits(const QString &id, QString &stem, QString &digits);
+
 // A stored encounter: its head and its monsters, kept in order of template name ignoring case,
 // then of ID in natural order. A group is a run of members whose template names are equal
 // exactly.
@@ -83,6 +91,16 @@ struct EncounterEntry : EncounterInfo
     EncounterMember *findMemberInGroup(const QString &templateName, const QString &id);
     // Where addMember() would put the member; true when it opens a new group.
     bool memberInsertPosition(const EncounterMember &wanted, int &group, int &indexInGroup) const;
+
+    // Whether a member has the ID: any member for perEncounter, else one of exactly that
+    // template name.
+    bool isIdTaken(const QString &templateName, const QString &id, bool perEncounter) const;
+    // The ID for one more monster of the template, free under the uniqueness rule. It goes on
+    // from the template's highest ID, in whatever scheme that follows, which is handed back; a
+    // first monster in the prefixed scheme gets letters no other template's IDs start with.
+    // idPrefix is the template's own ID prefix, usually empty.
+    QString nextMemberId(const QString &templateName, const QString &idPrefix, IdScheme &scheme,
+                         bool perEncounter) const;
 
     void addMember(const EncounterMember &added);
     // The first member of exactly that template name and ID.

@@ -9,6 +9,15 @@ namespace {
 
 const QString FolderName = QStringLiteral("Encounters");
 
+// The counts follow the entries in the library: an entry brings its flags along and takes them
+// away again when it leaves, and an entry out of the library changes no counts.
+void countFlags(const EncounterEntry &entry, ChangeCounts &counts, int step)
+{
+    counts.newCount += entry.isNew ? step : 0;
+    counts.modifiedCount += entry.isModified ? step : 0;
+    counts.deletedCount += entry.isDeleted ? step : 0;
+}
+
 } // namespace
 
 Encounters::Encounters(QObject *parent)
@@ -52,16 +61,13 @@ QString Encounters::newEncounterName() const
 void Encounters::add(EncounterEntry *entry)
 {
     entry->changeCounts = m_changeCounts.get();
-    int index = 0;
-    while (index < count()
-           && QString::compare(m_entries.at(index)->name, entry->name, Qt::CaseInsensitive) <= 0)
-        ++index;
-    m_entries.insert(index, entry);
+    countFlags(*entry, *m_changeCounts, 1);
+    m_entries.insert(addPosition(entry->name), entry);
     entry->owner = this;
     countAdventure(entry->adventure);
 }
 
-// An entry out of the library no longer moves its adventure counts.
+// An entry out of the library no longer moves its adventure or change counts.
 void Encounters::removeAt(int index)
 {
     EncounterEntry *entry = at(index);
@@ -69,7 +75,18 @@ void Encounters::removeAt(int index)
         return;
     m_entries.removeAt(index);
     uncountAdventure(entry->adventure);
+    countFlags(*entry, *m_changeCounts, -1);
+    entry->changeCounts = nullptr;
     entry->owner = nullptr;
+}
+
+int Encounters::addPosition(const QString &name) const
+{
+    int index = 0;
+    while (index < count()
+           && QString::compare(m_entries.at(index)->name, name, Qt::CaseInsensitive) <= 0)
+        ++index;
+    return index;
 }
 
 int Encounters::insertPosition(const QString &name, const QString &skipName) const

@@ -35,10 +35,13 @@ public:
     QString newEncounterName() const;
     ChangeCounts changeCounts() const { return *m_changeCounts; }
 
-    // Takes ownership and files the entry by its name, after the entries of an equal name.
+    // Takes ownership and files the entry by its name, after the entries of an equal name. The
+    // change counts take in the entry's flags.
     void add(EncounterEntry *entry);
-    // The caller owns the entry from then on.
+    // The caller owns the entry from then on; its flags leave the change counts.
     void removeAt(int index);
+    // Where add() puts an entry of that name.
+    int addPosition(const QString &name) const;
     // The row of the first entry, the first one named exactly skipName passed over, whose
     // name is not before the given one.
     int insertPosition(const QString &name, const QString &skipName = QString()) const;

@@ -76,6 +76,8 @@ private slots:
     void reading();
     void saveNamesTheFile_data();
     void saveNamesTheFile();
+    void nextMemberId_data();
+    void nextMemberId();
     void saveAndRemoveFailures();
     void flagsKeepTheCounts();
 
@@ -353,6 +355,10 @@ void TestEncounterEntry::saveNamesTheFile_data()
                                         << "encounter_1.txt";
     QTest::newRow("letters of any script") << QString::fromUtf8("Élan Vital 2") << QStringList()
                                            << QString::fromUtf8("élan-vital-2.txt");
+    QTest::newRow("dangling link of that name")
+        << "Bridge Fight" << QStringList({"link:bridge-fight.txt"}) << "bridge-fight_1.txt";
+    QTest::newRow("control character") << "Bridge\tFight" << QStringList()
+                                       << "bridge-fight.txt";
     QTest::newRow("long") << QString(100, u'x') << QStringList()
                           << QString(64, u'x') + QLatin1String(".txt");
 }
@@ -362,15 +368,20 @@ void TestEncounterEntry::saveNamesTheFile()
     QFETCH(QString, name);
     QFETCH(QStringList, existing);
     QFETCH(QString, fileName);
-    for (const QString &taken : existing)
-        writeLibraryFile(encountersFolder(), taken, "name=Taken\n");
+    for (const QString &taken : existing) {
+        if (taken.startsWith(QLatin1String("link:")))
+            QVERIFY(QFile::link(QStringLiteral("/nowhere/else.txt"),
+                                QDir(encountersFolder()).filePath(taken.mid(5))));
+        else
+            writeLibraryFile(encountersFolder(), taken, "name=Taken\n");
+    }
     EncounterEntry entry;
     entry.name = name;
 
     QVERIFY(entry.save());
 
     QCOMPARE(entry.fileName, fileName);
-    QCOMPARE(QDir(encountersFolder()).entryList(QDir::Files | QDir::Hidden).size(),
+    QCOMPARE(QDir(encountersFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
              existing.size() + 1);
     QCOMPARE(QDir(m_data->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList({"Encounters"}));
@@ -382,6 +393,99 @@ void TestEncounterEntry::saveNamesTheFile()
     entry.name = QStringLiteral("Renamed");
     QVERIFY(entry.save());
     QCOMPARE(entry.fileName, fileName);
+}
+
+void TestEncounterEntry::nextMemberId_data()
+{
+    QTest::addColumn<QStringList>("members");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QString>("idPrefix");
+    QTest::addColumn<IdScheme>("chosen");
+    QTest::addColumn<bool>("perEncounter");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<IdScheme>("scheme");
+
+    const IdScheme numbers = IdScheme::Numbers;
+    const IdScheme letters = IdScheme::Letters;
+    const IdScheme prefixed = IdScheme::Prefixed;
+    const QString none;
+    QTest::newRow("numbers, first") << QStringList() << "Goblin" << none << numbers << false
+                                    << "1" << numbers;
+    QTest::newRow("numbers, next") << QStringList{"Goblin:1"} << "Goblin" << none << numbers
+                                   << false << "2" << numbers;
+    QTest::newRow("numbers go on after the highest")
+        << QStringList{"Goblin:1", "Goblin:3"} << "Goblin" << none << numbers << false << "4"
+        << numbers;
+    QTest::newRow("numbers, a gap is not filled")
+        << QStringList{"Goblin:3", "Goblin:1"} << "Goblin" << none << numbers << false << "4"
+        << numbers;
+    QTest::newRow("numbers per group")
+        << QStringList{"Goblin:1", "Goblin:2"} << "Orc" << none << numbers << false << "1"
+        << numbers;
+    QTest::newRow("numbers per encounter")
+        << QStringList{"Goblin:1", "Goblin:2"} << "Orc" << none << numbers << true << "3"
+        << numbers;
+    QTest::newRow("letters, first") << QStringList() << "Goblin" << none << letters << false
+                                    << "A" << letters;
+    QTest::newRow("letters, next") << QStringList{"Goblin:A"} << "Goblin" << none << letters
+                                   << false << "B" << letters;
+    QTest::newRow("small letters after Z") << QStringList{"Goblin:Z"} << "Goblin" << none
+                                           << letters << false << "a" << letters;
+    QTest::newRow("digits after z") << QStringList{"Goblin:z"} << "Goblin" << none << letters
+                                    << false << "0" << letters;
+    QTest::newRow("after 0 go on") << QStringList{"Goblin:z", "Goblin:0"} << "Goblin" << none
+                                   << letters << false << "1" << letters;
+    QTest::newRow("letters per encounter")
+        << QStringList{"Orc:A", "Orc:B"} << "Goblin" << none << letters << true << "C"
+        << letters;
+    QTest::newRow("letters followed when numbers chosen")
+        << QStringList{"Goblin:B"} << "Goblin" << none << numbers << false << "C" << letters;
+    QTest::newRow("prefix, second word") << QStringList() << "Goblin Archer" << none << prefixed
+                                         << false << "A1" << prefixed;
+    QTest::newRow("prefix, next") << QStringList{"Goblin Archer:A1"} << "Goblin Archer" << none
+                                  << prefixed << false << "A2" << prefixed;
+    QTest::newRow("prefix taken, initials")
+        << QStringList{"Goblin Archer:A1", "Goblin Archer:A2"} << "Orc Archer" << none
+        << prefixed << false << "OA1" << prefixed;
+    QTest::newRow("initials taken, next letters")
+        << QStringList{"Goblin Archer:A1", "Other Archer:OA1"} << "Orc Archer" << none
+        << prefixed << false << "B1" << prefixed;
+    QTest::newRow("prefix, one word") << QStringList() << "goblin" << none << prefixed << false
+                                      << "G1" << prefixed;
+    QTest::newRow("prefix, empty word gives no letter")
+        << QStringList() << "Goblin  Archer" << none << prefixed << false << "1" << prefixed;
+    QTest::newRow("prefix after an ID without digits")
+        << QStringList{"Ogre:Boss"} << "Ogre" << none << prefixed << false << "Boss2"
+        << prefixed;
+    QTest::newRow("template's own prefix") << QStringList() << "Ogre" << "Boss" << numbers
+                                           << false << "Boss" << prefixed;
+    QTest::newRow("template's own prefix, next")
+        << QStringList{"Ogre:Boss"} << "Ogre" << "Boss" << prefixed << false << "Boss2"
+        << prefixed;
+    QTest::newRow("digits inside the stem") << QStringList{"Imp:A1B1"} << "Imp" << none
+                                            << numbers << false << "A1B2" << prefixed;
+    QTest::newRow("number too large to go on from")
+        << QStringList{"Imp:99999999999", "Imp:1"} << "Imp" << none << numbers << false << "2"
+        << numbers;
+}
+
+// Members are written "template:ID".
+void TestEncounterEntry::nextMemberId()
+{
+    QFETCH(QStringList, members);
+    QFETCH(QString, templateName);
+    QFETCH(QString, idPrefix);
+    QFETCH(IdScheme, chosen);
+    QFETCH(bool, perEncounter);
+    EncounterEntry entry;
+    for (const QString &m : members)
+        entry.addMember(member(m.section(QLatin1Char(':'), 0, 0), m.section(QLatin1Char(':'), 1)));
+    const QStringList before = describe(entry);
+
+    IdScheme scheme = chosen;
+    QTEST(entry.nextMemberId(templateName, idPrefix, scheme, perEncounter), "id");
+    QTEST(scheme, "scheme");
+    QCOMPARE(describe(entry), before);
 }
 
 void TestEncounterEntry::saveAndRemoveFailures()

@@ -94,11 +94,20 @@ void TestEncounters::entriesKeepNameOrder()
     QCOMPARE(encounters.insertPosition(QStringLiteral("Dune"), QStringLiteral("ambush")), 2);
     QCOMPARE(encounters.insertPosition(QStringLiteral("Dune"), QStringLiteral("AMBUSH")), 3);
 
+    encounters.at(2)->setModified(true);
+    encounters.at(3)->setNew(true);
     std::unique_ptr<EncounterEntry> cave(encounters.at(2));
     encounters.removeAt(2);
     encounters.removeAt(7);
     QCOMPARE(entryNames(encounters), QStringList({"ambush", "Ambush", "Ford"}));
     QVERIFY(!cave->owner);
+    // Its flags left the counts with it, and it no longer reaches them.
+    QCOMPARE(encounters.changeCounts().modifiedCount, 0);
+    cave->setModified(false);
+    cave->setNew(true);
+    QCOMPARE(encounters.changeCounts().newCount, 1);
+    encounters.add(cave.release());
+    QCOMPARE(encounters.changeCounts().newCount, 2);
 }
 
 void TestEncounters::findsAndProposesNames()

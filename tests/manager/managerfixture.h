@@ -166,14 +166,19 @@ public:
         cursor.insertText(to);
     }
 
-    QStringList unsavedMonsters() const
+    QStringList unsavedMonsters() const { return unsaved(false); }
+    QStringList unsavedEncounters() const { return unsaved(true); }
+
+    // The templates or the encounters the manager names as unsaved work.
+    QStringList unsaved(bool encounters) const
     {
-        int monsters = 0;
-        int encounters = 0;
+        int monsterCount = 0;
+        int encounterCount = 0;
         QString monsterNames;
         QString encounterNames;
-        window->unsavedNames(monsters, monsterNames, encounters, encounterNames);
-        return monsterNames.isEmpty() ? QStringList() : monsterNames.split(QStringLiteral(", "));
+        window->unsavedNames(monsterCount, monsterNames, encounterCount, encounterNames);
+        const QString &names = encounters ? encounterNames : monsterNames;
+        return names.isEmpty() ? QStringList() : names.split(QStringLiteral(", "));
     }
 
     TestDataFolder data;
