@@ -14,13 +14,20 @@
 #include "model/creature.h"
 #include "model/effect.h"
 #include "model/encounter.h"
+#include "history/history.h"
+#include "powerapply/applypower.h"
 #include "powerdialogs/effectdialog.h"
+#include "powerdialogs/powerdialog.h"
+#include "powers/actions.h"
 #include "powers/creaturepower.h"
 
 #include <cstdlib>
 #include <functional>
 
 namespace {
+
+// A power whose hit list reaches nobody names its creatures in the effect list.
+constexpr int NoTargets = 9;
 
 // Records events one after the other, as long as the log takes them.
 class EventRecorder
@@ -31,6 +38,7 @@ public:
         if (m_recording)
             m_recording = recordEvent(build);
     }
+    bool recording() const { return m_recording; }
 
 private:
     bool m_recording = true;
@@ -165,6 +173,41 @@ void recordClassicResults(EffectDialog &dialog, const QString &powerName)
     recordAction(recorder, dialog.actionChoice(), origin, creatures->singleTarget());
 }
 
+// A power the user changed goes to its owner (and the owner's group), a saved action to the
+// saved actions.
+void storeWorkingPower(PowerDialog &dialog, const CreaturePower &power, bool isAction)
+{
+    if (isAction) {
+        if (Globals::actions)
+            Globals::actions->store(power.name, power);
+        return;
+    }
+    Creature *owner = dialog.effectCreatures()->powerOwner();
+    if (!owner || !owner->setPowerAndSave(power.name, power, false))
+        return;
+    if (Globals::encounter)
+        Globals::encounter->setPowerForGroup(owner->data().group, power.name, power);
+}
+
+// What the accepted power dialog does: the action point, the power marked used, then each
+// result list's steps on its creatures.
+void recordPowerResults(PowerDialog &dialog, const CreaturePower &power)
+{
+    const EffectCreatures *creatures = dialog.effectCreatures()->creatures();
+    Creature *origin = creatures->origin();
+    EventRecorder recorder;
+    if (dialog.useActionPoint())
+        recorder.add([&](ObjectStream *log) { return new UseActionPointEvent(origin, -1, log); });
+    if (!power.name.isEmpty())
+        recorder.add([&](ObjectStream *log) {
+            return new PowerUsageChangedEvent(origin, power.name, 0, log);
+        });
+    if (!recorder.recording() || !Globals::history)
+        return;
+    applyPowerResults(power, origin, creatures->hitTargets(), creatures->missedTargets(),
+                      creatures->effectedCreatures(), Globals::history->logStream(false));
+}
+
 } // namespace
 
 void MainWindow::onAddConditionOrEffect()
@@ -221,12 +264,48 @@ void MainWindow::runEffectOrPowerDialogs(Creature *actor, QString &powerName,
         initialTargets(actor, power, effected, 2);
     encounter->setSelection(targets);
 
-    Q_UNUSED(actionName);
-    {
-        EffectDialog dialog(actor, targets, effected);
+    // Each pass runs one dialog; a switch or an apply without an origin runs another.
+    for (bool running = true; running;) {
+        running = false;
+        if (m_useClassicDialog) {
+            EffectDialog dialog(actor, targets, effected);
+            const int result = dialog.exec();
+            if (result == EffectDialog::SwitchToPowerDialog) {
+                m_useClassicDialog = false;
+                actor = dialog.creatures()->origin();
+                targets = dialog.creatures()->hitTargets();
+                running = true;
+            } else if (result == EffectDialog::Accepted) {
+                recordClassicResults(dialog, powerName);
+            }
+            continue;
+        }
+        PowerDialog dialog(actor, powerName, actionName, targets, effected);
         const int result = dialog.exec();
-        if (result == EffectDialog::Accepted)
-            recordClassicResults(dialog, powerName);
+        if (result == PowerDialog::Cancelled)
+            break;
+        const EffectCreatures *creatures = dialog.effectCreatures()->creatures();
+        actor = creatures->origin();
+        bool isAction = false;
+        CreaturePower *used = dialog.power(&isAction);
+        powerName.clear();
+        actionName.clear();
+        (isAction ? actionName : powerName) = used->name;
+        targets = used->targetKind(0) == NoTargets ? creatures->effectedCreatures()
+                                           : creatures->hitTargets();
+        if (result == PowerDialog::SwitchToClassicDialog) {
+            m_useClassicDialog = true;
+            running = true;
+            continue;
+        }
+        if (!actor) {
+            running = true;
+            continue;
+        }
+        if (!used->name.isEmpty())
+            storeWorkingPower(dialog, *used, isAction);
+        if (result == PowerDialog::Accepted)
+            recordPowerResults(dialog, *used);
     }
 
     encounter->setSelection(selection);

@@ -56,7 +56,7 @@ public:
     // The host of flat dialogs: the open dialog (null closes it) and the widget it shows in the
     // central area (null shows the initiative table again).
     void setFlatDialog(FlatDialog *dialog);
-    void showFlatDialogWidget(QWidget *content, bool fitsHeight);
+    void showFlatDialogWidget(QWidget *content, bool fitsHeight) override;
     void openFlatDialog(FlatDialog *dialog) override;
     // The previews the dialog made end with it.
     void closeFlatDialog() override;

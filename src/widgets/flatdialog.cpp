@@ -104,6 +104,12 @@ void FlatDialog::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+void FlatDialog::showContent(QWidget *content)
+{
+    if (flatDialogHost)
+        flatDialogHost->showFlatDialogWidget(content, fitsHeight());
+}
+
 void FlatDialog::onCancel()
 {
     reject();

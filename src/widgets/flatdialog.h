@@ -19,6 +19,8 @@ public:
     // The dialog takes the central area until closeFlatDialog().
     virtual void openFlatDialog(FlatDialog *dialog) = 0;
     virtual void closeFlatDialog() = 0;
+    // The open dialog built its content anew; the host shows it instead of the former one.
+    virtual void showFlatDialogWidget(QWidget *content, bool fitsHeight) = 0;
 };
 
 // A dialog shown inside the main window's central area instead of a window of its own. exec()
@@ -52,6 +54,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A dialog that rebuilds its content while open hands the new content to the host.
+    void showContent(QWidget *content);
 
 private slots:
     void onCancel();

@@ -5,7 +5,8 @@
 #include "creaturepanel/powerlabel.h"
 #include "history/rosterevents.h"
 #include "history/turnevents.h"
-#include "powerdialogs/effectdialog.h"
+#include "../powerdialogs/dialogscript.h"
+#include "powerdialogs/powerdialog.h"
 #include "widgets/dynamiclabel.h"
 
 #include <QAbstractItemModelTester>
@@ -320,8 +321,8 @@ void TestCreatureDocks::powerPressRecordsNothingUnlessApplied()
     Creature *origin = nullptr;
     QTimer cancel;
     connect(&cancel, &QTimer::timeout, [&] {
-        if (auto *opened = fixture.window->findChild<EffectDialog *>()) {
-            origin = opened->creatures()->origin();
+        if (auto *opened = openDialog<PowerDialog>()) {
+            origin = opened->effectCreatures()->origin();
             opened->reject();
         }
     });

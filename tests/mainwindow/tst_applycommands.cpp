@@ -5,6 +5,7 @@
 #include "history/recordevent.h"
 #include "model/effect.h"
 #include "powerdialogs/effectdialog.h"
+#include "powerdialogs/powerdialog.h"
 #include "widgets/checkboxlabel.h"
 #include "widgets/disablecombobox.h"
 
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -111,12 +113,20 @@ private:
             Globals::encounter->setSelection({ysolde, corwin});
         }
 
-        // Opens the dialog through its action, fills it and presses OK.
+        // Opens the classic dialog through the action (switching over when the power dialog
+        // opens first), fills it and presses the button.
         void apply(const QStringList &inputs, const QString &button = QStringLiteral("OK"))
         {
-            QTimer::singleShot(0, [&] {
-                auto *dialog = window.window->findChild<EffectDialog *>();
-                QVERIFY(dialog);
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                if (openDialog<PowerDialog>()) {
+                    clickSwitchButton(QStringLiteral("Classic C&&E Dialog"));
+                    return;
+                }
+                auto *dialog = openDialog<EffectDialog>();
+                if (!dialog)
+                    return;
+                answer.stop();
                 for (const QString &input : inputs)
                     fill(dialog, input);
                 for (QPushButton *push : dialog->findChildren<QPushButton *>()) {
@@ -124,8 +134,18 @@ private:
                         QTest::mouseClick(push, Qt::LeftButton);
                 }
             });
+            answer.start(0);
             window.window->action(Command::ConditionsAndEffects)->trigger();
             QVERIFY(!window.window->hasFlatDialog());
+        }
+
+        // The main window's button beside the flat dialog's title.
+        void clickSwitchButton(const QString &text)
+        {
+            for (QToolButton *button : window.window->findChildren<QToolButton *>()) {
+                if (button->text() == text && !button->isHidden())
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
         }
 
         FightWindow window;

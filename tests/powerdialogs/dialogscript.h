@@ -14,6 +14,18 @@
 
 #include <functional>
 
+// The open dialog of that class, whether the main window shows it or it runs unshown.
+template <class Dialog>
+Dialog *openDialog()
+{
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *dialog = qobject_cast<Dialog *>(widget))
+            return dialog;
+    }
+    return nullptr;
+}
+
 // Answers the modal dialogs that come up, one step for each, in order, as a user would. A
 // dialog that comes back to the top after the one above it closed counts as coming up again.
 class DialogScript : public QObject
