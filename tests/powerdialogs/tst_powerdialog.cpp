@@ -1,0 +1,184 @@
+#include "../creaturepanel/panelfixture.h"
+#include "dialogscript.h"
+
+#include "history/history.h"
+#include "mainwindow/commandactions.h"
+#include "model/monsters.h"
+#include "powerdialogs/effectdialog.h"
+#include "powerdialogs/picklistwidget.h"
+#include "powerdialogs/powerdialog.h"
+#include "powerdialogs/powerwidget.h"
+#include "powerdialogs/targetpickerwidget.h"
+#include "powers/creaturepower.h"
+#include "powers/keyvalue.h"
+#include "powers/powerlist.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString Bite = QStringLiteral("Searing Bite");
+
+// The hound's bite deals 6 on a hit and 3 on a miss, to one creature up to the most given.
+CreaturePower *programmedBite(Creature *hound, int most)
+{
+    Creature *owner = Globals::monsters->findByName(hound->data().group);
+    CreaturePower *bite = owner ? findPower(owner->powers(), Bite) : nullptr;
+    if (!bite)
+        return nullptr;
+    KeyValueReader reader(QByteArray("\npower=Searing Bite\nresult=hit\neffect=damage\nhp=6\n"
+                          "result=miss\neffect=damage\nhp=3\n"));
+    reader.next();
+    bite->read(reader);
+    bite->current.hit = {1, 1, most};
+    return bite;
+}
+
+// Moves the creature of that name into the picker's chosen list for the tab shown.
+void choose(TargetPickerWidget *picker, const QString &name)
+{
+    QListWidget *candidates = picker->pickList();
+    for (int row = 0; row < candidates->count(); ++row) {
+        if (candidates->item(row)->text().startsWith(name)) {
+            candidates->setCurrentRow(row);
+            QTest::keyClick(candidates, Qt::Key_Right);
+            return;
+        }
+    }
+    QFAIL(qPrintable(name + " is no candidate"));
+}
+
+void clickSwitchButton(MainWindow *window)
+{
+    for (QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (button->text().contains(QStringLiteral("Dialog")) && !button->isHidden()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    QFAIL("no switch button");
+}
+
+// Runs the dialogs for the hound's bite, with each step answered once its dialog is open.
+void useBite(PanelFixture &fixture, const QList<std::function<void()>> &steps)
+{
+    int next = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (!fixture.window->hasFlatDialog())
+            return;
+        if (next < steps.size())
+            steps.at(next++)();
+        else // a step failed and left its dialog open
+            emit SwitchBoard::instance()->doCancelFlatDialog();
+    });
+    answer.start(20);
+    fixture.window->show();
+    // A power used is stored with its monster's file.
+    QDir(fixture.folder.path()).mkpath(QStringLiteral("Monsters"));
+    CreaturePower *bite = findPower(fixture.hound->powers(), Bite);
+    fixture.window->applyEffectsOrPower(fixture.hound, Bite, bite, QString());
+    QCOMPARE(next, steps.size());
+    QVERIFY(!fixture.window->hasFlatDialog());
+}
+
+} // namespace
+
+class TestPowerDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hitAndMissUndoneAndRedone();
+    void switchingKeepsTheTargets();
+    void returnWithTooManyTargetsAppliesNothing();
+};
+
+void TestPowerDialog::hitAndMissUndoneAndRedone()
+{
+    PanelFixture fixture;
+    QVERIFY(programmedBite(fixture.hound, 2));
+    Globals::encounter->setSelection({fixture.kettle});
+    const int kettleBefore = fixture.kettle->state().hitPoints;
+    const int snareBefore = fixture.snare->state().hitPoints;
+    TargetPickerWidget::setMissSource(MissSource::AllCreatures);
+    useBite(fixture, {[&] {
+        auto *dialog = openDialog<PowerDialog>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->effectCreatures()->creatures()->hitTargets(),
+                 QList<Creature *>{fixture.kettle});
+        dialog->powerWidget()->tabWidget()->setCurrentIndex(1);
+        choose(dialog->picker(), fixture.snare->displayName());
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    }});
+    QCOMPARE(fixture.kettle->state().hitPoints, kettleBefore - 6);
+    QCOMPARE(fixture.snare->state().hitPoints, snareBefore - 3);
+
+    const int events = Globals::history->count();
+    QCOMPARE(events, 3);
+    for (int i = 0; i < events; ++i)
+        fixture.window->action(Command::StepBack)->trigger();
+    QCOMPARE(fixture.kettle->state().hitPoints, kettleBefore);
+    QCOMPARE(fixture.snare->state().hitPoints, snareBefore);
+    for (int i = 0; i < events; ++i)
+        fixture.window->action(Command::StepForward)->trigger();
+    QCOMPARE(fixture.kettle->state().hitPoints, kettleBefore - 6);
+    QCOMPARE(fixture.snare->state().hitPoints, snareBefore - 3);
+}
+
+// Power dialog, classic dialog, power dialog again: the creature chosen stays the target.
+void TestPowerDialog::switchingKeepsTheTargets()
+{
+    PanelFixture fixture;
+    Globals::encounter->setSelection({fixture.kettle});
+    const QList<Creature *> kettle{fixture.kettle};
+    QList<Creature *> seen[3];
+    useBite(fixture, {[&] {
+                          seen[0] = openDialog<PowerDialog>()->effectCreatures()->creatures()
+                                        ->hitTargets();
+                          clickSwitchButton(fixture.window.get());
+                      },
+                      [&] {
+                          seen[1] = openDialog<EffectDialog>()->creatures()->hitTargets();
+                          clickSwitchButton(fixture.window.get());
+                      },
+                      [&] {
+                          auto *dialog = openDialog<PowerDialog>();
+                          seen[2] = dialog->effectCreatures()->creatures()->hitTargets();
+                          dialog->reject();
+                      }});
+    for (const QList<Creature *> &targets : seen)
+        QCOMPARE(targets, kettle);
+    QCOMPARE(Globals::encounter->selection(), kettle);
+    QCOMPARE(Globals::history->count(), 0);
+}
+
+// The bite reaches one creature: with two chosen, OK is off and Return keeps the dialog open.
+void TestPowerDialog::returnWithTooManyTargetsAppliesNothing()
+{
+    PanelFixture fixture;
+    QVERIFY(programmedBite(fixture.hound, 1));
+    Globals::encounter->setSelection({fixture.kettle, fixture.snare});
+    const int kettleBefore = fixture.kettle->state().hitPoints;
+    useBite(fixture, {[&] {
+        auto *dialog = openDialog<PowerDialog>();
+        QVERIFY(!dialog->okButton()->isEnabled());
+        QTest::keyClick(fixture.window.get(), Qt::Key_Return);
+        QVERIFY(fixture.window->hasFlatDialog());
+        QVERIFY(!dialog->promptLabel()->text().isEmpty());
+        QTest::keyClick(fixture.window.get(), Qt::Key_Escape);
+    }});
+    QCOMPARE(fixture.kettle->state().hitPoints, kettleBefore);
+    QCOMPARE(Globals::history->count(), 0);
+}
+
+QTEST_MAIN(TestPowerDialog)
+#include "tst_powerdialog.moc"
