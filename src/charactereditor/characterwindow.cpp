@@ -157,15 +157,15 @@ QWidget *CharacterWindow::editorPane()
     m_tabs->addTab(powersTab(), tr("Program Powers"));
     m_tabs->addTab(importTab(), tr("Import Changes"));
 
-    m_newButton = toolButton(tr("New"), 48, 24, 0);
+    m_newButton = toolButton(tr("New"), 48, 24);
     m_newButton->setToolTip(tr("Create a new character"));
-    m_addFromFileButton = toolButton(tr("Add From File..."), 120, 24, 0);
+    m_addFromFileButton = toolButton(tr("Add From File..."), 120, 24);
     m_addFromFileButton->setToolTip(tr("Create a character from a .dnd4e or .monster file"));
-    m_deleteButton = toolButton(tr("Delete"), 48, 24, 0);
+    m_deleteButton = toolButton(tr("Delete"), 48, 24);
     m_deleteButton->setToolTip(tr("Remove the selected character"));
-    m_revertAllButton = toolButton(tr("Revert All"), 80, 28, 0);
+    m_revertAllButton = toolButton(tr("Revert All"), 80, 28);
     m_revertAllButton->setToolTip(tr("Discard all changes"));
-    m_saveAllButton = toolButton(tr("Save All"), 80, 28, 0);
+    m_saveAllButton = toolButton(tr("Save All"), 80, 28);
     m_saveAllButton->setToolTip(tr("Save all changes"));
     connect(m_newButton, &QToolButton::clicked, this, &CharacterWindow::onNewCharacter);
     connect(m_addFromFileButton, &QToolButton::clicked, this, &CharacterWindow::onAddFromFile);
@@ -372,7 +372,7 @@ void CharacterWindow::onNewCharacter()
     const QString name = Globals::characters->newCharacterName();
     auto character = std::make_unique<Creature>();
     character->initNewCharacter(name);
-    character->reset(false, false);
+    character->reset();
     logCurrentValues(character.get());
     Creature *created = character.release();
     m_listModel->insertCharacter(created, true);
@@ -408,7 +408,7 @@ void CharacterWindow::onAddFromFile()
         updateButtons();
         return;
     }
-    created->reset(false, false);
+    created->reset();
     logCurrentValues(created);
     created->setFileName(freeFileName(path));
     onCharacterSelectionChanged();

@@ -61,7 +61,7 @@ private:
         data.surgeValue = vitals.surgeValue;
         data.healingSurges = vitals.healingSurges;
         creature->setData(data);
-        creature->reset(false, false);
+        creature->reset();
         creature->setSurgesLeft(vitals.surgesLeft);
         return creature;
     }
