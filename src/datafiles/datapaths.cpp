@@ -136,14 +136,14 @@ QString fileStemOf(const QString &name)
     const QList<uint> codePoints = name.toLower().toUcs4();
     for (uint codePoint : codePoints) {
         const char32_t c = codePoint;
-        QString piece;
+        QString kept;
         if ((c >= 1 && c <= 31) || QChar::isSpace(c))
-            piece = QStringLiteral("-");
+            kept = QStringLiteral("-");
         else if (QChar::isLetter(c) || QChar::isDigit(c))
-            piece = QString::fromUcs4(&c, 1);
-        if (stem.size() + piece.size() > MaxFileStemLength)
+            kept = QString::fromUcs4(&c, 1);
+        if (stem.size() + kept.size() > MaxFileStemLength)
             break;
-        stem += piece;
+        stem += kept;
     }
     return stem;
 }

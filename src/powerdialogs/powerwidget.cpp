@@ -127,13 +127,13 @@ QWidget *PowerWidget::createButtonGrid()
     };
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
-    for (const AddButton &spec : buttons) {
-        QToolButton *button = shortcutButton(tr(spec.text), tr(spec.toolTip),
-                                             QString::fromLatin1(spec.keys));
+    for (const AddButton &entry : buttons) {
+        QToolButton *button = shortcutButton(tr(entry.text), tr(entry.toolTip),
+                                             QString::fromLatin1(entry.keys));
         button->setFocusPolicy(Qt::NoFocus);
-        const int kind = spec.kind;
+        const int kind = entry.kind;
         connect(button, &QToolButton::clicked, this, [this, kind] { addStep(kind); });
-        grid->addWidget(button, spec.row, spec.column);
+        grid->addWidget(button, entry.row, entry.column);
     }
     return layoutWidget(grid);
 }

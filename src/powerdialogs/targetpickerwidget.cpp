@@ -79,7 +79,7 @@ TargetPickerWidget::TargetPickerWidget(PickListInterface *owner, EffectCreatures
     m_removeAllButton = createMoveButton(tr("Remove All"), Qt::NoArrow);
     m_promptLabel = dynamicLabel(QString(), QString(), 0);
     m_listLabel = label(QString());
-    m_missSourceButton = toolButton(QStringLiteral("?"), 20, 12, Qt::LeftArrow);
+    m_missSourceButton = toolButton(QStringLiteral("?"), 20, 12, Qt::DownArrow);
     m_missSourceButton->setToolTip(tr("Change the contents of the Miss pick list"));
 
     auto *buttons = new QVBoxLayout;
