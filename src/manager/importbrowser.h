@@ -25,8 +25,8 @@ class TemplateListModel;
 // "Monsters" folder and becomes a template at once; a file imported before is read again into
 // its template, which stays changed until Save All.
 //
-// The browser remembers the folders visited (Previous, Next), offers the parts of the current
-// folder's path for going up, and keeps the last folder chosen in the settings. Whether a file
+// The browser remembers the folders visited (Previous, Next), offers each folder above the current
+// one for going up, and keeps the last folder chosen in the settings. Whether a file
 // is unchanged is kept by the file's time and size, so the list is shown again without reading
 // every file.
 class ImportBrowser : public QWidget, public WindowsAndDialogs

@@ -9,6 +9,7 @@
 
 #include "../creaturefiles/testdatafolder.h"
 #include "../support/testglobals.h"
+#include "../support/windowbuttons.h"
 #include "../widgets/fakefilechooser.h"
 #include "../widgets/modalanswer.h"
 
@@ -77,22 +78,8 @@ public:
         return Globals::characters->findByName(name);
     }
 
-    QAbstractButton *button(const QString &text) const
-    {
-        const auto buttons = window->findChildren<QAbstractButton *>();
-        for (QAbstractButton *button : buttons) {
-            if (button->text() == text)
-                return button;
-        }
-        qFatal("no button %s", qPrintable(text));
-    }
-
-    void click(const QString &text) const
-    {
-        QAbstractButton *pressed = button(text);
-        QVERIFY2(pressed->isEnabled(), qPrintable(text));
-        QTest::mouseClick(pressed, Qt::LeftButton);
-    }
+    QAbstractButton *button(const QString &text) const { return buttonByText(window.get(), text); }
+    void click(const QString &text) const { clickButton(window.get(), text); }
 
     CharacterView *view() const { return window->findChild<CharacterView *>(); }
     CharacterListModel *list() const

@@ -9,6 +9,7 @@
 #include "model/monsters.h"
 
 #include "../creaturefiles/testdatafolder.h"
+#include "../support/windowbuttons.h"
 #include "../widgets/fakefilechooser.h"
 #include "../widgets/modalanswer.h"
 
@@ -90,22 +91,8 @@ public:
         Globals::monsters->add(creature);
     }
 
-    QAbstractButton *button(const QString &text) const
-    {
-        const auto buttons = window->findChildren<QAbstractButton *>();
-        for (QAbstractButton *button : buttons) {
-            if (button->text() == text)
-                return button;
-        }
-        qFatal("no button %s", qPrintable(text));
-    }
-
-    void click(const QString &text) const
-    {
-        QAbstractButton *pressed = button(text);
-        QVERIFY(pressed->isEnabled());
-        QTest::mouseClick(pressed, Qt::LeftButton);
-    }
+    QAbstractButton *button(const QString &text) const { return buttonByText(window.get(), text); }
+    void click(const QString &text) const { clickButton(window.get(), text); }
 
     TemplateListModel *templates() const
     {
