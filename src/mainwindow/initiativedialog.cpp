@@ -41,7 +41,7 @@ InitiativeDialog::InitiativeDialog(const CreatureList &creatures)
     connect(qApp, &QApplication::focusChanged, this, &InitiativeDialog::onInitFocusChanged);
 }
 
-// The widgets give up the focus while they are destroyed, after this part of the dialog is gone.
+// The widgets give up the focus while they are destroyed, after the dialog around them is gone.
 InitiativeDialog::~InitiativeDialog()
 {
     disconnect(qApp, &QApplication::focusChanged, this, &InitiativeDialog::onInitFocusChanged);

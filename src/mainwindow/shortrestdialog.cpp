@@ -47,7 +47,7 @@ ShortRestDialog::ShortRestDialog(QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, &ShortRestDialog::onRestFocusChanged);
 }
 
-// The widgets give up the focus while they are destroyed, after this part of the dialog is gone.
+// The widgets give up the focus while they are destroyed, after the dialog around them is gone.
 ShortRestDialog::~ShortRestDialog()
 {
     disconnect(qApp, &QApplication::focusChanged, this, &ShortRestDialog::onRestFocusChanged);

@@ -153,7 +153,7 @@ ImportBrowser::ImportBrowser(TemplateListModel *model, TemplateEditor *editor,
     refreshImportList();
 }
 
-// The path is kept clean, so that the folder combo's parts and the history compare by text.
+// The path is kept clean, so that the folder combo's entries and the history compare by text.
 void ImportBrowser::setImportFolder(const QString &path)
 {
     const QString folder = path.isEmpty() ? QString() : QDir::cleanPath(path);

@@ -7,7 +7,7 @@
 class DisableComboBox;
 class QSpinBox;
 
-// The healing part of the classic Apply Conditions and Effects dialog: the healing-surge choice
+// The healing section of the classic Apply Conditions and Effects dialog: the healing-surge choice
 // with the hit points of a surge, extra healing and temporary hit points. The choice offers only
 // what every target can do: no gain beyond the smallest room left, no spending beyond the fewest
 // surges left.

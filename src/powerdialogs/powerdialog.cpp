@@ -68,7 +68,7 @@ PowerDialog::PowerDialog(Creature *origin, const QString &lastPower, const QStri
     connect(qApp, &QApplication::focusChanged, this, &PowerDialog::onFocusChanged);
 }
 
-// The widgets give up the focus while they are destroyed, after this part of the dialog is gone.
+// The widgets give up the focus while they are destroyed, after the dialog around them is gone.
 PowerDialog::~PowerDialog()
 {
     disconnect(qApp, &QApplication::focusChanged, this, &PowerDialog::onFocusChanged);
