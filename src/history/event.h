@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class Creature;
 class ObjectStream;
 
@@ -126,12 +128,12 @@ private:
     bool m_shownToPlayers = false;
 };
 
-// Builds the next event from the log position; the caller owns it. Null at the end of the data.
+// Builds the next event from the log position. Null at the end of the data.
 // On a type code that no event class reads, *ok is cleared and null returned, the position just
 // behind the type record. When the data ends inside a record group (a log cut short while it
 // was written), *cut is set when given and null returned; the position is then on the unfinished
 // group's first byte, where the next event belongs.
-Event *createEventFromStream(ObjectStream *log, bool *ok, bool *cut = nullptr);
+std::unique_ptr<Event> createEventFromStream(ObjectStream *log, bool *ok, bool *cut = nullptr);
 
 // The characters of the initiative order that are not dead, in order.
 QList<Creature *> livingCharacters();

@@ -166,7 +166,8 @@ inline void addEffect(Creature *origin, const QList<Creature *> &targets, int ki
 {
     EffectData data = effectData(origin, kind, duration, amount, sustainable, groupId);
     data.mode = mode;
-    recordEvent([&](ObjectStream *log) { return new EffectEvent(data, targets, log); });
+    recordEvent(
+        [&](ObjectStream *log) { return std::make_unique<EffectEvent>(data, targets, log); });
 }
 
 // The class names of the events from the index on.
