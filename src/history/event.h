@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -66,14 +66,15 @@ enum : int {
 // is built by createEventFromStream() from its group, ends with finishReading(), and takes the
 // same undo data, since the replay applies each event before the next one is read.
 //
-// The history owns every event, so events stay out of the object tracker's report: a long
-// campaign's hundred thousand of them would each pay for a registration nobody reads.
-class Event : public QObject
+// The history owns every event, and nothing connects to one, so an event is a plain object: a
+// long campaign holds a hundred thousand of them. Each class translates its texts in its own
+// context, named after it.
+class Event
 {
-    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Event)
 
 public:
-    ~Event() override;
+    virtual ~Event();
 
     // The line of the history list, or of the player's display when forPlayers is set.
     virtual QString text(bool forPlayers) const = 0;

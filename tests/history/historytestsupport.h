@@ -23,11 +23,25 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
+// The name of the event's class, as the tests list what the history holds.
+inline QString eventClassName(const Event &event)
+{
+    const char *mangled = typeid(event).name();
+    int status = 0;
+    char *name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString text = QString::fromLatin1(status == 0 ? name : mangled);
+    std::free(name);
+    return text;
+}
 
 // The global objects that events and the history reach, a data folder of its own, and four
 // creatures from the libraries: two characters and two monster instances, as a replay finds

@@ -176,7 +176,7 @@ void TestCommitEdits::commandsRecordEditsFirst()
     QVERIFY2(texts.size() >= 3, qPrintable(texts.join(QStringLiteral(" | "))));
     QCOMPARE(texts.mid(texts.size() - 3, 2),
              (QStringList{"Rename Ysolde -> Ysolda", "Changed Ysolda: Curr HP 5"}));
-    QCOMPARE(history->eventAt(history->count() - 1)->metaObject()->className(), eventClass);
+    QCOMPARE(eventClassName(*history->eventAt(history->count() - 1)), eventClass);
 }
 
 QTEST_GUILESS_MAIN(TestCommitEdits)

@@ -1,12 +1,15 @@
 #include "historytestsupport.h"
 
+#include "core/translation.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
 #include "history/event.h"
 #include "history/healevent.h"
 #include "model/effect.h"
 
+#include <QDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -99,6 +102,13 @@ public:
     int questions = 0;
 };
 
+template<typename Removal> EventBuilder removalOfClericsEffect()
+{
+    return [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<Removal>(c.cleric, c.cleric->effectAt(0), log);
+    };
+}
+
 } // namespace
 
 class TestEffectEvents : public QObject
@@ -116,6 +126,8 @@ private slots:
     void texts();
     void shownToPlayers_data();
     void shownToPlayers();
+    void textsInTheLanguageFile_data();
+    void textsInTheLanguageFile();
     void damagedReferencesDoNothing();
     void deathSavingThrowOutlivesItsEffect();
     void replayRestoresEffects();
@@ -126,6 +138,12 @@ private slots:
     void scansWithoutLogChangeNothing();
     void ongoingDamageAndRegeneration_data();
     void ongoingDamageAndRegeneration();
+
+private:
+    // The shipped German language file, compiled once; empty without lrelease.
+    QString compiledGerman();
+    QTemporaryDir m_languageFolder;
+    QString m_compiledGerman;
 };
 
 void TestEffectEvents::roundTrip_data()
@@ -222,14 +240,14 @@ void TestEffectEvents::roundTrip()
 
     std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
-    QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
+    QCOMPARE(eventClassName(*read), eventClassName(*live));
     QCOMPARE(read->recordLength(), live->recordLength());
     QCOMPARE(log->position(), start);
     QCOMPARE(read->text(false), live->text(false));
     QCOMPARE(read->text(true), live->text(true));
     QCOMPARE(read->isShownToPlayers(), live->isShownToPlayers());
-    if (auto *liveEffect = qobject_cast<EffectEvent *>(live))
-        QCOMPARE(qobject_cast<EffectEvent *>(read.get())->data(), liveEffect->data());
+    if (auto *liveEffect = dynamic_cast<EffectEvent *>(live))
+        QCOMPARE(dynamic_cast<EffectEvent *>(read.get())->data(), liveEffect->data());
     read->redo();
     QCOMPARE(effectTexts(creatures), appliedTexts);
     read->undo();
@@ -336,7 +354,7 @@ void TestEffectEvents::olderRecordReadsWithDefaults()
     EffectData expected = effectData(combat.fighter, EffectKind::Bonus,
                                      EffectDuration::EndOfOriginsNextTurn, 2);
     expected.stats.toHit = expected.stats.damage = true;
-    QCOMPARE(qobject_cast<EffectEvent *>(read.get())->data(), expected);
+    QCOMPARE(dynamic_cast<EffectEvent *>(read.get())->data(), expected);
     QCOMPARE(read->text(false), QStringLiteral("Brannoc -> +2 to Hit & Damage: Goblin Cutter (2)"));
 }
 
@@ -497,6 +515,68 @@ void TestEffectEvents::shownToPlayers()
     QCOMPARE(read->isShownToPlayers(), shown);
 }
 
+QString TestEffectEvents::compiledGerman()
+{
+    if (!m_compiledGerman.isEmpty())
+        return m_compiledGerman;
+    const QString compiler = Translation::findCompiler();
+    const QStringList names = QDir(QStringLiteral(SKM_TRANSLATIONS_DIR))
+                                  .entryList({QStringLiteral("DE-*.ts")}, QDir::Files);
+    if (compiler.isEmpty() || names.isEmpty())
+        return QString();
+    Translation translation(m_languageFolder.path(), compiler);
+    QString error;
+    if (!translation.importFile(QStringLiteral(SKM_TRANSLATIONS_DIR "/") + names.first(), error))
+        qWarning("%s", qPrintable(error));
+    else
+        m_compiledGerman = translation.installPath(QStringLiteral("translation.qm"));
+    return m_compiledGerman;
+}
+
+// Each event class translates in a context named after it, the removals' prefixes included,
+// which come from one table for the five removal classes.
+void TestEffectEvents::textsInTheLanguageFile_data()
+{
+    QTest::addColumn<EventBuilder>("build");
+    QTest::addColumn<QString>("words");
+    const auto row = [](const char *name, const EventBuilder &build, const char *words) {
+        QTest::newRow(name) << build << QString::fromUtf8(words);
+    };
+    row(
+        "damage",
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<DamageEvent>(QString(), c.goblin1, c.fighter, 5, QString(),
+                                                 log);
+        },
+        "Schaden 5: ");
+    row(
+        "total defense",
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<TotalDefenseEvent>(c.goblin2, log);
+        },
+        "Volle Verteidigung: ");
+    row("removed", removalOfClericsEffect<RemoveOnGoingEvent>(), "Entfernt: ");
+    row("saved", removalOfClericsEffect<RemoveOnSaveEvent>(), "Rettungswurf gelungen – entfernt: ");
+    row("end of turn", removalOfClericsEffect<RemoveAtEndOfTurnEvent>(), "Zugende – entfernt: ");
+}
+
+void TestEffectEvents::textsInTheLanguageFile()
+{
+    QFETCH(EventBuilder, build);
+    QFETCH(QString, words);
+    const QString german = compiledGerman();
+    if (german.isEmpty())
+        QSKIP("lrelease or the German language file is missing");
+    Combat combat;
+    prepare(combat);
+    const std::unique_ptr<Event> event(build(combat, combat.log()));
+    QTranslator translator;
+    QVERIFY(translator.load(german));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString text = event->text(false);
+    QVERIFY2(text.contains(words), qPrintable(text));
+}
+
 // Names that no longer resolve, as a damaged log holds them, leave creatures and effects alone.
 void TestEffectEvents::damagedReferencesDoNothing()
 {
@@ -522,7 +602,8 @@ void TestEffectEvents::damagedReferencesDoNothing()
     });
     std::unique_ptr<Event> effect = readEventAt(log, effectStart);
     QVERIFY(effect);
-    QCOMPARE(qobject_cast<EffectEvent *>(effect.get())->targets(), QList<Creature *>{combat.cleric});
+    QCOMPARE(dynamic_cast<EffectEvent *>(effect.get())->targets(),
+             QList<Creature *>{combat.cleric});
     effect->redo();
     QCOMPARE(combat.cleric->effectsText(), QStringLiteral("Marked by Goblin Cutter (1); Dazed"));
     effect->undo();

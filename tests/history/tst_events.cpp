@@ -158,7 +158,7 @@ void TestEvents::roundTrip()
 
     std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
-    QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
+    QCOMPARE(eventClassName(*read), eventClassName(*live));
     QCOMPARE(read->recordLength(), live->recordLength());
     QCOMPARE(log->position(), start);
     QCOMPARE(read->text(false), live->text(false));
@@ -507,7 +507,7 @@ void TestEvents::readerSkipsForeignRecords()
 
     std::unique_ptr<Event> event = readEventAt(log, start);
     QVERIFY(event);
-    auto *heal = qobject_cast<HealEvent *>(event.get());
+    auto *heal = dynamic_cast<HealEvent *>(event.get());
     QVERIFY(heal);
     QCOMPARE(heal->hitPoints(), 6);
     QCOMPARE(heal->source(), QString());

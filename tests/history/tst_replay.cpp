@@ -322,7 +322,7 @@ QSet<QString> eventClasses()
 {
     QSet<QString> classes;
     for (int i = 0; i < Globals::history->count(); ++i)
-        classes << QString::fromLatin1(Globals::history->eventAt(i)->metaObject()->className());
+        classes << eventClassName(*Globals::history->eventAt(i));
     return classes;
 }
 

@@ -403,7 +403,7 @@ void TestRestEvents::secondWindEffect()
     skirmish.history()->stepBack();
 
     std::unique_ptr<Event> read = readEventAt(log, start);
-    auto *readWind = qobject_cast<SecondWindEvent *>(read.get());
+    auto *readWind = dynamic_cast<SecondWindEvent *>(read.get());
     QVERIFY(readWind);
     QVERIFY(readWind->effect());
     QVERIFY(readWind->effect() != effect);

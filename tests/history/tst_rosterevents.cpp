@@ -177,7 +177,7 @@ void TestRosterEvents::roundTrip()
 
     std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
-    QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
+    QCOMPARE(eventClassName(*read), eventClassName(*live));
     QCOMPARE(read->recordLength(), live->recordLength());
     QCOMPARE(read->text(false), live->text(false));
     QCOMPARE(read->text(true), live->text(true));

@@ -264,7 +264,7 @@ void TestTurnEvents::roundTrip()
 
     std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
-    QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
+    QCOMPARE(eventClassName(*read), eventClassName(*live));
     QCOMPARE(read->recordLength(), live->recordLength());
     QCOMPARE(read->text(false), text);
     QCOMPARE(read->text(true), playersText);

@@ -513,7 +513,7 @@ private slots:
         QCOMPARE(Globals::history->count(), events);
         QTest::keyClick(hpBox, Qt::Key_Return);
         const int afterHit = Globals::history->count();
-        QVERIFY(qobject_cast<DamageEvent *>(Globals::history->eventAt(afterHit - 1)));
+        QVERIFY(dynamic_cast<DamageEvent *>(Globals::history->eventAt(afterHit - 1)));
         QCOMPARE(hero->state().hitPoints, 30);
         QVERIFY(enabled(Command::ApplyDamage));
         QVERIFY(showsIcon(surge, ":/images/healing-surge32.png"));

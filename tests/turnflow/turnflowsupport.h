@@ -175,6 +175,6 @@ inline QStringList eventKinds(const History *history, int from)
 {
     QStringList kinds;
     for (int i = from; i < history->count(); ++i)
-        kinds << QString::fromLatin1(history->eventAt(i)->metaObject()->className());
+        kinds << eventClassName(*history->eventAt(i));
     return kinds;
 }
