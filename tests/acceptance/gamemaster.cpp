@@ -45,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QQueue>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -236,7 +237,26 @@ void GameMaster::start()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     openWindow(Globals::playersWindow, Command::PlayersWindow);
     activateMainWindow();
+    checkDisplays();
+}
+
+void GameMaster::checkDisplays()
+{
     checkPlayersSeeNoSecrets();
+    checkStatusBarIsReadable();
+}
+
+// The status bar's message and the encounter's name share its left part: never both at once,
+// or the one is drawn over the other.
+void GameMaster::checkStatusBarIsReadable() const
+{
+    const QStatusBar *bar = m_window->statusBar();
+    if (bar->currentMessage().isEmpty())
+        return;
+    for (const QLabel *label : bar->findChildren<QLabel *>()) {
+        const bool leftPart = label->geometry().left() < bar->width() / 2;
+        QVERIFY2(!leftPart || !label->isVisible() || label->text().isEmpty(), qPrintable(label->text()));
+    }
 }
 
 // The game master quits from the menu while the program's event loop runs, as in main(); then
@@ -362,7 +382,7 @@ void GameMaster::createMonster(const QString &statBlock)
     clickButton(manager, QStringLiteral("New && Paste"));
     clickButton(manager, QStringLiteral("Save All"));
     closeWindow(manager);
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::pickParty(const QStringList &characters)
@@ -378,7 +398,7 @@ void GameMaster::pickParty(const QStringList &characters)
         clickPush(dialog, QStringLiteral("Select"));
     });
     script.run(window(), [this] { click(Command::SelectParty); });
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::loadEncounter(const QString &name)
@@ -389,7 +409,7 @@ void GameMaster::loadEncounter(const QString &name)
         clickPush(dialog, QStringLiteral("Set"));
     });
     script.run(window(), [this] { click(Command::LoadEncounter); });
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::startFight(const QList<std::pair<QString, int>> &rolls)
@@ -397,7 +417,7 @@ void GameMaster::startFight(const QList<std::pair<QString, int>> &rolls)
     FlatDialogScript script;
     script.then<InitiativeDialog>(initiativeRolls(rolls));
     script.run(window(), [this] { click(Command::StartStopEncounter); });
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 // The monster joins the running fight with the initiative typed for it.
@@ -414,7 +434,7 @@ void GameMaster::addMonster(const QString &group, const QString &id, int roll)
     });
     script.then<InitiativeDialog>(initiativeRolls({{group, roll}}));
     script.run(window(), [this] { click(Command::AddMonster); });
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 // A click on the first creature's name in the initiative table, Ctrl+click on the others.
@@ -454,14 +474,14 @@ void GameMaster::damage(const QStringList &targets, int amount)
     typeIntoHPBox(targets, amount);
     QTest::keyClick(m_window->findChild<QToolBar *>(QStringLiteral("actionToolBar"))->findChild<QSpinBox *>(),
                     Qt::Key_Return);
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::heal(const QStringList &targets, int amount)
 {
     typeIntoHPBox(targets, amount);
     click(Command::ApplyHealing);
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::applyEffect(const QStringList &targets, const QStringList &inputs)
@@ -474,7 +494,7 @@ void GameMaster::applyEffect(const QStringList &targets, const QStringList &inpu
         clickPush(dialog, QStringLiteral("OK"));
     });
     script.run(window(), [this] { click(Command::ConditionsAndEffects); });
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::usePower(const QString &power, const QStringList &targets, const QStringList &missed)
@@ -497,7 +517,7 @@ void GameMaster::usePower(const QString &power, const QStringList &targets, cons
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     script.run(window(), [label] { QTest::mousePress(label, Qt::LeftButton); });
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 // Next Turn, with the questions it asks answered in order; exactly these must come up.
@@ -515,26 +535,26 @@ void GameMaster::nextTurn(const QList<Reply> &replies)
         click(Command::NextTurn);
         QCOMPARE(answers.titles, expected);
     }
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::delay()
 {
     click(Command::DelayTurn);
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::jumpIn()
 {
     click(Command::JumpIn);
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 void GameMaster::endFight()
 {
     click(Command::StartStopEncounter);
     QVERIFY(!Globals::encounter->isRunning());
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 // The short rest: the character spends that many surges, the others none.
@@ -550,7 +570,7 @@ void GameMaster::shortRest(const QString &character, int surges)
         clickButton(content, QDialogButtonBox::Ok);
     });
     script.run(window(), [this] { click(Command::ShortRest); });
-    checkPlayersSeeNoSecrets();
+    checkDisplays();
 }
 
 Reply GameMaster::savingThrows(const QList<bool> &made)

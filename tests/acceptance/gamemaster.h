@@ -79,7 +79,10 @@ public:
     int hitPoints(const QString &name) const;
     // Every text the player's display shows.
     QStringList playersTexts() const;
+    // After every step: what the player's display and the main window's status bar show.
+    void checkDisplays();
     void checkPlayersSeeNoSecrets();
+    void checkStatusBarIsReadable() const;
     void grab(const QString &path) const;
 
 private:
