@@ -41,7 +41,6 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QQueue>
 #include <QSpinBox>
@@ -153,20 +152,6 @@ std::function<void(InitiativeDialog *)> initiativeRolls(const QList<std::pair<QS
         }
         clickButton(content, QDialogButtonBox::Ok);
     };
-}
-
-// Moves the creature from the candidates of the list shown to its chosen creatures.
-void choose(TargetPickerWidget *picker, const QString &name)
-{
-    QListWidget *candidates = picker->pickList();
-    for (int row = 0; row < candidates->count(); ++row) {
-        if (candidates->item(row)->text().startsWith(name)) {
-            candidates->setCurrentRow(row);
-            QTest::keyClick(candidates, Qt::Key_Right);
-            return;
-        }
-    }
-    QFAIL(qPrintable(name + " is no candidate"));
 }
 
 void clickTab(QTabWidget *tabs, const QString &text)
@@ -513,7 +498,7 @@ void GameMaster::usePower(const QString &power, const QStringList &targets, cons
     script.then<PowerDialog>([missed](PowerDialog *dialog) {
         clickTab(dialog->powerWidget()->tabWidget(), QStringLiteral("Miss"));
         for (const QString &name : missed)
-            choose(dialog->picker(), name);
+            chooseTarget(dialog->picker(), name);
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     });
     script.run(window(), [label] { QTest::mousePress(label, Qt::LeftButton); });
@@ -650,7 +635,8 @@ void GameMaster::checkPlayersSeeNoSecrets()
     }
 }
 
-void GameMaster::grab(const QString &path) const
+void GameMaster::grab(const QString &prefix) const
 {
-    QVERIFY(m_window->grab().save(path));
+    QVERIFY(m_window->grab().save(prefix + QStringLiteral("-main-window.png")));
+    QVERIFY(Globals::playersWindow->grab().save(prefix + QStringLiteral("-players-window.png")));
 }

@@ -83,7 +83,8 @@ public:
     void checkDisplays();
     void checkPlayersSeeNoSecrets();
     void checkStatusBarIsReadable() const;
-    void grab(const QString &path) const;
+    // The main window and the player's display to PNG files named from the prefix.
+    void grab(const QString &prefix) const;
 
 private:
     void click(Command command);

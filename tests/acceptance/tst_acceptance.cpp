@@ -1,5 +1,7 @@
 #include "gamemaster.h"
 
+#include "../support/temporaryhome.h"
+
 #include "core/dice.h"
 #include "core/globals.h"
 #include "model/creature.h"
@@ -12,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
 // A failed step leaves the rest of the fight undone.
 #define STEP(action)                                                                              \
     do {                                                                                          \
@@ -21,6 +21,8 @@ namespace {
         if (QTest::currentTestFailed())                                                           \
             return;                                                                               \
     } while (false)
+
+namespace {
 
 const QString Dorran = QStringLiteral("Dorran Ashvale");
 const QString Kettle = QStringLiteral("Kettle Brightfuse");
@@ -96,12 +98,15 @@ void TestAcceptance::wholeFight()
              "Dorran Ashvale, Bog Wight (1), Bog Wight (2), Bog Wight (3), Kettle Brightfuse, "
              "Lantern Goblin (1), Lantern Goblin (2), Lantern Goblin (3), Lantern Goblin (4)");
 
+    // The players see the fight: the wight in the open among them, the hidden ones nowhere.
+    QVERIFY(gm.playersTexts().join('\n').contains(Wight1));
+
     // Round 1. Dorran hits the first wight and misses the hidden second one.
     QCOMPARE(gm.current(), Dorran);
     STEP(gm.usePower(QStringLiteral("Hammer Rhythm"), {Wight1, Wight2}, {Wight2}));
     QCOMPARE(gm.hitPoints(Wight1), 68 - 9);
     QCOMPARE(gm.hitPoints(Wight2), 68 - 4);
-    gm.grab(QStringLiteral("/tmp/skm-acceptance-main-window.png"));
+    gm.grab(QStringLiteral("/tmp/skm-acceptance"));
     STEP(gm.nextTurn());
     QCOMPARE(gm.current(), Wight1);
     STEP(gm.damage({Dorran}, 12));
@@ -132,6 +137,7 @@ void TestAcceptance::wholeFight()
     STEP(gm.createMonster(MireStalker));
     STEP(gm.addMonster(QStringLiteral("Mire Stalker"), QStringLiteral("1"), 14));
     STEP(gm.addMonster(QStringLiteral("Snapping Reed Snare"), QStringLiteral("1"), 10));
+    QVERIFY(gm.playersTexts().join('\n').contains(Stalker));
     STEP(gm.nextTurn({GameMaster::savingThrows({true})}));
     // Newcomers act right after the creature whose turn it was, the last one added first.
     QCOMPARE(gm.current(), Snare);
@@ -174,14 +180,11 @@ int main(int argc, char **argv)
     // HOME: the test keeps them in a folder of its own. The demonstration data lies beside the
     // program, as in an installation.
     QTemporaryDir top;
-    qputenv("HOME", QFile::encodeName(top.filePath(QStringLiteral("home"))));
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"})
-        qunsetenv(name);
-    QStandardPaths::setTestModeEnabled(true);
+    const QString home = useTemporaryHome(top);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
     QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
-    if (!QDir().mkpath(QDir::homePath())) {
+    if (!QDir().mkpath(home)) {
         qCritical("Cannot make the test's home folder.");
         return 1;
     }
