@@ -595,6 +595,12 @@ int GameMaster::hitPoints(const QString &name) const
     return creature ? creature->state().hitPoints : INT_MIN;
 }
 
+QString GameMaster::effects(const QString &name) const
+{
+    const Creature *creature = findCreatureByName(name, false);
+    return creature ? creature->effectsText() : QStringLiteral("(no %1)").arg(name);
+}
+
 QStringList GameMaster::playersTexts() const
 {
     const PlayersWindow *players = Globals::playersWindow;

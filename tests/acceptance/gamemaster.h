@@ -77,6 +77,7 @@ public:
     QStringList fightSnapshot() const;
     QString current() const;
     int hitPoints(const QString &name) const;
+    QString effects(const QString &name) const;
     // Every text the player's display shows.
     QStringList playersTexts() const;
     // After every step: what the player's display and the main window's status bar show.

@@ -112,6 +112,7 @@ void TestAcceptance::wholeFight()
     STEP(gm.damage({Dorran}, 12));
     QCOMPARE(gm.hitPoints(Dorran), 43 - 12);
     STEP(gm.applyEffect({Dorran}, DazedSaveEnds));
+    QCOMPARE(gm.effects(Dorran), "Dazed");
     STEP(gm.nextTurn());
     QCOMPARE(gm.current(), Wight2);
     STEP(gm.applyEffect({Kettle}, OngoingSaveEnds));
@@ -124,7 +125,9 @@ void TestAcceptance::wholeFight()
     QCOMPARE(gm.hitPoints(Dorran), 43 - 12 + 6);
     STEP(gm.applyEffect({Wight1}, OngoingSaveEnds));
     STEP(gm.nextTurn({GameMaster::savingThrows({false})}));
+    QCOMPARE(gm.current(), "Lantern Goblin (1)");
     STEP(gm.jumpIn());
+    QCOMPARE(gm.current(), Wight3);
     STEP(gm.damage({Kettle}, 7));
     while (gm.current() != Dorran)
         STEP(gm.nextTurn());
@@ -134,9 +137,11 @@ void TestAcceptance::wholeFight()
     STEP(gm.damage({Wight1}, 10));
     STEP(gm.nextTurn({GameMaster::savingThrows({false}), GameMaster::ongoingDamage()}));
     QCOMPARE(gm.current(), Wight1);
+    QCOMPARE(gm.hitPoints(Wight1), 68 - 9 - 10 - 5);
     STEP(gm.createMonster(MireStalker));
     STEP(gm.addMonster(QStringLiteral("Mire Stalker"), QStringLiteral("1"), 14));
     STEP(gm.addMonster(QStringLiteral("Snapping Reed Snare"), QStringLiteral("1"), 10));
+    QCOMPARE(gm.hitPoints(Stalker), 38);
     QVERIFY(gm.playersTexts().join('\n').contains(Stalker));
     STEP(gm.nextTurn({GameMaster::savingThrows({true})}));
     // Newcomers act right after the creature whose turn it was, the last one added first.
@@ -149,12 +154,17 @@ void TestAcceptance::wholeFight()
     QCOMPARE(gm.current(), Kettle);
     QCOMPARE(gm.hitPoints(Kettle), 30 - 5 - 7 - 6 - 5);
     STEP(gm.nextTurn({GameMaster::savingThrows({true})}));
+    QCOMPARE(gm.effects(Kettle), QString());
     while (gm.current() != Dorran)
         STEP(gm.nextTurn());
     STEP(restartKeepsTheFight(gm, 3, Dorran));
 
-    // Round 3. Dorran shakes off the daze and takes a claw; Kettle patches him up.
+    // Round 3. The saved power hits again; Dorran shakes off the daze and takes a claw; Kettle
+    // patches him up.
+    STEP(gm.usePower(QStringLiteral("Hammer Rhythm"), {Wight1}, {}));
+    QCOMPARE(gm.hitPoints(Wight1), 68 - 9 - 10 - 5 - 9);
     STEP(gm.nextTurn({GameMaster::savingThrows({true})}));
+    QCOMPARE(gm.effects(Dorran), QString());
     QCOMPARE(gm.current(), Wight1);
     STEP(gm.damage({Dorran}, 15));
     while (gm.current() != Kettle)
