@@ -58,26 +58,29 @@ QString Encounters::newEncounterName() const
     return name;
 }
 
-void Encounters::add(EncounterEntry *entry)
+EncounterEntry *Encounters::add(std::unique_ptr<EncounterEntry> entry)
 {
-    entry->changeCounts = m_changeCounts.get();
-    countFlags(*entry, *m_changeCounts, 1);
-    m_entries.insert(addPosition(entry->name), entry);
-    entry->owner = this;
-    countAdventure(entry->adventure);
+    EncounterEntry *filed = entry.release();
+    filed->changeCounts = m_changeCounts.get();
+    countFlags(*filed, *m_changeCounts, 1);
+    m_entries.insert(addPosition(filed->name), filed);
+    filed->owner = this;
+    countAdventure(filed->adventure);
+    return filed;
 }
 
 // An entry out of the library no longer moves its adventure or change counts.
-void Encounters::removeAt(int index)
+std::unique_ptr<EncounterEntry> Encounters::takeAt(int index)
 {
     EncounterEntry *entry = at(index);
     if (!entry)
-        return;
+        return nullptr;
     m_entries.removeAt(index);
     uncountAdventure(entry->adventure);
     countFlags(*entry, *m_changeCounts, -1);
     entry->changeCounts = nullptr;
     entry->owner = nullptr;
+    return std::unique_ptr<EncounterEntry>(entry);
 }
 
 int Encounters::addPosition(const QString &name) const
@@ -167,7 +170,7 @@ FolderAnswer Encounters::load(const QString &dataFolder, const QString &displayF
             if (!entry->load(fileName, dataFolder))
                 return false;
             entry->fileName = fileName;
-            add(entry.release());
+            add(std::move(entry));
             return true;
         });
 }
