@@ -3,6 +3,7 @@
 #include "datafiles/libraryfolder.h"
 #include "model/encounterentry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -83,13 +84,17 @@ std::unique_ptr<EncounterEntry> Encounters::takeAt(int index)
     return std::unique_ptr<EncounterEntry>(entry);
 }
 
+// The entries are in name order, and a folder's files mostly come in name order too, so the
+// end is tried first.
 int Encounters::addPosition(const QString &name) const
 {
-    int index = 0;
-    while (index < count()
-           && QString::compare(m_entries.at(index)->name, name, Qt::CaseInsensitive) <= 0)
-        ++index;
-    return index;
+    const auto before = [](const QString &name, const EncounterEntry *entry) {
+        return QString::compare(name, entry->name, Qt::CaseInsensitive) < 0;
+    };
+    if (m_entries.isEmpty() || !before(name, m_entries.constLast()))
+        return count();
+    return int(std::upper_bound(m_entries.cbegin(), m_entries.cend(), name, before)
+               - m_entries.cbegin());
 }
 
 int Encounters::insertPosition(const QString &name, const QString &skipName) const

@@ -59,15 +59,18 @@ int Monsters::indexOf(const Creature *creature) const
     return int(m_templates.indexOf(const_cast<Creature *>(creature)));
 }
 
-// After the templates of an equal name, so that equal names keep the order they came in.
+// After the templates of an equal name, so that equal names keep the order they came in. A
+// folder's files mostly come in name order, so the end is tried first.
 Creature *Monsters::add(std::unique_ptr<Creature> creature)
 {
     Creature *filed = creature.release();
     filed->setChangeCounts(m_counters.get());
-    const auto place = std::upper_bound(
-        m_templates.cbegin(), m_templates.cend(), filed, [](const Creature *a, const Creature *b) {
-            return QString::compare(a->data().group, b->data().group, Qt::CaseInsensitive) < 0;
-        });
+    const auto before = [](const Creature *a, const Creature *b) {
+        return QString::compare(a->data().group, b->data().group, Qt::CaseInsensitive) < 0;
+    };
+    const auto place = m_templates.isEmpty() || !before(filed, m_templates.constLast())
+        ? m_templates.cend()
+        : std::upper_bound(m_templates.cbegin(), m_templates.cend(), filed, before);
     fileTemplate(int(place - m_templates.cbegin()), filed);
     return filed;
 }
