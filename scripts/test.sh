@@ -22,6 +22,6 @@ configure_tests() {
 }
 configure_tests xcb
 cmake --build "$top/build-tests" -j "$jobs"
-(cd "$top/build-tests" && bash "$top/scripts/on-desktop.sh" ctest -L acceptance --output-on-failure)
+(cd "$top/build-tests" && bash "$top/scripts/on-desktop.sh" ctest -L acceptance --no-tests=error --output-on-failure)
 configure_tests offscreen
-cd "$top/build-tests" && ctest --output-on-failure -j "$jobs"
+cd "$top/build-tests" && ctest --output-on-failure --no-label-summary -j "$jobs"
