@@ -7,6 +7,7 @@
 
 #include "../tests/pickdialogs/demowindow.h"
 #include "../tests/support/modaldriver.h"
+#include "../tests/turnflow/turnflowsupport.h"
 
 #include "core/dice.h"
 #include "core/globals.h"
@@ -15,7 +16,6 @@
 #include "datafiles/datapaths.h"
 #include "datafolder/datafolder.h"
 #include "history/damageevent.h"
-#include "history/effectevents.h"
 #include "history/recordevent.h"
 #include "mainwindow/commandactions.h"
 #include "mainwindow/mainwindow.h"
@@ -23,7 +23,6 @@
 #include "charactereditor/characterwindow.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
-#include "model/effect.h"
 #include "players/playerswindow.h"
 #include "pickdialogs/pickcharactersdialog.h"
 #include "pickdialogs/pickencounterdialog.h"
@@ -47,6 +46,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -189,23 +189,23 @@ void clickItem(QWidget *window, const QString &text)
     QFAIL(qPrintable(QStringLiteral("No row shows %1").arg(text)));
 }
 
+// Opens the window through its command, with the row of the list picked, and saves it.
+void saveEditorWindow(MainWindow &main, Command command, QWidget *window, const QString &row,
+                      const QString &name)
+{
+    trigger(main, command);
+    QVERIFY(window->isVisible());
+    window->resize(1100, 720);
+    clickItem(window, row);
+    save(window, name);
+    window->hide();
+}
+
 void damage(const QList<Creature *> &targets, Creature *attacker, int amount)
 {
     QVERIFY(recordEvent([&](ObjectStream *log) {
         return new DamageEvent(QString(), attacker, targets, amount, QString(), log);
     }));
-}
-
-void addEffect(Creature *target, Creature *origin, int kind, int duration, int amount = 0,
-               const QString &text = QString())
-{
-    EffectData data;
-    data.origin = origin;
-    data.kind = kind;
-    data.duration = duration;
-    data.amount = amount;
-    data.text = text;
-    QVERIFY(recordEvent([&](ObjectStream *log) { return new EffectEvent(data, {target}, log); }));
 }
 
 } // namespace
@@ -265,10 +265,9 @@ void Screenshots::initTestCase()
     damage({wight}, kettle, 38);
     damage({dorran}, wight, 12);
     damage({kettle}, creature(QStringLiteral("Lantern Goblin (1)")), 4);
-    addEffect(dorran, wight, EffectKind::Slowed, EffectDuration::EndOfOriginsNextTurn);
-    addEffect(kettle, wight, EffectKind::OngoingDamage, EffectDuration::SaveEnds, 5,
-              QStringLiteral("necrotic"));
-    addEffect(wight, kettle, EffectKind::Dazed, EffectDuration::SaveEnds);
+    addEffect(wight, {dorran}, EffectKind::Slowed, EffectDuration::EndOfOriginsNextTurn);
+    addEffect(wight, {kettle}, EffectKind::OngoingDamage, EffectDuration::SaveEnds, 5);
+    addEffect(kettle, {wight}, EffectKind::Dazed, EffectDuration::SaveEnds);
     // The saving throws asked on the way are taken as their dialogs propose them.
     for (int turn = 0; turn < 12 && Globals::encounter->currentCreature() != wight; ++turn)
         trigger(*m_window, Command::NextTurn);
@@ -324,26 +323,14 @@ void Screenshots::powerDialog()
 
 void Screenshots::manager()
 {
-    trigger(*m_window, Command::ManagerWindow);
-    QWidget *manager = Globals::managerWindow;
-    QVERIFY(manager->isVisible());
-    manager->resize(1100, 720);
-    clickItem(manager, QStringLiteral("Cinder Hound"));
-    QCoreApplication::processEvents();
-    save(manager, QStringLiteral("manager.png"));
-    manager->hide();
+    saveEditorWindow(*m_window, Command::ManagerWindow, Globals::managerWindow,
+                     QStringLiteral("Cinder Hound"), QStringLiteral("manager.png"));
 }
 
 void Screenshots::characterEditor()
 {
-    trigger(*m_window, Command::CharacterWindow);
-    QWidget *editor = Globals::characterWindow;
-    QVERIFY(editor->isVisible());
-    editor->resize(1100, 720);
-    clickItem(editor, QStringLiteral("Kettle Brightfuse"));
-    QCoreApplication::processEvents();
-    save(editor, QStringLiteral("character-editor.png"));
-    editor->hide();
+    saveEditorWindow(*m_window, Command::CharacterWindow, Globals::characterWindow,
+                     QStringLiteral("Kettle Brightfuse"), QStringLiteral("character-editor.png"));
 }
 
 int main(int argc, char **argv)
