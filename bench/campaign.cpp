@@ -63,7 +63,7 @@ private:
     template<typename T>
     T pick(const QList<T> &list) { return list.at(roll(0, int(list.size()) - 1)); }
 
-    void act(const std::function<Event *(ObjectStream *)> &build);
+    void act(const std::function<std::unique_ptr<Event>(ObjectStream *)> &build);
     QList<Creature *> party(int fight) const;
     QList<Creature *> monstersOf(const EncounterEntry &entry) const;
     void playFight(int fight);
@@ -77,7 +77,7 @@ private:
     std::mt19937 m_random;
 };
 
-void Campaign::act(const std::function<Event *(ObjectStream *)> &build)
+void Campaign::act(const std::function<std::unique_ptr<Event>(ObjectStream *)> &build)
 {
     if (done())
         return;
@@ -112,40 +112,50 @@ void Campaign::playBlows()
         case 2:
         case 3:
             act([&](ObjectStream *log) {
-                return new DamageEvent(QString(), pick(creatures), some(), roll(1, 12), QString(), log);
+                return std::make_unique<DamageEvent>(QString(), pick(creatures), some(),
+                                                     roll(1, 12), QString(), log);
             });
             break;
         case 4:
             act([&](ObjectStream *log) {
-                return new DamageEvent(QStringLiteral("Flaming Sphere"), pick(creatures), some(),
-                                       roll(1, 20), QStringLiteral("fire"), log);
+                return std::make_unique<DamageEvent>(QStringLiteral("Flaming Sphere"),
+                                                     pick(creatures), some(), roll(1, 20),
+                                                     QStringLiteral("fire"), log);
             });
             break;
         case 5:
             act([&](ObjectStream *log) {
-                return new OnGoingDamageEvent(QStringLiteral("Ongoing Poison"), pick(creatures),
-                                              pick(creatures), 5, QStringLiteral("poison"), log);
+                return std::make_unique<OnGoingDamageEvent>(QStringLiteral("Ongoing Poison"),
+                                                            pick(creatures), pick(creatures), 5,
+                                                            QStringLiteral("poison"), log);
             });
             break;
         case 6:
             act([&](ObjectStream *log) {
-                return new HealEvent(QStringLiteral("Healing Word"), pick(creatures), pick(creatures),
-                                     1, roll(5, 10), log);
+                return std::make_unique<HealEvent>(QStringLiteral("Healing Word"), pick(creatures),
+                                                   pick(creatures), 1, roll(5, 10), log);
             });
             break;
         case 7:
-            act([&](ObjectStream *log) { return new SetTempHPEvent(some(), roll(1, 10), log); });
+            act([&](ObjectStream *log) {
+                return std::make_unique<SetTempHPEvent>(some(), roll(1, 10), log);
+            });
             break;
         case 8:
             act([&](ObjectStream *log) {
-                return new RegenerationEvent(QStringLiteral("Regeneration"), pick(creatures), 5, log);
+                return std::make_unique<RegenerationEvent>(QStringLiteral("Regeneration"),
+                                                           pick(creatures), 5, log);
             });
             break;
         case 9:
-            act([&](ObjectStream *log) { return new SecondWindEvent(pick(creatures), log); });
+            act([&](ObjectStream *log) {
+                return std::make_unique<SecondWindEvent>(pick(creatures), log);
+            });
             break;
         default:
-            act([&](ObjectStream *log) { return new GainHealingSurgeEvent(pick(creatures), log); });
+            act([&](ObjectStream *log) {
+                return std::make_unique<GainHealingSurgeEvent>(pick(creatures), log);
+            });
             break;
         }
     }
@@ -198,9 +208,11 @@ void Campaign::playFight(int fight)
         monster->reset(Creature::ResetPart::Effects | Creature::ResetPart::PowerUses);
 
     if (fight % 4 == 0)
-        act([&](ObjectStream *log) { return new SetPartyEvent(listOf(heroes), false, {}, log); });
+        act([&](ObjectStream *log) {
+            return std::make_unique<SetPartyEvent>(listOf(heroes), false, CreatureItemList(), log);
+        });
     act([&](ObjectStream *log) {
-        return new SetEncounterEvent(entry, listOf(monsters), false, log);
+        return std::make_unique<SetEncounterEvent>(entry, listOf(monsters), false, log);
     });
     act([&](ObjectStream *log) {
         QList<CreatureInit> heroRolls;
@@ -209,7 +221,7 @@ void Campaign::playFight(int fight)
         QList<CreatureInit> monsterRolls;
         for (const EncounterMember &member : entry.members)
             monsterRolls << CreatureInit{member.group, roll(1, 20), roll(0, 32767)};
-        return new StartEncounterEvent(heroRolls, monsterRolls, log);
+        return std::make_unique<StartEncounterEvent>(heroRolls, monsterRolls, log);
     });
 
     while (!done() && Globals::encounter->isRunning() && Globals::encounter->round() <= MaxRounds
@@ -219,7 +231,7 @@ void Campaign::playFight(int fight)
     if (Globals::encounter->isRunning()) {
         for (int i = 0; i < Globals::encounter->count(); ++i)
             Globals::encounter->creatureAt(i)->endOfEncounter();
-        act([](ObjectStream *log) { return new StopEncounterEvent(log, false); });
+        act([](ObjectStream *log) { return std::make_unique<StopEncounterEvent>(log, false); });
     }
     rest(heroes, fight % 3 == 2);
 }
@@ -233,27 +245,38 @@ void Campaign::playTurn(Creature *creature)
 
     if (creature->isDying()) {
         if (chance(45))
-            act([&](ObjectStream *log) { return new FailedDeathSavingThrowEvent(creature, log); });
+            act([&](ObjectStream *log) {
+                return std::make_unique<FailedDeathSavingThrowEvent>(creature, log);
+            });
     } else if (!creature->isDead(true)) {
         const bool isMonster = creature->data().isMonster;
         const int action = roll(1, 100);
         if (action <= 8) {
-            act([&](ObjectStream *log) { return new TotalDefenseEvent(creature, log); });
+            act([&](ObjectStream *log) {
+                return std::make_unique<TotalDefenseEvent>(creature, log);
+            });
         } else if (!isMonster && action <= 20) {
             const QList<Creature *> friends = living(false);
             act([&](ObjectStream *log) {
-                return new HealEvent(QStringLiteral("Healing Word"), creature, pick(friends), 1,
-                                     roll(2, 12), log);
+                return std::make_unique<HealEvent>(QStringLiteral("Healing Word"), creature,
+                                                   pick(friends), 1, roll(2, 12), log);
             });
         } else if (!isMonster && action <= 24) {
-            act([&](ObjectStream *log) { return new SecondWindEvent(creature, log); });
+            act([&](ObjectStream *log) {
+                return std::make_unique<SecondWindEvent>(creature, log);
+            });
         } else {
             if (action >= 95) {
-                act([&](ObjectStream *log) { return new UseActionPointEvent(creature, -1, log); });
+                act([&](ObjectStream *log) {
+                    return std::make_unique<UseActionPointEvent>(creature, -1, log);
+                });
                 attack(creature, living(!isMonster));
             }
             if (chance(10))
-                act([&](ObjectStream *log) { return new SetTempHPEvent({creature}, roll(3, 8), log); });
+                act([&](ObjectStream *log) {
+                    return std::make_unique<SetTempHPEvent>(QList<Creature *>{creature}, roll(3, 8),
+                                                            log);
+                });
             attack(creature, living(!isMonster));
         }
     }
@@ -274,11 +297,13 @@ void Campaign::attack(Creature *attacker, const QList<Creature *> &foes)
         ? attacker->powers().at(roll(0, attacker->powers().count() - 1))->name
         : QStringLiteral("Basic Attack");
     if (chance(30))
-        act([&](ObjectStream *log) { return new PowerUsageChangedEvent(attacker, powerName, 0, log); });
+        act([&](ObjectStream *log) {
+            return std::make_unique<PowerUsageChangedEvent>(attacker, powerName, 0, log);
+        });
     const bool fire = chance(20);
     act([&](ObjectStream *log) {
-        return new DamageEvent(powerName, attacker, targets, roll(4, 18),
-                               fire ? QStringLiteral("fire") : QString(), log);
+        return std::make_unique<DamageEvent>(powerName, attacker, targets, roll(4, 18),
+                                             fire ? QStringLiteral("fire") : QString(), log);
     });
     if (chance(35)) {
         static const int kinds[] = {EffectKind::Slowed,      EffectKind::Dazed,
@@ -297,7 +322,7 @@ void Campaign::attack(Creature *attacker, const QList<Creature *> &foes)
             data.amount = 5;
             data.text = QStringLiteral("fire");
         }
-        act([&](ObjectStream *log) { return new EffectEvent(data, targets, log); });
+        act([&](ObjectStream *log) { return std::make_unique<EffectEvent>(data, targets, log); });
     }
     for (Creature *target : std::as_const(targets)) {
         if (!done())
@@ -315,22 +340,26 @@ void Campaign::endTurn(Creature *creature)
         each->effectEntriesEndingAtEndOfTurn(ending, creature, false);
         for (const EffectEntry &entry : std::as_const(ending)) {
             for (Effect *effect : entry.effects)
-                act([&](ObjectStream *log) { return new RemoveAtEndOfTurnEvent(each, effect, log); });
+                act([&](ObjectStream *log) {
+                    return std::make_unique<RemoveAtEndOfTurnEvent>(each, effect, log);
+                });
         }
     }
     const QList<Effect *> effects = creature->effects();
     for (Effect *effect : effects) {
         if (effect->needsSavingThrow(creature) && roll(1, 20) >= 10)
-            act([&](ObjectStream *log) { return new RemoveOnSaveEvent(creature, effect, log); });
+            act([&](ObjectStream *log) {
+                return std::make_unique<RemoveOnSaveEvent>(creature, effect, log);
+            });
     }
     if (Globals::encounter->isRunning())
-        act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+        act([](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); });
 }
 
 void Campaign::rest(const QList<Creature *> &party, bool extended)
 {
     if (extended) {
-        act([&](ObjectStream *log) { return new ExtendedRestEvent(party, log); });
+        act([&](ObjectStream *log) { return std::make_unique<ExtendedRestEvent>(party, log); });
         return;
     }
     QList<RestedCreature> rests;
@@ -340,7 +369,7 @@ void Campaign::rest(const QList<Creature *> &party, bool extended)
                                                               / qMax(1, hero->data().surgeValue));
         rests << RestedCreature{hero, surges, surges * hero->data().surgeValue, 0};
     }
-    act([&](ObjectStream *log) { return new ShortRestEvent(rests, log); });
+    act([&](ObjectStream *log) { return std::make_unique<ShortRestEvent>(rests, log); });
 }
 
 } // namespace

@@ -41,9 +41,9 @@ constexpr int Foes = 35;
 constexpr int Targets = 10;
 constexpr int Commands = 200;
 
-void addEvent(Event *event)
+void addEvent(std::unique_ptr<Event> event)
 {
-    Globals::history->add(event, false);
+    Globals::history->add(std::move(event), false);
 }
 
 // The heroes and foes set and their initiative rolled, through the program's own events.
@@ -63,15 +63,15 @@ QList<Creature *> startFight()
         foes << Globals::monsters->findOrCreate(group, id, true);
     }
     ObjectStream *log = Globals::history->logStream(false);
-    addEvent(new SetPartyEvent(listOf(heroes), false, {}, log));
-    addEvent(new SetEncounterEvent(entry, listOf(foes), false, log));
+    addEvent(std::make_unique<SetPartyEvent>(listOf(heroes), false, CreatureItemList(), log));
+    addEvent(std::make_unique<SetEncounterEvent>(entry, listOf(foes), false, log));
     QList<CreatureInit> heroRolls;
     for (const Creature *hero : heroes)
         heroRolls << CreatureInit{hero->displayName(), 10, 0};
     QList<CreatureInit> foeRolls;
     for (const EncounterMember &member : entry.members)
         foeRolls << CreatureInit{member.group, 12, 0};
-    addEvent(new StartEncounterEvent(heroRolls, foeRolls, log));
+    addEvent(std::make_unique<StartEncounterEvent>(heroRolls, foeRolls, log));
     return heroes + foes;
 }
 
@@ -96,8 +96,9 @@ Cost measureCommands(const QList<Creature *> &creatures)
         }
         QElapsedTimer timer;
         timer.start();
-        addEvent(new DamageEvent(QStringLiteral("Fireball"), creatures.at(i % Heroes), targets, 3,
-                                 QStringLiteral("fire"), Globals::history->logStream(false)));
+        addEvent(std::make_unique<DamageEvent>(QStringLiteral("Fireball"), creatures.at(i % Heroes),
+                                               targets, 3, QStringLiteral("fire"),
+                                               Globals::history->logStream(false)));
         QCoreApplication::processEvents();
         milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
     }

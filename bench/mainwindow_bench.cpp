@@ -92,7 +92,8 @@ QList<Creature *> startFight()
         characters.insert(characters.count(), hero);
         characterRolls << CreatureInit {hero->displayName(), 10 + i, 0};
     }
-    Globals::history->add(new AddCharactersEvent(characters, false, {}, log), true);
+    Globals::history->add(
+        std::make_unique<AddCharactersEvent>(characters, false, CreatureItemList(), log), true);
     Globals::monsters->add(makeCreature(true, QStringLiteral("Goblin")));
     CreatureList monsters;
     QList<CreatureInit> monsterRolls;
@@ -103,23 +104,26 @@ QList<Creature *> startFight()
         monsters.insert(monsters.count(), goblin);
         monsterRolls << CreatureInit {goblin->displayName(), 1 + i % 20, 0};
     }
-    Globals::history->add(new AddMonsterEvent(monsters, false, {}, log), true);
-    Globals::history->add(new StartEncounterEvent(characterRolls, monsterRolls, log), true);
+    Globals::history->add(
+        std::make_unique<AddMonsterEvent>(monsters, false, CreatureItemList(), log), true);
+    Globals::history->add(std::make_unique<StartEncounterEvent>(characterRolls, monsterRolls, log),
+                          true);
     return Globals::encounter->creatureList().byKind(CreatureList::AllKinds);
 }
 
-Event *nextEvent(const QList<Creature *> &creatures, ObjectStream *log)
+std::unique_ptr<Event> nextEvent(const QList<Creature *> &creatures, ObjectStream *log)
 {
     Creature *actor = creatures.at(rollDie(int(creatures.size())) - 1);
     Creature *target = creatures.at(rollDie(int(creatures.size())) - 1);
     switch (rollDie(4)) {
     case 1:
     case 2:
-        return new DamageEvent(QString(), actor, target, rollDie(12), QString(), log);
+        return std::make_unique<DamageEvent>(QString(), actor, target, rollDie(12), QString(), log);
     case 3:
-        return new HealEvent(QStringLiteral("Healing Word"), actor, target, 0, rollDie(6) + 4, log);
+        return std::make_unique<HealEvent>(QStringLiteral("Healing Word"), actor, target, 0,
+                                           rollDie(6) + 4, log);
     default:
-        return new SetTempHPEvent({target}, rollDie(10), log);
+        return std::make_unique<SetTempHPEvent>(QList<Creature *>{target}, rollDie(10), log);
     }
 }
 

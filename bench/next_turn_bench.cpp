@@ -68,7 +68,9 @@ public:
             data.kind = EffectKind::Blinded + i % 17;
             data.duration = i % 2 == 0 ? EffectDuration::EndOfEncounter : EffectDuration::Special;
             Creature *target = m_creatures.at(i % m_creatures.size());
-            history->add(new EffectEvent(data, {target}, history->logStream(true)), true);
+            history->add(std::make_unique<EffectEvent>(data, QList<Creature *>{target},
+                                                       history->logStream(true)),
+                         true);
         }
     }
 
@@ -80,9 +82,12 @@ public:
             Creature *creature = m_creatures.at(i / 2 % m_creatures.size());
             ObjectStream *log = history->logStream(true);
             if (i % 2 == 0)
-                history->add(new DamageEvent(QString(), nullptr, creature, 3, QString(), log), true);
+                history->add(
+                    std::make_unique<DamageEvent>(QString(), nullptr, creature, 3, QString(), log),
+                    true);
             else
-                history->add(new HealEvent(QString(), nullptr, creature, 0, 3, log), true);
+                history->add(std::make_unique<HealEvent>(QString(), nullptr, creature, 0, 3, log),
+                             true);
         }
     }
 

@@ -204,7 +204,7 @@ void saveEditorWindow(MainWindow &main, Command command, QWidget *window, const 
 void damage(const QList<Creature *> &targets, Creature *attacker, int amount)
 {
     QVERIFY(recordEvent([&](ObjectStream *log) {
-        return new DamageEvent(QString(), attacker, targets, amount, QString(), log);
+        return std::make_unique<DamageEvent>(QString(), attacker, targets, amount, QString(), log);
     }));
 }
 

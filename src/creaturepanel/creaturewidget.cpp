@@ -146,15 +146,16 @@ void CreatureWidget::usePower(Creature *creature, const QString &powerName)
     if (!Globals::encounter->commitPendingChanges(log))
         return;
     if (clicked->isExpended()) {
-        Globals::history->add(
-            new PowerUsageChangedEvent(creature, clicked, PowerUsageChangedEvent::Unused, log), false);
+        Globals::history->add(std::make_unique<PowerUsageChangedEvent>(
+                                  creature, clicked, PowerUsageChangedEvent::Unused, log),
+                              false);
         return;
     }
     if (found->targetKind(PowerProgram::HitList) == NonTrackableTargets) {
         if (clicked->isLimitedUse())
-            Globals::history->add(
-                new PowerUsageChangedEvent(creature, clicked, PowerUsageChangedEvent::Used, log),
-                false);
+            Globals::history->add(std::make_unique<PowerUsageChangedEvent>(
+                                      creature, clicked, PowerUsageChangedEvent::Used, log),
+                                  false);
         return;
     }
     m_host->applyEffectsOrPower(creature, clicked->name, found, QString());

@@ -13,7 +13,7 @@ class Creature;
 // applied, and undoes by putting the snapshots back.
 class ChangeStateEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(ChangeStateEvent)
 
 public:
     void undo() override;

@@ -36,10 +36,10 @@ void Creature::checkDeath(bool noAdvance)
     if (!commitPendingEdits(log))
         return;
     // A death the log refused left the creature in the order: nothing may follow from it.
-    if (!Globals::history->add(new DiedEvent(this, log), false))
+    if (!Globals::history->add(std::make_unique<DiedEvent>(this, log), false))
         return;
     if (Globals::encounter->count() == 0)
-        Globals::history->add(new StopEncounterEvent(log, false), false);
+        Globals::history->add(std::make_unique<StopEncounterEvent>(log, false), false);
     else if (!noAdvance && current == this && Globals::mainWindow)
         Globals::mainWindow->advanceTurn();
 }
@@ -58,10 +58,11 @@ bool Creature::commitEdits(ObjectStream *log)
     // The rename goes first: a replay then finds the creature under its new name when it reads
     // the vitality record, which names it so.
     if (m_data.name != m_loggedName
-        && !Globals::history->add(new RenameCreatureEvent(m_loggedName, m_data.name, log), false))
+        && !Globals::history->add(
+            std::make_unique<RenameCreatureEvent>(m_loggedName, m_data.name, log), false))
         return false;
     if (vitality() != loggedVitality())
-        return Globals::history->add(new SetVitalityEvent(vitality(), log), false);
+        return Globals::history->add(std::make_unique<SetVitalityEvent>(vitality(), log), false);
     return true;
 }
 
@@ -76,7 +77,8 @@ void Creature::startOfTurn(Creature *turnCreature)
             continue;
         // A refused event closes the log the stream belongs to, so the scan stops there.
         if (!commitPendingEdits(log)
-            || !Globals::history->add(new RemoveAtStartOfTurnEvent(this, effect, log), false))
+            || !Globals::history->add(std::make_unique<RemoveAtStartOfTurnEvent>(this, effect, log),
+                                      false))
             return;
     }
 }
@@ -91,7 +93,8 @@ void Creature::endOfEncounter()
         if (!effect->hasDuration())
             continue;
         if (!commitPendingEdits(log)
-            || !Globals::history->add(new RemoveAtEndOfEncounterEvent(this, effect, log), false))
+            || !Globals::history->add(
+                std::make_unique<RemoveAtEndOfEncounterEvent>(this, effect, log), false))
             return;
     }
 }
@@ -109,9 +112,9 @@ void Effect::applyOngoingDamage(Creature *creature)
     ObjectStream *log = Globals::history->logStream(false);
     if (!log || !commitPendingEdits(log))
         return;
-    Globals::history->add(
-        new OnGoingDamageEvent(m_data.source, m_data.origin, creature, amount, m_data.text, log),
-        false);
+    Globals::history->add(std::make_unique<OnGoingDamageEvent>(m_data.source, m_data.origin,
+                                                               creature, amount, m_data.text, log),
+                          false);
 }
 
 void Effect::applyRegeneration(Creature *creature)
@@ -127,5 +130,6 @@ void Effect::applyRegeneration(Creature *creature)
     ObjectStream *log = Globals::history->logStream(false);
     if (!log || !commitPendingEdits(log))
         return;
-    Globals::history->add(new RegenerationEvent(m_data.source, creature, amount, log), false);
+    Globals::history->add(std::make_unique<RegenerationEvent>(m_data.source, creature, amount, log),
+                          false);
 }

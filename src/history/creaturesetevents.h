@@ -17,7 +17,7 @@ class ObjectStream;
 // after an undo.
 class AddCreaturesEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(AddCreaturesEvent)
 
 public:
     void redo() override;
@@ -60,7 +60,7 @@ private:
 // One monster, or a group of them, added to the order.
 class AddMonsterEvent : public AddCreaturesEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(AddMonsterEvent)
 
 public:
     AddMonsterEvent(const CreatureList &creatures, bool hidden, const CreatureItemList &oldItems,
@@ -73,7 +73,7 @@ public:
 // The monsters of a stored encounter added to the running one.
 class AddMonstersEvent : public AddCreaturesEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(AddMonstersEvent)
 
 public:
     AddMonstersEvent(const QString &name, const CreatureList &creatures, bool hidden,
@@ -86,7 +86,7 @@ public:
 // The party replaces every character of the order.
 class SetPartyEvent : public AddCreaturesEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(SetPartyEvent)
 
 public:
     SetPartyEvent(const CreatureList &creatures, bool hidden, const CreatureItemList &oldItems,
@@ -104,7 +104,7 @@ protected:
 // Further characters join the order.
 class AddCharactersEvent : public AddCreaturesEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(AddCharactersEvent)
 
 public:
     AddCharactersEvent(const CreatureList &creatures, bool hidden,
@@ -119,7 +119,7 @@ public:
 // description, level and XP.
 class SetEncounterEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(SetEncounterEvent)
 
 public:
     SetEncounterEvent(const EncounterEntry &entry, const CreatureList &creatures, bool hidden,

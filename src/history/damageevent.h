@@ -11,7 +11,7 @@ class ObjectStream;
 // Damage dealt to each target: temporary hit points first, then hit points.
 class DamageEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(DamageEvent)
 
 public:
     DamageEvent(const QString &source, Creature *actor, Creature *target, int amount,
@@ -42,7 +42,7 @@ private:
 // One tick of an ongoing-damage effect; the effect's origin is the actor.
 class OnGoingDamageEvent : public DamageEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(OnGoingDamageEvent)
 
 public:
     OnGoingDamageEvent(const QString &source, Creature *origin, Creature *target, int amount,

@@ -14,20 +14,24 @@ namespace {
 constexpr int DeathSavingThrowNumber = -2;
 
 // The words before the effect's name in the history, by the code of the event that took it off.
+// Each text is translated in the context of the class recorded under its code.
 struct RemovalPrefix
 {
     int code;
+    const char *context;
     const char *text;
 };
 
 const RemovalPrefix RemovalPrefixes[] = {
-    {EventCode::RemoveOnGoing, QT_TRANSLATE_NOOP("RemoveOnGoingEvent", "Remove ")},
-    {EventCode::RemoveAtEndOfTurn,
+    {EventCode::RemoveOnGoing, "RemoveOnGoingEvent",
+     QT_TRANSLATE_NOOP("RemoveOnGoingEvent", "Remove ")},
+    {EventCode::RemoveAtEndOfTurn, "RemoveAtEndOfTurnEvent",
      QT_TRANSLATE_NOOP("RemoveAtEndOfTurnEvent", "End of Turn: Remove ")},
-    {EventCode::RemoveAtStartOfTurn,
+    {EventCode::RemoveAtStartOfTurn, "RemoveAtStartOfTurnEvent",
      QT_TRANSLATE_NOOP("RemoveAtStartOfTurnEvent", "Start of Turn: Remove ")},
-    {EventCode::RemoveOnSave, QT_TRANSLATE_NOOP("RemoveOnSaveEvent", "Saved: Remove ")},
-    {EventCode::RemoveAtEndOfEncounter,
+    {EventCode::RemoveOnSave, "RemoveOnSaveEvent",
+     QT_TRANSLATE_NOOP("RemoveOnSaveEvent", "Saved: Remove ")},
+    {EventCode::RemoveAtEndOfEncounter, "RemoveAtEndOfEncounterEvent",
      QT_TRANSLATE_NOOP("RemoveAtEndOfEncounterEvent", "End of Encounter: Remove ")},
 };
 
@@ -218,12 +222,11 @@ void RemoveOnGoingEvent::undo()
         m_creature->insertEffect(m_position, m_effect);
 }
 
-// Each text keeps the translation context of the class recorded under its code.
 QString RemoveOnGoingEvent::prefix() const
 {
     for (const RemovalPrefix &entry : RemovalPrefixes) {
         if (entry.code == m_code)
-            return QCoreApplication::translate(metaObject()->className(), entry.text);
+            return QCoreApplication::translate(entry.context, entry.text);
     }
     return tr("Remove ");
 }

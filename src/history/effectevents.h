@@ -13,7 +13,7 @@ class ObjectStream;
 // sit in the targets' effect lists while the event is in force.
 class EffectEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(EffectEvent)
 
 public:
     EffectEvent(const EffectData &data, const QList<Creature *> &targets, ObjectStream *log);
@@ -47,7 +47,7 @@ private:
 // A creature takes the total defense action: +2 to its defences until the start of its next turn.
 class TotalDefenseEvent : public EffectEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(TotalDefenseEvent)
 
 public:
     TotalDefenseEvent(Creature *creature, ObjectStream *log);
@@ -62,7 +62,7 @@ public:
 // list, which a replay finds the same.
 class RemoveOnGoingEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RemoveOnGoingEvent)
 
 public:
     RemoveOnGoingEvent(Creature *creature, Effect *effect, ObjectStream *log);
@@ -100,7 +100,7 @@ private:
 // An effect that ends at the end of a turn.
 class RemoveAtEndOfTurnEvent : public RemoveOnGoingEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RemoveAtEndOfTurnEvent)
 
 public:
     RemoveAtEndOfTurnEvent(Creature *creature, Effect *effect, ObjectStream *log)
@@ -116,7 +116,7 @@ public:
 // An effect that ends at the start of a turn.
 class RemoveAtStartOfTurnEvent : public RemoveOnGoingEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RemoveAtStartOfTurnEvent)
 
 public:
     RemoveAtStartOfTurnEvent(Creature *creature, Effect *effect, ObjectStream *log)
@@ -132,7 +132,7 @@ public:
 // A saving throw made against a save-ends effect, or a dying character's death saving throw.
 class RemoveOnSaveEvent : public RemoveOnGoingEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RemoveOnSaveEvent)
 
 public:
     RemoveOnSaveEvent(Creature *creature, Effect *effect, ObjectStream *log)
@@ -148,7 +148,7 @@ public:
 // An effect that lasts until the end of the encounter.
 class RemoveAtEndOfEncounterEvent : public RemoveOnGoingEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RemoveAtEndOfEncounterEvent)
 
 public:
     RemoveAtEndOfEncounterEvent(Creature *creature, Effect *effect, ObjectStream *log)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
-#include <QObject>
 #include <QString>
+
+#include <memory>
 
 class Creature;
 class ObjectStream;
@@ -64,14 +66,15 @@ enum : int {
 // is built by createEventFromStream() from its group, ends with finishReading(), and takes the
 // same undo data, since the replay applies each event before the next one is read.
 //
-// The history owns every event, so events stay out of the object tracker's report: a long
-// campaign's hundred thousand of them would each pay for a registration nobody reads.
-class Event : public QObject
+// The history owns every event, and nothing connects to one, so an event is a plain object: a
+// long campaign holds a hundred thousand of them. Each class translates its texts in its own
+// context, named after it.
+class Event
 {
-    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Event)
 
 public:
-    ~Event() override;
+    virtual ~Event();
 
     // The line of the history list, or of the player's display when forPlayers is set.
     virtual QString text(bool forPlayers) const = 0;
@@ -126,12 +129,12 @@ private:
     bool m_shownToPlayers = false;
 };
 
-// Builds the next event from the log position; the caller owns it. Null at the end of the data.
+// Builds the next event from the log position. Null at the end of the data.
 // On a type code that no event class reads, *ok is cleared and null returned, the position just
 // behind the type record. When the data ends inside a record group (a log cut short while it
 // was written), *cut is set when given and null returned; the position is then on the unfinished
 // group's first byte, where the next event belongs.
-Event *createEventFromStream(ObjectStream *log, bool *ok, bool *cut = nullptr);
+std::unique_ptr<Event> createEventFromStream(ObjectStream *log, bool *ok, bool *cut = nullptr);
 
 // The characters of the initiative order that are not dead, in order.
 QList<Creature *> livingCharacters();

@@ -14,12 +14,12 @@
 
 namespace {
 
-using ReadFunction = Event *(*)(ObjectStream *log);
+using ReadFunction = std::unique_ptr<Event> (*)(ObjectStream *log);
 
 template<typename EventClass>
-Event *readEvent(ObjectStream *log)
+std::unique_ptr<Event> readEvent(ObjectStream *log)
 {
-    return new EventClass(log);
+    return std::make_unique<EventClass>(log);
 }
 
 struct EventReader
@@ -32,8 +32,14 @@ struct EventReader
 // program does not know, and ends a replay.
 const EventReader Readers[] = {
     {EventCode::StartEncounter, readEvent<StartEncounterEvent>},
-    {EventCode::NextTurn, [](ObjectStream *s) -> Event * { return new NextTurnEvent(s, true); }},
-    {EventCode::StopEncounter, [](ObjectStream *s) -> Event * { return new StopEncounterEvent(s, true); }},
+    {EventCode::NextTurn,
+     [](ObjectStream *s) -> std::unique_ptr<Event> {
+         return std::make_unique<NextTurnEvent>(s, true);
+     }},
+    {EventCode::StopEncounter,
+     [](ObjectStream *s) -> std::unique_ptr<Event> {
+         return std::make_unique<StopEncounterEvent>(s, true);
+     }},
     {EventCode::Damage, readEvent<DamageEvent>},
     {EventCode::OnGoingDamage, readEvent<OnGoingDamageEvent>},
     {EventCode::Heal, readEvent<HealEvent>},
@@ -84,7 +90,7 @@ ReadFunction readerFor(int code)
 
 } // namespace
 
-Event *createEventFromStream(ObjectStream *log, bool *ok, bool *cut)
+std::unique_ptr<Event> createEventFromStream(ObjectStream *log, bool *ok, bool *cut)
 {
     log->mark();
     ObjectRecord record = log->nextRecord();
@@ -100,10 +106,9 @@ Event *createEventFromStream(ObjectStream *log, bool *ok, bool *cut)
         *ok = false;
         return nullptr;
     }
-    Event *event = read(log);
+    std::unique_ptr<Event> event = read(log);
     if (event->isRecorded())
         return event;
-    delete event;
     if (cut)
         *cut = true;
     return nullptr;

@@ -13,7 +13,7 @@ class ObjectStream;
 // surges is regained).
 class HealEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(HealEvent)
 
 public:
     HealEvent(const QString &source, Creature *actor, Creature *target, int surges, int hitPoints,
@@ -46,7 +46,7 @@ private:
 // One tick of a regeneration effect; it has no actor and takes no surge.
 class RegenerationEvent : public HealEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RegenerationEvent)
 
 public:
     RegenerationEvent(const QString &source, Creature *target, int hitPoints, ObjectStream *log);
@@ -60,7 +60,7 @@ public:
 // and put on and taken off the creature by redo and undo.
 class SecondWindEvent : public HealEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(SecondWindEvent)
 
 public:
     SecondWindEvent(Creature *creature, ObjectStream *log);
@@ -84,7 +84,7 @@ private:
 // A second wind that another creature's first aid grants the target.
 class AdministerFirstAidEvent : public HealEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(AdministerFirstAidEvent)
 
 public:
     AdministerFirstAidEvent(Creature *actor, Creature *target, ObjectStream *log);
@@ -98,7 +98,7 @@ public:
 // One healing surge regained, without healing.
 class GainHealingSurgeEvent : public HealEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(GainHealingSurgeEvent)
 
 public:
     GainHealingSurgeEvent(Creature *creature, ObjectStream *log);

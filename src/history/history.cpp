@@ -86,7 +86,7 @@ History::~History()
 
 Event *History::eventAt(int index) const
 {
-    return index >= 0 && index < count() ? m_events.at(index) : nullptr;
+    return index >= 0 && index < count() ? m_events[size_t(index)].get() : nullptr;
 }
 
 QString History::eventText(int index) const
@@ -114,13 +114,13 @@ ObjectStream *History::logStream(bool quiet)
     return nullptr;
 }
 
-bool History::add(Event *event, bool quiet)
+bool History::add(std::unique_ptr<Event> event, bool quiet)
 {
     // The new group went where the undone events' groups were, or ended the log's data there
     // when it could not be written: either way they are gone.
     dropUndoneEvents();
     if (!event->isRecorded()) {
-        delete event;
+        event.reset();
         // Part of the refused group may still wait in the file's buffers, to be written later
         // in the wrong place: the log is closed, opened again and cut behind the current event.
         m_log.reset();
@@ -133,7 +133,7 @@ bool History::add(Event *event, bool quiet)
             notifyChanged();
         return false;
     }
-    m_events.append(event);
+    m_events.push_back(std::move(event));
     stepForward(quiet);
     return true;
 }
@@ -255,13 +255,13 @@ QList<Event *> History::recentPlayerEvents(int n) const
     if (n <= 0)
         return events;
     for (int i = qMin(m_current, count() - 1); i >= 0; --i) {
-        Event *event = m_events.at(i);
+        Event *event = eventAt(i);
         if (event->isForPlayers()) {
             events.append(event);
             if (events.size() == n)
                 break;
         }
-        if (i > 0 && m_events.at(i - 1)->isEncounterStart())
+        if (i > 0 && eventAt(i - 1)->isEncounterStart())
             break;
     }
     return events;
@@ -269,11 +269,10 @@ QList<Event *> History::recentPlayerEvents(int n) const
 
 void History::removeLastEvent(Event *event)
 {
-    if (!m_events.isEmpty() && m_events.last() == event) {
+    if (!m_events.empty() && m_events.back().get() == event) {
         if (m_current == count() - 1)
             --m_current;
-        m_events.removeLast();
-        delete event;
+        m_events.pop_back();
         if (Globals::encounter)
             Globals::encounter->pruneSelection();
         emit doHistoryChanged();
@@ -335,30 +334,30 @@ ObjectStream *History::openLog(bool quiet)
         warnReadOnly();
     // Opened again while events are in force, the position must follow the current event.
     for (int i = 0; i <= m_current; ++i)
-        log->skipForward(m_events.at(i)->recordLength());
+        log->skipForward(eventAt(i)->recordLength());
     m_log = std::move(log);
     return m_log.get();
 }
 
-// Newest first: the object tracker then mostly drops entries at the end of its table.
 void History::deleteEvents()
 {
     m_current = -1;
-    while (!m_events.isEmpty())
-        delete m_events.takeLast();
+    dropUndoneEvents();
 }
 
+// Newest first: the object tracker then mostly drops the effects' entries at the end of its
+// table.
 void History::dropUndoneEvents()
 {
     while (count() > m_current + 1)
-        delete m_events.takeLast();
+        m_events.pop_back();
 }
 
 bool History::stepForwardOnce()
 {
     if (m_current + 1 >= count())
         return false;
-    Event *event = m_events.at(++m_current);
+    Event *event = eventAt(++m_current);
     event->redo();
     event->logForward(m_log.get());
     return true;
@@ -368,7 +367,7 @@ bool History::stepBackOnce()
 {
     if (m_current < 0)
         return false;
-    Event *event = m_events.at(m_current);
+    Event *event = eventAt(m_current);
     event->undo();
     --m_current;
     event->logBack(m_log.get());
@@ -383,13 +382,13 @@ bool History::replay(ObjectStream *log)
     sincePause.start();
     for (;;) {
         const qint64 start = log->position();
-        Event *event = createEventFromStream(log, &ok);
+        std::unique_ptr<Event> event = createEventFromStream(log, &ok);
         if (!event) {
             // New events belong right behind the last event replayed.
             log->seek(start);
             break;
         }
-        add(event, true);
+        add(std::move(event), true);
         ++replayed;
         if (sincePause.elapsed() >= ReplayPauseInterval) {
             QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class Event;
 class ObjectStream;
@@ -39,8 +40,8 @@ public:
     // still replayed). Unless quiet, a failure is shown.
     ObjectStream *logStream(bool quiet);
     // Takes the event, drops the undone events and applies it. An event whose record group did
-    // not reach the log is refused, reported and deleted, and false returned.
-    bool add(Event *event, bool quiet);
+    // not reach the log is refused, reported and dropped, and false returned.
+    bool add(std::unique_ptr<Event> event, bool quiet);
     void stepBack();
     void stepForward(bool quiet);
     // Undoes or redoes events until the row's event is the current one.
@@ -80,7 +81,7 @@ private:
     void warnReadOnly();
     void reopenAfterArchiveFailure(const QString &title, const QString &text);
 
-    QList<Event *> m_events;
+    std::vector<std::unique_ptr<Event>> m_events;
     int m_current = -1;
     std::unique_ptr<ObjectStream> m_log;
     // Set when a log that could not be read to its end could not be copied aside: it is read,

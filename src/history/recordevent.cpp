@@ -1,10 +1,11 @@
 #include "history/recordevent.h"
 
 #include "core/globals.h"
+#include "history/event.h"
 #include "history/history.h"
 #include "model/encounter.h"
 
-bool recordEvent(const std::function<Event *(ObjectStream *log)> &build)
+bool recordEvent(const EventBuilder &build)
 {
     History *history = Globals::history;
     ObjectStream *log = history ? history->logStream(false) : nullptr;

@@ -14,7 +14,7 @@ class ObjectStream;
 // loses all, 10000 resets to the creature's number per encounter.
 class UseActionPointEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(UseActionPointEvent)
 
 public:
     UseActionPointEvent(Creature *creature, int change, ObjectStream *log);
@@ -30,7 +30,7 @@ private:
 // The second wind used (-1) or regained (1), without healing.
 class UseSecondWindEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(UseSecondWindEvent)
 
 public:
     UseSecondWindEvent(Creature *creature, int change, ObjectStream *log);
@@ -46,7 +46,7 @@ private:
 // A dying creature is stabilised, by another creature or by itself.
 class StabilizeEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(StabilizeEvent)
 
 public:
     StabilizeEvent(Creature *actor, Creature *target, ObjectStream *log);
@@ -59,7 +59,7 @@ public:
 // One more failed death saving throw.
 class FailedDeathSavingThrowEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(FailedDeathSavingThrowEvent)
 
 public:
     FailedDeathSavingThrowEvent(Creature *creature, ObjectStream *log);
@@ -79,7 +79,7 @@ private:
 // action point.
 class ShortRestEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(ShortRestEvent)
 
 public:
     ShortRestEvent(const QList<RestedCreature> &rests, ObjectStream *log);
@@ -102,7 +102,7 @@ private:
 // undo reads files again.
 class ExtendedRestEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(ExtendedRestEvent)
 
 public:
     ExtendedRestEvent(const QList<Creature *> &creatures, ObjectStream *log);

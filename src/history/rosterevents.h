@@ -15,7 +15,7 @@ class ObjectStream;
 // Creatures leave the initiative order; undo puts the whole order and the turn back.
 class RemoveCreaturesEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RemoveCreaturesEvent)
 
 public:
     RemoveCreaturesEvent(const QList<Creature *> &creatures, ObjectStream *log);
@@ -45,7 +45,7 @@ private:
 // The creature whose turn it is leaves the order.
 class RemoveCurrentEvent : public RemoveCreaturesEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RemoveCurrentEvent)
 
 public:
     RemoveCurrentEvent(Creature *creature, ObjectStream *log);
@@ -57,7 +57,7 @@ public:
 // Moves creatures up (negative offset) or down the order, wrapping around its ends.
 class AdjustInitiativeEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(AdjustInitiativeEvent)
 
 public:
     AdjustInitiativeEvent(const QList<Creature *> &creatures, int offset, ObjectStream *log);
@@ -82,7 +82,7 @@ private:
 // Hides a creature from the player's display, or shows it again.
 class ShowHideEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(ShowHideEvent)
 
 public:
     ShowHideEvent(Creature *creature, bool hide, ObjectStream *log);
@@ -100,7 +100,7 @@ private:
 // Sets the alias the players see in place of a creature's name, and whether it is in use.
 class SetAliasEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(SetAliasEvent)
 
 public:
     SetAliasEvent(Creature *creature, bool shown, const QString &alias, ObjectStream *log);
@@ -126,7 +126,7 @@ private:
 // back exactly what redo did.
 class RenameCreatureEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(RenameCreatureEvent)
 
 public:
     RenameCreatureEvent(const QString &oldName, const QString &newName, ObjectStream *log);
@@ -169,7 +169,7 @@ private:
 // New vitality values of a creature, which become its logged values too.
 class SetVitalityEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(SetVitalityEvent)
 
 public:
     SetVitalityEvent(const CreatureVitality &values, ObjectStream *log);
@@ -193,7 +193,7 @@ private:
 // A power used, its use taken back, a recharge roll, or its usage reset.
 class PowerUsageChangedEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(PowerUsageChangedEvent)
 
 public:
     enum Change { Used = 0, Unused = 1, FirstRoll = 2, LastRoll = 7, Reset = 8 };

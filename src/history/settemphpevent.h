@@ -11,7 +11,7 @@ class ObjectStream;
 // Temporary hit points granted to each target; they replace only fewer temporary hit points.
 class SetTempHPEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(SetTempHPEvent)
 
 public:
     SetTempHPEvent(const QList<Creature *> &targets, int amount, ObjectStream *log);

@@ -32,9 +32,9 @@ struct StepUse
     ObjectStream *log;
 };
 
-void post(Event *event)
+void post(std::unique_ptr<Event> event)
 {
-    Globals::history->add(event, false);
+    Globals::history->add(std::move(event), false);
 }
 
 // What every effect a power step puts on its targets shares: the power as its source, the
@@ -56,7 +56,7 @@ EffectData stepEffectData(const StepUse &use)
 // One effect event giving every target the effect.
 void postEffect(const EffectData &data, const StepUse &use)
 {
-    post(new EffectEvent(data, use.targets, use.log));
+    post(std::make_unique<EffectEvent>(data, use.targets, use.log));
 }
 
 void applyBonus(const BonusStep &step, const StepUse &use)
@@ -129,8 +129,8 @@ void applyDamage(const DamageStep &step, const StepUse &use)
     for (auto it = byAmount.cbegin(); it != byAmount.cend(); ++it) {
         if (it.key() <= 0 || it.value().isEmpty())
             continue;
-        post(new DamageEvent(use.powerName, use.origin, it.value(), it.key(),
-                             step.damageType().text(), use.log));
+        post(std::make_unique<DamageEvent>(use.powerName, use.origin, it.value(), it.key(),
+                                           step.damageType().text(), use.log));
     }
 }
 
@@ -138,13 +138,14 @@ void applyResource(const ResourceStep &step, const StepUse &use)
 {
     for (Creature *target : use.targets) {
         if (step.actionPoints() != 0)
-            post(new UseActionPointEvent(target, step.actionPoints(), use.log));
+            post(std::make_unique<UseActionPointEvent>(target, step.actionPoints(), use.log));
         if (step.secondWind() == ResourceStep::LoseSecondWind)
-            post(new UseSecondWindEvent(target, ResourceStep::UseSecondWind, use.log));
+            post(
+                std::make_unique<UseSecondWindEvent>(target, ResourceStep::UseSecondWind, use.log));
         else if (step.secondWind() == ResourceStep::UseSecondWind)
-            post(new SecondWindEvent(target, use.log));
+            post(std::make_unique<SecondWindEvent>(target, use.log));
         else if (step.secondWind() != 0)
-            post(new UseSecondWindEvent(target, step.secondWind(), use.log));
+            post(std::make_unique<UseSecondWindEvent>(target, step.secondWind(), use.log));
     }
 }
 
@@ -205,8 +206,8 @@ void postHealing(const HealingStep &step, const StepUse &use)
     case HealingStep::Lose1:
     case HealingStep::Lose2:
         if (usage != HealingStep::NoChange || step.hitPoints() > 0)
-            post(new HealEvent(use.powerName, use.origin, use.targets, fixedSurges(usage),
-                               step.hitPoints(), use.log));
+            post(std::make_unique<HealEvent>(use.powerName, use.origin, use.targets,
+                                             fixedSurges(usage), step.hitPoints(), use.log));
         return;
     case HealingStep::RestoreAll:
     case HealingStep::Spend1:
@@ -219,8 +220,8 @@ void postHealing(const HealingStep &step, const StepUse &use)
             if (healing.surges == 0 && healing.hitPoints == 0
                 && (usage == HealingStep::RestoreAll || usage == HealingStep::LoseAll))
                 continue;
-            post(new HealEvent(use.powerName, use.origin, target, healing.surges,
-                               healing.hitPoints, use.log));
+            post(std::make_unique<HealEvent>(use.powerName, use.origin, target, healing.surges,
+                                             healing.hitPoints, use.log));
         }
         return;
     default:
@@ -233,10 +234,10 @@ void applyHealing(const HealingStep &step, const StepUse &use)
 {
     postHealing(step, use);
     if (step.temporaryHitPoints() != 0)
-        post(new SetTempHPEvent(use.targets, step.temporaryHitPoints(), use.log));
+        post(std::make_unique<SetTempHPEvent>(use.targets, step.temporaryHitPoints(), use.log));
     if (step.stabilize()) {
         for (Creature *target : use.targets)
-            post(new StabilizeEvent(use.origin, target, use.log));
+            post(std::make_unique<StabilizeEvent>(use.origin, target, use.log));
     }
 }
 

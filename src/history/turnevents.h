@@ -17,7 +17,7 @@ class ObjectStream;
 // one.
 class StartEncounterEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(StartEncounterEvent)
 
 public:
     StartEncounterEvent(const QList<CreatureInit> &characterRolls,
@@ -45,7 +45,7 @@ private:
 // Passes the turn to the next creature of the order.
 class NextTurnEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(NextTurnEvent)
 
 public:
     NextTurnEvent(ObjectStream *log, bool fromLog);
@@ -66,7 +66,7 @@ private:
 // Ends the encounter: every creature of the order is reset for the time after the fight.
 class StopEncounterEvent : public ChangeStateEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(StopEncounterEvent)
 
 public:
     StopEncounterEvent(ObjectStream *log, bool fromLog);
@@ -83,7 +83,7 @@ private:
 // field. The creature is null when a damaged log named none; such an event changes nothing.
 class CreatureTurnEvent : public Event
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(CreatureTurnEvent)
 
 public:
     Creature *creature() const { return m_creature; }
@@ -102,7 +102,7 @@ private:
 // The creature holds back its turn until it jumps in.
 class DelayEvent : public CreatureTurnEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(DelayEvent)
 
 public:
     DelayEvent(Creature *creature, ObjectStream *log);
@@ -116,7 +116,7 @@ public:
 // The creature readies an action to take during another creature's turn.
 class ReadyEvent : public CreatureTurnEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(ReadyEvent)
 
 public:
     ReadyEvent(Creature *creature, ObjectStream *log);
@@ -131,7 +131,7 @@ public:
 // which keeps the turn.
 class EndReadyEvent : public CreatureTurnEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(EndReadyEvent)
 
 public:
     EndReadyEvent(Creature *creature, ObjectStream *log);
@@ -153,7 +153,7 @@ private:
 // creature moves to stand just after it and becomes current.
 class JumpInEvent : public CreatureTurnEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(JumpInEvent)
 
 public:
     JumpInEvent(Creature *creature, ObjectStream *log);
@@ -176,7 +176,7 @@ private:
 // A dead creature leaves the initiative order.
 class DiedEvent : public CreatureTurnEvent
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(DiedEvent)
 
 public:
     DiedEvent(Creature *creature, ObjectStream *log);

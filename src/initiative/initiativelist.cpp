@@ -378,7 +378,7 @@ void MainInitiativeList::recordMarkedBy(Creature *origin)
     data.origin = origin;
     data.kind = EffectKind::Marked;
     data.duration = EffectDuration::Special;
-    history->add(new EffectEvent(data, targets, log), false);
+    history->add(std::make_unique<EffectEvent>(data, targets, log), false);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -167,23 +168,35 @@ void warnTooNew(const QString &fileName, const QString &version)
 } // namespace
 
 ObjectRecord::ObjectRecord(qint64 length, int tag, const QByteArray &payload)
+    : ObjectRecord(length, tag, payload.constData(), payload.size())
+{
+}
+
+ObjectRecord::ObjectRecord(qint64 length, int tag, const char *payload, qsizetype size)
     : m_length(length)
     , m_tag(tag)
-    , m_payload(payload)
+    , m_size(size)
 {
+    if (size <= 0)
+        m_size = 0;
+    else if (size <= ShortSize)
+        std::memcpy(m_short, payload, size_t(size));
+    else
+        m_payload = QByteArray(payload, size);
 }
 
 int ObjectRecord::intValue() const
 {
-    if (m_payload.size() != 4)
+    if (m_size != 4)
         return 0;
-    return qFromLittleEndian<qint32>(m_payload.constData());
+    return qFromLittleEndian<qint32>(payloadData());
 }
 
 QString ObjectRecord::stringValue() const
 {
-    const qsizetype zero = m_payload.indexOf('\0');
-    return QString::fromUtf8(zero < 0 ? m_payload : m_payload.left(zero));
+    const char *data = payloadData();
+    const auto *zero = static_cast<const char *>(std::memchr(data, 0, size_t(m_size)));
+    return QString::fromUtf8(data, zero ? zero - data : m_size);
 }
 
 void ObjectRecordGroup::insert(const ObjectRecord &record)
@@ -321,14 +334,13 @@ ObjectRecord ObjectStream::nextRecord()
         return ObjectRecord(m_position - start, 0);
     }
 
-    QByteArray payload;
-    if (length > 0) {
-        if (!fillWindow(length))
-            return corruptRecord(start);
-        payload = QByteArray(m_window.constData() + (m_position - m_windowStart), length);
-        m_position += length;
-    }
-    return ObjectRecord(m_position - start, tag, payload);
+    if (length == 0)
+        return ObjectRecord(m_position - start, tag);
+    if (!fillWindow(length))
+        return corruptRecord(start);
+    const char *payload = m_window.constData() + (m_position - m_windowStart);
+    m_position += length;
+    return ObjectRecord(m_position - start, tag, payload, length);
 }
 
 ObjectRecord ObjectStream::nextGroupRecord()

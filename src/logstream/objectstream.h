@@ -129,6 +129,7 @@ class ObjectRecord
 public:
     ObjectRecord() = default;
     ObjectRecord(qint64 length, int tag, const QByteArray &payload = {});
+    ObjectRecord(qint64 length, int tag, const char *payload, qsizetype size);
 
     bool isEnd() const { return m_tag == 0; }
     qint64 length() const { return m_length; }
@@ -139,8 +140,15 @@ public:
     QString stringValue() const;
 
 private:
+    const char *payloadData() const { return m_payload.isNull() ? m_short : m_payload.constData(); }
+
+    // Most records are ints and short names: their payload is kept in the record itself, so
+    // reading them costs no allocation. A longer payload is kept in m_payload.
+    static constexpr qsizetype ShortSize = 24;
     qint64 m_length = 0;
     int m_tag = 0;
+    qsizetype m_size = 0;
+    char m_short[ShortSize] = {};
     QByteArray m_payload;
 };
 

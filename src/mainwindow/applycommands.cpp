@@ -33,7 +33,7 @@ constexpr int NoTargets = 9;
 class EventRecorder
 {
 public:
-    void add(const std::function<Event *(ObjectStream *log)> &build)
+    void add(const EventBuilder &build)
     {
         if (m_recording)
             m_recording = recordEvent(build);
@@ -57,7 +57,8 @@ void addEffect(EventRecorder &recorder, const EffectDialog &dialog, Creature *or
     data.amount = amount;
     data.stats = stats;
     data.mode = EffectMode::ByKind;
-    recorder.add([&](ObjectStream *log) { return new EffectEvent(data, targets, log); });
+    recorder.add(
+        [&](ObjectStream *log) { return std::make_unique<EffectEvent>(data, targets, log); });
 }
 
 void recordHealing(EventRecorder &recorder, const EffectDialog &dialog, Creature *origin,
@@ -68,8 +69,8 @@ void recordHealing(EventRecorder &recorder, const EffectDialog &dialog, Creature
     if (choice == EffectCreatures::OwnSurgeValue) {
         for (Creature *target : hits)
             recorder.add([&](ObjectStream *log) {
-                return new HealEvent(QString(), origin, target, 1,
-                                     target->data().surgeValue + extra, log);
+                return std::make_unique<HealEvent>(QString(), origin, target, 1,
+                                                   target->data().surgeValue + extra, log);
             });
         return;
     }
@@ -85,7 +86,7 @@ void recordHealing(EventRecorder &recorder, const EffectDialog &dialog, Creature
         return;
     }
     recorder.add([&](ObjectStream *log) {
-        return new HealEvent(QString(), origin, hits, surges, hitPoints, log);
+        return std::make_unique<HealEvent>(QString(), origin, hits, surges, hitPoints, log);
     });
 }
 
@@ -126,26 +127,33 @@ void recordAction(EventRecorder &recorder, SpecialAction action, Creature *origi
     case SpecialAction::None:
         return;
     case SpecialAction::UseActionPoint:
-        recorder.add([&](ObjectStream *log) { return new UseActionPointEvent(origin, -1, log); });
+        recorder.add([&](ObjectStream *log) {
+            return std::make_unique<UseActionPointEvent>(origin, -1, log);
+        });
         return;
     case SpecialAction::TotalDefense:
-        recorder.add([&](ObjectStream *log) { return new TotalDefenseEvent(origin, log); });
+        recorder.add(
+            [&](ObjectStream *log) { return std::make_unique<TotalDefenseEvent>(origin, log); });
         return;
     case SpecialAction::SecondWind:
-        recorder.add([&](ObjectStream *log) { return new SecondWindEvent(origin, log); });
+        recorder.add(
+            [&](ObjectStream *log) { return std::make_unique<SecondWindEvent>(origin, log); });
         return;
     case SpecialAction::GainHealingSurge:
-        recorder.add([&](ObjectStream *log) { return new GainHealingSurgeEvent(origin, log); });
+        recorder.add([&](ObjectStream *log) {
+            return std::make_unique<GainHealingSurgeEvent>(origin, log);
+        });
         return;
     case SpecialAction::Stabilize:
         if (single)
-            recorder.add(
-                [&](ObjectStream *log) { return new StabilizeEvent(origin, single, log); });
+            recorder.add([&](ObjectStream *log) {
+                return std::make_unique<StabilizeEvent>(origin, single, log);
+            });
         return;
     case SpecialAction::AdministerFirstAid:
         if (single)
             recorder.add([&](ObjectStream *log) {
-                return new AdministerFirstAidEvent(origin, single, log);
+                return std::make_unique<AdministerFirstAidEvent>(origin, single, log);
             });
         return;
     }
@@ -160,15 +168,17 @@ void recordClassicResults(EffectDialog &dialog, const QString &powerName)
     EventRecorder recorder;
     if (origin && !powerName.isEmpty())
         recorder.add([&](ObjectStream *log) {
-            return new PowerUsageChangedEvent(origin, powerName, 0, log);
+            return std::make_unique<PowerUsageChangedEvent>(origin, powerName, 0, log);
         });
     if (const int damage = dialog.damage(); damage > 0)
         recorder.add([&](ObjectStream *log) {
-            return new DamageEvent(QString(), origin, hits, damage, QString(), log);
+            return std::make_unique<DamageEvent>(QString(), origin, hits, damage, QString(), log);
         });
     recordHealing(recorder, dialog, origin, hits);
     if (const int temporary = dialog.temporaryHitPoints())
-        recorder.add([&](ObjectStream *log) { return new SetTempHPEvent(hits, temporary, log); });
+        recorder.add([&](ObjectStream *log) {
+            return std::make_unique<SetTempHPEvent>(hits, temporary, log);
+        });
     recordEffects(recorder, dialog, origin, hits);
     recordAction(recorder, dialog.actionChoice(), origin, creatures->singleTarget());
 }
@@ -197,10 +207,12 @@ void recordPowerResults(PowerDialog &dialog, const CreaturePower &power)
     Creature *origin = creatures->origin();
     EventRecorder recorder;
     if (dialog.useActionPoint())
-        recorder.add([&](ObjectStream *log) { return new UseActionPointEvent(origin, -1, log); });
+        recorder.add([&](ObjectStream *log) {
+            return std::make_unique<UseActionPointEvent>(origin, -1, log);
+        });
     if (!power.name.isEmpty())
         recorder.add([&](ObjectStream *log) {
-            return new PowerUsageChangedEvent(origin, power.name, 0, log);
+            return std::make_unique<PowerUsageChangedEvent>(origin, power.name, 0, log);
         });
     if (!recorder.recording() || !Globals::history)
         return;

@@ -58,7 +58,7 @@ void MainWindow::removeCondEffect(Creature *creature, Effect *effect)
     ObjectStream *log = Globals::history->logStream(false);
     if (!log || !Globals::encounter->commitPendingChanges(log))
         return;
-    Globals::history->add(new RemoveOnGoingEvent(creature, effect, log), false);
+    Globals::history->add(std::make_unique<RemoveOnGoingEvent>(creature, effect, log), false);
 }
 
 void MainWindow::setAliasesShown(const QList<Creature *> &creatures, bool show)
@@ -70,7 +70,8 @@ void MainWindow::setAliasesShown(const QList<Creature *> &creatures, bool show)
         const bool change = show ? !creature->alias().isEmpty() && !creature->useAlias()
                                  : creature->useAlias();
         if (change)
-            Globals::history->add(new SetAliasEvent(creature, show, creature->alias(), log), false);
+            Globals::history->add(
+                std::make_unique<SetAliasEvent>(creature, show, creature->alias(), log), false);
     }
 }
 
@@ -90,8 +91,8 @@ void MainWindow::editAlias(const QList<Creature *> &creatures)
         if (alias.isEmpty())
             continue;
         if (!recordEvent([&](ObjectStream *log) {
-                return remove ? new SetAliasEvent(creature, false, QString(), log)
-                              : new SetAliasEvent(creature, use, alias, log);
+                return remove ? std::make_unique<SetAliasEvent>(creature, false, QString(), log)
+                              : std::make_unique<SetAliasEvent>(creature, use, alias, log);
             }))
             return;
     }

@@ -20,10 +20,10 @@ namespace {
 void waitTurn(MainWindow &window, bool delaying)
 {
     Creature *current = Globals::encounter->currentCreature();
-    if (!current || !recordEvent([current, delaying](ObjectStream *log) -> Event * {
+    if (!current || !recordEvent([current, delaying](ObjectStream *log) -> std::unique_ptr<Event> {
             if (delaying)
-                return new DelayEvent(current, log);
-            return new ReadyEvent(current, log);
+                return std::make_unique<DelayEvent>(current, log);
+            return std::make_unique<ReadyEvent>(current, log);
         }))
         return;
     if (window.endTurn(delaying, false))
@@ -50,7 +50,7 @@ void MainWindow::startEncounter()
     const QList<CreatureInit> heroRolls = dialog.heroRolls();
     const QList<CreatureInit> monsterRolls = dialog.monsterRolls();
     if (!recordEvent([&heroRolls, &monsterRolls](ObjectStream *log) {
-            return new StartEncounterEvent(heroRolls, monsterRolls, log);
+            return std::make_unique<StartEncounterEvent>(heroRolls, monsterRolls, log);
         }))
         return;
     const Encounter *encounter = Globals::encounter;
@@ -58,7 +58,8 @@ void MainWindow::startEncounter()
         const Creature *current = encounter->currentCreature();
         if (!current || (!current->isDead(false) && current->initiativeBonus(false) != Unset::Number))
             return;
-        if (!recordEvent([](ObjectStream *log) { return new NextTurnEvent(log, false); }))
+        if (!recordEvent(
+                [](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); }))
             return;
     }
 }
@@ -69,11 +70,14 @@ void MainWindow::stopEncounter()
     const CreatureList order = Globals::encounter->creatureList();
     for (int i = 0; i < order.count(); ++i)
         order.at(i)->endOfEncounter();
-    if (!recordEvent([](ObjectStream *log) { return new StopEncounterEvent(log, false); }))
+    if (!recordEvent(
+            [](ObjectStream *log) { return std::make_unique<StopEncounterEvent>(log, false); }))
         return;
     const QList<Creature *> monsters = Globals::encounter->monsters();
     if (!monsters.isEmpty())
-        recordEvent([&monsters](ObjectStream *log) { return new RemoveCreaturesEvent(monsters, log); });
+        recordEvent([&monsters](ObjectStream *log) {
+            return std::make_unique<RemoveCreaturesEvent>(monsters, log);
+        });
 }
 
 void MainWindow::onDelay()
@@ -111,11 +115,13 @@ void MainWindow::onJumpIn()
     if (!chosen)
         return;
     if (!delayed.contains(chosen)) {
-        recordEvent([chosen](ObjectStream *log) { return new EndReadyEvent(chosen, log); });
+        recordEvent(
+            [chosen](ObjectStream *log) { return std::make_unique<EndReadyEvent>(chosen, log); });
         return;
     }
     if (endTurn(false, false))
-        recordEvent([chosen](ObjectStream *log) { return new JumpInEvent(chosen, log); });
+        recordEvent(
+            [chosen](ObjectStream *log) { return std::make_unique<JumpInEvent>(chosen, log); });
 }
 
 void MainWindow::onUpInitiative()
@@ -135,7 +141,7 @@ void MainWindow::adjustInitiative(int offset)
     if (selection.isEmpty())
         return;
     recordEvent([&selection, offset](ObjectStream *log) {
-        return new AdjustInitiativeEvent(selection, offset, log);
+        return std::make_unique<AdjustInitiativeEvent>(selection, offset, log);
     });
 }
 
@@ -166,15 +172,16 @@ void MainWindow::removeCreatures(QList<Creature *> creatures)
         && creatures.contains(current);
     if (passTurn)
         creatures.removeAll(current);
-    if (!creatures.isEmpty()
-        && !recordEvent([&creatures](ObjectStream *log) {
-               return new RemoveCreaturesEvent(creatures, log);
-           }))
+    if (!creatures.isEmpty() && !recordEvent([&creatures](ObjectStream *log) {
+            return std::make_unique<RemoveCreaturesEvent>(creatures, log);
+        }))
         return;
     if (!passTurn)
         return;
     advanceTurn();
-    recordEvent([current](ObjectStream *log) { return new RemoveCurrentEvent(current, log); });
+    recordEvent([current](ObjectStream *log) {
+        return std::make_unique<RemoveCurrentEvent>(current, log);
+    });
 }
 
 // Each creature flips on its own, so a mixed selection stays mixed.
@@ -183,8 +190,9 @@ void MainWindow::onShowAndHide()
     const QList<Creature *> selection = Globals::encounter->selection();
     for (Creature *creature : selection) {
         const bool hide = !creature->hidden();
-        if (!recordEvent(
-                [creature, hide](ObjectStream *log) { return new ShowHideEvent(creature, hide, log); }))
+        if (!recordEvent([creature, hide](ObjectStream *log) {
+                return std::make_unique<ShowHideEvent>(creature, hide, log);
+            }))
             return;
     }
 }

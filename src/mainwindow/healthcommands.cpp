@@ -69,8 +69,9 @@ void HealthCommands::finish(bool focusBox)
     updateSelectionActions();
 }
 
-void HealthCommands::record(const std::function<Event *(int amount, ObjectStream *log)> &build,
-                            bool emptiesBox, bool focusBox)
+void HealthCommands::record(
+    const std::function<std::unique_ptr<Event>(int amount, ObjectStream *log)> &build,
+    bool emptiesBox, bool focusBox)
 {
     if (!hasLog())
         return;
@@ -87,8 +88,8 @@ void HealthCommands::onHit()
     record(
         [](int amount, ObjectStream *log) {
             const Encounter *encounter = Globals::encounter;
-            return new DamageEvent(QString(), encounter->currentCreature(), encounter->selection(),
-                                   amount, QString(), log);
+            return std::make_unique<DamageEvent>(QString(), encounter->currentCreature(),
+                                                 encounter->selection(), amount, QString(), log);
         },
         false, false);
 }
@@ -99,8 +100,8 @@ void HealthCommands::onHeal()
     record(
         [surges](int amount, ObjectStream *log) {
             const Encounter *encounter = Globals::encounter;
-            return new HealEvent(QString(), encounter->currentCreature(), encounter->selection(),
-                                 surges, amount, log);
+            return std::make_unique<HealEvent>(QString(), encounter->currentCreature(),
+                                               encounter->selection(), surges, amount, log);
         },
         true, false);
 }
@@ -109,7 +110,7 @@ void HealthCommands::onSetTempHP()
 {
     record(
         [](int amount, ObjectStream *log) {
-            return new SetTempHPEvent(Globals::encounter->selection(), amount, log);
+            return std::make_unique<SetTempHPEvent>(Globals::encounter->selection(), amount, log);
         },
         true, true);
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class Event;
 class ObjectStream;
@@ -42,7 +43,7 @@ private:
     // The pattern of the three recording commands: nothing at all without a history log; the
     // event for the box's amount, unless it is 0 or nobody is selected; then the last step,
     // with the box emptied when the command takes the amount away.
-    void record(const std::function<Event *(int amount, ObjectStream *log)> &build,
+    void record(const std::function<std::unique_ptr<Event>(int amount, ObjectStream *log)> &build,
                 bool emptiesBox, bool focusBox);
     // What every command ends with: the surge is out of the box, and the focus goes to the HP
     // box or the table.

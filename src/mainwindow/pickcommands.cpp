@@ -56,7 +56,8 @@ bool offerReset(const CreatureList &creatures, const QString &encounterName)
                 "monsters to full health."),
             QCoreApplication::translate("Encounters", "Reset")))
         return true;
-    if (!recordEvent([&list](ObjectStream *log) { return new ExtendedRestEvent(list, log); }))
+    if (!recordEvent(
+            [&list](ObjectStream *log) { return std::make_unique<ExtendedRestEvent>(list, log); }))
         return false;
     for (Creature *creature : list) {
         const PowerList &powers = creature->powers();
@@ -65,8 +66,8 @@ bool offerReset(const CreatureList &creatures, const QString &encounterName)
             if (power->usesSpent() <= 0)
                 continue;
             if (!recordEvent([creature, power](ObjectStream *log) {
-                    return new PowerUsageChangedEvent(creature, power,
-                                                      PowerUsageChangedEvent::Reset, log);
+                    return std::make_unique<PowerUsageChangedEvent>(
+                        creature, power, PowerUsageChangedEvent::Reset, log);
                 }))
                 return false;
         }
@@ -96,10 +97,14 @@ void MainWindow::onAddMonster()
     const std::optional<CreatureItemList> rolls = rollNewcomers(list);
     if (!rolls)
         return;
-    if (!recordEvent([&](ObjectStream *log) { return new AddMonsterEvent(list, hidden, *rolls, log); }))
+    if (!recordEvent([&](ObjectStream *log) {
+            return std::make_unique<AddMonsterEvent>(list, hidden, *rolls, log);
+        }))
         return;
     if (!alias.isEmpty())
-        recordEvent([&](ObjectStream *log) { return new SetAliasEvent(monster, true, alias, log); });
+        recordEvent([&](ObjectStream *log) {
+            return std::make_unique<SetAliasEvent>(monster, true, alias, log);
+        });
 }
 
 void MainWindow::onPickParty()
@@ -119,10 +124,10 @@ void MainWindow::onPickParty()
     const std::optional<CreatureItemList> rolls = rollNewcomers(*party);
     if (!rolls)
         return;
-    recordEvent([&](ObjectStream *log) -> Event * {
+    recordEvent([&](ObjectStream *log) -> std::unique_ptr<Event> {
         if (addMode)
-            return new AddCharactersEvent(*party, false, *rolls, log);
-        return new SetPartyEvent(*party, false, *rolls, log);
+            return std::make_unique<AddCharactersEvent>(*party, false, *rolls, log);
+        return std::make_unique<SetPartyEvent>(*party, false, *rolls, log);
     });
 }
 
@@ -158,21 +163,22 @@ void MainWindow::onLoadEncounter()
     const std::optional<CreatureItemList> rolls = rollNewcomers(creatures);
     if (!rolls)
         return;
-    if (!recordEvent([&](ObjectStream *log) -> Event * {
+    if (!recordEvent([&](ObjectStream *log) -> std::unique_ptr<Event> {
             if (adding)
-                return new AddMonstersEvent(stored.name, creatures, hidden, *rolls, log);
-            return new SetEncounterEvent(stored, creatures, hidden, log);
+                return std::make_unique<AddMonstersEvent>(stored.name, creatures, hidden, *rolls,
+                                                          log);
+            return std::make_unique<SetEncounterEvent>(stored, creatures, hidden, log);
         }))
         return;
     for (const EncounterMember &member : stored.members) {
         Creature *creature = EncounterEntry::instanceOf(member);
-        if (!member.alias.isEmpty()
-            && !recordEvent([&](ObjectStream *log) {
-                   return new SetAliasEvent(creature, true, member.alias, log);
-               }))
+        if (!member.alias.isEmpty() && !recordEvent([&](ObjectStream *log) {
+                return std::make_unique<SetAliasEvent>(creature, true, member.alias, log);
+            }))
             return;
-        if (member.hidden
-            && !recordEvent([&](ObjectStream *log) { return new ShowHideEvent(creature, true, log); }))
+        if (member.hidden && !recordEvent([&](ObjectStream *log) {
+                return std::make_unique<ShowHideEvent>(creature, true, log);
+            }))
             return;
     }
 }

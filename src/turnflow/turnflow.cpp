@@ -47,8 +47,8 @@ bool resetUsedPowers(Creature *creature, bool withDaily)
         if (power->usesSpent() == 0 || (!withDaily && power->current.usage == CreaturePower::Daily))
             continue;
         if (!recordEvent([creature, power](ObjectStream *log) {
-                return new PowerUsageChangedEvent(creature, power, PowerUsageChangedEvent::Reset,
-                                                  log);
+                return std::make_unique<PowerUsageChangedEvent>(creature, power,
+                                                                PowerUsageChangedEvent::Reset, log);
             }))
             return false;
     }
@@ -92,7 +92,7 @@ bool TurnFlow::endTurn(bool delaying, bool cancellable)
     for (const EffectEntry &entry : std::as_const(ending)) {
         for (Effect *effect : entry.effects) {
             if (!recordEvent([effect](ObjectStream *log) {
-                    return new RemoveAtEndOfTurnEvent(effect->target(), effect, log);
+                    return std::make_unique<RemoveAtEndOfTurnEvent>(effect->target(), effect, log);
                 }))
                 return false;
         }
@@ -131,13 +131,13 @@ bool TurnFlow::rollSavingThrows(Creature *creature, bool cancellable)
         // The effects of a group end together.
         for (Effect *effect : entry.effects) {
             if (!recordEvent([creature, effect](ObjectStream *log) {
-                    return new RemoveOnSaveEvent(creature, effect, log);
+                    return std::make_unique<RemoveOnSaveEvent>(creature, effect, log);
                 }))
                 return false;
         }
     }
     return !deathSaveFailed || recordEvent([creature](ObjectStream *log) {
-        return new FailedDeathSavingThrowEvent(creature, log);
+        return std::make_unique<FailedDeathSavingThrowEvent>(creature, log);
     });
 }
 
@@ -150,10 +150,13 @@ void TurnFlow::advanceTurn()
         if (!next)
             return;
         if (next->state().delayed) {
-            if (!recordEvent([next](ObjectStream *log) { return new JumpInEvent(next, log); }))
+            if (!recordEvent(
+                    [next](ObjectStream *log) { return std::make_unique<JumpInEvent>(next, log); }))
                 return;
             endTurn(false, false);
-        } else if (!recordEvent([](ObjectStream *log) { return new NextTurnEvent(log, false); })) {
+        } else if (!recordEvent([](ObjectStream *log) {
+                       return std::make_unique<NextTurnEvent>(log, false);
+                   })) {
             return;
         }
         Creature *current = encounter->currentCreature();
@@ -181,7 +184,7 @@ bool TurnFlow::recoverPowers(Creature *creature)
         if (change < 0)
             continue;
         if (!recordEvent([creature, power, change](ObjectStream *log) {
-                return new PowerUsageChangedEvent(creature, power, change, log);
+                return std::make_unique<PowerUsageChangedEvent>(creature, power, change, log);
             }))
             return false;
     }
@@ -191,8 +194,9 @@ bool TurnFlow::recoverPowers(Creature *creature)
 void TurnFlow::shortRest()
 {
     const std::optional<QList<RestedCreature>> rests = m_questions.askShortRest();
-    if (!rests
-        || !recordEvent([&rests](ObjectStream *log) { return new ShortRestEvent(*rests, log); }))
+    if (!rests || !recordEvent([&rests](ObjectStream *log) {
+            return std::make_unique<ShortRestEvent>(*rests, log);
+        }))
         return;
     for (const RestedCreature &rest : *rests) {
         if (!resetUsedPowers(rest.creature, false))
@@ -202,7 +206,9 @@ void TurnFlow::shortRest()
 
 void TurnFlow::extendedRest()
 {
-    if (!recordEvent([](ObjectStream *log) { return new ExtendedRestEvent({}, log); }))
+    if (!recordEvent([](ObjectStream *log) {
+            return std::make_unique<ExtendedRestEvent>(QList<Creature *>(), log);
+        }))
         return;
     for (Creature *creature : livingCharacters()) {
         if (!resetUsedPowers(creature, true))

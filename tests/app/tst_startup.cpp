@@ -84,7 +84,8 @@ void makeFolderWithHistory(const QString &folder)
     Creature *kara = Globals::characters->add(std::move(made));
     ObjectStream *log = Globals::history->logStream(true);
     QVERIFY(log);
-    QVERIFY(Globals::history->add(new DamageEvent(QString(), nullptr, kara, 5, QString(), log), true));
+    QVERIFY(Globals::history->add(
+        std::make_unique<DamageEvent>(QString(), nullptr, kara, 5, QString(), log), true));
     Globals::history->clear();
     setDataPath(QString());
 }

@@ -627,7 +627,7 @@ void TestCreatureFile::autoImportDuringAnExtendedRest()
 
     ObjectStream *log = history.logStream(true);
     QVERIFY(log);
-    QVERIFY(history.add(new ExtendedRestEvent({kara}, log), false));
+    QVERIFY(history.add(std::make_unique<ExtendedRestEvent>(QList<Creature *>{kara}, log), false));
     QCOMPARE(history.count(), 1);
     QVERIFY(folder.read(QStringLiteral("Characters/kara.skmh")).contains("hit-points=60"));
     QCOMPARE(kara->state().hitPoints, 60);

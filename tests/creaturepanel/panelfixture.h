@@ -67,7 +67,9 @@ public:
         data.text = text;
         data.groupId = groupId;
         ObjectStream *log = Globals::history->logStream(true);
-        return log && Globals::history->add(new EffectEvent(data, {target}, log), true);
+        return log
+            && Globals::history->add(
+                std::make_unique<EffectEvent>(data, QList<Creature *>{target}, log), true);
     }
 
     CreatureWidget *dockWidget(const char *objectName) const

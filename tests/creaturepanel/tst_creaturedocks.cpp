@@ -103,7 +103,7 @@ void TestCreatureDocks::docksFollowTurnAndSelection()
     fixture.tick();
     QCOMPARE(current->shownCreature(), fixture.hound);
 
-    QVERIFY(history->add(new NextTurnEvent(history->logStream(true), false), true));
+    QVERIFY(history->add(std::make_unique<NextTurnEvent>(history->logStream(true), false), true));
     fixture.tick();
     QCOMPARE(current->shownCreature(), fixture.kettle);
     history->stepBack();

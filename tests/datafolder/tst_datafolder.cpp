@@ -93,7 +93,8 @@ Creature *addTemplate(const QString &group)
 }
 
 // Records an event in the history log of the folder and closes it again.
-void recordEvent(const QString &folder, const std::function<Event *(ObjectStream *log)> &make)
+void recordEvent(const QString &folder,
+                 const std::function<std::unique_ptr<Event>(ObjectStream *log)> &make)
 {
     setDataPath(folder);
     ObjectStream *log = Globals::history->logStream(true);
@@ -407,13 +408,13 @@ void TestDataFolder::switchLoadsIntoGlobalsAndReplaysHistory()
 
     Creature *kara = addCharacter(QStringLiteral("Kara"));
     recordEvent(next, [kara](ObjectStream *log) {
-        return new DamageEvent(QString(), nullptr, kara, 5, QString(), log);
+        return std::make_unique<DamageEvent>(QString(), nullptr, kara, 5, QString(), log);
     });
     Globals::history->clear();
     recordEvent(previous, [kara](ObjectStream *log) {
         EffectData data;
         data.text = QStringLiteral("Marked");
-        return new EffectEvent(data, {kara}, log);
+        return std::make_unique<EffectEvent>(data, QList<Creature *>{kara}, log);
     });
     Globals::encounter->addCreatureSorted(kara);
     Globals::encounter->setSelection({kara});
@@ -491,7 +492,7 @@ void TestDataFolder::abandonedLoadKeepsPreviousState()
     QVERIFY(changeDataFolder(previous, previous));
     Creature *mira = addCharacter(QStringLiteral("Mira"));
     recordEvent(previous, [mira](ObjectStream *log) {
-        return new DamageEvent(QString(), nullptr, mira, 3, QString(), log);
+        return std::make_unique<DamageEvent>(QString(), nullptr, mira, 3, QString(), log);
     });
 
     FakeProgress progress;

@@ -23,11 +23,25 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
+// The name of the event's class, as the tests list what the history holds.
+inline QString eventClassName(const Event &event)
+{
+    const char *mangled = typeid(event).name();
+    int status = 0;
+    char *name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString text = QString::fromLatin1(status == 0 ? name : mangled);
+    std::free(name);
+    return text;
+}
 
 // The global objects that events and the history reach, a data folder of its own, and four
 // creatures from the libraries: two characters and two monster instances, as a replay finds
@@ -124,27 +138,31 @@ private:
 };
 
 // One of a varied run of events, as a fight produces them.
-inline Event *makeEvent(Combat &c, int i, ObjectStream *log)
+inline std::unique_ptr<Event> makeEvent(Combat &c, int i, ObjectStream *log)
 {
     switch (i % 8) {
     case 0:
-        return new DamageEvent(QString(), c.goblin1, QList<Creature *>{c.fighter, c.cleric}, 3 + i % 5,
-                               QString(), log);
+        return std::make_unique<DamageEvent>(QString(), c.goblin1,
+                                             QList<Creature *>{c.fighter, c.cleric}, 3 + i % 5,
+                                             QString(), log);
     case 1:
-        return new DamageEvent(QStringLiteral("Flame Strike"), c.cleric, c.goblin2, 2 + i % 4,
-                               QStringLiteral("fire"), log);
+        return std::make_unique<DamageEvent>(QStringLiteral("Flame Strike"), c.cleric, c.goblin2,
+                                             2 + i % 4, QStringLiteral("fire"), log);
     case 2:
-        return new SetTempHPEvent({c.fighter, c.goblin1}, 1 + i % 6, log);
+        return std::make_unique<SetTempHPEvent>(QList<Creature *>{c.fighter, c.goblin1}, 1 + i % 6,
+                                                log);
     case 3:
-        return new HealEvent(QStringLiteral("Healing Word"), c.cleric, c.fighter, 1, 4 + i % 3, log);
+        return std::make_unique<HealEvent>(QStringLiteral("Healing Word"), c.cleric, c.fighter, 1,
+                                           4 + i % 3, log);
     case 4:
-        return new OnGoingDamageEvent(QStringLiteral("Burning"), c.goblin1, c.cleric, 2, QString(), log);
+        return std::make_unique<OnGoingDamageEvent>(QStringLiteral("Burning"), c.goblin1, c.cleric,
+                                                    2, QString(), log);
     case 5:
-        return new RegenerationEvent(QString(), c.goblin2, 2, log);
+        return std::make_unique<RegenerationEvent>(QString(), c.goblin2, 2, log);
     case 6:
-        return new GainHealingSurgeEvent(c.cleric, log);
+        return std::make_unique<GainHealingSurgeEvent>(c.cleric, log);
     default:
-        return new SecondWindEvent(c.fighter, log);
+        return std::make_unique<SecondWindEvent>(c.fighter, log);
     }
 }
 

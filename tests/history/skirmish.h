@@ -88,7 +88,7 @@ public:
     Creature *goblin4 = nullptr;
 };
 
-using SkirmishEvent = std::function<Event *(Skirmish &, ObjectStream *)>;
+using SkirmishEvent = std::function<std::unique_ptr<Event>(Skirmish &, ObjectStream *)>;
 Q_DECLARE_METATYPE(SkirmishEvent)
 
 // The record tags the event that build makes writes into a fresh skirmish's log.

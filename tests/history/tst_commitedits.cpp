@@ -25,7 +25,8 @@ void putEffect(Skirmish &skirmish, Creature *target, int kind, int duration, int
     data.kind = kind;
     data.duration = duration;
     data.amount = amount;
-    QVERIFY(skirmish.history()->add(new EffectEvent(data, {target}, skirmish.log()), false));
+    QVERIFY(skirmish.history()->add(
+        std::make_unique<EffectEvent>(data, QList<Creature *>{target}, skirmish.log()), false));
 }
 
 using Command = std::function<void(Skirmish &)>;
@@ -120,11 +121,13 @@ void TestCommitEdits::noEventAfterARest()
     Skirmish skirmish;
     History *history = skirmish.history();
     ObjectStream *log = skirmish.log();
-    QVERIFY(history->add(new DamageEvent(QString(), skirmish.combat.goblin1, skirmish.combat.fighter, 5,
-                                         QString(), log),
+    QVERIFY(history->add(std::make_unique<DamageEvent>(QString(), skirmish.combat.goblin1,
+                                                       skirmish.combat.fighter, 5, QString(), log),
                          false));
-    QVERIFY(history->add(new ShortRestEvent({{skirmish.combat.fighter, 1, 10, 1}}, log), false));
-    QVERIFY(history->add(new ExtendedRestEvent({}, log), false));
+    QVERIFY(history->add(std::make_unique<ShortRestEvent>(
+                             QList<RestedCreature>{{skirmish.combat.fighter, 1, 10, 1}}, log),
+                         false));
+    QVERIFY(history->add(std::make_unique<ExtendedRestEvent>(QList<Creature *>(), log), false));
     const int events = history->count();
 
     Globals::encounter->setPendingEdits();
@@ -173,7 +176,7 @@ void TestCommitEdits::commandsRecordEditsFirst()
     QVERIFY2(texts.size() >= 3, qPrintable(texts.join(QStringLiteral(" | "))));
     QCOMPARE(texts.mid(texts.size() - 3, 2),
              (QStringList{"Rename Ysolde -> Ysolda", "Changed Ysolda: Curr HP 5"}));
-    QCOMPARE(history->eventAt(history->count() - 1)->metaObject()->className(), eventClass);
+    QCOMPARE(eventClassName(*history->eventAt(history->count() - 1)), eventClass);
 }
 
 QTEST_GUILESS_MAIN(TestCommitEdits)

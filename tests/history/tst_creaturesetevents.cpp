@@ -55,21 +55,33 @@ void TestCreatureSetEvents::texts_data()
     QTest::addColumn<SkirmishEvent>("build");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("monster, hidden") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddMonsterEvent(listOf({s.goblin3}), true, {}, log);
-    }) << "Add Monster: Goblin Cutter (3) (Hidden)";
-    QTest::newRow("encounter") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddMonstersEvent(QStringLiteral("Ambush"), listOf({s.goblin3, s.goblin4}), false, {}, log);
-    }) << "Add Encounter: Ambush";
-    QTest::newRow("party") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetPartyEvent(listOf({s.mira, s.combat.fighter}), false, {}, log);
-    }) << "Set Party: Mira, Brannoc";
-    QTest::newRow("characters") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddCharactersEvent(listOf({s.mira}), false, {}, log);
-    }) << "Add Characters: Mira";
-    QTest::newRow("stored encounter, hidden") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetEncounterEvent(ambush(), listOf({s.goblin3}), true, log);
-    }) << "Set Encounter: Ambush (Hidden)";
+    QTest::newRow("monster, hidden")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<AddMonsterEvent>(listOf({s.goblin3}), true,
+                                                        CreatureItemList(), log);
+           })
+        << "Add Monster: Goblin Cutter (3) (Hidden)";
+    QTest::newRow("encounter") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AddMonstersEvent>(QStringLiteral("Ambush"),
+                                                      listOf({s.goblin3, s.goblin4}), false,
+                                                      CreatureItemList(), log);
+        }) << "Add Encounter: Ambush";
+    QTest::newRow("party") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetPartyEvent>(listOf({s.mira, s.combat.fighter}), false,
+                                                   CreatureItemList(), log);
+        }) << "Set Party: Mira, Brannoc";
+    QTest::newRow("characters") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AddCharactersEvent>(listOf({s.mira}), false, CreatureItemList(),
+                                                        log);
+        }) << "Add Characters: Mira";
+    QTest::newRow("stored encounter, hidden")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<SetEncounterEvent>(ambush(), listOf({s.goblin3}), true, log);
+           })
+        << "Set Encounter: Ambush (Hidden)";
 }
 
 void TestCreatureSetEvents::texts()
@@ -87,24 +99,35 @@ void TestCreatureSetEvents::shownToPlayers_data()
     QTest::addColumn<SkirmishEvent>("build");
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("monster") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddMonsterEvent(listOf({s.goblin3}), false, {}, log);
-    }) << false;
-    QTest::newRow("monster with a character") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddMonsterEvent(listOf({s.goblin3, s.mira}), false, {}, log);
-    }) << true;
-    QTest::newRow("monsters of an encounter") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddMonstersEvent(QStringLiteral("Ambush"), listOf({s.goblin3}), false, {}, log);
-    }) << false;
-    QTest::newRow("empty party") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new SetPartyEvent(CreatureList(), false, {}, log);
-    }) << true;
-    QTest::newRow("characters") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddCharactersEvent(listOf({s.mira}), false, {}, log);
-    }) << true;
-    QTest::newRow("stored encounter") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetEncounterEvent(ambush(), listOf({s.goblin3}), false, log);
-    }) << false;
+    QTest::newRow("monster") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AddMonsterEvent>(listOf({s.goblin3}), false, CreatureItemList(),
+                                                     log);
+        }) << false;
+    QTest::newRow("monster with a character")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<AddMonsterEvent>(listOf({s.goblin3, s.mira}), false,
+                                                        CreatureItemList(), log);
+           })
+        << true;
+    QTest::newRow("monsters of an encounter") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AddMonstersEvent>(QStringLiteral("Ambush"), listOf({s.goblin3}),
+                                                      false, CreatureItemList(), log);
+        }) << false;
+    QTest::newRow("empty party") << SkirmishEvent(
+        [](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetPartyEvent>(CreatureList(), false, CreatureItemList(), log);
+        }) << true;
+    QTest::newRow("characters") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AddCharactersEvent>(listOf({s.mira}), false, CreatureItemList(),
+                                                        log);
+        }) << true;
+    QTest::newRow("stored encounter") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetEncounterEvent>(ambush(), listOf({s.goblin3}), false, log);
+        }) << false;
 }
 
 void TestCreatureSetEvents::shownToPlayers()
@@ -119,13 +142,18 @@ void TestCreatureSetEvents::recordLayout_data()
     QTest::addColumn<SkirmishEvent>("build");
     QTest::addColumn<QList<int>>("tags");
 
-    QTest::newRow("added creatures") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddMonsterEvent(listOf({s.goblin3}), false, {}, log);
-    }) << QList<int>{300, 511, 512} + ItemTags + VitalityTags + QList<int>{510};
-    QTest::newRow("stored encounter") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetEncounterEvent(ambush(), listOf({s.goblin3}), false, log);
-    }) << QList<int>{300, 141, 142, 143, 144, 145, 146, 140} + ItemTags + VitalityTags
-              + QList<int>{501, 500};
+    QTest::newRow("added creatures")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<AddMonsterEvent>(listOf({s.goblin3}), false,
+                                                        CreatureItemList(), log);
+           })
+        << QList<int>{300, 511, 512} + ItemTags + VitalityTags + QList<int>{510};
+    QTest::newRow("stored encounter") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetEncounterEvent>(ambush(), listOf({s.goblin3}), false, log);
+        })
+                                      << QList<int>{300, 141, 142, 143, 144, 145, 146, 140}
+            + ItemTags + VitalityTags + QList<int>{501, 500};
 }
 
 void TestCreatureSetEvents::recordLayout()
@@ -161,10 +189,14 @@ void TestCreatureSetEvents::insertionPlace()
         Globals::encounter->setTurnState({0, -1, {}});
     const QString before = orderText();
     ObjectStream *log = skirmish.log();
-    Event *event = characters
-        ? static_cast<Event *>(new AddCharactersEvent(listOf({skirmish.mira}), false, {}, log))
-        : new AddMonsterEvent(listOf({skirmish.goblin4, skirmish.goblin3}), false, {}, log);
-    QVERIFY(skirmish.history()->add(event, false));
+    std::unique_ptr<Event> event;
+    if (characters)
+        event = std::make_unique<AddCharactersEvent>(listOf({skirmish.mira}), false,
+                                                     CreatureItemList(), log);
+    else
+        event = std::make_unique<AddMonsterEvent>(listOf({skirmish.goblin4, skirmish.goblin3}),
+                                                  false, CreatureItemList(), log);
+    QVERIFY(skirmish.history()->add(std::move(event), false));
     QCOMPARE(orderText(), order);
     skirmish.history()->stepBack();
     QCOMPARE(orderText(), before);
@@ -177,9 +209,10 @@ void TestCreatureSetEvents::partyReplacesTheCharacters()
     Globals::encounter->setTurnState({0, -1, {}});
     const QStringList before = skirmish.state();
 
-    QVERIFY(skirmish.history()->add(new SetPartyEvent(listOf({skirmish.mira, skirmish.combat.cleric}), false,
-                                                      {}, skirmish.log()),
-                                    false));
+    QVERIFY(skirmish.history()->add(
+        std::make_unique<SetPartyEvent>(listOf({skirmish.mira, skirmish.combat.cleric}), false,
+                                        CreatureItemList(), skirmish.log()),
+        false));
     QCOMPARE(orderText(), QStringLiteral("Mira, Ysolde, Goblin Cutter (1)"));
     skirmish.history()->stepBack();
     QCOMPARE(skirmish.state(), before);
@@ -199,9 +232,10 @@ void TestCreatureSetEvents::encounterReplacesTheMonsters()
     Globals::encounter->setTurnState({0, -1, {}});
     const QStringList before = skirmish.state();
 
-    QVERIFY(skirmish.history()->add(new SetEncounterEvent(ambush(), listOf({skirmish.goblin4, skirmish.goblin3}),
-                                                          false, skirmish.log()),
-                                    false));
+    QVERIFY(skirmish.history()->add(
+        std::make_unique<SetEncounterEvent>(ambush(), listOf({skirmish.goblin4, skirmish.goblin3}),
+                                            false, skirmish.log()),
+        false));
     QCOMPARE(orderText(), QStringLiteral("Brannoc, Ysolde, Goblin Cutter (4), Goblin Cutter (3)"));
     QCOMPARE(Globals::encounter->name(), QStringLiteral("Ambush"));
     QCOMPARE(Globals::encounter->description(), QStringLiteral("Goblins wait at the ford"));
@@ -217,7 +251,9 @@ void TestCreatureSetEvents::hiddenAndTakenPartStayAfterUndo()
 {
     Combat combat;
     Creature *goblin = Skirmish::addMonster(QStringLiteral("5"));
-    QVERIFY(combat.history()->add(new AddMonsterEvent(listOf({goblin}), true, {}, combat.log()), false));
+    QVERIFY(combat.history()->add(
+        std::make_unique<AddMonsterEvent>(listOf({goblin}), true, CreatureItemList(), combat.log()),
+        false));
     QVERIFY(goblin->hidden());
     QVERIFY(goblin->takenPart());
     QCOMPARE(orderText(), QStringLiteral("Goblin Cutter (5)"));
@@ -230,15 +266,22 @@ void TestCreatureSetEvents::hiddenAndTakenPartStayAfterUndo()
 void TestCreatureSetEvents::replayKeepsTheOrderPlayed_data()
 {
     QTest::addColumn<SkirmishEvent>("build");
-    QTest::newRow("added monsters") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddMonstersEvent(QStringLiteral("Ambush"), listOf({s.goblin4, s.goblin3}), false, {}, log);
+    QTest::newRow("added monsters")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<AddMonstersEvent>(QStringLiteral("Ambush"),
+                                                         listOf({s.goblin4, s.goblin3}), false,
+                                                         CreatureItemList(), log);
+           });
+    QTest::newRow("party") << SkirmishEvent([](Skirmish &s,
+                                               ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<SetPartyEvent>(listOf({s.mira, s.combat.cleric, s.combat.fighter}),
+                                               false, CreatureItemList(), log);
     });
-    QTest::newRow("party") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetPartyEvent(listOf({s.mira, s.combat.cleric, s.combat.fighter}), false, {}, log);
-    });
-    QTest::newRow("stored encounter") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetEncounterEvent(ambush(), listOf({s.goblin4, s.goblin3}), false, log);
-    });
+    QTest::newRow("stored encounter")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<SetEncounterEvent>(ambush(), listOf({s.goblin4, s.goblin3}),
+                                                          false, log);
+           });
 }
 
 // The builder's order is not the creatures' name order; read back, the event inserts them as
@@ -266,7 +309,7 @@ void TestCreatureSetEvents::replayMakesMissingInstances()
     const qint64 start = log->position();
     Creature *goblin = Skirmish::addMonster(QStringLiteral("8"));
     goblin->setInitiative({goblin, 14, 2});
-    delete new AddMonsterEvent(listOf({goblin}), false, {}, log);
+    AddMonsterEvent(listOf({goblin}), false, CreatureItemList(), log);
     Globals::monsters->removeInstance(goblin);
     QVERIFY(!findCreatureByName(QStringLiteral("Goblin Cutter (8)"), false));
 

@@ -1,17 +1,20 @@
 #include "historytestsupport.h"
 
+#include "core/translation.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
 #include "history/event.h"
 #include "history/healevent.h"
 #include "model/effect.h"
 
+#include <QDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
 
-using EventBuilder = std::function<Event *(Combat &, ObjectStream *)>;
+using EventBuilder = std::function<std::unique_ptr<Event>(Combat &, ObjectStream *)>;
 Q_DECLARE_METATYPE(EventBuilder)
 
 namespace {
@@ -30,7 +33,7 @@ EffectData effectData(Creature *origin, int kind, int duration, int amount = 0,
 
 bool addEffect(Combat &combat, const EffectData &data, const QList<Creature *> &targets)
 {
-    return combat.history()->add(new EffectEvent(data, targets, combat.log()), true);
+    return combat.history()->add(std::make_unique<EffectEvent>(data, targets, combat.log()), true);
 }
 
 // Effects already in force, each owned by an event in the history:
@@ -99,6 +102,13 @@ public:
     int questions = 0;
 };
 
+template<typename Removal> EventBuilder removalOfClericsEffect()
+{
+    return [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<Removal>(c.cleric, c.cleric->effectAt(0), log);
+    };
+}
+
 } // namespace
 
 class TestEffectEvents : public QObject
@@ -116,6 +126,8 @@ private slots:
     void texts();
     void shownToPlayers_data();
     void shownToPlayers();
+    void textsInTheLanguageFile_data();
+    void textsInTheLanguageFile();
     void damagedReferencesDoNothing();
     void deathSavingThrowOutlivesItsEffect();
     void replayRestoresEffects();
@@ -126,6 +138,12 @@ private slots:
     void scansWithoutLogChangeNothing();
     void ongoingDamageAndRegeneration_data();
     void ongoingDamageAndRegeneration();
+
+private:
+    // The shipped German language file, compiled once; empty without lrelease.
+    QString compiledGerman();
+    QTemporaryDir m_languageFolder;
+    QString m_compiledGerman;
 };
 
 void TestEffectEvents::roundTrip_data()
@@ -134,7 +152,7 @@ void TestEffectEvents::roundTrip_data()
     QTest::addColumn<bool>("changes");
 
     QTest::newRow("effect with every field")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
                EffectData data = effectData(c.cleric, EffectKind::Penalty, EffectDuration::SaveEnds,
                                             2, QStringLiteral("radiant"));
                data.stats.armourClass = data.stats.will = true;
@@ -142,50 +160,50 @@ void TestEffectEvents::roundTrip_data()
                data.mode = EffectMode::Harmful;
                data.groupId = 12;
                data.sustainable = true;
-               return new EffectEvent(data, {c.goblin1, c.goblin2, c.fighter}, log);
+               return std::make_unique<EffectEvent>(
+                   data, QList<Creature *>{c.goblin1, c.goblin2, c.fighter}, log);
            })
         << true;
     QTest::newRow("effect with defaults")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new EffectEvent(effectData(nullptr, EffectKind::Dazed,
-                                                 EffectDuration::EndOfTargetsNextTurn),
-                                      {c.goblin1}, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<EffectEvent>(
+                   effectData(nullptr, EffectKind::Dazed, EffectDuration::EndOfTargetsNextTurn),
+                   QList<Creature *>{c.goblin1}, log);
            })
         << true;
     QTest::newRow("total defense")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new TotalDefenseEvent(c.goblin2, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<TotalDefenseEvent>(c.goblin2, log);
            })
         << true;
     QTest::newRow("remove from the middle")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RemoveOnGoingEvent(c.fighter, c.fighter->effectAt(1), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RemoveOnGoingEvent>(c.fighter, c.fighter->effectAt(1), log);
            })
         << true;
-    QTest::newRow("end of turn")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RemoveAtEndOfTurnEvent(c.cleric, c.cleric->effectAt(0), log);
-           })
-        << true;
-    QTest::newRow("start of turn")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RemoveAtStartOfTurnEvent(c.goblin1, c.goblin1->effectAt(0), log);
-           })
-        << true;
-    QTest::newRow("saved")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RemoveOnSaveEvent(c.goblin2, c.goblin2->effectAt(0), log);
-           })
-        << true;
+    QTest::newRow("end of turn") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RemoveAtEndOfTurnEvent>(c.cleric, c.cleric->effectAt(0), log);
+        }) << true;
+    QTest::newRow("start of turn") << EventBuilder([](Combat &c,
+                                                      ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<RemoveAtStartOfTurnEvent>(c.goblin1, c.goblin1->effectAt(0), log);
+    }) << true;
+    QTest::newRow("saved") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RemoveOnSaveEvent>(c.goblin2, c.goblin2->effectAt(0), log);
+        }) << true;
     QTest::newRow("end of encounter")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RemoveAtEndOfEncounterEvent(c.fighter, c.fighter->effectAt(2), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RemoveAtEndOfEncounterEvent>(c.fighter,
+                                                                    c.fighter->effectAt(2), log);
            })
         << true;
     QTest::newRow("death saving throw")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
                const DyingEffect dying(c.cleric);
-               return new RemoveOnSaveEvent(c.cleric, const_cast<DyingEffect *>(&dying), log);
+               return std::make_unique<RemoveOnSaveEvent>(c.cleric,
+                                                          const_cast<DyingEffect *>(&dying), log);
            })
         << false;
 }
@@ -206,8 +224,9 @@ void TestEffectEvents::roundTrip()
     const QList<QList<Effect *>> before = effectObjects(creatures);
     const QStringList beforeTexts = effectTexts(creatures);
 
-    Event *live = build(combat, log);
-    QVERIFY(history->add(live, true));
+    std::unique_ptr<Event> built = build(combat, log);
+    Event *live = built.get();
+    QVERIFY(history->add(std::move(built), true));
     QCOMPARE(log->position(), start + live->recordLength());
     QCOMPARE(effectTexts(creatures) != beforeTexts, changes);
     const QList<QList<Effect *>> applied = effectObjects(creatures);
@@ -221,14 +240,14 @@ void TestEffectEvents::roundTrip()
 
     std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
-    QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
+    QCOMPARE(eventClassName(*read), eventClassName(*live));
     QCOMPARE(read->recordLength(), live->recordLength());
     QCOMPARE(log->position(), start);
     QCOMPARE(read->text(false), live->text(false));
     QCOMPARE(read->text(true), live->text(true));
     QCOMPARE(read->isShownToPlayers(), live->isShownToPlayers());
-    if (auto *liveEffect = qobject_cast<EffectEvent *>(live))
-        QCOMPARE(qobject_cast<EffectEvent *>(read.get())->data(), liveEffect->data());
+    if (auto *liveEffect = dynamic_cast<EffectEvent *>(live))
+        QCOMPARE(dynamic_cast<EffectEvent *>(read.get())->data(), liveEffect->data());
     read->redo();
     QCOMPARE(effectTexts(creatures), appliedTexts);
     read->undo();
@@ -240,10 +259,11 @@ void TestEffectEvents::oneEffectPerTarget()
     Combat combat;
     prepare(combat);
     const QList<Creature *> targets{combat.goblin1, combat.fighter, combat.goblin2};
-    auto *event = new EffectEvent(effectData(combat.cleric, EffectKind::Slowed,
-                                             EffectDuration::EndOfEncounter),
-                                  targets, combat.log());
-    QVERIFY(combat.history()->add(event, true));
+    auto added = std::make_unique<EffectEvent>(
+        effectData(combat.cleric, EffectKind::Slowed, EffectDuration::EndOfEncounter), targets,
+        combat.log());
+    const EffectEvent *event = added.get();
+    QVERIFY(combat.history()->add(std::move(added), true));
 
     const QList<Effect *> effects = event->effects();
     QCOMPARE(effects.size(), 3);
@@ -266,35 +286,35 @@ void TestEffectEvents::recordLayout_data()
         + QList<int>{ID_CREATURE_LIST_END};
 
     QTest::newRow("effect with defaults")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new EffectEvent(effectData(c.goblin1, EffectKind::Dazed,
-                                                 EffectDuration::SaveEnds),
-                                      {c.fighter}, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<EffectEvent>(
+                   effectData(c.goblin1, EffectKind::Dazed, EffectDuration::SaveEnds),
+                   QList<Creature *>{c.fighter}, log);
            })
         << QList<int>{ID_EVENT_TYPE} + reference + oneTarget
-               + QList<int>{ID_EFFECT_EVENT_TYPE, ID_EFFECT_EVENT_EC, ID_EFFECT_EVENT_AMOUNT,
-                            ID_EFFECTED_ATTR_FLAGS, ID_EFFECTED_ATTR_END,
-                            ID_EFFECT_EVENT_SUSTAINABLE, ID_EFFECT_EVENT_END};
+            + QList<int>{ID_EFFECT_EVENT_TYPE,   ID_EFFECT_EVENT_EC,   ID_EFFECT_EVENT_AMOUNT,
+                         ID_EFFECTED_ATTR_FLAGS, ID_EFFECTED_ATTR_END, ID_EFFECT_EVENT_SUSTAINABLE,
+                         ID_EFFECT_EVENT_END};
     QTest::newRow("effect with every field")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
                EffectData data = effectData(c.goblin1, EffectKind::Custom, EffectDuration::SaveEnds,
                                             0, QStringLiteral("Hexed"));
                data.source = QStringLiteral("Hex");
                data.mode = EffectMode::Harmful;
                data.groupId = 3;
-               return new EffectEvent(data, {c.fighter}, log);
+               return std::make_unique<EffectEvent>(data, QList<Creature *>{c.fighter}, log);
            })
         << QList<int>{ID_EVENT_TYPE} + reference + oneTarget
-               + QList<int>{ID_EFFECT_EVENT_TYPE, ID_EFFECT_EVENT_EC, ID_EFFECT_EVENT_TEXT,
-                            ID_EFFECT_EVENT_AMOUNT, ID_EFFECTED_ATTR_FLAGS, ID_EFFECTED_ATTR_END,
-                            ID_EFFECT_EVENT_SOURCE, ID_EFFECT_EVENT_MODE, ID_EFFECT_EVENT_GROUP,
-                            ID_EFFECT_EVENT_SUSTAINABLE, ID_EFFECT_EVENT_END};
-    QTest::newRow("remove")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RemoveAtEndOfTurnEvent(c.fighter, nullptr, log);
-           })
-        << QList<int>{ID_EVENT_TYPE} + reference
-               + QList<int>{ID_ONGOING_EVENT_EFFECT, ID_ONGOING_EVENT_END};
+            + QList<int>{ID_EFFECT_EVENT_TYPE,        ID_EFFECT_EVENT_EC,     ID_EFFECT_EVENT_TEXT,
+                         ID_EFFECT_EVENT_AMOUNT,      ID_EFFECTED_ATTR_FLAGS, ID_EFFECTED_ATTR_END,
+                         ID_EFFECT_EVENT_SOURCE,      ID_EFFECT_EVENT_MODE,   ID_EFFECT_EVENT_GROUP,
+                         ID_EFFECT_EVENT_SUSTAINABLE, ID_EFFECT_EVENT_END};
+    QTest::newRow("remove") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RemoveAtEndOfTurnEvent>(c.fighter, nullptr, log);
+        })
+                            << QList<int>{ID_EVENT_TYPE} + reference
+            + QList<int>{ID_ONGOING_EVENT_EFFECT, ID_ONGOING_EVENT_END};
 }
 
 void TestEffectEvents::recordLayout()
@@ -334,7 +354,7 @@ void TestEffectEvents::olderRecordReadsWithDefaults()
     EffectData expected = effectData(combat.fighter, EffectKind::Bonus,
                                      EffectDuration::EndOfOriginsNextTurn, 2);
     expected.stats.toHit = expected.stats.damage = true;
-    QCOMPARE(qobject_cast<EffectEvent *>(read.get())->data(), expected);
+    QCOMPARE(dynamic_cast<EffectEvent *>(read.get())->data(), expected);
     QCOMPARE(read->text(false), QStringLiteral("Brannoc -> +2 to Hit & Damage: Goblin Cutter (2)"));
 }
 
@@ -345,25 +365,26 @@ void TestEffectEvents::texts_data()
     QTest::addColumn<QString>("playersText");
 
     auto effect = [](int kind, int amount, const QString &text) {
-        return EventBuilder([=](Combat &c, ObjectStream *log) -> Event * {
-            return new EffectEvent(effectData(c.goblin1, kind, EffectDuration::SaveEnds, amount, text),
-                                   {c.fighter, c.goblin2}, log);
+        return EventBuilder([=](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<EffectEvent>(
+                effectData(c.goblin1, kind, EffectDuration::SaveEnds, amount, text),
+                QList<Creature *>{c.fighter, c.goblin2}, log);
         });
     };
     auto remove = [](int code) {
-        return EventBuilder([=](Combat &c, ObjectStream *log) -> Event * {
+        return EventBuilder([=](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
             Effect *marked = c.fighter->effectAt(0);
             switch (code) {
             case EventCode::RemoveAtEndOfTurn:
-                return new RemoveAtEndOfTurnEvent(c.fighter, marked, log);
+                return std::make_unique<RemoveAtEndOfTurnEvent>(c.fighter, marked, log);
             case EventCode::RemoveAtStartOfTurn:
-                return new RemoveAtStartOfTurnEvent(c.fighter, marked, log);
+                return std::make_unique<RemoveAtStartOfTurnEvent>(c.fighter, marked, log);
             case EventCode::RemoveOnSave:
-                return new RemoveOnSaveEvent(c.fighter, marked, log);
+                return std::make_unique<RemoveOnSaveEvent>(c.fighter, marked, log);
             case EventCode::RemoveAtEndOfEncounter:
-                return new RemoveAtEndOfEncounterEvent(c.fighter, marked, log);
+                return std::make_unique<RemoveAtEndOfEncounterEvent>(c.fighter, marked, log);
             default:
-                return new RemoveOnGoingEvent(c.fighter, marked, log);
+                return std::make_unique<RemoveOnGoingEvent>(c.fighter, marked, log);
             }
         });
     };
@@ -383,16 +404,19 @@ void TestEffectEvents::texts_data()
         << effect(EffectKind::TotalDefense, 0, QString())
         << "Total Defense: Brannoc, Goblin Cutter (2)" << "Total Defense: Brannoc, Goblin Cutter (2)";
     QTest::newRow("without origin")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new EffectEvent(effectData(nullptr, EffectKind::Prone, EffectDuration::Special),
-                                      {c.goblin1}, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<EffectEvent>(
+                   effectData(nullptr, EffectKind::Prone, EffectDuration::Special),
+                   QList<Creature *>{c.goblin1}, log);
            })
-        << "Prone: Goblin Cutter (1)" << "Prone: \"Shadow\"";
+        << "Prone: Goblin Cutter (1)"
+        << "Prone: \"Shadow\"";
     QTest::newRow("total defense")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new TotalDefenseEvent(c.goblin1, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<TotalDefenseEvent>(c.goblin1, log);
            })
-        << "Total Defense: Goblin Cutter (1)" << "Total Defense: \"Shadow\"";
+        << "Total Defense: Goblin Cutter (1)"
+        << "Total Defense: \"Shadow\"";
     QTest::newRow("remove") << remove(EventCode::RemoveOnGoing) << "Remove Marked by Goblin Cutter (1)"
                             << "Remove Marked by \"Shadow\"";
     QTest::newRow("end of turn") << remove(EventCode::RemoveAtEndOfTurn)
@@ -407,11 +431,11 @@ void TestEffectEvents::texts_data()
     QTest::newRow("end of encounter") << remove(EventCode::RemoveAtEndOfEncounter)
                                       << "End of Encounter: Remove Marked by Goblin Cutter (1)"
                                       << "End of Encounter: Remove Marked by \"Shadow\"";
-    QTest::newRow("no effect")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RemoveOnGoingEvent(c.fighter, nullptr, log);
-           })
-        << "Remove Unknown Effect" << "Remove Unknown Effect";
+    QTest::newRow("no effect") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RemoveOnGoingEvent>(c.fighter, nullptr, log);
+        }) << "Remove Unknown Effect"
+                               << "Remove Unknown Effect";
 }
 
 void TestEffectEvents::texts()
@@ -435,39 +459,42 @@ void TestEffectEvents::shownToPlayers_data()
     QTest::addColumn<bool>("shown");
 
     auto effect = [](bool characterOrigin, bool characterTarget) {
-        return EventBuilder([=](Combat &c, ObjectStream *log) -> Event * {
-            return new EffectEvent(effectData(characterOrigin ? c.cleric : c.goblin1,
-                                              EffectKind::Slowed, EffectDuration::SaveEnds),
-                                   {c.goblin2, characterTarget ? c.fighter : c.goblin1}, log);
+        return EventBuilder([=](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<EffectEvent>(
+                effectData(characterOrigin ? c.cleric : c.goblin1, EffectKind::Slowed,
+                           EffectDuration::SaveEnds),
+                QList<Creature *>{c.goblin2, characterTarget ? c.fighter : c.goblin1}, log);
         });
     };
     QTest::newRow("among monsters") << effect(false, false) << false;
     QTest::newRow("on a character") << effect(false, true) << true;
     QTest::newRow("from a character") << effect(true, false) << true;
     QTest::newRow("no origin, on a monster")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new EffectEvent(effectData(nullptr, EffectKind::Slowed, EffectDuration::SaveEnds),
-                                      {c.goblin2}, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<EffectEvent>(
+                   effectData(nullptr, EffectKind::Slowed, EffectDuration::SaveEnds),
+                   QList<Creature *>{c.goblin2}, log);
            })
         << false;
     QTest::newRow("monster's total defense")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new TotalDefenseEvent(c.goblin2, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<TotalDefenseEvent>(c.goblin2, log);
            })
         << true;
 
     auto remove = [](Creature *Combat::*creature, int index) {
-        return EventBuilder([=](Combat &c, ObjectStream *log) -> Event * {
-            return new RemoveOnGoingEvent(c.*creature, (c.*creature)->effectAt(index), log);
+        return EventBuilder([=](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RemoveOnGoingEvent>(c.*creature, (c.*creature)->effectAt(index),
+                                                        log);
         });
     };
     QTest::newRow("remove a character's effect") << remove(&Combat::cleric, 0) << true;
     QTest::newRow("remove a character's effect from a monster") << remove(&Combat::goblin1, 0) << true;
     QTest::newRow("remove a monster's effect from a monster")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
                addEffect(c, effectData(c.goblin1, EffectKind::Slowed, EffectDuration::SaveEnds),
                          {c.goblin2});
-               return new RemoveOnGoingEvent(c.goblin2, c.goblin2->effectAt(1), log);
+               return std::make_unique<RemoveOnGoingEvent>(c.goblin2, c.goblin2->effectAt(1), log);
            })
         << false;
     QTest::newRow("remove nothing from a character") << remove(&Combat::cleric, 5) << false;
@@ -486,6 +513,68 @@ void TestEffectEvents::shownToPlayers()
     const std::unique_ptr<Event> read = readEventAt(log, log->position());
     QVERIFY(read);
     QCOMPARE(read->isShownToPlayers(), shown);
+}
+
+QString TestEffectEvents::compiledGerman()
+{
+    if (!m_compiledGerman.isEmpty())
+        return m_compiledGerman;
+    const QString compiler = Translation::findCompiler();
+    const QStringList names = QDir(QStringLiteral(SKM_TRANSLATIONS_DIR))
+                                  .entryList({QStringLiteral("DE-*.ts")}, QDir::Files);
+    if (compiler.isEmpty() || names.isEmpty())
+        return QString();
+    Translation translation(m_languageFolder.path(), compiler);
+    QString error;
+    if (!translation.importFile(QStringLiteral(SKM_TRANSLATIONS_DIR "/") + names.first(), error))
+        qWarning("%s", qPrintable(error));
+    else
+        m_compiledGerman = translation.installPath(QStringLiteral("translation.qm"));
+    return m_compiledGerman;
+}
+
+// Each event class translates in a context named after it, the removals' prefixes included,
+// which come from one table for the five removal classes.
+void TestEffectEvents::textsInTheLanguageFile_data()
+{
+    QTest::addColumn<EventBuilder>("build");
+    QTest::addColumn<QString>("words");
+    const auto row = [](const char *name, const EventBuilder &build, const char *words) {
+        QTest::newRow(name) << build << QString::fromUtf8(words);
+    };
+    row(
+        "damage",
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<DamageEvent>(QString(), c.goblin1, c.fighter, 5, QString(),
+                                                 log);
+        },
+        "Schaden 5: ");
+    row(
+        "total defense",
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<TotalDefenseEvent>(c.goblin2, log);
+        },
+        "Volle Verteidigung: ");
+    row("removed", removalOfClericsEffect<RemoveOnGoingEvent>(), "Entfernt: ");
+    row("saved", removalOfClericsEffect<RemoveOnSaveEvent>(), "Rettungswurf gelungen – entfernt: ");
+    row("end of turn", removalOfClericsEffect<RemoveAtEndOfTurnEvent>(), "Zugende – entfernt: ");
+}
+
+void TestEffectEvents::textsInTheLanguageFile()
+{
+    QFETCH(EventBuilder, build);
+    QFETCH(QString, words);
+    const QString german = compiledGerman();
+    if (german.isEmpty())
+        QSKIP("lrelease or the German language file is missing");
+    Combat combat;
+    prepare(combat);
+    const std::unique_ptr<Event> event(build(combat, combat.log()));
+    QTranslator translator;
+    QVERIFY(translator.load(german));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString text = event->text(false);
+    QVERIFY2(text.contains(words), qPrintable(text));
 }
 
 // Names that no longer resolve, as a damaged log holds them, leave creatures and effects alone.
@@ -513,7 +602,8 @@ void TestEffectEvents::damagedReferencesDoNothing()
     });
     std::unique_ptr<Event> effect = readEventAt(log, effectStart);
     QVERIFY(effect);
-    QCOMPARE(qobject_cast<EffectEvent *>(effect.get())->targets(), QList<Creature *>{combat.cleric});
+    QCOMPARE(dynamic_cast<EffectEvent *>(effect.get())->targets(),
+             QList<Creature *>{combat.cleric});
     effect->redo();
     QCOMPARE(combat.cleric->effectsText(), QStringLiteral("Marked by Goblin Cutter (1); Dazed"));
     effect->undo();
@@ -551,7 +641,8 @@ void TestEffectEvents::deathSavingThrowOutlivesItsEffect()
     prepare(combat);
     History *history = combat.history();
     auto dying = std::make_unique<DyingEffect>(combat.cleric);
-    QVERIFY(history->add(new RemoveOnSaveEvent(combat.cleric, dying.get(), combat.log()), true));
+    QVERIFY(history->add(
+        std::make_unique<RemoveOnSaveEvent>(combat.cleric, dying.get(), combat.log()), true));
     dying.reset();
 
     const QString text = QStringLiteral("Saved: Remove Death Saving Throw");
@@ -574,12 +665,17 @@ void TestEffectEvents::replayRestoresEffects()
     Combat combat;
     prepare(combat);
     History *history = combat.history();
-    const auto add = [&](Event *event) { QVERIFY(history->add(event, true)); };
-    add(new RemoveOnGoingEvent(combat.fighter, combat.fighter->effectAt(1), combat.log()));
-    add(new TotalDefenseEvent(combat.goblin2, combat.log()));
-    add(new RemoveOnSaveEvent(combat.goblin1, combat.goblin1->effectAt(0), combat.log()));
-    add(new RemoveAtStartOfTurnEvent(combat.goblin2, combat.goblin2->effectAt(1), combat.log()));
-    add(new RemoveAtEndOfTurnEvent(combat.fighter, combat.fighter->effectAt(1), combat.log()));
+    const auto add
+        = [&](std::unique_ptr<Event> event) { QVERIFY(history->add(std::move(event), true)); };
+    add(std::make_unique<RemoveOnGoingEvent>(combat.fighter, combat.fighter->effectAt(1),
+                                             combat.log()));
+    add(std::make_unique<TotalDefenseEvent>(combat.goblin2, combat.log()));
+    add(std::make_unique<RemoveOnSaveEvent>(combat.goblin1, combat.goblin1->effectAt(0),
+                                            combat.log()));
+    add(std::make_unique<RemoveAtStartOfTurnEvent>(combat.goblin2, combat.goblin2->effectAt(1),
+                                                   combat.log()));
+    add(std::make_unique<RemoveAtEndOfTurnEvent>(combat.fighter, combat.fighter->effectAt(1),
+                                                 combat.log()));
     const QStringList texts = eventTexts(history);
     const QStringList lists = effectTexts(combat.creatures());
 
@@ -649,11 +745,13 @@ void TestEffectEvents::endOfTurnAndSaves()
     QCOMPARE(ending.size(), 1);
     QCOMPARE(ending.first().text(), QStringLiteral("Fire Burst: Until end of my next turn:"));
     for (Effect *effect : ending.first().effects)
-        QVERIFY(history->add(new RemoveAtEndOfTurnEvent(combat.goblin1, effect, combat.log()), true));
+        QVERIFY(history->add(
+            std::make_unique<RemoveAtEndOfTurnEvent>(combat.goblin1, effect, combat.log()), true));
     const QList<Effect *> remaining = combat.goblin1->effects();
     for (Effect *effect : remaining) {
         if (effect->needsSavingThrow(combat.goblin1))
-            QVERIFY(history->add(new RemoveOnSaveEvent(combat.goblin1, effect, combat.log()), true));
+            QVERIFY(history->add(
+                std::make_unique<RemoveOnSaveEvent>(combat.goblin1, effect, combat.log()), true));
     }
 
     QCOMPARE(combat.goblin1->effectCount(), 0);
@@ -688,10 +786,9 @@ void TestEffectEvents::endOfEncounterScan()
 void TestEffectEvents::scansWithoutLogChangeNothing()
 {
     Combat combat;
-    const std::unique_ptr<EffectEvent> event(
-        new EffectEvent(effectData(combat.fighter, EffectKind::Slowed,
-                                   EffectDuration::StartOfOriginsNextTurn),
-                        {combat.goblin1}, combat.log()));
+    const std::unique_ptr<EffectEvent> event(std::make_unique<EffectEvent>(
+        effectData(combat.fighter, EffectKind::Slowed, EffectDuration::StartOfOriginsNextTurn),
+        QList<Creature *>{combat.goblin1}, combat.log()));
     event->redo();
     combat.history()->clear();
     setDataPath(QString());

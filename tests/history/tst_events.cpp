@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-using EventBuilder = std::function<Event *(Combat &, ObjectStream *)>;
+using EventBuilder = std::function<std::unique_ptr<Event>(Combat &, ObjectStream *)>;
 Q_DECLARE_METATYPE(EventBuilder)
 
 namespace {
@@ -78,39 +78,51 @@ static void addBuilders()
 {
     QTest::addColumn<EventBuilder>("build");
 
-    QTest::newRow("damage") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new DamageEvent(QString(), c.goblin1, QList<Creature *>{c.fighter, c.cleric}, 7,
-                               QString(), log);
-    });
-    QTest::newRow("damage with source and type") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new DamageEvent(QStringLiteral("Flame Strike"), c.cleric,
-                               QList<Creature *>{c.goblin1, c.goblin2}, 9, QStringLiteral("fire"), log);
-    });
-    QTest::newRow("damage to one") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new DamageEvent(QString(), nullptr, c.goblin2, 25, QString(), log);
-    });
-    QTest::newRow("ongoing damage") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new OnGoingDamageEvent(QStringLiteral("Burning"), c.goblin1, c.fighter, 5,
-                                      QStringLiteral("fire"), log);
-    });
-    QTest::newRow("heal") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new HealEvent(QStringLiteral("Healing Word"), c.cleric,
-                             QList<Creature *>{c.fighter, c.cleric}, 1, 10, log);
-    });
-    QTest::newRow("regeneration") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new RegenerationEvent(QStringLiteral("Troll Blood"), c.goblin1, 3, log);
-    });
-    QTest::newRow("second wind") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new SecondWindEvent(c.fighter, log);
-    });
-    QTest::newRow("first aid") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new AdministerFirstAidEvent(c.fighter, c.cleric, log);
-    });
-    QTest::newRow("gained surge") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new GainHealingSurgeEvent(c.fighter, log);
-    });
-    QTest::newRow("temporary hit points") << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-        return new SetTempHPEvent({c.fighter, c.goblin2}, 6, log);
+    QTest::newRow("damage") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<DamageEvent>(
+                QString(), c.goblin1, QList<Creature *>{c.fighter, c.cleric}, 7, QString(), log);
+        });
+    QTest::newRow("damage with source and type")
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DamageEvent>(QStringLiteral("Flame Strike"), c.cleric,
+                                                    QList<Creature *>{c.goblin1, c.goblin2}, 9,
+                                                    QStringLiteral("fire"), log);
+           });
+    QTest::newRow("damage to one") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<DamageEvent>(QString(), nullptr, c.goblin2, 25, QString(), log);
+        });
+    QTest::newRow("ongoing damage")
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<OnGoingDamageEvent>(
+                   QStringLiteral("Burning"), c.goblin1, c.fighter, 5, QStringLiteral("fire"), log);
+           });
+    QTest::newRow("heal") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<HealEvent>(QStringLiteral("Healing Word"), c.cleric,
+                                               QList<Creature *>{c.fighter, c.cleric}, 1, 10, log);
+        });
+    QTest::newRow("regeneration") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RegenerationEvent>(QStringLiteral("Troll Blood"), c.goblin1, 3,
+                                                       log);
+        });
+    QTest::newRow("second wind") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SecondWindEvent>(c.fighter, log);
+        });
+    QTest::newRow("first aid") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AdministerFirstAidEvent>(c.fighter, c.cleric, log);
+        });
+    QTest::newRow("gained surge") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<GainHealingSurgeEvent>(c.fighter, log);
+        });
+    QTest::newRow("temporary hit points") << EventBuilder([](Combat &c, ObjectStream *log)
+                                                              -> std::unique_ptr<Event> {
+        return std::make_unique<SetTempHPEvent>(QList<Creature *>{c.fighter, c.goblin2}, 6, log);
     });
 }
 
@@ -131,8 +143,9 @@ void TestEvents::roundTrip()
     const qint64 start = log->position();
     const QStringList before = statesText(combat.creatures());
 
-    Event *live = build(combat, log);
-    QVERIFY(history->add(live, true));
+    std::unique_ptr<Event> built = build(combat, log);
+    Event *live = built.get();
+    QVERIFY(history->add(std::move(built), true));
     QCOMPARE(log->position(), start + live->recordLength());
     QVERIFY(statesText(combat.creatures()) != before);
     const QStringList applied = statesText(combat.creatures(), false);
@@ -145,7 +158,7 @@ void TestEvents::roundTrip()
 
     std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
-    QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
+    QCOMPARE(eventClassName(*read), eventClassName(*live));
     QCOMPARE(read->recordLength(), live->recordLength());
     QCOMPARE(log->position(), start);
     QCOMPARE(read->text(false), live->text(false));
@@ -163,41 +176,44 @@ void TestEvents::texts_data()
     QTest::addColumn<QString>("playersText");
 
     auto heal = [](int surges, int hitPoints) {
-        return EventBuilder([=](Combat &c, ObjectStream *log) -> Event * {
-            return new HealEvent(QString(), c.cleric, c.fighter, surges, hitPoints, log);
+        return EventBuilder([=](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<HealEvent>(QString(), c.cleric, c.fighter, surges, hitPoints,
+                                               log);
         });
     };
 
-    QTest::newRow("damage")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new DamageEvent(QStringLiteral("Scimitar"), c.goblin1,
-                                      QList<Creature *>{c.fighter, c.cleric}, 7, QString(), log);
-           })
-        << "Goblin Cutter (1) -> Damaged 7: Brannoc, Ysolde"
-        << "\"Shadow\" -> Damaged 7: Brannoc, Ysolde";
+    QTest::newRow("damage") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<DamageEvent>(QStringLiteral("Scimitar"), c.goblin1,
+                                                 QList<Creature *>{c.fighter, c.cleric}, 7,
+                                                 QString(), log);
+        }) << "Goblin Cutter (1) -> Damaged 7: Brannoc, Ysolde"
+                            << "\"Shadow\" -> Damaged 7: Brannoc, Ysolde";
     QTest::newRow("damage with type")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new DamageEvent(QString(), c.fighter, c.goblin1, 7,
-                                      QStringLiteral("fire, %1"), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DamageEvent>(QString(), c.fighter, c.goblin1, 7,
+                                                    QStringLiteral("fire, %1"), log);
            })
         << "Brannoc -> Damaged 7 (fire, %1): Goblin Cutter (1)"
         << "Brannoc -> Damaged 7 (fire, %1): \"Shadow\"";
-    QTest::newRow("damage without actor")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new DamageEvent(QString(), nullptr, c.goblin2, 4, QString(), log);
-           })
-        << "Damaged 4: Goblin Cutter (2)" << "Damaged 4: Goblin Cutter (2)";
-    QTest::newRow("ongoing")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new OnGoingDamageEvent(QString(), c.goblin1, c.fighter, 5, QString(), log);
-           })
-        << "Ongoing Damage 5: Brannoc" << "Ongoing Damage 5: Brannoc";
+    QTest::newRow("damage without actor") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<DamageEvent>(QString(), nullptr, c.goblin2, 4, QString(), log);
+        }) << "Damaged 4: Goblin Cutter (2)"
+                                          << "Damaged 4: Goblin Cutter (2)";
+    QTest::newRow("ongoing") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<OnGoingDamageEvent>(QString(), c.goblin1, c.fighter, 5,
+                                                        QString(), log);
+        }) << "Ongoing Damage 5: Brannoc"
+                             << "Ongoing Damage 5: Brannoc";
     QTest::newRow("ongoing with type")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new OnGoingDamageEvent(QString(), c.fighter, c.goblin1, 5,
-                                             QStringLiteral("poison"), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<OnGoingDamageEvent>(QString(), c.fighter, c.goblin1, 5,
+                                                           QStringLiteral("poison"), log);
            })
-        << "Ongoing Damage 5 (poison): Goblin Cutter (1)" << "Ongoing Damage 5 (poison): \"Shadow\"";
+        << "Ongoing Damage 5 (poison): Goblin Cutter (1)"
+        << "Ongoing Damage 5 (poison): \"Shadow\"";
     QTest::newRow("healed") << heal(0, 8) << "Ysolde -> Healed 8: Brannoc" << "Ysolde -> Healed 8: Brannoc";
     QTest::newRow("healed, surges regained")
         << heal(-2, 8) << "Ysolde -> Healed 8 (+2 HS): Brannoc" << "Ysolde -> Healed 8 (+2 HS): Brannoc";
@@ -207,32 +223,32 @@ void TestEvents::texts_data()
         << heal(-2, 0) << "Ysolde -> Healing Surges +2: Brannoc" << "Ysolde -> Healing Surges +2: Brannoc";
     QTest::newRow("surges lost")
         << heal(3, 0) << "Ysolde -> Healing Surges -3: Brannoc" << "Ysolde -> Healing Surges -3: Brannoc";
-    QTest::newRow("regeneration")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RegenerationEvent(QStringLiteral("Troll Blood"), c.goblin1, 3, log);
-           })
-        << "Regeneration 3: Goblin Cutter (1)" << "Regeneration 3: \"Shadow\"";
-    QTest::newRow("second wind")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new SecondWindEvent(c.goblin1, log);
-           })
-        << "Second Wind: Goblin Cutter (1)" << "Second Wind: \"Shadow\"";
-    QTest::newRow("first aid")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new AdministerFirstAidEvent(c.fighter, c.cleric, log);
-           })
-        << "Brannoc -> Second Wind (First Aid): Ysolde" << "Brannoc -> Second Wind (First Aid): Ysolde";
-    QTest::newRow("gained surge")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new GainHealingSurgeEvent(c.cleric, log);
-           })
-        << "Ysolde -> Gained Healing Surge: Ysolde" << "Ysolde -> Gained Healing Surge: Ysolde";
-    QTest::newRow("temporary hit points")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new SetTempHPEvent({c.goblin1, c.cleric}, 5, log);
-           })
-        << "Gained Temporary HP 5: Goblin Cutter (1), Ysolde"
-        << "Gained Temporary HP 5: \"Shadow\", Ysolde";
+    QTest::newRow("regeneration") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RegenerationEvent>(QStringLiteral("Troll Blood"), c.goblin1, 3,
+                                                       log);
+        }) << "Regeneration 3: Goblin Cutter (1)"
+                                  << "Regeneration 3: \"Shadow\"";
+    QTest::newRow("second wind") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SecondWindEvent>(c.goblin1, log);
+        }) << "Second Wind: Goblin Cutter (1)"
+                                 << "Second Wind: \"Shadow\"";
+    QTest::newRow("first aid") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AdministerFirstAidEvent>(c.fighter, c.cleric, log);
+        }) << "Brannoc -> Second Wind (First Aid): Ysolde"
+                               << "Brannoc -> Second Wind (First Aid): Ysolde";
+    QTest::newRow("gained surge") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<GainHealingSurgeEvent>(c.cleric, log);
+        }) << "Ysolde -> Gained Healing Surge: Ysolde"
+                                  << "Ysolde -> Gained Healing Surge: Ysolde";
+    QTest::newRow("temporary hit points") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetTempHPEvent>(QList<Creature *>{c.goblin1, c.cleric}, 5, log);
+        }) << "Gained Temporary HP 5: Goblin Cutter (1), Ysolde"
+                                          << "Gained Temporary HP 5: \"Shadow\", Ysolde";
 }
 
 void TestEvents::texts()
@@ -255,54 +271,56 @@ void TestEvents::shownToPlayers_data()
     QTest::addColumn<bool>("shown");
 
     QTest::newRow("monster hits monster")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new DamageEvent(QString(), c.goblin1, c.goblin2, 3, QString(), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DamageEvent>(QString(), c.goblin1, c.goblin2, 3, QString(),
+                                                    log);
            })
         << false;
     QTest::newRow("monster hits character")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new DamageEvent(QString(), c.goblin1, c.fighter, 3, QString(), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DamageEvent>(QString(), c.goblin1, c.fighter, 3, QString(),
+                                                    log);
            })
         << true;
     QTest::newRow("character hits monster")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new DamageEvent(QString(), c.fighter, c.goblin1, 3, QString(), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DamageEvent>(QString(), c.fighter, c.goblin1, 3, QString(),
+                                                    log);
            })
         << true;
-    QTest::newRow("monster heals monsters")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new HealEvent(QString(), c.goblin1, QList<Creature *>{c.goblin1, c.goblin2},
-                                    0, 5, log);
-           })
-        << false;
+    QTest::newRow("monster heals monsters") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<HealEvent>(QString(), c.goblin1,
+                                               QList<Creature *>{c.goblin1, c.goblin2}, 0, 5, log);
+        }) << false;
     QTest::newRow("monster regenerates")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new RegenerationEvent(QString(), c.goblin1, 5, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RegenerationEvent>(QString(), c.goblin1, 5, log);
            })
         << false;
-    QTest::newRow("temporary hit points for monsters")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new SetTempHPEvent({c.goblin1, c.goblin2}, 5, log);
-           })
-        << false;
-    QTest::newRow("temporary hit points for a character too")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new SetTempHPEvent({c.goblin1, c.cleric}, 5, log);
-           })
-        << true;
+    QTest::newRow("temporary hit points for monsters") << EventBuilder([](Combat &c,
+                                                                          ObjectStream *log)
+                                                                           -> std::unique_ptr<
+                                                                               Event> {
+        return std::make_unique<SetTempHPEvent>(QList<Creature *>{c.goblin1, c.goblin2}, 5, log);
+    }) << false;
+    QTest::newRow("temporary hit points for a character too") << EventBuilder(
+        [](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetTempHPEvent>(QList<Creature *>{c.goblin1, c.cleric}, 5, log);
+        }) << true;
     QTest::newRow("monster's second wind")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new SecondWindEvent(c.goblin1, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<SecondWindEvent>(c.goblin1, log);
            })
         << true;
     QTest::newRow("monster's first aid")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new AdministerFirstAidEvent(c.goblin1, c.goblin2, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<AdministerFirstAidEvent>(c.goblin1, c.goblin2, log);
            })
         << true;
     QTest::newRow("monster's regained surge")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new GainHealingSurgeEvent(c.goblin1, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<GainHealingSurgeEvent>(c.goblin1, log);
            })
         << true;
 }
@@ -327,30 +345,36 @@ void TestEvents::recordLayout_data()
     const QList<int> framed = QList<int>{ID_EVENT_TYPE} + actor + oneTarget;
 
     QTest::newRow("heal with source")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new HealEvent(QStringLiteral("Cure"), c.cleric, c.fighter, 1, 5, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<HealEvent>(QStringLiteral("Cure"), c.cleric, c.fighter, 1, 5,
+                                                  log);
            })
-        << framed + QList<int>{ID_HEAL_EVENT_US, ID_HEAL_EVENT_HP, ID_HEAL_EVENT_SOURCE, ID_HEAL_EVENT_END};
+        << framed
+            + QList<int>{ID_HEAL_EVENT_US, ID_HEAL_EVENT_HP, ID_HEAL_EVENT_SOURCE,
+                         ID_HEAL_EVENT_END};
     QTest::newRow("heal without source")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new HealEvent(QString(), c.cleric, c.fighter, 1, 5, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<HealEvent>(QString(), c.cleric, c.fighter, 1, 5, log);
            })
         << framed + QList<int>{ID_HEAL_EVENT_US, ID_HEAL_EVENT_HP, ID_HEAL_EVENT_END};
     QTest::newRow("damage with type only")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new DamageEvent(QString(), c.cleric, c.goblin1, 5, QStringLiteral("radiant"), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DamageEvent>(QString(), c.cleric, c.goblin1, 5,
+                                                    QStringLiteral("radiant"), log);
            })
-        << framed + QList<int>{ID_DAMAGE_EVENT_DAMAGE, ID_DAMAGE_EVENT_DAMAGE_TYPE, ID_DAMAGE_EVENT_END};
+        << framed
+            + QList<int>{ID_DAMAGE_EVENT_DAMAGE, ID_DAMAGE_EVENT_DAMAGE_TYPE, ID_DAMAGE_EVENT_END};
     QTest::newRow("damage with source and type")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new DamageEvent(QStringLiteral("Lance"), c.cleric, c.goblin1, 5,
-                                      QStringLiteral("radiant"), log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DamageEvent>(QStringLiteral("Lance"), c.cleric, c.goblin1, 5,
+                                                    QStringLiteral("radiant"), log);
            })
-        << framed + QList<int>{ID_DAMAGE_EVENT_DAMAGE, ID_DAMAGE_EVENT_SOURCE,
-                               ID_DAMAGE_EVENT_DAMAGE_TYPE, ID_DAMAGE_EVENT_END};
+        << framed
+            + QList<int>{ID_DAMAGE_EVENT_DAMAGE, ID_DAMAGE_EVENT_SOURCE,
+                         ID_DAMAGE_EVENT_DAMAGE_TYPE, ID_DAMAGE_EVENT_END};
     QTest::newRow("temporary hit points")
-        << EventBuilder([](Combat &c, ObjectStream *log) -> Event * {
-               return new SetTempHPEvent({c.fighter}, 5, log);
+        << EventBuilder([](Combat &c, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<SetTempHPEvent>(QList<Creature *>{c.fighter}, 5, log);
            })
         << framed + QList<int>{ID_SET_THP_RESOURCE_AMOUNT, ID_SET_THP_RESOURCE_END};
 }
@@ -377,8 +401,9 @@ void TestEvents::damageUsesTemporaryHitPointsFirst()
     state.temporaryHitPoints = 5;
     state.damagedBy = QStringLiteral("Goblin Cutter (1)");
     combat.goblin2->setState(state);
-    combat.history()->add(new DamageEvent(QString(), combat.fighter, combat.goblin2, 7, QString(),
-                                          combat.log()), false);
+    combat.history()->add(std::make_unique<DamageEvent>(QString(), combat.fighter, combat.goblin2,
+                                                        7, QString(), combat.log()),
+                          false);
 
     QCOMPARE(combat.goblin2->state().temporaryHitPoints, 0);
     QCOMPARE(combat.goblin2->state().hitPoints, 18);
@@ -393,8 +418,9 @@ void TestEvents::healingStartsFromZeroHitPoints()
 {
     Combat combat;
     setState(combat.cleric, -3, 0, 4);
-    combat.history()->add(new HealEvent(QString(), combat.fighter, combat.cleric, 1, 10,
-                                        combat.log()), false);
+    combat.history()->add(
+        std::make_unique<HealEvent>(QString(), combat.fighter, combat.cleric, 1, 10, combat.log()),
+        false);
 
     QCOMPARE(combat.cleric->state().hitPoints, 10);
     QCOMPARE(combat.cleric->state().surgesLeft, 3);
@@ -422,7 +448,8 @@ void TestEvents::regainedSurgeLeavesHitPoints()
     setState(combat.cleric, hitPoints, 0, surgesLeft);
     const CreatureState before = combat.cleric->state();
 
-    combat.history()->add(new GainHealingSurgeEvent(combat.cleric, combat.log()), false);
+    combat.history()->add(std::make_unique<GainHealingSurgeEvent>(combat.cleric, combat.log()),
+                          false);
     const CreatureState &after = combat.cleric->state();
     QCOMPARE(after.surgesLeft, expectedSurges);
     QCOMPARE(after.loggedSurgesLeft, expectedSurges);
@@ -435,7 +462,9 @@ void TestEvents::temporaryHitPointsDoNotAddUp()
 {
     Combat combat;
     setState(combat.fighter, 40, 8, 8);
-    combat.history()->add(new SetTempHPEvent({combat.fighter}, 5, combat.log()), false);
+    combat.history()->add(
+        std::make_unique<SetTempHPEvent>(QList<Creature *>{combat.fighter}, 5, combat.log()),
+        false);
     QCOMPARE(combat.fighter->state().temporaryHitPoints, 8);
     combat.history()->stepBack();
     QCOMPARE(combat.fighter->state().temporaryHitPoints, 8);
@@ -446,7 +475,7 @@ void TestEvents::secondWindKeepsItsAmount()
 {
     Combat combat;
     setState(combat.fighter, 5, 0, 8);
-    combat.history()->add(new SecondWindEvent(combat.fighter, combat.log()), false);
+    combat.history()->add(std::make_unique<SecondWindEvent>(combat.fighter, combat.log()), false);
     QCOMPARE(combat.fighter->state().hitPoints, 15);
     QVERIFY(combat.fighter->state().secondWindUsed);
 
@@ -478,7 +507,7 @@ void TestEvents::readerSkipsForeignRecords()
 
     std::unique_ptr<Event> event = readEventAt(log, start);
     QVERIFY(event);
-    auto *heal = qobject_cast<HealEvent *>(event.get());
+    auto *heal = dynamic_cast<HealEvent *>(event.get());
     QVERIFY(heal);
     QCOMPARE(heal->hitPoints(), 6);
     QCOMPARE(heal->source(), QString());
@@ -575,9 +604,10 @@ void TestEvents::failedWriteRefusesEvent()
     const QStringList before = statesText(combat.creatures());
 
     WarningCatcher catcher;
-    auto *event = new DamageEvent(QString(), combat.goblin1, combat.fighter, 9, QString(), &failing);
+    auto event = std::make_unique<DamageEvent>(QString(), combat.goblin1, combat.fighter, 9,
+                                               QString(), &failing);
     QVERIFY(!event->isRecorded());
-    QVERIFY(!combat.history()->add(event, false));
+    QVERIFY(!combat.history()->add(std::move(event), false));
 
     QCOMPARE(combat.history()->count(), 0);
     QCOMPARE(statesText(combat.creatures()), before);

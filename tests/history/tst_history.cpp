@@ -138,8 +138,10 @@ void TestHistory::newEventReplacesUndoneEvents()
         history->stepBack();
     const qint64 position = combat.log()->position();
 
-    auto *fresh = new DamageEvent(QString(), nullptr, combat.goblin2, 11, QString(), combat.log());
-    QVERIFY(history->add(fresh, false));
+    auto added = std::make_unique<DamageEvent>(QString(), nullptr, combat.goblin2, 11, QString(),
+                                               combat.log());
+    const Event *fresh = added.get();
+    QVERIFY(history->add(std::move(added), false));
     QCOMPARE(history->count(), 3);
     QCOMPARE(history->currentIndex(), 2);
     QCOMPARE(history->currentEvent(), fresh);
@@ -255,7 +257,7 @@ void TestHistory::recentPlayerEvents()
     History *history = combat.history();
     for (const QChar c : events) {
         const bool start = c == QLatin1Char('*');
-        history->add(new TestEvent(c, c.isUpper(), start, combat.log()), true);
+        history->add(std::make_unique<TestEvent>(c, c.isUpper(), start, combat.log()), true);
     }
     while (history->currentIndex() > current)
         history->stepBack();
@@ -471,11 +473,13 @@ void TestHistory::extremeValuesReplayWithinTheirRanges()
     for (int i = 0; i < 3; ++i) {
         std::unique_ptr<Event> written;
         if (event == 0)
-            written.reset(new ShortRestEvent({{fighter, Lowest, Huge, 1}}, log));
+            written = std::make_unique<ShortRestEvent>(
+                QList<RestedCreature>{{fighter, Lowest, Huge, 1}}, log);
         else if (event == 1)
-            written.reset(new HealEvent(QString(), nullptr, fighter, Lowest, Huge, log));
+            written = std::make_unique<HealEvent>(QString(), nullptr, fighter, Lowest, Huge, log);
         else
-            written.reset(new DamageEvent(QString(), nullptr, fighter, Huge, QString(), log));
+            written
+                = std::make_unique<DamageEvent>(QString(), nullptr, fighter, Huge, QString(), log);
         log->skipForward(written->recordLength());
     }
 
@@ -577,9 +581,9 @@ void TestHistory::fullDiskRefusesEvent()
     {
         FileSizeLimit full(rlim_t(combat.logBytes().size()));
         WarningCatcher catcher;
-        auto *event = new DamageEvent(QString(2000, QLatin1Char('x')), combat.goblin1,
-                                      combat.fighter, 9, QString(), combat.log());
-        QVERIFY(!history->add(event, false));
+        auto event = std::make_unique<DamageEvent>(QString(2000, QLatin1Char('x')), combat.goblin1,
+                                                   combat.fighter, 9, QString(), combat.log());
+        QVERIFY(!history->add(std::move(event), false));
     }
     QCOMPARE(history->count(), 2);
     QCOMPARE(statesText(combat.creatures()), states);

@@ -236,6 +236,9 @@ void TestObjectStream::lengthForms_data()
     QTest::addColumn<QByteArray>("lengthField");
 
     QTest::newRow("0") << 0 << QByteArray::fromHex("00");
+    // A record keeps a payload of up to 24 bytes in itself, a longer one apart.
+    QTest::newRow("24") << 24 << QByteArray::fromHex("18");
+    QTest::newRow("25") << 25 << QByteArray::fromHex("19");
     QTest::newRow("250") << 250 << QByteArray::fromHex("fa");
     QTest::newRow("251") << 251 << QByteArray::fromHex("fbfb00");
     QTest::newRow("65535") << 65535 << QByteArray::fromHex("fbffff");
@@ -274,6 +277,8 @@ void TestObjectStream::recordValues_data()
     QTest::newRow("3 bytes") << QByteArray::fromHex("2a0000") << 0 << QStringLiteral("*");
     QTest::newRow("5 bytes") << QByteArray::fromHex("2a00000000") << 0 << QStringLiteral("*");
     QTest::newRow("text up to zero byte") << QByteArray("ab\0cd", 5) << 0 << QStringLiteral("ab");
+    QTest::newRow("long text up to zero byte")
+        << QByteArray(30, 'y').append('\0').append("cd") << 0 << QString(30, QLatin1Char('y'));
 }
 
 void TestObjectStream::recordValues()

@@ -122,7 +122,7 @@ EffectData effect(const char *origin, int kind, int duration, int amount = 0)
 }
 
 // A command as the main window runs it: the pending edits first, then its event.
-void act(const std::function<Event *(ObjectStream *)> &build)
+void act(const std::function<std::unique_ptr<Event>(ObjectStream *)> &build)
 {
     ObjectStream *log = Globals::history->logStream(false);
     QVERIFY(log);
@@ -153,140 +153,167 @@ QList<QStringList> playTheFight()
     ambush.level = 2;
     ambush.xp = 500;
     act([&](ObjectStream *log) {
-        return new SetPartyEvent(listOf({ysolde, brannoc}), false, {}, log);
+        return std::make_unique<SetPartyEvent>(listOf({ysolde, brannoc}), false, CreatureItemList(),
+                                               log);
     });
     act([&](ObjectStream *log) {
-        return new SetEncounterEvent(ambush, listOf({goblin2, goblin1}), false, log);
+        return std::make_unique<SetEncounterEvent>(ambush, listOf({goblin2, goblin1}), false, log);
     });
-    act([&](ObjectStream *log) { return new AddMonsterEvent(listOf({orc}), true, {}, log); });
     act([&](ObjectStream *log) {
-        return new SetAliasEvent(orc, true, QStringLiteral("Big One"), log);
+        return std::make_unique<AddMonsterEvent>(listOf({orc}), true, CreatureItemList(), log);
     });
-    act([&](ObjectStream *log) { return new ShowHideEvent(orc, false, log); });
+    act([&](ObjectStream *log) {
+        return std::make_unique<SetAliasEvent>(orc, true, QStringLiteral("Big One"), log);
+    });
+    act([&](ObjectStream *log) { return std::make_unique<ShowHideEvent>(orc, false, log); });
     act([&](ObjectStream *log) {
         const QList<CreatureInit> characterRolls{{QStringLiteral("Brannoc"), 18, 1},
                                                  {QStringLiteral("Ysolde"), 12, 2}};
         const QList<CreatureInit> monsterRolls{{QStringLiteral("Goblin Cutter"), 15, 3},
                                                {QStringLiteral("Orc Raider"), 9, 4}};
-        return new StartEncounterEvent(characterRolls, monsterRolls, log);
+        return std::make_unique<StartEncounterEvent>(characterRolls, monsterRolls, log);
     });
 
     // Brannoc's turn: he cleaves, spends an action point and kills goblin 2.
     act([&](ObjectStream *log) {
-        return new PowerUsageChangedEvent(brannoc, QStringLiteral("Cleave"), 0, log);
+        return std::make_unique<PowerUsageChangedEvent>(brannoc, QStringLiteral("Cleave"), 0, log);
     });
-    act([&](ObjectStream *log) { return new UseActionPointEvent(brannoc, -1, log); });
+    act([&](ObjectStream *log) { return std::make_unique<UseActionPointEvent>(brannoc, -1, log); });
     act([&](ObjectStream *log) {
-        return new DamageEvent(QStringLiteral("Cleave"), brannoc, {goblin1, goblin2}, 12, QString(),
-                               log);
+        return std::make_unique<DamageEvent>(QStringLiteral("Cleave"), brannoc,
+                                             QList<Creature *>{goblin1, goblin2}, 12, QString(),
+                                             log);
     });
     act([&](ObjectStream *log) {
-        return new DamageEvent(QString(), brannoc, goblin2, 9, QString(), log);
+        return std::make_unique<DamageEvent>(QString(), brannoc, goblin2, 9, QString(), log);
     });
     goblin2->checkDeath(true);
     act([&](ObjectStream *log) {
-        return new EffectEvent(
-            effect("Brannoc", EffectKind::Marked, EffectDuration::EndOfOriginsNextTurn), {goblin1},
-            log);
+        return std::make_unique<EffectEvent>(
+            effect("Brannoc", EffectKind::Marked, EffectDuration::EndOfOriginsNextTurn),
+            QList<Creature *>{goblin1}, log);
     });
-    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+    act([](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); });
 
     // Goblin 1 sets Ysolde on fire, then defends.
     act([&](ObjectStream *log) {
-        return new EffectEvent(effect("Goblin Cutter (1)", EffectKind::OngoingDamage,
-                                      EffectDuration::SaveEnds, 3),
-                               {ysolde}, log);
+        return std::make_unique<EffectEvent>(
+            effect("Goblin Cutter (1)", EffectKind::OngoingDamage, EffectDuration::SaveEnds, 3),
+            QList<Creature *>{ysolde}, log);
     });
-    act([&](ObjectStream *log) { return new TotalDefenseEvent(goblin1, log); });
-    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+    act([&](ObjectStream *log) { return std::make_unique<TotalDefenseEvent>(goblin1, log); });
+    act([](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); });
 
     // Ysolde burns, readies an action and is edited in the character editor meanwhile.
     ysolde->applyOngoingDamage();
     act([&](ObjectStream *log) {
-        return new RemoveOnSaveEvent(ysolde, lastEffect("Ysolde"), log);
+        return std::make_unique<RemoveOnSaveEvent>(ysolde, lastEffect("Ysolde"), log);
     });
-    act([&](ObjectStream *log) { return new ReadyEvent(ysolde, log); });
+    act([&](ObjectStream *log) { return std::make_unique<ReadyEvent>(ysolde, log); });
     ysolde->setName(QStringLiteral("Ysolda"));
-    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+    act([](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); });
 
     // The orc regenerates, recharges, strikes and steps forward; Ysolda's readied action hits.
     act([&](ObjectStream *log) {
-        return new EffectEvent(
-            effect("Orc Raider (1)", EffectKind::Regeneration, EffectDuration::Special, 2), {orc},
-            log);
+        return std::make_unique<EffectEvent>(
+            effect("Orc Raider (1)", EffectKind::Regeneration, EffectDuration::Special, 2),
+            QList<Creature *>{orc}, log);
     });
     act([&](ObjectStream *log) {
-        return new DamageEvent(QString(), ysolde, orc, 10, QString(), log);
+        return std::make_unique<DamageEvent>(QString(), ysolde, orc, 10, QString(), log);
     });
     orc->applyRegeneration();
     act([&](ObjectStream *log) {
-        return new PowerUsageChangedEvent(orc, QStringLiteral("Crushing Blow"), 0, log);
+        return std::make_unique<PowerUsageChangedEvent>(orc, QStringLiteral("Crushing Blow"), 0,
+                                                        log);
     });
     act([&](ObjectStream *log) {
-        return new PowerUsageChangedEvent(orc, QStringLiteral("Crushing Blow"), 6, log);
+        return std::make_unique<PowerUsageChangedEvent>(orc, QStringLiteral("Crushing Blow"), 6,
+                                                        log);
     });
-    act([&](ObjectStream *log) { return new EndReadyEvent(ysolde, log); });
+    act([&](ObjectStream *log) { return std::make_unique<EndReadyEvent>(ysolde, log); });
     // The character editor raises Ysolda's maximum hit points.
     ysolde->setHitPoints(32);
     ysolde->updateModified();
     act([&](ObjectStream *log) {
-        return new DamageEvent(QStringLiteral("Crushing Blow"), orc, ysolde, 36, QString(), log);
+        return std::make_unique<DamageEvent>(QStringLiteral("Crushing Blow"), orc, ysolde, 36,
+                                             QString(), log);
     });
-    act([&](ObjectStream *log) { return new FailedDeathSavingThrowEvent(ysolde, log); });
-    act([&](ObjectStream *log) { return new StabilizeEvent(brannoc, ysolde, log); });
-    act([&](ObjectStream *log) { return new AdjustInitiativeEvent({orc}, -1, log); });
     act([&](ObjectStream *log) {
-        return new RemoveOnGoingEvent(orc, lastEffect("Orc Raider (1)"), log);
+        return std::make_unique<FailedDeathSavingThrowEvent>(ysolde, log);
     });
-    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+    act([&](ObjectStream *log) { return std::make_unique<StabilizeEvent>(brannoc, ysolde, log); });
+    act([&](ObjectStream *log) {
+        return std::make_unique<AdjustInitiativeEvent>(QList<Creature *>{orc}, -1, log);
+    });
+    act([&](ObjectStream *log) {
+        return std::make_unique<RemoveOnGoingEvent>(orc, lastEffect("Orc Raider (1)"), log);
+    });
+    act([](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); });
 
     // Round 2: reinforcements and Mira arrive, goblin 1's mark ends; the next creature defends,
     // delays and jumps back in.
     goblin3->setInitiative({goblin3, 11, 5});
     goblin4->setInitiative({goblin4, 13, 6});
     act([&](ObjectStream *log) {
-        return new AddMonstersEvent(QStringLiteral("Reinforcements"), listOf({goblin4, goblin3}),
-                                    false, {{goblin4}, {goblin3}}, log);
+        return std::make_unique<AddMonstersEvent>(QStringLiteral("Reinforcements"),
+                                                  listOf({goblin4, goblin3}), false,
+                                                  CreatureItemList{{goblin4}, {goblin3}}, log);
     });
-    act([&](ObjectStream *log) { return new AddCharactersEvent(listOf({mira}), false, {}, log); });
     act([&](ObjectStream *log) {
-        return new RemoveAtEndOfTurnEvent(goblin1, goblin1->effects().constFirst(), log);
+        return std::make_unique<AddCharactersEvent>(listOf({mira}), false, CreatureItemList(), log);
     });
-    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+    act([&](ObjectStream *log) {
+        return std::make_unique<RemoveAtEndOfTurnEvent>(goblin1, goblin1->effects().constFirst(),
+                                                        log);
+    });
+    act([](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); });
     Creature *delaying = Globals::encounter->currentCreature();
     for (int i = 0; i < Globals::encounter->count(); ++i)
         Globals::encounter->creatureAt(i)->startOfTurn(delaying);
-    act([&](ObjectStream *log) { return new TotalDefenseEvent(delaying, log); });
-    act([&](ObjectStream *log) { return new DelayEvent(delaying, log); });
-    act([](ObjectStream *log) { return new NextTurnEvent(log, false); });
-    act([&](ObjectStream *log) { return new JumpInEvent(delaying, log); });
+    act([&](ObjectStream *log) { return std::make_unique<TotalDefenseEvent>(delaying, log); });
+    act([&](ObjectStream *log) { return std::make_unique<DelayEvent>(delaying, log); });
+    act([](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); });
+    act([&](ObjectStream *log) { return std::make_unique<JumpInEvent>(delaying, log); });
     delaying->startOfTurn(delaying);
-    act([&](ObjectStream *log) { return new SetTempHPEvent({brannoc, mira}, 5, log); });
-    act([&](ObjectStream *log) { return new SecondWindEvent(brannoc, log); });
-    act([&](ObjectStream *log) { return new AdministerFirstAidEvent(mira, ysolde, log); });
     act([&](ObjectStream *log) {
-        return new HealEvent(QStringLiteral("Healing Word"), mira, ysolde, 1, 4, log);
+        return std::make_unique<SetTempHPEvent>(QList<Creature *>{brannoc, mira}, 5, log);
     });
-    act([&](ObjectStream *log) { return new GainHealingSurgeEvent(ysolde, log); });
-    act([&](ObjectStream *log) { return new UseSecondWindEvent(ysolde, 1, log); });
+    act([&](ObjectStream *log) { return std::make_unique<SecondWindEvent>(brannoc, log); });
     act([&](ObjectStream *log) {
-        return new RemoveCurrentEvent(Globals::encounter->currentCreature(), log);
+        return std::make_unique<AdministerFirstAidEvent>(mira, ysolde, log);
     });
     act([&](ObjectStream *log) {
-        return new EffectEvent(effect("Mira", EffectKind::Slowed, EffectDuration::EndOfEncounter),
-                               {goblin3, goblin4}, log);
+        return std::make_unique<HealEvent>(QStringLiteral("Healing Word"), mira, ysolde, 1, 4, log);
+    });
+    act([&](ObjectStream *log) { return std::make_unique<GainHealingSurgeEvent>(ysolde, log); });
+    act([&](ObjectStream *log) { return std::make_unique<UseSecondWindEvent>(ysolde, 1, log); });
+    act([&](ObjectStream *log) {
+        return std::make_unique<RemoveCurrentEvent>(Globals::encounter->currentCreature(), log);
+    });
+    act([&](ObjectStream *log) {
+        return std::make_unique<EffectEvent>(
+            effect("Mira", EffectKind::Slowed, EffectDuration::EndOfEncounter),
+            QList<Creature *>{goblin3, goblin4}, log);
     });
 
     // The fight ends; the party rests and the goblins leave.
     for (int i = 0; i < Globals::encounter->count(); ++i)
         Globals::encounter->creatureAt(i)->endOfEncounter();
-    act([](ObjectStream *log) { return new StopEncounterEvent(log, false); });
+    act([](ObjectStream *log) { return std::make_unique<StopEncounterEvent>(log, false); });
     act([&](ObjectStream *log) {
-        return new ShortRestEvent({{brannoc, 2, 20, 1}, {mira, 0, 0, 0}}, log);
+        return std::make_unique<ShortRestEvent>(
+            QList<RestedCreature>{{brannoc, 2, 20, 1}, {mira, 0, 0, 0}}, log);
     });
-    act([&](ObjectStream *log) { return new UseActionPointEvent(brannoc, 10000, log); });
-    act([&](ObjectStream *log) { return new ExtendedRestEvent({}, log); });
-    act([&](ObjectStream *log) { return new RemoveCreaturesEvent({goblin3, goblin4}, log); });
+    act([&](ObjectStream *log) {
+        return std::make_unique<UseActionPointEvent>(brannoc, 10000, log);
+    });
+    act([&](ObjectStream *log) {
+        return std::make_unique<ExtendedRestEvent>(QList<Creature *>(), log);
+    });
+    act([&](ObjectStream *log) {
+        return std::make_unique<RemoveCreaturesEvent>(QList<Creature *>{goblin3, goblin4}, log);
+    });
     QObject::disconnect(recording);
     return states;
 }
@@ -295,7 +322,7 @@ QSet<QString> eventClasses()
 {
     QSet<QString> classes;
     for (int i = 0; i < Globals::history->count(); ++i)
-        classes << QString::fromLatin1(Globals::history->eventAt(i)->metaObject()->className());
+        classes << eventClassName(*Globals::history->eventAt(i));
     return classes;
 }
 
@@ -354,13 +381,15 @@ void TestReplay::replayKnowsTheEditedCharacter()
 {
     Campaign campaign;
     Creature *ysolde = creature("Ysolde");
-    act([&](ObjectStream *log) { return new SetPartyEvent(listOf({ysolde}), false, {}, log); });
+    act([&](ObjectStream *log) {
+        return std::make_unique<SetPartyEvent>(listOf({ysolde}), false, CreatureItemList(), log);
+    });
     ysolde->setName(QStringLiteral("Ysolda"));
     ysolde->setHitPoints(34);
     ysolde->setHP(25);
     ysolde->updateModified();
     act([&](ObjectStream *log) {
-        return new DamageEvent(QString(), nullptr, ysolde, 4, QString(), log);
+        return std::make_unique<DamageEvent>(QString(), nullptr, ysolde, 4, QString(), log);
     });
     const QStringList texts = eventTexts(Globals::history);
     const QStringList end = fightState(Names);

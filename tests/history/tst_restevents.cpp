@@ -61,13 +61,13 @@ void TestRestEvents::texts_data()
     QTest::addColumn<QString>("playersText");
 
     auto actionPoints = [](int change) {
-        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> Event * {
-            return new UseActionPointEvent(s.combat.cleric, change, log);
+        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<UseActionPointEvent>(s.combat.cleric, change, log);
         });
     };
     auto secondWind = [](int change) {
-        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> Event * {
-            return new UseSecondWindEvent(s.combat.cleric, change, log);
+        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<UseSecondWindEvent>(s.combat.cleric, change, log);
         });
     };
     QTest::newRow("lose all") << actionPoints(-10000) << "Lose all Action Points: Ysolde"
@@ -88,21 +88,35 @@ void TestRestEvents::texts_data()
     QTest::newRow("regain second wind") << secondWind(1) << "Gain Second Wind: Ysolde"
                                         << "Gain Second Wind: \"Healer\"";
     QTest::newRow("other second wind change") << secondWind(5) << "" << "";
-    QTest::newRow("stabilized by another") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new StabilizeEvent(s.combat.fighter, s.combat.cleric, log);
-    }) << "Brannoc -> Stabilized: Ysolde" << "Brannoc -> Stabilized: \"Healer\"";
-    QTest::newRow("stabilized") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new StabilizeEvent(nullptr, s.combat.cleric, log);
-    }) << "Stabilized: Ysolde" << "Stabilized: \"Healer\"";
-    QTest::newRow("failed death saving throw") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new FailedDeathSavingThrowEvent(s.combat.cleric, log);
-    }) << "Failed Death Saving Throw: Ysolde" << "Failed Death Saving Throw: \"Healer\"";
-    QTest::newRow("short rest") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShortRestEvent({{s.combat.fighter, 1, 10, 0}, {s.combat.cleric, 0, 0, 0}}, log);
-    }) << "Short Rest: Brannoc, Ysolde" << "Short Rest: Brannoc, \"Healer\"";
-    QTest::newRow("extended rest") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new ExtendedRestEvent({}, log);
-    }) << "Extended Rest: Brannoc, Ysolde" << "Extended Rest: Brannoc, \"Healer\"";
+    QTest::newRow("stabilized by another")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<StabilizeEvent>(s.combat.fighter, s.combat.cleric, log);
+           })
+        << "Brannoc -> Stabilized: Ysolde"
+        << "Brannoc -> Stabilized: \"Healer\"";
+    QTest::newRow("stabilized") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<StabilizeEvent>(nullptr, s.combat.cleric, log);
+        }) << "Stabilized: Ysolde"
+                                << "Stabilized: \"Healer\"";
+    QTest::newRow("failed death saving throw")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<FailedDeathSavingThrowEvent>(s.combat.cleric, log);
+           })
+        << "Failed Death Saving Throw: Ysolde"
+        << "Failed Death Saving Throw: \"Healer\"";
+    QTest::newRow("short rest") << SkirmishEvent([](Skirmish &s,
+                                                    ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<ShortRestEvent>(
+            QList<RestedCreature>{{s.combat.fighter, 1, 10, 0}, {s.combat.cleric, 0, 0, 0}}, log);
+    }) << "Short Rest: Brannoc, Ysolde"
+                                << "Short Rest: Brannoc, \"Healer\"";
+    QTest::newRow("extended rest")
+        << SkirmishEvent([](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<ExtendedRestEvent>(QList<Creature *>(), log);
+           })
+        << "Extended Rest: Brannoc, Ysolde"
+        << "Extended Rest: Brannoc, \"Healer\"";
 }
 
 void TestRestEvents::texts()
@@ -123,30 +137,47 @@ void TestRestEvents::shownToPlayers_data()
     QTest::addColumn<SkirmishEvent>("build");
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("character's action point") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseActionPointEvent(s.combat.fighter, -1, log);
-    }) << true;
-    QTest::newRow("monster's action point") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseActionPointEvent(s.combat.goblin1, -1, log);
-    }) << false;
-    QTest::newRow("character's second wind") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseSecondWindEvent(s.combat.fighter, 1, log);
-    }) << true;
-    QTest::newRow("monster's second wind") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseSecondWindEvent(s.combat.goblin1, 1, log);
-    }) << false;
-    QTest::newRow("monster stabilized") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new StabilizeEvent(s.combat.goblin2, s.combat.goblin1, log);
-    }) << true;
-    QTest::newRow("monster's death save") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new FailedDeathSavingThrowEvent(s.combat.goblin1, log);
-    }) << true;
-    QTest::newRow("monsters' short rest") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShortRestEvent({{s.combat.goblin1, 0, 0, 0}}, log);
-    }) << true;
-    QTest::newRow("monsters' extended rest") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ExtendedRestEvent({s.combat.goblin1}, log);
-    }) << true;
+    QTest::newRow("character's action point")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<UseActionPointEvent>(s.combat.fighter, -1, log);
+           })
+        << true;
+    QTest::newRow("monster's action point")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<UseActionPointEvent>(s.combat.goblin1, -1, log);
+           })
+        << false;
+    QTest::newRow("character's second wind")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<UseSecondWindEvent>(s.combat.fighter, 1, log);
+           })
+        << true;
+    QTest::newRow("monster's second wind")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<UseSecondWindEvent>(s.combat.goblin1, 1, log);
+           })
+        << false;
+    QTest::newRow("monster stabilized")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<StabilizeEvent>(s.combat.goblin2, s.combat.goblin1, log);
+           })
+        << true;
+    QTest::newRow("monster's death save")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<FailedDeathSavingThrowEvent>(s.combat.goblin1, log);
+           })
+        << true;
+    QTest::newRow("monsters' short rest")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<ShortRestEvent>(
+                   QList<RestedCreature>{{s.combat.goblin1, 0, 0, 0}}, log);
+           })
+        << true;
+    QTest::newRow("monsters' extended rest")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<ExtendedRestEvent>(QList<Creature *>{s.combat.goblin1}, log);
+           })
+        << true;
 }
 
 void TestRestEvents::shownToPlayers()
@@ -161,33 +192,49 @@ void TestRestEvents::recordLayout_data()
     QTest::addColumn<SkirmishEvent>("build");
     QTest::addColumn<QList<int>>("tags");
 
-    QTest::newRow("one action point") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseActionPointEvent(s.combat.fighter, -1, log);
-    }) << QList<int>{300, 103, 104, 450};
-    QTest::newRow("three action points") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseActionPointEvent(s.combat.fighter, -3, log);
-    }) << QList<int>{300, 103, 104, 451, 450};
-    QTest::newRow("second wind") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseSecondWindEvent(s.combat.fighter, -1, log);
-    }) << QList<int>{300, 103, 104, 730, 800};
-    QTest::newRow("stabilize") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new StabilizeEvent(nullptr, s.combat.cleric, log);
-    }) << QList<int>{300, 103, 104, 103, 104, 460};
-    QTest::newRow("failed death save") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new FailedDeathSavingThrowEvent(s.combat.cleric, log);
-    }) << QList<int>{300, 103, 104, 430};
-    QTest::newRow("short rest") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShortRestEvent({{s.combat.fighter, 1, 10, 1}}, log);
+    QTest::newRow("one action point")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<UseActionPointEvent>(s.combat.fighter, -1, log);
+           })
+        << QList<int>{300, 103, 104, 450};
+    QTest::newRow("three action points")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<UseActionPointEvent>(s.combat.fighter, -3, log);
+           })
+        << QList<int>{300, 103, 104, 451, 450};
+    QTest::newRow("second wind") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<UseSecondWindEvent>(s.combat.fighter, -1, log);
+        }) << QList<int>{300, 103, 104, 730, 800};
+    QTest::newRow("stabilize") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<StabilizeEvent>(nullptr, s.combat.cleric, log);
+        }) << QList<int>{300, 103, 104, 103, 104, 460};
+    QTest::newRow("failed death save")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<FailedDeathSavingThrowEvent>(s.combat.cleric, log);
+           })
+        << QList<int>{300, 103, 104, 430};
+    QTest::newRow("short rest") << SkirmishEvent([](Skirmish &s,
+                                                    ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<ShortRestEvent>(QList<RestedCreature>{{s.combat.fighter, 1, 10, 1}},
+                                                log);
     }) << QList<int>{300, 471, 103, 104, 121, 122, 123, 120, 470};
-    QTest::newRow("empty short rest") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new ShortRestEvent({}, log);
-    }) << QList<int>{300, 471, 470};
-    QTest::newRow("extended rest of the living") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new ExtendedRestEvent({}, log);
-    }) << QList<int>{300, 480};
-    QTest::newRow("extended rest of some") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ExtendedRestEvent({s.combat.fighter}, log);
-    }) << QList<int>{300, 102, 103, 104, 101, 480};
+    QTest::newRow("empty short rest")
+        << SkirmishEvent([](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<ShortRestEvent>(QList<RestedCreature>(), log);
+           })
+        << QList<int>{300, 471, 470};
+    QTest::newRow("extended rest of the living")
+        << SkirmishEvent([](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<ExtendedRestEvent>(QList<Creature *>(), log);
+           })
+        << QList<int>{300, 480};
+    QTest::newRow("extended rest of some")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<ExtendedRestEvent>(QList<Creature *>{s.combat.fighter}, log);
+           })
+        << QList<int>{300, 102, 103, 104, 101, 480};
 }
 
 void TestRestEvents::recordLayout()
@@ -221,7 +268,8 @@ void TestRestEvents::actionPoints()
     setActionPoints(fighter, 3, 2, 1);
     const QStringList before = skirmish.state();
 
-    QVERIFY(skirmish.history()->add(new UseActionPointEvent(fighter, change, skirmish.log()), false));
+    QVERIFY(skirmish.history()->add(
+        std::make_unique<UseActionPointEvent>(fighter, change, skirmish.log()), false));
     QCOMPARE(fighter->state().actionPointsLeft, left);
     QCOMPARE(fighter->state().actionPointsSpent, spent);
     QCOMPARE(fighter->loggedVitality().actionPointsLeft, left);
@@ -235,8 +283,10 @@ void TestRestEvents::failedDeathSavesCountFromBefore()
     Skirmish skirmish;
     Creature *cleric = skirmish.combat.cleric;
     History *history = skirmish.history();
-    QVERIFY(history->add(new FailedDeathSavingThrowEvent(cleric, skirmish.log()), false));
-    QVERIFY(history->add(new FailedDeathSavingThrowEvent(cleric, skirmish.log()), false));
+    QVERIFY(
+        history->add(std::make_unique<FailedDeathSavingThrowEvent>(cleric, skirmish.log()), false));
+    QVERIFY(
+        history->add(std::make_unique<FailedDeathSavingThrowEvent>(cleric, skirmish.log()), false));
     QCOMPARE(cleric->state().failedDeathSaves, 2);
     history->stepBack();
     QCOMPARE(cleric->state().failedDeathSaves, 1);
@@ -249,7 +299,9 @@ void TestRestEvents::shortRestHealsFromZero()
 {
     Skirmish skirmish;
     Creature *cleric = skirmish.combat.cleric;
-    QVERIFY(skirmish.history()->add(new ShortRestEvent({{cleric, 2, 16, 1}}, skirmish.log()), false));
+    QVERIFY(skirmish.history()->add(
+        std::make_unique<ShortRestEvent>(QList<RestedCreature>{{cleric, 2, 16, 1}}, skirmish.log()),
+        false));
     QCOMPARE(cleric->state().hitPoints, 16);
     QCOMPARE(cleric->state().surgesLeft, 0);
     QCOMPARE(cleric->state().actionPointsLeft, 2);
@@ -265,7 +317,8 @@ void TestRestEvents::extendedRestLeavesTheDead()
     const qint64 start = log->position();
     const QStringList before = skirmish.state();
 
-    QVERIFY(skirmish.history()->add(new ExtendedRestEvent({}, log), false));
+    QVERIFY(skirmish.history()->add(std::make_unique<ExtendedRestEvent>(QList<Creature *>(), log),
+                                    false));
     QCOMPARE(skirmish.combat.fighter->state().hitPoints, 40);
     QCOMPARE(skirmish.combat.cleric->state().hitPoints, -15);
     QCOMPARE(skirmish.combat.goblin1->state().hitPoints, 7);
@@ -299,7 +352,8 @@ void TestRestEvents::extendedRestReadsLinkedFilesOnlyWhenTaken()
     fighter->setLinked(true, true);
     History *history = skirmish.history();
 
-    QVERIFY(history->add(new ExtendedRestEvent({}, skirmish.log()), false));
+    QVERIFY(history->add(std::make_unique<ExtendedRestEvent>(QList<Creature *>(), skirmish.log()),
+                         false));
     QCOMPARE(fighter->state().hitPoints, 44);
     QCOMPARE(window.editorRefreshes, 1);
 
@@ -327,7 +381,7 @@ void TestRestEvents::secondWindEffect()
     Creature *fighter = skirmish.combat.fighter;
     ObjectStream *log = skirmish.log();
     const qint64 start = log->position();
-    auto *event = new SecondWindEvent(fighter, log);
+    auto event = std::make_unique<SecondWindEvent>(fighter, log);
     Effect *effect = event->effect();
     QVERIFY(effect);
     QCOMPARE(effect->kind(), int(EffectKind::SecondWind));
@@ -335,7 +389,7 @@ void TestRestEvents::secondWindEffect()
     QCOMPARE(effect->origin(), fighter);
     QCOMPARE(effect->target(), fighter);
 
-    QVERIFY(skirmish.history()->add(event, false));
+    QVERIFY(skirmish.history()->add(std::move(event), false));
     QCOMPARE(fighter->effects(), QList<Effect *>{effect});
     StatModifiers modifiers;
     fighter->addDefenseModifiers(modifiers);
@@ -349,7 +403,7 @@ void TestRestEvents::secondWindEffect()
     skirmish.history()->stepBack();
 
     std::unique_ptr<Event> read = readEventAt(log, start);
-    auto *readWind = qobject_cast<SecondWindEvent *>(read.get());
+    auto *readWind = dynamic_cast<SecondWindEvent *>(read.get());
     QVERIFY(readWind);
     QVERIFY(readWind->effect());
     QVERIFY(readWind->effect() != effect);

@@ -50,89 +50,103 @@ void TestRosterEvents::roundTrip_data()
     QTest::addColumn<SkirmishEvent>("build");
     auto row = [](const char *name, const SkirmishEvent &build) { QTest::newRow(name) << build; };
 
-    row("remove creatures", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCreaturesEvent({s.combat.goblin1, s.combat.cleric}, log);
+    row("remove creatures", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<RemoveCreaturesEvent>(
+            QList<Creature *>{s.combat.goblin1, s.combat.cleric}, log);
     });
-    row("remove current", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCurrentEvent(s.combat.goblin1, log);
+    row("remove current", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<RemoveCurrentEvent>(s.combat.goblin1, log);
     });
-    row("initiative up", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AdjustInitiativeEvent({s.combat.fighter}, -1, log);
+    row("initiative up", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<AdjustInitiativeEvent>(QList<Creature *>{s.combat.fighter}, -1,
+                                                       log);
     });
-    row("initiative down", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AdjustInitiativeEvent({s.combat.goblin1, s.combat.cleric}, 1, log);
+    row("initiative down", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<AdjustInitiativeEvent>(
+            QList<Creature *>{s.combat.goblin1, s.combat.cleric}, 1, log);
     });
-    row("hide", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShowHideEvent(s.combat.goblin2, true, log);
+    row("hide", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<ShowHideEvent>(s.combat.goblin2, true, log);
     });
-    row("alias", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetAliasEvent(s.combat.goblin1, true, QStringLiteral("Shadow"), log);
+    row("alias", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<SetAliasEvent>(s.combat.goblin1, true, QStringLiteral("Shadow"),
+                                               log);
     });
-    row("rename", [](Skirmish &, ObjectStream *log) -> Event * {
-        return new RenameCreatureEvent(QStringLiteral("Ysolde"), QStringLiteral("Ysolda"), log);
+    row("rename", [](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<RenameCreatureEvent>(QStringLiteral("Ysolde"),
+                                                     QStringLiteral("Ysolda"), log);
     });
-    row("vitality", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetVitalityEvent(changedVitality(s.combat.fighter), log);
+    row("vitality", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<SetVitalityEvent>(changedVitality(s.combat.fighter), log);
     });
-    row("power used", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new PowerUsageChangedEvent(s.combat.fighter, QStringLiteral("Cleave"), 0, log);
+    row("power used", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<PowerUsageChangedEvent>(s.combat.fighter, QStringLiteral("Cleave"),
+                                                        0, log);
     });
-    row("recharge", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new PowerUsageChangedEvent(s.combat.goblin1, QStringLiteral("Rending Claws"), 6, log);
+    row("recharge", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<PowerUsageChangedEvent>(s.combat.goblin1,
+                                                        QStringLiteral("Rending Claws"), 6, log);
     });
-    row("action point used", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseActionPointEvent(s.combat.fighter, -1, log);
+    row("action point used", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<UseActionPointEvent>(s.combat.fighter, -1, log);
     });
-    row("action points lost", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseActionPointEvent(s.combat.fighter, -10000, log);
+    row("action points lost", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<UseActionPointEvent>(s.combat.fighter, -10000, log);
     });
-    row("second wind used", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new UseSecondWindEvent(s.combat.cleric, -1, log);
+    row("second wind used", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<UseSecondWindEvent>(s.combat.cleric, -1, log);
     });
-    row("second wind", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SecondWindEvent(s.combat.fighter, log);
+    row("second wind", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<SecondWindEvent>(s.combat.fighter, log);
     });
-    row("stabilize", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new StabilizeEvent(s.combat.fighter, s.combat.cleric, log);
+    row("stabilize", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<StabilizeEvent>(s.combat.fighter, s.combat.cleric, log);
     });
-    row("failed death saving throw", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new FailedDeathSavingThrowEvent(s.combat.cleric, log);
+    row("failed death saving throw", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<FailedDeathSavingThrowEvent>(s.combat.cleric, log);
     });
-    row("short rest", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShortRestEvent({{s.combat.fighter, 2, 16, 1}, {s.combat.cleric, 1, 7, 0}}, log);
+    row("short rest", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<ShortRestEvent>(
+            QList<RestedCreature>{{s.combat.fighter, 2, 16, 1}, {s.combat.cleric, 1, 7, 0}}, log);
     });
-    row("extended rest of named creatures", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ExtendedRestEvent({s.combat.fighter, s.combat.goblin1}, log);
-    });
-    row("extended rest of the living characters", [](Skirmish &, ObjectStream *log) -> Event * {
-        return new ExtendedRestEvent({}, log);
-    });
-    row("add monster after rolling", [](Skirmish &s, ObjectStream *log) -> Event * {
+    row("extended rest of named creatures",
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<ExtendedRestEvent>(
+                QList<Creature *>{s.combat.fighter, s.combat.goblin1}, log);
+        });
+    row("extended rest of the living characters",
+        [](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<ExtendedRestEvent>(QList<Creature *>(), log);
+        });
+    row("add monster after rolling", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
         const CreatureItem unrolled = s.goblin3->creatureItem();
         s.goblin3->setInitiative({s.goblin3, 11, 9});
-        return new AddMonsterEvent(CreatureList::fromCreatureItems({{s.goblin3}}), false, {unrolled},
-                                   log);
+        return std::make_unique<AddMonsterEvent>(CreatureList::fromCreatureItems({{s.goblin3}}),
+                                                 false, CreatureItemList{unrolled}, log);
     });
-    row("add monsters", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddMonstersEvent(QStringLiteral("Ambush"),
-                                    CreatureList::fromCreatureItems({{s.goblin4}, {s.goblin3}}),
-                                    false, {}, log);
+    row("add monsters", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<AddMonstersEvent>(
+            QStringLiteral("Ambush"), CreatureList::fromCreatureItems({{s.goblin4}, {s.goblin3}}),
+            false, CreatureItemList(), log);
     });
-    row("set party", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetPartyEvent(CreatureList::fromCreatureItems({{s.mira}, {s.combat.fighter}}),
-                                 false, {}, log);
+    row("set party", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<SetPartyEvent>(
+            CreatureList::fromCreatureItems({{s.mira}, {s.combat.fighter}}), false,
+            CreatureItemList(), log);
     });
-    row("add characters", [](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AddCharactersEvent(CreatureList::fromCreatureItems({{s.mira}}), false, {}, log);
+    row("add characters", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<AddCharactersEvent>(CreatureList::fromCreatureItems({{s.mira}}),
+                                                    false, CreatureItemList(), log);
     });
-    row("set encounter", [](Skirmish &s, ObjectStream *log) -> Event * {
+    row("set encounter", [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
         EncounterEntry entry;
         entry.fileName = QStringLiteral("ambush.txt");
         entry.name = QStringLiteral("Ambush");
         entry.description = QStringLiteral("At the ford");
         entry.level = 3;
         entry.xp = 750;
-        return new SetEncounterEvent(entry, CreatureList::fromCreatureItems({{s.goblin3}}), false, log);
+        return std::make_unique<SetEncounterEvent>(
+            entry, CreatureList::fromCreatureItems({{s.goblin3}}), false, log);
     });
 }
 
@@ -148,8 +162,9 @@ void TestRosterEvents::roundTrip()
     const qint64 start = log->position();
     const QStringList before = skirmish.state();
 
-    Event *live = build(skirmish, log);
-    QVERIFY(history->add(live, true));
+    std::unique_ptr<Event> built = build(skirmish, log);
+    Event *live = built.get();
+    QVERIFY(history->add(std::move(built), true));
     QCOMPARE(log->position(), start + live->recordLength());
     const QStringList applied = skirmish.state();
     QVERIFY(applied != before);
@@ -162,7 +177,7 @@ void TestRosterEvents::roundTrip()
 
     std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
-    QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
+    QCOMPARE(eventClassName(*read), eventClassName(*live));
     QCOMPARE(read->recordLength(), live->recordLength());
     QCOMPARE(read->text(false), live->text(false));
     QCOMPARE(read->text(true), live->text(true));
@@ -180,48 +195,61 @@ void TestRosterEvents::texts_data()
     QTest::addColumn<QString>("playersText");
 
     auto vitality = [](int initiativeBonus, int hitPoints) {
-        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> Event * {
+        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
             CreatureVitality values = s.combat.fighter->vitality();
             values.initiativeBonus = initiativeBonus;
             values.hitPoints = hitPoints;
-            return new SetVitalityEvent(values, log);
+            return std::make_unique<SetVitalityEvent>(values, log);
         });
     };
     auto usage = [](const char *creature, const char *power, int change) {
-        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> Event * {
+        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
             Creature *who = QByteArray(creature) == "goblin" ? s.combat.goblin1 : s.combat.fighter;
-            return new PowerUsageChangedEvent(who, QString::fromLatin1(power), change, log);
+            return std::make_unique<PowerUsageChangedEvent>(who, QString::fromLatin1(power), change,
+                                                            log);
         });
     };
     auto alias = [](bool shown, const char *text) {
-        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> Event * {
-            return new SetAliasEvent(s.combat.goblin1, shown, QString::fromLatin1(text), log);
+        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetAliasEvent>(s.combat.goblin1, shown,
+                                                   QString::fromLatin1(text), log);
         });
     };
     auto adjust = [](int offset) {
-        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> Event * {
-            return new AdjustInitiativeEvent({s.combat.fighter, s.combat.goblin1}, offset, log);
+        return SkirmishEvent([=](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AdjustInitiativeEvent>(
+                QList<Creature *>{s.combat.fighter, s.combat.goblin1}, offset, log);
         });
     };
 
-    QTest::newRow("removed") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCreaturesEvent({s.combat.goblin1, s.combat.cleric}, log);
-    }) << "Removed: Goblin Cutter (1), Ysolde" << "Removed: \"Hob\", Ysolde";
-    QTest::newRow("removed current") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCurrentEvent(s.combat.goblin1, log);
-    }) << "Removed Current: Goblin Cutter (1)" << "Removed Current: \"Hob\"";
+    QTest::newRow("removed") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RemoveCreaturesEvent>(
+                QList<Creature *>{s.combat.goblin1, s.combat.cleric}, log);
+        }) << "Removed: Goblin Cutter (1), Ysolde"
+                             << "Removed: \"Hob\", Ysolde";
+    QTest::newRow("removed current")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RemoveCurrentEvent>(s.combat.goblin1, log);
+           })
+        << "Removed Current: Goblin Cutter (1)"
+        << "Removed Current: \"Hob\"";
     QTest::newRow("initiative down") << adjust(1) << "Initiative +1: Brannoc, Goblin Cutter (1)"
                                      << "Initiative +1: Brannoc, \"Hob\"";
     QTest::newRow("initiative up") << adjust(-1) << "Initiative -1: Brannoc, Goblin Cutter (1)"
                                    << "Initiative -1: Brannoc, \"Hob\"";
     QTest::newRow("initiative unchanged") << adjust(0) << "Initiative 0: Brannoc, Goblin Cutter (1)"
                                           << "Initiative 0: Brannoc, \"Hob\"";
-    QTest::newRow("hide") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShowHideEvent(s.combat.goblin2, true, log);
-    }) << "Hide Goblin Cutter (2)" << "Hide Goblin Cutter (2)";
-    QTest::newRow("show") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShowHideEvent(s.combat.goblin1, false, log);
-    }) << "Show Goblin Cutter (1)" << "Show \"Hob\"";
+    QTest::newRow("hide") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<ShowHideEvent>(s.combat.goblin2, true, log);
+        }) << "Hide Goblin Cutter (2)"
+                          << "Hide Goblin Cutter (2)";
+    QTest::newRow("show") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<ShowHideEvent>(s.combat.goblin1, false, log);
+        }) << "Show Goblin Cutter (1)"
+                          << "Show \"Hob\"";
     QTest::newRow("remove alias") << alias(false, "") << "Goblin Cutter (1): Remove Alias"
                                   << "\"Hob\": Remove Alias";
     QTest::newRow("show alias") << alias(true, "Shadow") << "Goblin Cutter (1): Show Alias: Shadow"
@@ -231,26 +259,34 @@ void TestRosterEvents::texts_data()
     QTest::newRow("hide another alias") << alias(false, "Shadow")
                                         << "Goblin Cutter (1): Hide Alias: Shadow"
                                         << "\"Hob\": Hide Alias: Shadow";
-    QTest::newRow("rename") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new RenameCreatureEvent(QStringLiteral("Goblin Cutter (1)"),
-                                       QStringLiteral("Goblin Cutter (7)"), log);
-    }) << "Rename Goblin Cutter (1) -> Goblin Cutter (7)"
-       << "Rename Goblin Cutter (1) -> Goblin Cutter (7)";
+    QTest::newRow("rename") << SkirmishEvent(
+        [](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RenameCreatureEvent>(QStringLiteral("Goblin Cutter (1)"),
+                                                         QStringLiteral("Goblin Cutter (7)"), log);
+        }) << "Rename Goblin Cutter (1) -> Goblin Cutter (7)"
+                            << "Rename Goblin Cutter (1) -> Goblin Cutter (7)";
     QTest::newRow("hit points changed") << vitality(1000, 9) << "Changed Brannoc: Curr HP 9"
                                         << "Changed Brannoc: Curr HP 9";
     QTest::newRow("nothing changed") << vitality(1000, 12) << "Changed Brannoc" << "Changed Brannoc";
     QTest::newRow("negative initiative bonus") << vitality(-2, 12) << "Changed Brannoc: Init +-2"
                                                << "Changed Brannoc: Init +-2";
-    QTest::newRow("every value") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetVitalityEvent({s.combat.fighter, 3, 41, 30, 9, 8, 11, 2, 0}, log);
-    }) << "Changed Brannoc: Init +3; Max HP 41; Curr HP 30; MAX HS 9; Curr HS 8; HS Value 11; "
-          "Init AP 2; AP 0"
-       << "Changed Brannoc: Init +3; Max HP 41; Curr HP 30; MAX HS 9; Curr HS 8; HS Value 11; "
-          "Init AP 2; AP 0";
-    QTest::newRow("bonus unset again") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        s.combat.fighter->setLoggedVitality(2, 40, 12, 8, 5, 10, 1, 1);
-        return new SetVitalityEvent({s.combat.fighter, 1000, 40, 12, 8, 5, 10, 1, 1}, log);
-    }) << "Changed Brannoc: Init -" << "Changed Brannoc: Init -";
+    QTest::newRow("every value")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<SetVitalityEvent>(
+                   CreatureVitality{s.combat.fighter, 3, 41, 30, 9, 8, 11, 2, 0}, log);
+           })
+        << "Changed Brannoc: Init +3; Max HP 41; Curr HP 30; MAX HS 9; Curr HS 8; HS Value 11; "
+           "Init AP 2; AP 0"
+        << "Changed Brannoc: Init +3; Max HP 41; Curr HP 30; MAX HS 9; Curr HS 8; HS Value 11; "
+           "Init AP 2; AP 0";
+    QTest::newRow("bonus unset again")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               s.combat.fighter->setLoggedVitality(2, 40, 12, 8, 5, 10, 1, 1);
+               return std::make_unique<SetVitalityEvent>(
+                   CreatureVitality{s.combat.fighter, 1000, 40, 12, 8, 5, 10, 1, 1}, log);
+           })
+        << "Changed Brannoc: Init -"
+        << "Changed Brannoc: Init -";
     QTest::newRow("used, twice per encounter") << usage("fighter", "Cleave", 0)
                                                << "Brannoc: Used Cleave (1/2)"
                                                << "Brannoc: Used Cleave (1/2)";
@@ -290,45 +326,78 @@ void TestRosterEvents::shownToPlayers_data()
     QTest::addColumn<SkirmishEvent>("build");
     QTest::addColumn<bool>("shown");
 
-    QTest::newRow("characters removed") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCreaturesEvent({s.combat.fighter, s.combat.cleric}, log);
-    }) << true;
-    QTest::newRow("nobody removed") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new RemoveCreaturesEvent(QList<Creature *>{}, log);
-    }) << true;
-    QTest::newRow("a monster removed") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCreaturesEvent({s.combat.fighter, s.combat.goblin2}, log);
-    }) << false;
-    QTest::newRow("current character removed") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCurrentEvent(s.combat.cleric, log);
-    }) << true;
-    QTest::newRow("character moved") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AdjustInitiativeEvent({s.combat.cleric}, 1, log);
-    }) << true;
-    QTest::newRow("monster moved") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AdjustInitiativeEvent({s.combat.goblin1}, 1, log);
-    }) << false;
-    QTest::newRow("character hidden") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShowHideEvent(s.combat.fighter, true, log);
-    }) << false;
-    QTest::newRow("character's alias") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetAliasEvent(s.combat.fighter, true, QStringLiteral("Bran"), log);
-    }) << false;
-    QTest::newRow("monster renamed") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new RenameCreatureEvent(QStringLiteral("Goblin Cutter (1)"), QStringLiteral("Goblin Cutter (7)"), log);
-    }) << true;
-    QTest::newRow("character renamed") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new RenameCreatureEvent(QStringLiteral("Ysolde"), QStringLiteral("Ysolda"), log);
-    }) << false;
-    QTest::newRow("character's vitality") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetVitalityEvent(changedVitality(s.combat.cleric), log);
-    }) << true;
-    QTest::newRow("monster's vitality") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetVitalityEvent(changedVitality(s.combat.goblin1), log);
-    }) << false;
-    QTest::newRow("character's power") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new PowerUsageChangedEvent(s.combat.fighter, QStringLiteral("Cleave"), 0, log);
-    }) << false;
+    QTest::newRow("characters removed")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RemoveCreaturesEvent>(
+                   QList<Creature *>{s.combat.fighter, s.combat.cleric}, log);
+           })
+        << true;
+    QTest::newRow("nobody removed")
+        << SkirmishEvent([](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RemoveCreaturesEvent>(QList<Creature *>{}, log);
+           })
+        << true;
+    QTest::newRow("a monster removed")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RemoveCreaturesEvent>(
+                   QList<Creature *>{s.combat.fighter, s.combat.goblin2}, log);
+           })
+        << false;
+    QTest::newRow("current character removed")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RemoveCurrentEvent>(s.combat.cleric, log);
+           })
+        << true;
+    QTest::newRow("character moved")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<AdjustInitiativeEvent>(QList<Creature *>{s.combat.cleric}, 1,
+                                                              log);
+           })
+        << true;
+    QTest::newRow("monster moved")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<AdjustInitiativeEvent>(QList<Creature *>{s.combat.goblin1},
+                                                              1, log);
+           })
+        << false;
+    QTest::newRow("character hidden")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<ShowHideEvent>(s.combat.fighter, true, log);
+           })
+        << false;
+    QTest::newRow("character's alias")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<SetAliasEvent>(s.combat.fighter, true,
+                                                      QStringLiteral("Bran"), log);
+           })
+        << false;
+    QTest::newRow("monster renamed") << SkirmishEvent(
+        [](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RenameCreatureEvent>(QStringLiteral("Goblin Cutter (1)"),
+                                                         QStringLiteral("Goblin Cutter (7)"), log);
+        }) << true;
+    QTest::newRow("character renamed")
+        << SkirmishEvent([](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RenameCreatureEvent>(QStringLiteral("Ysolde"),
+                                                            QStringLiteral("Ysolda"), log);
+           })
+        << false;
+    QTest::newRow("character's vitality")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<SetVitalityEvent>(changedVitality(s.combat.cleric), log);
+           })
+        << true;
+    QTest::newRow("monster's vitality")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<SetVitalityEvent>(changedVitality(s.combat.goblin1), log);
+           })
+        << false;
+    QTest::newRow("character's power")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<PowerUsageChangedEvent>(s.combat.fighter,
+                                                               QStringLiteral("Cleave"), 0, log);
+           })
+        << false;
 }
 
 void TestRosterEvents::shownToPlayers()
@@ -343,30 +412,42 @@ void TestRosterEvents::recordLayout_data()
     QTest::addColumn<SkirmishEvent>("build");
     QTest::addColumn<QList<int>>("tags");
 
-    QTest::newRow("remove") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCreaturesEvent(s.combat.goblin1, log);
-    }) << QList<int>{300, 102, 103, 104, 101, 660};
-    QTest::newRow("remove current") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new RemoveCurrentEvent(s.combat.goblin1, log);
-    }) << QList<int>{300, 102, 103, 104, 101, 660};
-    QTest::newRow("adjust") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new AdjustInitiativeEvent({s.combat.goblin1}, -1, log);
-    }) << QList<int>{300, 102, 103, 104, 101, 681, 680};
-    QTest::newRow("show/hide") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new ShowHideEvent(s.combat.goblin1, true, log);
-    }) << QList<int>{300, 103, 104, 521, 520};
-    QTest::newRow("alias") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetAliasEvent(s.combat.goblin1, true, QStringLiteral("Hob"), log);
+    QTest::newRow("remove") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RemoveCreaturesEvent>(s.combat.goblin1, log);
+        }) << QList<int>{300, 102, 103, 104, 101, 660};
+    QTest::newRow("remove current")
+        << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<RemoveCurrentEvent>(s.combat.goblin1, log);
+           })
+        << QList<int>{300, 102, 103, 104, 101, 660};
+    QTest::newRow("adjust") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<AdjustInitiativeEvent>(QList<Creature *>{s.combat.goblin1}, -1,
+                                                           log);
+        }) << QList<int>{300, 102, 103, 104, 101, 681, 680};
+    QTest::newRow("show/hide") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<ShowHideEvent>(s.combat.goblin1, true, log);
+        }) << QList<int>{300, 103, 104, 521, 520};
+    QTest::newRow("alias") << SkirmishEvent([](Skirmish &s,
+                                               ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<SetAliasEvent>(s.combat.goblin1, true, QStringLiteral("Hob"), log);
     }) << QList<int>{300, 721, 722, 723, 800};
-    QTest::newRow("rename") << SkirmishEvent([](Skirmish &, ObjectStream *log) -> Event * {
-        return new RenameCreatureEvent(QStringLiteral("Ysolde"), QStringLiteral("Ysolda"), log);
-    }) << QList<int>{300, 701, 702, 700};
-    QTest::newRow("vitality") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new SetVitalityEvent(s.combat.fighter->vitality(), log);
-    }) << QList<int>{300, 103, 104, 611, 612, 613, 614, 615, 616, 617, 618, 610, 640};
-    QTest::newRow("power usage") << SkirmishEvent([](Skirmish &s, ObjectStream *log) -> Event * {
-        return new PowerUsageChangedEvent(s.combat.fighter, QStringLiteral("Cleave"), 0, log);
-    }) << QList<int>{300, 711, 712, 713, 800};
+    QTest::newRow("rename") << SkirmishEvent(
+        [](Skirmish &, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<RenameCreatureEvent>(QStringLiteral("Ysolde"),
+                                                         QStringLiteral("Ysolda"), log);
+        }) << QList<int>{300, 701, 702, 700};
+    QTest::newRow("vitality") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetVitalityEvent>(s.combat.fighter->vitality(), log);
+        }) << QList<int>{300, 103, 104, 611, 612, 613, 614, 615, 616, 617, 618, 610, 640};
+    QTest::newRow("power usage") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<PowerUsageChangedEvent>(s.combat.fighter,
+                                                            QStringLiteral("Cleave"), 0, log);
+        }) << QList<int>{300, 711, 712, 713, 800};
 }
 
 void TestRosterEvents::recordLayout()
@@ -381,8 +462,9 @@ void TestRosterEvents::adjustInitiativeWrapsAround()
 {
     Skirmish skirmish;
     const QStringList before = skirmish.state();
-    auto *event = new AdjustInitiativeEvent({skirmish.combat.fighter}, -1, skirmish.log());
-    QVERIFY(skirmish.history()->add(event, false));
+    auto event = std::make_unique<AdjustInitiativeEvent>(QList<Creature *>{skirmish.combat.fighter},
+                                                         -1, skirmish.log());
+    QVERIFY(skirmish.history()->add(std::move(event), false));
     QCOMPARE(Globals::encounter->creatures().namesText(),
              QStringLiteral("Goblin Cutter (2), Goblin Cutter (1), Ysolde, Brannoc"));
     QCOMPARE(Globals::encounter->currentCreature(), skirmish.combat.goblin1);
@@ -429,7 +511,8 @@ void TestRosterEvents::renameOutcomes()
         skirmish.combat.cleric->setName(newName);
     const QStringList before = skirmish.state();
 
-    QVERIFY(skirmish.history()->add(new RenameCreatureEvent(oldName, newName, skirmish.log()), false));
+    QVERIFY(skirmish.history()->add(
+        std::make_unique<RenameCreatureEvent>(oldName, newName, skirmish.log()), false));
     QCOMPARE(Globals::encounter->creatures().namesText(), order);
     const Creature *renamed = findCreatureByName(subject, false);
     QVERIFY(renamed);
@@ -452,8 +535,9 @@ void TestRosterEvents::renameTakeOverIsUndone()
     Skirmish::order({skirmish.combat.fighter, placeholder});
     const QStringList before = fightState(QList<Creature *>{placeholder, holder});
 
-    QVERIFY(skirmish.history()->add(new RenameCreatureEvent(QStringLiteral("Marra"), QStringLiteral("Mara"),
-                                                            skirmish.log()),
+    QVERIFY(skirmish.history()->add(std::make_unique<RenameCreatureEvent>(QStringLiteral("Marra"),
+                                                                          QStringLiteral("Mara"),
+                                                                          skirmish.log()),
                                     false));
     QCOMPARE(Globals::characters->findByName(QStringLiteral("Mara")), placeholder);
     QCOMPARE(Globals::characters->indexOf(holder), -1);
@@ -497,8 +581,8 @@ void TestRosterEvents::recharge()
     power->current.usage = usage;
     QVERIFY(power->isExpended());
 
-    QVERIFY(skirmish.history()->add(new PowerUsageChangedEvent(skirmish.combat.goblin1, power, change,
-                                                               skirmish.log()),
+    QVERIFY(skirmish.history()->add(std::make_unique<PowerUsageChangedEvent>(
+                                        skirmish.combat.goblin1, power, change, skirmish.log()),
                                     false));
     QCOMPARE(!power->isExpended(), recharged);
     skirmish.history()->stepBack();

@@ -117,7 +117,7 @@ QString turnText()
 
 } // namespace
 
-using EventBuilder = std::function<Event *(Fight &, ObjectStream *)>;
+using EventBuilder = std::function<std::unique_ptr<Event>(Fight &, ObjectStream *)>;
 Q_DECLARE_METATYPE(EventBuilder)
 
 class TestTurnEvents : public QObject
@@ -153,11 +153,16 @@ void TestTurnEvents::roundTrip_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("updatesEncounterActions");
 
-    QTest::newRow("start") << -1 << EventBuilder([](Fight &, ObjectStream *log) -> Event * {
-        return new StartEncounterEvent(CharacterRolls, MonsterRolls, log);
-    }) << "* Start Encounter: Ysolde *" << "* Start Encounter: Ysolde *" << false << true;
+    QTest::newRow("start")
+        << -1 << EventBuilder([](Fight &, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<StartEncounterEvent>(CharacterRolls, MonsterRolls, log);
+           })
+        << "* Start Encounter: Ysolde *"
+        << "* Start Encounter: Ysolde *" << false << true;
 
-    auto nextTurn = [](Fight &, ObjectStream *log) -> Event * { return new NextTurnEvent(log, false); };
+    auto nextTurn = [](Fight &, ObjectStream *log) -> std::unique_ptr<Event> {
+        return std::make_unique<NextTurnEvent>(log, false);
+    };
     QTest::newRow("next turn to a readied character") << 1 << EventBuilder(nextTurn)
         << "* Next Turn: Ysolde *" << "* Next Turn: Ysolde *" << true << false;
     QTest::newRow("next turn into a new round") << 3 << EventBuilder(nextTurn)
@@ -167,32 +172,56 @@ void TestTurnEvents::roundTrip_data()
     QTest::newRow("next turn to a monster with an alias") << 0 << EventBuilder(nextTurn)
         << "* Next Turn: Goblin Cutter (1) *" << "* Next Turn: \"the Brute\" *" << true << false;
 
-    QTest::newRow("stop") << 2 << EventBuilder([](Fight &, ObjectStream *log) -> Event * {
-        return new StopEncounterEvent(log, false);
-    }) << "* Stop Encounter *" << "* Stop Encounter *" << true << true;
+    QTest::newRow("stop") << 2
+                          << EventBuilder([](Fight &, ObjectStream *log) -> std::unique_ptr<Event> {
+                                 return std::make_unique<StopEncounterEvent>(log, false);
+                             })
+                          << "* Stop Encounter *"
+                          << "* Stop Encounter *" << true << true;
 
-    QTest::newRow("character delays") << 0 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
-        return new DelayEvent(f.combat.fighter, log);
-    }) << "* Delayed: Brannoc *" << "* Delayed: Brannoc *" << true << false;
-    QTest::newRow("monster delays") << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
-        return new DelayEvent(f.combat.goblin1, log);
-    }) << "* Delayed: Goblin Cutter (1) *" << "* Delayed: \"the Brute\" *" << false << false;
-    QTest::newRow("character readies") << 0 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
-        return new ReadyEvent(f.combat.fighter, log);
-    }) << "* Ready: Brannoc *" << "* Ready: Brannoc *" << true << false;
-    QTest::newRow("readied action") << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
-        return new EndReadyEvent(f.combat.cleric, log);
-    }) << "* Ready action: Ysolde *" << "* Ready action: Ysolde *" << true << false;
-    QTest::newRow("monster jumps in") << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
-        return new JumpInEvent(f.combat.goblin2, log);
-    }) << "* Jump in: Goblin Cutter (2) *" << "* Jump in:  *" << false << false;
+    QTest::newRow("character delays")
+        << 0 << EventBuilder([](Fight &f, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DelayEvent>(f.combat.fighter, log);
+           })
+        << "* Delayed: Brannoc *"
+        << "* Delayed: Brannoc *" << true << false;
+    QTest::newRow("monster delays")
+        << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DelayEvent>(f.combat.goblin1, log);
+           })
+        << "* Delayed: Goblin Cutter (1) *"
+        << "* Delayed: \"the Brute\" *" << false << false;
+    QTest::newRow("character readies")
+        << 0 << EventBuilder([](Fight &f, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<ReadyEvent>(f.combat.fighter, log);
+           })
+        << "* Ready: Brannoc *"
+        << "* Ready: Brannoc *" << true << false;
+    QTest::newRow("readied action")
+        << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<EndReadyEvent>(f.combat.cleric, log);
+           })
+        << "* Ready action: Ysolde *"
+        << "* Ready action: Ysolde *" << true << false;
+    QTest::newRow("monster jumps in")
+        << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<JumpInEvent>(f.combat.goblin2, log);
+           })
+        << "* Jump in: Goblin Cutter (2) *"
+        << "* Jump in:  *" << false << false;
 
-    QTest::newRow("current monster dies") << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
-        return new DiedEvent(f.combat.goblin1, log);
-    }) << "Died: Goblin Cutter (1)" << "Died: \"the Brute\"" << true << true;
-    QTest::newRow("hidden monster dies") << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> Event * {
-        return new DiedEvent(f.combat.goblin2, log);
-    }) << "Died: Goblin Cutter (2)" << "Died: " << false << true;
+    QTest::newRow("current monster dies")
+        << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DiedEvent>(f.combat.goblin1, log);
+           })
+        << "Died: Goblin Cutter (1)"
+        << "Died: \"the Brute\"" << true << true;
+    QTest::newRow("hidden monster dies")
+        << 1 << EventBuilder([](Fight &f, ObjectStream *log) -> std::unique_ptr<Event> {
+               return std::make_unique<DiedEvent>(f.combat.goblin2, log);
+           })
+        << "Died: Goblin Cutter (2)"
+        << "Died: " << false << true;
 }
 
 // Live and read back from the log, every turn event changes the encounter and its creatures the
@@ -215,11 +244,12 @@ void TestTurnEvents::roundTrip()
     const qint64 start = log->position();
     const QStringList before = fight.snapshot();
 
-    Event *live = build(fight, log);
+    std::unique_ptr<Event> built = build(fight, log);
+    Event *live = built.get();
     QCOMPARE(live->text(false), text);
     QCOMPARE(live->text(true), playersText);
     QCOMPARE(live->isShownToPlayers(), shown);
-    QVERIFY(history->add(live, true));
+    QVERIFY(history->add(std::move(built), true));
     QCOMPARE(fight.window.encounterActionUpdates > 0, updatesEncounterActions);
     const QStringList applied = fight.snapshot();
     QVERIFY(applied != before);
@@ -234,7 +264,7 @@ void TestTurnEvents::roundTrip()
 
     std::unique_ptr<Event> read = readEventAt(log, start);
     QVERIFY(read);
-    QCOMPARE(read->metaObject()->className(), live->metaObject()->className());
+    QCOMPARE(eventClassName(*read), eventClassName(*live));
     QCOMPARE(read->recordLength(), live->recordLength());
     QCOMPARE(read->text(false), text);
     QCOMPARE(read->text(true), playersText);
@@ -257,13 +287,14 @@ void TestTurnEvents::turnsAcrossRounds()
     QVERIFY(log);
     QList<QStringList> states{fight.snapshot()};
 
-    QVERIFY(history->add(new StartEncounterEvent(CharacterRolls, MonsterRolls, log), true));
+    QVERIFY(history->add(std::make_unique<StartEncounterEvent>(CharacterRolls, MonsterRolls, log),
+                         true));
     QCOMPARE(Fight::orderCode(), QStringLiteral("Y2B1"));
     QCOMPARE(fight.combat.cleric->state().readied, true);
     states << fight.snapshot();
     QStringList turns{turnText()};
     for (int i = 0; i < 9; ++i) {
-        QVERIFY(history->add(new NextTurnEvent(log, false), true));
+        QVERIFY(history->add(std::make_unique<NextTurnEvent>(log, false), true));
         turns << turnText();
         states << fight.snapshot();
     }
@@ -318,9 +349,12 @@ void TestTurnEvents::movesIntoTheTurn()
     const int endingTurns = ending->state().turnCount;
     const QStringList before = fight.snapshot();
 
-    Event *event = jumpIn ? static_cast<Event *>(new JumpInEvent(mover, log))
-                          : new EndReadyEvent(mover, log);
-    QVERIFY(fight.history()->add(event, true));
+    std::unique_ptr<Event> event;
+    if (jumpIn)
+        event = std::make_unique<JumpInEvent>(mover, log);
+    else
+        event = std::make_unique<EndReadyEvent>(mover, log);
+    QVERIFY(fight.history()->add(std::move(event), true));
     QCOMPARE(Fight::orderCode(), orderAfter);
     QCOMPARE(Globals::encounter->currentIndex(), currentAfter);
     QCOMPARE(Globals::encounter->currentCreature(), jumpIn ? mover : ending);
@@ -366,7 +400,7 @@ void TestTurnEvents::deathAdjustsTheTurn()
     Fight::kill(dead);
     const QStringList before = fight.snapshot();
 
-    QVERIFY(fight.history()->add(new DiedEvent(dead, log), true));
+    QVERIFY(fight.history()->add(std::make_unique<DiedEvent>(dead, log), true));
     QCOMPARE(Fight::orderCode(), orderAfter);
     QCOMPARE(Globals::encounter->currentIndex(), currentAfter);
     QCOMPARE(Globals::encounter->round(), roundAfter);
@@ -385,7 +419,7 @@ void TestTurnEvents::jumpInWithoutCurrentCreatureChangesNothing()
     QVERIFY(log);
     const QStringList before = fight.snapshot();
 
-    QVERIFY(fight.history()->add(new JumpInEvent(fight.combat.goblin2, log), true));
+    QVERIFY(fight.history()->add(std::make_unique<JumpInEvent>(fight.combat.goblin2, log), true));
     QCOMPARE(fight.snapshot(), before);
     fight.history()->stepBack();
     QCOMPARE(fight.snapshot(), before);
@@ -452,7 +486,8 @@ void TestTurnEvents::startSetsLoggedVitalities()
     QVERIFY(log);
     const qint64 start = log->position();
     if (withVitalities) {
-        QVERIFY(history->add(new StartEncounterEvent(CharacterRolls, MonsterRolls, log), true));
+        QVERIFY(history->add(
+            std::make_unique<StartEncounterEvent>(CharacterRolls, MonsterRolls, log), true));
         history->stepBack();
     } else {
         log->mark();
@@ -486,9 +521,9 @@ void TestTurnEvents::refusedStartKeepsRolls()
     const QStringList before = fight.snapshot();
 
     WarningCatcher catcher;
-    auto *event = new StartEncounterEvent(CharacterRolls, MonsterRolls, &failing);
+    auto event = std::make_unique<StartEncounterEvent>(CharacterRolls, MonsterRolls, &failing);
     QVERIFY(!event->isRecorded());
-    QVERIFY(!fight.history()->add(event, false));
+    QVERIFY(!fight.history()->add(std::move(event), false));
     QCOMPARE(fight.snapshot(), before);
 }
 

@@ -281,7 +281,7 @@ private slots:
         MenuDriver driver(QStringLiteral("Marked by Goblin Cutter (2)"));
         table.click(1, Model::EffectsColumn, Qt::RightButton);
         QTRY_COMPARE(table.combat.history()->count(), 1);
-        const auto *event = qobject_cast<EffectEvent *>(table.combat.history()->currentEvent());
+        const auto *event = dynamic_cast<EffectEvent *>(table.combat.history()->currentEvent());
         QVERIFY(event);
         QCOMPARE(event->data().kind, int(EffectKind::Marked));
         QCOMPARE(event->data().origin, table.combat.goblin2);

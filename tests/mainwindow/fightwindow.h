@@ -82,7 +82,10 @@ public:
     }
 
     static ObjectStream *log() { return Globals::history->logStream(true); }
-    static bool record(Event *event) { return Globals::history->add(event, false); }
+    static bool record(std::unique_ptr<Event> event)
+    {
+        return Globals::history->add(std::move(event), false);
+    }
 
     static CreatureList listOf(const QList<Creature *> &creatures)
     {
@@ -94,12 +97,14 @@ public:
 
     static void join(const QList<Creature *> &characters)
     {
-        record(new AddCharactersEvent(listOf(characters), false, {}, log()));
+        record(std::make_unique<AddCharactersEvent>(listOf(characters), false, CreatureItemList(),
+                                                    log()));
     }
 
     static void addMonsters(const QList<Creature *> &monsters, bool hidden = false)
     {
-        record(new AddMonsterEvent(listOf(monsters), hidden, {}, log()));
+        record(
+            std::make_unique<AddMonsterEvent>(listOf(monsters), hidden, CreatureItemList(), log()));
     }
 
     // Everyone rolls the given initiative; the order follows the rolls.
@@ -109,7 +114,7 @@ public:
         QList<CreatureInit> monsters;
         for (const auto &[creature, roll] : rolls)
             (creature->data().isMonster ? monsters : characters) << CreatureInit{creature->displayName(), roll, 0};
-        record(new StartEncounterEvent(characters, monsters, log()));
+        record(std::make_unique<StartEncounterEvent>(characters, monsters, log()));
     }
 
     std::unique_ptr<MainWindow> window;

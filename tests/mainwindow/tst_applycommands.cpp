@@ -107,8 +107,8 @@ private:
             for (Creature *target : {ysolde, corwin})
                 target->setSurgesLeft(4);
             recordEvent([this](ObjectStream *log) {
-                return new DamageEvent(QString(), goblin, QList<Creature *>{ysolde, corwin}, 20,
-                                       QString(), log);
+                return std::make_unique<DamageEvent>(
+                    QString(), goblin, QList<Creature *>{ysolde, corwin}, 20, QString(), log);
             });
             Globals::encounter->setSelection({ysolde, corwin});
         }
@@ -257,7 +257,8 @@ private slots:
         fight.brannoc->setSurgesLeft(5);
         fight.brannoc->setActionPointsLeft(1);
         recordEvent([&](ObjectStream *log) {
-            return new DamageEvent(QString(), fight.goblin, fight.brannoc, 10, QString(), log);
+            return std::make_unique<DamageEvent>(QString(), fight.goblin, fight.brannoc, 10,
+                                                 QString(), log);
         });
         Globals::encounter->setSelection({fight.ysolde});
         const Snapshot actor(fight.brannoc);

@@ -80,19 +80,22 @@ public:
             monsters.last()->reset();
         }
         recordEvent([](ObjectStream *log) {
-            return new SetPartyEvent(listOf({creature("Brannoc"), creature("Ysolde")}), false, {},
-                                     log);
+            return std::make_unique<SetPartyEvent>(
+                listOf({creature("Brannoc"), creature("Ysolde")}), false, CreatureItemList(), log);
         });
         recordEvent([&monsters](ObjectStream *log) {
-            return new AddMonsterEvent(listOf(monsters), false, {}, log);
+            return std::make_unique<AddMonsterEvent>(listOf(monsters), false, CreatureItemList(),
+                                                     log);
         });
         if (!started)
             return;
         recordEvent([](ObjectStream *log) {
-            return new StartEncounterEvent({{"Brannoc", 20, 1}, {"Ysolde", 15, 2}},
-                                           {{"Goblin Cutter (1)", 18, 3}, {"Goblin Cutter (2)", 12, 4},
-                                            {"Orc Raider (1)", 9, 5}},
-                                           log);
+            return std::make_unique<StartEncounterEvent>(
+                QList<CreatureInit>{{"Brannoc", 20, 1}, {"Ysolde", 15, 2}},
+                QList<CreatureInit>{{"Goblin Cutter (1)", 18, 3},
+                                    {"Goblin Cutter (2)", 12, 4},
+                                    {"Orc Raider (1)", 9, 5}},
+                log);
         });
     }
 
@@ -314,7 +317,8 @@ private slots:
     {
         Fight fight(false);
         recordEvent([](ObjectStream *log) {
-            return new DamageEvent(QString(), nullptr, creature("Orc Raider (1)"), 45, QString(), log);
+            return std::make_unique<DamageEvent>(QString(), nullptr, creature("Orc Raider (1)"), 45,
+                                                 QString(), log);
         });
         fight.show();
         seedRandom(11);
@@ -465,7 +469,8 @@ private slots:
 
         Fight fight;
         recordEvent([](ObjectStream *log) {
-            return new SetAliasEvent(creature("Goblin Cutter (1)"), false, "Sneak", log);
+            return std::make_unique<SetAliasEvent>(creature("Goblin Cutter (1)"), false, "Sneak",
+                                                   log);
         });
         Fight::select(selected);
         QString heading;

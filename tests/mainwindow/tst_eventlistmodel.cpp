@@ -15,8 +15,9 @@ void addDamage(Combat &c, int amount)
 {
     ObjectStream *log = c.history()->logStream(false);
     QVERIFY(log);
-    auto *event = new DamageEvent(QString(), c.goblin1, c.fighter, amount, QString(), log);
-    QVERIFY(c.history()->add(event, false));
+    QVERIFY(c.history()->add(
+        std::make_unique<DamageEvent>(QString(), c.goblin1, c.fighter, amount, QString(), log),
+        false));
 }
 
 // The first and last row of each rowsInserted / rowsRemoved signal.

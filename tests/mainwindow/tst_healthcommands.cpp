@@ -62,7 +62,7 @@ public:
 
     ChangeStateEvent *event(int index) const
     {
-        return qobject_cast<ChangeStateEvent *>(combat.history()->eventAt(index));
+        return dynamic_cast<ChangeStateEvent *>(combat.history()->eventAt(index));
     }
 
     Combat combat;
@@ -86,7 +86,7 @@ private slots:
         table.host.commands.onHit();
 
         QCOMPARE(table.combat.history()->count(), 2);
-        auto *damage = qobject_cast<DamageEvent *>(table.event(1));
+        auto *damage = dynamic_cast<DamageEvent *>(table.event(1));
         QVERIFY(damage);
         QCOMPARE(damage->amount(), 7);
         QCOMPARE(damage->actor(), table.combat.goblin1);
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(commands.surgeInBox());
         commands.onHeal();
 
-        auto *heal = qobject_cast<HealEvent *>(table.event(0));
+        auto *heal = dynamic_cast<HealEvent *>(table.event(0));
         QVERIFY(heal);
         QCOMPARE(heal->surges(), 1);
         QCOMPARE(heal->hitPoints(), 12);

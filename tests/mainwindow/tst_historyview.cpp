@@ -37,8 +37,10 @@ HistoryView *historyView(MainWindow *window)
 bool addDamage(Creature *attacker, Creature *target, int amount)
 {
     ObjectStream *log = Globals::history->logStream(false);
-    return log && Globals::history->add(
-        new DamageEvent(QString(), attacker, target, amount, QString(), log), false);
+    return log
+        && Globals::history->add(
+            std::make_unique<DamageEvent>(QString(), attacker, target, amount, QString(), log),
+            false);
 }
 
 } // namespace

@@ -438,7 +438,8 @@ private slots:
         MainWindow &window = *fight.window;
         Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
         fight.join({hero});
-        fight.record(new DamageEvent(QString(), nullptr, hero, 5, QString(), fight.log()));
+        fight.record(
+            std::make_unique<DamageEvent>(QString(), nullptr, hero, 5, QString(), fight.log()));
         QAction *clear = window.action(Command::ClearHistory);
         QAction *truncate = window.action(Command::Truncate);
         QVERIFY(clear->isEnabled() && !truncate->isEnabled());
@@ -459,7 +460,7 @@ private slots:
         Creature *archer = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("2"), 20);
         fight.join({hero});
         fight.addMonsters({goblin, archer});
-        fight.record(new ShowHideEvent(goblin, true, fight.log()));
+        fight.record(std::make_unique<ShowHideEvent>(goblin, true, fight.log()));
 
         QAction *hideShow = window.action(Command::HideShow);
         Globals::encounter->addToSelection(Globals::encounter->indexOf(goblin));
@@ -512,7 +513,7 @@ private slots:
         QCOMPARE(Globals::history->count(), events);
         QTest::keyClick(hpBox, Qt::Key_Return);
         const int afterHit = Globals::history->count();
-        QVERIFY(qobject_cast<DamageEvent *>(Globals::history->eventAt(afterHit - 1)));
+        QVERIFY(dynamic_cast<DamageEvent *>(Globals::history->eventAt(afterHit - 1)));
         QCOMPARE(hero->state().hitPoints, 30);
         QVERIFY(enabled(Command::ApplyDamage));
         QVERIFY(showsIcon(surge, ":/images/healing-surge32.png"));
@@ -554,7 +555,8 @@ private slots:
         fight.addMonsters({goblin});
         if (running)
             fight.start({{hero, 12}, {goblin, 8}});
-        fight.record(new DamageEvent(QString(), goblin, hero, 7, QString(), fight.log()));
+        fight.record(
+            std::make_unique<DamageEvent>(QString(), goblin, hero, 7, QString(), fight.log()));
         const QPointer<Creature> instance(goblin);
 
         QString shownTitle;
@@ -582,7 +584,8 @@ private slots:
         Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
         fight.join({hero});
         for (const int amount : {3, 4, 5})
-            fight.record(new DamageEvent(QString(), nullptr, hero, amount, QString(), fight.log()));
+            fight.record(std::make_unique<DamageEvent>(QString(), nullptr, hero, amount, QString(),
+                                                       fight.log()));
         Globals::history->stepBack();
         Globals::history->stepBack();
         const qint64 fullSize = QFileInfo(History::logPath()).size();
@@ -725,7 +728,8 @@ private slots:
             fight.join({hero, cleric});
             fight.addMonsters({goblin, archer});
             fight.start({{hero, 8}, {cleric, 15}, {goblin, 12}, {archer, 3}});
-            fight.record(new DamageEvent(QString(), hero, goblin, 25, QString(), fight.log()));
+            fight.record(
+                std::make_unique<DamageEvent>(QString(), hero, goblin, 25, QString(), fight.log()));
             window.resize(1000, 500);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -229,7 +229,10 @@ private slots:
         loadEncounter(demo, "The Ashen Kennel", "Set");
         Creature *hound = findCreatureByName("Cinder Hound (1)", false);
         Creature *keeper = findCreatureByName("Lantern Goblin (A)", false);
-        recordEvent([&](ObjectStream *log) { return new DamageEvent(QString(), nullptr, QList<Creature *>{hound, keeper}, 5, QString(), log); });
+        recordEvent([&](ObjectStream *log) {
+            return std::make_unique<DamageEvent>(
+                QString(), nullptr, QList<Creature *>{hound, keeper}, 5, QString(), log);
+        });
         const int wounded = hound->state().hitPoints;
         QVERIFY(wounded < hound->data().maxHitPoints);
 

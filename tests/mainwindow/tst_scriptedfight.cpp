@@ -163,22 +163,25 @@ private slots:
         Creature *goblin = monster("Goblin Cutter");
         Creature *orc = monster("Orc Raider");
         recordEvent([&](ObjectStream *log) {
-            return new SetPartyEvent(listOf({brannoc, ysolde}), false, {}, log);
+            return std::make_unique<SetPartyEvent>(listOf({brannoc, ysolde}), false,
+                                                   CreatureItemList(), log);
         });
         recordEvent([&](ObjectStream *log) {
-            return new AddMonsterEvent(listOf({goblin, orc}), false, {}, log);
+            return std::make_unique<AddMonsterEvent>(listOf({goblin, orc}), false,
+                                                     CreatureItemList(), log);
         });
         recordEvent([](ObjectStream *log) {
-            return new StartEncounterEvent({{"Brannoc", 18, 1}, {"Ysolde", 12, 2}},
-                                           {{"Goblin Cutter", 15, 3}, {"Orc Raider", 9, 4}}, log);
+            return std::make_unique<StartEncounterEvent>(
+                QList<CreatureInit>{{"Brannoc", 18, 1}, {"Ysolde", 12, 2}},
+                QList<CreatureInit>{{"Goblin Cutter", 15, 3}, {"Orc Raider", 9, 4}}, log);
         });
         QCOMPARE(Globals::encounter->creatures().namesText(),
                  "Brannoc, Goblin Cutter (1), Ysolde, Orc Raider (1)");
         addEffect(orc, {orc}, EffectKind::Regeneration, EffectDuration::Special, 3, false, 0,
                   EffectMode::AskAmount);
         recordEvent([&](ObjectStream *log) {
-            return new PowerUsageChangedEvent(orc, QStringLiteral("Crushing Blow"),
-                                              PowerUsageChangedEvent::Used, log);
+            return std::make_unique<PowerUsageChangedEvent>(orc, QStringLiteral("Crushing Blow"),
+                                                            PowerUsageChangedEvent::Used, log);
         });
 
         // Brannoc hits both monsters, marks the goblin, slows the orc and sets it on fire.
@@ -225,7 +228,8 @@ private slots:
 
         // The fight ends and the party takes a short rest with a milestone; the character whose
         // row is being filled in shows in the current creature panel meanwhile.
-        recordEvent([](ObjectStream *log) { return new StopEncounterEvent(log, false); });
+        recordEvent(
+            [](ObjectStream *log) { return std::make_unique<StopEncounterEvent>(log, false); });
         QVERIFY(!master.click(Command::NextTurn));
         const CreatureDisplay *panel = window->currentCreatureWidget()->display();
         Creature *shownResting = nullptr;

@@ -103,7 +103,9 @@ inline void startFight()
     const QList<Creature *> order = Globals::encounter->creatureList().toList();
     for (const Creature *creature : order)
         (creature->data().isMonster ? monsters : heroes) << CreatureInit{creature->displayName(), 10, 0};
-    recordEvent([&](ObjectStream *log) { return new StartEncounterEvent(heroes, monsters, log); });
+    recordEvent([&](ObjectStream *log) {
+        return std::make_unique<StartEncounterEvent>(heroes, monsters, log);
+    });
 }
 
 // Runs the action once the flat dialog's loop runs; a check that fails inside it leaves the

@@ -60,7 +60,9 @@ void joinParty(const QStringList &names)
     CreatureList party;
     for (const QString &name : names)
         party.insertSorted(character(name));
-    recordEvent([&party](ObjectStream *log) { return new SetPartyEvent(party, false, {}, log); });
+    recordEvent([&party](ObjectStream *log) {
+        return std::make_unique<SetPartyEvent>(party, false, CreatureItemList(), log);
+    });
 }
 
 void addMonsters(const QList<Creature *> &monsters)
@@ -68,7 +70,9 @@ void addMonsters(const QList<Creature *> &monsters)
     CreatureList list;
     for (Creature *creature : monsters)
         list.insertSorted(creature);
-    recordEvent([&list](ObjectStream *log) { return new AddMonsterEvent(list, false, {}, log); });
+    recordEvent([&list](ObjectStream *log) {
+        return std::make_unique<AddMonsterEvent>(list, false, CreatureItemList(), log);
+    });
 }
 
 QStringList names(const CreatureList &list)

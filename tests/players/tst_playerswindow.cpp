@@ -61,7 +61,10 @@ public:
 
     ~Table() { window.reset(); }
 
-    void post(Event *event) { QVERIFY(combat.history()->add(event, false)); }
+    void post(std::unique_ptr<Event> event)
+    {
+        QVERIFY(combat.history()->add(std::move(event), false));
+    }
     // The display catches up once the event loop turns.
     static void settle()
     {
@@ -174,23 +177,25 @@ private slots:
 
         // The hidden goblin's turn and its attack: the turn stays with Brannoc, and the ticker
         // tells of the damage without naming who dealt it.
-        step([&] { table.post(new NextTurnEvent(log, false)); });
+        step([&] { table.post(std::make_unique<NextTurnEvent>(log, false)); });
         step([&] {
-            table.post(new DamageEvent(QString(), table.combat.goblin1, fighter, 5, QString(), log));
+            table.post(std::make_unique<DamageEvent>(QString(), table.combat.goblin1, fighter, 5,
+                                                     QString(), log));
         });
         QCOMPARE(table.model()->currentRow(), 0);
         QCOMPARE(table.banner(), QStringLiteral("<b>Brannoc</b>"));
         QCOMPARE(table.ticker().value(0), QStringLiteral("Damaged 5: Brannoc"));
 
-        step([&] { table.post(new NextTurnEvent(log, false)); });
+        step([&] { table.post(std::make_unique<NextTurnEvent>(log, false)); });
         QCOMPARE(table.model()->currentRow(), 1);
         QCOMPARE(table.banner(), QStringLiteral("<b>the Brute (2)</b>"));
         QVERIFY(table.ticker().value(0).contains(QLatin1String("\"the Brute\"")));
 
         // The trap's turn and its damage: the arrow stays on the Brute.
-        step([&] { table.post(new NextTurnEvent(log, false)); });
+        step([&] { table.post(std::make_unique<NextTurnEvent>(log, false)); });
         step([&] {
-            table.post(new DamageEvent(QString(), table.trap, table.combat.cleric, 4, QString(), log));
+            table.post(std::make_unique<DamageEvent>(QString(), table.trap, table.combat.cleric, 4,
+                                                     QString(), log));
         });
         QCOMPARE(table.model()->currentRow(), 1);
         QCOMPARE(table.ticker().value(0), QStringLiteral("Damaged 4: Ysolde"));
@@ -198,17 +203,19 @@ private slots:
         // Brannoc fells both goblins: the Brute leaves the table for the last kills; the hidden
         // goblin's fall is nowhere.
         step([&] {
-            table.post(new DamageEvent(QString(), fighter, table.combat.goblin2, 30, QString(), log));
+            table.post(std::make_unique<DamageEvent>(QString(), fighter, table.combat.goblin2, 30,
+                                                     QString(), log));
         });
         step([&] {
-            table.post(new DamageEvent(QString(), fighter, table.combat.goblin1, 30, QString(), log));
+            table.post(std::make_unique<DamageEvent>(QString(), fighter, table.combat.goblin1, 30,
+                                                     QString(), log));
         });
         QCOMPARE(table.rowNames(), QStringList({"Brannoc", "Ysolde"}));
         QCOMPARE(table.killers(), QStringList({"<b>Brannoc</b>"}));
         QCOMPARE(table.ticker().value(0), QStringLiteral("Brannoc -> Damaged 30: \"the Brute\""));
 
         // Shown again, the goblin and its fall come to light; the alias dropped, the real name.
-        table.post(new ShowHideEvent(table.combat.goblin1, false, log));
+        table.post(std::make_unique<ShowHideEvent>(table.combat.goblin1, false, log));
         Table::settle();
         QCOMPARE(table.killers(), QStringList({"<b>Brannoc</b>", "<b>Brannoc</b>"}));
         QCOMPARE(table.ticker().value(0),
@@ -338,8 +345,8 @@ private slots:
 
         Globals::encounter->setTurnState({1, 0, {}});
         for (int i = 1; i <= 12; ++i) {
-            table.post(new DamageEvent(QString(), nullptr, table.combat.fighter, i, QString(),
-                                       table.combat.log()));
+            table.post(std::make_unique<DamageEvent>(QString(), nullptr, table.combat.fighter, i,
+                                                     QString(), table.combat.log()));
         }
         Table::settle();
         ticker->parentWidget()->resize(ticker->width(), 200);
@@ -372,8 +379,8 @@ private slots:
         table.combat.cleric->setUseAlias(true);
         for (int i = 0; i < goblins.size(); ++i) {
             Creature *attacker = i == 5 ? nullptr : (i % 2 ? table.combat.cleric : table.combat.fighter);
-            table.post(new DamageEvent(QString(), attacker, goblins.at(i), 30, QString(),
-                                       table.combat.log()));
+            table.post(std::make_unique<DamageEvent>(QString(), attacker, goblins.at(i), 30,
+                                                     QString(), table.combat.log()));
         }
         Table::settle();
 

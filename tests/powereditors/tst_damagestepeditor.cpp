@@ -263,7 +263,7 @@ void TestDamageStepEditor::applyingMidRollDealsTheRoll()
     const int rolled = rollDie(6) + rollDie(6) + 1;
     QCOMPARE(editors.hitEditor->amountBox()->value(), rolled);
     QVERIFY(editors.hitEditor->amountBox()->isEnabled());
-    const auto *event = qobject_cast<DamageEvent *>(editors.combat.history()->currentEvent());
+    const auto *event = dynamic_cast<DamageEvent *>(editors.combat.history()->currentEvent());
     QVERIFY(event);
     QCOMPARE(event->amount(), rolled);
 }
@@ -340,8 +340,8 @@ void TestDamageStepEditor::perTargetAmounts()
     editors.hit->apply(QStringLiteral("Slash"), combat.cleric, editors.selection.hitTargets(),
                        nullptr, 0, combat.log());
     QCOMPARE(combat.history()->count(), 2);
-    QCOMPARE(qobject_cast<DamageEvent *>(combat.history()->eventAt(0))->amount(), 4);
-    QCOMPARE(qobject_cast<DamageEvent *>(combat.history()->eventAt(1))->amount(), 7);
+    QCOMPARE(dynamic_cast<DamageEvent *>(combat.history()->eventAt(0))->amount(), 4);
+    QCOMPARE(dynamic_cast<DamageEvent *>(combat.history()->eventAt(1))->amount(), 7);
 
     typeInto(editor.amountBox(), QStringLiteral("12"));
     QCOMPARE(grid.box(0)->value(), 12);
@@ -369,10 +369,10 @@ void TestDamageStepEditor::targetAddedAfterTheEditorWasBuilt()
 
     editors.hit->apply(QStringLiteral("Slash"), nullptr, editors.selection.hitTargets(), nullptr,
                        0, combat.log());
-    const auto *last = qobject_cast<DamageEvent *>(combat.history()->currentEvent());
+    const auto *last = dynamic_cast<DamageEvent *>(combat.history()->currentEvent());
     QVERIFY(last);
     QCOMPARE(combat.history()->count(), 2);
-    QCOMPARE(qobject_cast<DamageEvent *>(combat.history()->eventAt(0))->amount(), 3);
+    QCOMPARE(dynamic_cast<DamageEvent *>(combat.history()->eventAt(0))->amount(), 3);
     QCOMPARE(last->amount(), 10);
     QCOMPARE(last->targets().size(), 2);
 }

@@ -31,10 +31,10 @@ QStringList eventSummaries(const History *history, qint64 base)
         const Event *event = history->eventAt(i);
         QString text;
         QList<Creature *> targets;
-        if (const auto *damage = qobject_cast<const DamageEvent *>(event)) {
+        if (const auto *damage = dynamic_cast<const DamageEvent *>(event)) {
             text = QStringLiteral("damage %1").arg(damage->amount());
             targets = damage->targets();
-        } else if (const auto *effect = qobject_cast<const EffectEvent *>(event)) {
+        } else if (const auto *effect = dynamic_cast<const EffectEvent *>(event)) {
             const EffectData &data = effect->data();
             const QString group = data.groupId == 0
                                       ? QStringLiteral("0")
@@ -45,7 +45,7 @@ QStringList eventSummaries(const History *history, qint64 base)
                        .arg(group);
             targets = effect->targets();
         } else {
-            text = QString::fromLatin1(event->metaObject()->className());
+            text = eventClassName(*event);
         }
         QStringList names;
         for (const Creature *target : targets)

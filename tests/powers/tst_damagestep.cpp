@@ -39,7 +39,7 @@ QStringList damageEvents(const History *history, int first = 0)
 {
     QStringList events;
     for (int i = first; i <= history->currentIndex(); ++i) {
-        const auto *event = qobject_cast<const DamageEvent *>(history->eventAt(i));
+        const auto *event = dynamic_cast<const DamageEvent *>(history->eventAt(i));
         if (!event)
             continue;
         QStringList names;

@@ -47,9 +47,9 @@ CreaturePower readPower(const QByteArray &steps)
 // Every event as its class, what an effect is made of, and its creatures.
 QString eventSummary(const Event *event)
 {
-    QString text = QString::fromLatin1(event->metaObject()->className());
+    QString text = eventClassName(*event);
     QList<Creature *> targets;
-    if (const auto *effect = qobject_cast<const EffectEvent *>(event)) {
+    if (const auto *effect = dynamic_cast<const EffectEvent *>(event)) {
         const EffectData &d = effect->data();
         text += QStringLiteral(" kind %1 amount %2 mode %3 text '%4' stats '%5' duration %6 "
                                "sustainable %7 group %8 from %9 '%10'")
@@ -62,7 +62,7 @@ QString eventSummary(const Event *event)
                     .arg(d.groupId)
                     .arg(d.origin ? d.origin->displayName() : QStringLiteral("none"), d.source);
         targets = effect->targets();
-    } else if (const auto *change = qobject_cast<const ChangeStateEvent *>(event)) {
+    } else if (const auto *change = dynamic_cast<const ChangeStateEvent *>(event)) {
         targets = change->targets();
     }
     QStringList names;

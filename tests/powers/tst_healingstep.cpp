@@ -54,20 +54,20 @@ QStringList eventsFrom(const History *history, int first)
     QStringList events;
     for (int i = first; i < history->count(); ++i) {
         Event *event = history->eventAt(i);
-        const auto *change = qobject_cast<ChangeStateEvent *>(event);
+        const auto *change = dynamic_cast<ChangeStateEvent *>(event);
         const QString actor = change && change->actor() ? change->actor()->displayName()
                                                         : QStringLiteral("-");
-        if (auto *heal = qobject_cast<HealEvent *>(event)) {
+        if (auto *heal = dynamic_cast<HealEvent *>(event)) {
             events << QStringLiteral("heal %1 %2 by %3 from '%4': %5")
                           .arg(heal->surges())
                           .arg(heal->hitPoints())
                           .arg(actor, heal->source(), names(heal->targets()));
-        } else if (auto *temp = qobject_cast<SetTempHPEvent *>(event)) {
+        } else if (auto *temp = dynamic_cast<SetTempHPEvent *>(event)) {
             events << QStringLiteral("temp %1: %2").arg(temp->amount()).arg(names(temp->targets()));
-        } else if (auto *stabilize = qobject_cast<StabilizeEvent *>(event)) {
+        } else if (auto *stabilize = dynamic_cast<StabilizeEvent *>(event)) {
             events << QStringLiteral("stabilize by %1: %2").arg(actor, names(stabilize->targets()));
         } else {
-            events << QString::fromLatin1(event->metaObject()->className());
+            events << eventClassName(*event);
         }
     }
     return events;

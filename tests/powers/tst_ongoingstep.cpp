@@ -121,7 +121,7 @@ void TestOnGoingStep::applyRecordsOneEffectEventAndUndoes()
                combat.log());
 
     QCOMPARE(combat.history()->count(), 1);
-    auto *event = qobject_cast<EffectEvent *>(combat.history()->eventAt(0));
+    auto *event = dynamic_cast<EffectEvent *>(combat.history()->eventAt(0));
     QVERIFY(event);
     QCOMPARE(event->targets(), targets);
     const EffectData &data = event->data();

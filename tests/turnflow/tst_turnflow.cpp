@@ -30,7 +30,7 @@ public:
     // Passes the turn without the turn flow: no end or start of a turn.
     static void passTurn()
     {
-        recordEvent([](ObjectStream *log) { return new NextTurnEvent(log, false); });
+        recordEvent([](ObjectStream *log) { return std::make_unique<NextTurnEvent>(log, false); });
     }
 
     static void setInitiativeBonus(Creature *creature, int bonus)

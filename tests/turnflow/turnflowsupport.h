@@ -166,7 +166,8 @@ inline void addEffect(Creature *origin, const QList<Creature *> &targets, int ki
 {
     EffectData data = effectData(origin, kind, duration, amount, sustainable, groupId);
     data.mode = mode;
-    recordEvent([&](ObjectStream *log) { return new EffectEvent(data, targets, log); });
+    recordEvent(
+        [&](ObjectStream *log) { return std::make_unique<EffectEvent>(data, targets, log); });
 }
 
 // The class names of the events from the index on.
@@ -174,6 +175,6 @@ inline QStringList eventKinds(const History *history, int from)
 {
     QStringList kinds;
     for (int i = from; i < history->count(); ++i)
-        kinds << QString::fromLatin1(history->eventAt(i)->metaObject()->className());
+        kinds << eventClassName(*history->eventAt(i));
     return kinds;
 }
