@@ -54,7 +54,7 @@ public:
     QChar peekChar(int offset) const;
     void ungetChar();
     void insertChar(QChar c);
-    // The characters read from start on: a token's text, taken in one piece.
+    // The characters read from start on: a token's text, taken whole.
     QString readSince(int start) const;
     StatBlockToken nextToken(bool keepSpace);
     static StatBlockToken lookupKeyword(const QString &text);

@@ -231,7 +231,7 @@ void GameMaster::checkDisplays()
     checkStatusBarIsReadable();
 }
 
-// The status bar's message and the encounter's name share its left part: never both at once,
+// The status bar's message and the encounter's name share its left side: never both at once,
 // or the one is drawn over the other.
 void GameMaster::checkStatusBarIsReadable() const
 {
