@@ -150,7 +150,7 @@ void CreatureWidget::usePower(Creature *creature, const QString &powerName)
             new PowerUsageChangedEvent(creature, clicked, PowerUsageChangedEvent::Unused, log), false);
         return;
     }
-    if (found->targetKind(PowerProgram::HitList) == NonTrackableTargets) {
+    if (found->targetKind(PowerProgram::List::Hit) == NonTrackableTargets) {
         if (clicked->isLimitedUse())
             Globals::history->add(
                 new PowerUsageChangedEvent(creature, clicked, PowerUsageChangedEvent::Used, log),

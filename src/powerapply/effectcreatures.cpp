@@ -11,16 +11,17 @@ EffectCreatures::EffectCreatures(bool editOnly, Creature *origin)
 {
 }
 
-QList<Creature *> EffectCreatures::targets(int list) const
+QList<Creature *> EffectCreatures::targets(PowerProgram::List list) const
 {
     switch (list) {
-    case 0:
-        return m_hitTargets;
-    case 1:
+    case PowerProgram::List::Hit:
+        break;
+    case PowerProgram::List::Miss:
         return m_missedTargets;
-    default:
+    case PowerProgram::List::Effect:
         return m_effectedCreatures;
     }
+    return m_hitTargets;
 }
 
 Creature *EffectCreatures::singleTarget() const
@@ -47,31 +48,29 @@ Creature *EffectCreatures::powerOwner() const
     return Globals::monsters ? Globals::monsters->findByName(m_origin->data().group) : nullptr;
 }
 
-QList<Creature *> *EffectCreatures::list(int list)
+QList<Creature *> &EffectCreatures::list(PowerProgram::List list)
 {
     switch (list) {
-    case 0:
-        return &m_hitTargets;
-    case 1:
-        return &m_missedTargets;
-    case 2:
-        return &m_effectedCreatures;
-    default:
-        return nullptr;
+    case PowerProgram::List::Hit:
+        break;
+    case PowerProgram::List::Miss:
+        return m_missedTargets;
+    case PowerProgram::List::Effect:
+        return m_effectedCreatures;
     }
+    return m_hitTargets;
 }
 
-void EffectCreatures::addToList(int number, Creature *creature)
+void EffectCreatures::addToList(PowerProgram::List number, Creature *creature)
 {
-    QList<Creature *> *creatures = list(number);
-    if (creatures && !creatures->contains(creature))
-        creatures->append(creature);
+    QList<Creature *> &creatures = list(number);
+    if (!creatures.contains(creature))
+        creatures.append(creature);
 }
 
-void EffectCreatures::removeFromList(int number, Creature *creature)
+void EffectCreatures::removeFromList(PowerProgram::List number, Creature *creature)
 {
-    if (QList<Creature *> *creatures = list(number))
-        creatures->removeAll(creature);
+    list(number).removeAll(creature);
 }
 
 namespace {

@@ -125,8 +125,8 @@ QWidget *PowerDialog::content()
 void PowerDialog::setInitialFocus(QWidget *)
 {
     m_workingPower.refreshSteps(true);
-    const bool effectOnly = m_workingPower.targetKind(0) == NoTargets
-                            && m_workingPower.targetKind(2) != NoTargets;
+    const bool effectOnly = m_workingPower.targetKind(PowerProgram::List::Hit) == NoTargets
+                            && m_workingPower.targetKind(PowerProgram::List::Effect) != NoTargets;
     if (m_powerWidget)
         m_powerWidget->tabWidget()->setCurrentIndex(effectOnly ? 2 : 0);
 }
@@ -215,7 +215,7 @@ void PowerDialog::buildContent(int tab, int hitScroll, int missScroll, int effec
     m_picker->addToTabHandler(m_tabHandler.get());
     m_tabHandler->add(okButton());
 
-    updateOkButton(m_picker->showList(tab));
+    updateOkButton(m_picker->showList(PowerProgram::listAt(tab)));
     updateSaveButton(QString());
     buildStages();
 }
@@ -278,7 +278,7 @@ void PowerDialog::updateActionControls()
     bool isAction = false;
     const bool chosen = m_header.currentPower(&isAction, &usageState) != nullptr;
     m_trackableButton->setEnabled(chosen && !isAction);
-    if (m_workingPower.targetKind(0) == NotTrackable) {
+    if (m_workingPower.targetKind(PowerProgram::List::Hit) == NotTrackable) {
         m_trackableButton->setText(tr("Power Trackable"));
         m_trackableButton->setToolTip(tr("Click to make the power trackable (can also be changed "
                                          "by editing the power header)"));
@@ -323,22 +323,23 @@ void PowerDialog::buildStages()
 {
     m_stages.setProgram(&m_workingPower.program);
     m_stages.setTabWidget(m_powerWidget->tabWidget());
-    QList<int> lists;
-    for (int list : {0, 1, 2}) {
-        const bool targetsMissing = list != 1 && !m_picker->validateTargets(list);
+    QList<PowerProgram::List> lists;
+    for (PowerProgram::List list : PowerProgram::Lists) {
+        const bool targetsMissing =
+            list != PowerProgram::List::Miss && !m_picker->validateTargets(list);
         if (m_workingPower.program.stepCount(list) > 0 || targetsMissing)
             lists << list;
     }
-    for (int list : lists) {
-        m_stages.setTab(list);
+    for (PowerProgram::List list : lists) {
+        m_stages.setTab(int(list));
         m_picker->addStages(&m_stages);
     }
-    for (int list : lists) {
-        m_stages.setTab(list);
+    for (PowerProgram::List list : lists) {
+        m_stages.setTab(int(list));
         m_powerWidget->addStages(&m_stages, list);
     }
     m_stages.setTab(PowerStages::AnyTab);
-    m_stages.addStage(nullptr, okButton(), PowerStages::DoneStage);
+    m_stages.addStage(nullptr, okButton(), PowerStages::Kind::Done);
 }
 
 void PowerDialog::nextStage()
@@ -364,7 +365,7 @@ void PowerDialog::rebuildPowerWidget(PowerStep *focus, int tab, int hitScroll, i
                                      int effectScroll, bool fresh, bool keep)
 {
     if (keep) {
-        updateOkButton(m_picker->showList(tab));
+        updateOkButton(m_picker->showList(PowerProgram::listAt(tab)));
     } else {
         updateSaveButton(fresh ? QString() : m_workingPower.name);
         if (Globals::encounter)
@@ -408,7 +409,7 @@ void PowerDialog::powerChanged(bool full)
         m_workingPower.copyHeaders(*chosen);
         m_powerWidget->updateTitle();
         updateActionControls();
-        updateOkButton(m_picker->showList(3));
+        updateOkButton(m_picker->showList(std::nullopt));
         return;
     }
     if (chosen) {
