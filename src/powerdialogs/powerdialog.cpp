@@ -10,6 +10,7 @@
 #include "powers/damagestep.h"
 #include "widgets/dialogbuttonbox.h"
 #include "widgets/disablecombobox.h"
+#include "widgets/flowlayout.h"
 #include "widgets/tabhandler.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@ namespace {
 constexpr int AnyCreature = 1;
 constexpr int NoTargets = 9;
 constexpr int NotTrackable = 10;
+constexpr int PromptMinimumWidth = 120;
 
 QString nativeKeys(QKeyCombination keys)
 {
@@ -188,6 +190,11 @@ void PowerDialog::buildContent(int tab, int hitScroll, int missScroll, int effec
     DisableComboBox *originCombo = m_header.createOriginCombo();
     DisableComboBox *powerCombo = m_header.createPowerCombo(true);
     DisableComboBox *actionCombo = m_header.createActionCombo();
+    // Long names are cut short rather than widening the dialog beyond a narrow main window.
+    for (DisableComboBox *combo : {originCombo, powerCombo, actionCombo}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+    }
 
     auto *column = new QVBoxLayout;
     column->setContentsMargins(8, 3, 8, 5);
@@ -225,6 +232,8 @@ QWidget *PowerDialog::bottomRow()
     m_buttonBox = new DialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                       Qt::Horizontal);
     m_buttonBox->button(QDialogButtonBox::Cancel)->setFocusPolicy(Qt::NoFocus);
+    // The prompt, not the buttons, takes the room the row leaves.
+    m_buttonBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_saveButton = new QPushButton(tr("Save Changes"));
     m_saveButton->setToolTip(
         tr("Save changes to the power or action without applying effects to the target(s)"));
@@ -241,6 +250,9 @@ QWidget *PowerDialog::bottomRow()
     m_promptLabel = new QLabel;
     m_promptLabel->setTextFormat(Qt::RichText);
     m_promptLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // In a narrow window the prompt takes a second line rather than a row of its own.
+    m_promptLabel->setWordWrap(true);
+    m_promptLabel->setMinimumWidth(PromptMinimumWidth);
 
     auto *promptFrame = new QFrame;
     promptFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -254,12 +266,14 @@ QWidget *PowerDialog::bottomRow()
 
     updateActionControls();
 
-    auto *row = new QHBoxLayout;
+    // One row where the width allows, else the buttons wrap below one another.
+    auto *row = new FlowLayout;
     row->setSpacing(5);
+    row->setAlignment(Qt::AlignRight);
     row->addWidget(m_saveButton);
     row->addWidget(m_trackableButton);
     row->addWidget(m_actionPointBox);
-    row->addWidget(promptFrame, 100);
+    row->addWidget(promptFrame);
     row->addWidget(m_buttonBox);
 
     connect(m_saveButton, &QPushButton::clicked, this, &PowerDialog::saveButtonPressed);

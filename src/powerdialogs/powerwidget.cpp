@@ -7,10 +7,10 @@
 #include "powers/creaturepower.h"
 #include "powers/powerstep.h"
 #include "powers/powertexts.h"
+#include "widgets/flowlayout.h"
 #include "widgets/resizablescrollarea.h"
 #include "widgets/scalingtabwidget.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -29,8 +29,6 @@ struct AddButton
     const char *toolTip;
     const char *keys;
     PowerStep::Kind kind;
-    int row;
-    int column;
 };
 
 using List = PowerProgram::List;
@@ -102,36 +100,40 @@ QWidget *PowerWidget::createTitleBox(EffectCreaturesHeader *header, bool isActio
 
 QWidget *PowerWidget::createButtonGrid()
 {
+    // In the order of the rows of the grid they form.
     static const AddButton buttons[] = {
-        {QT_TR_NOOP("Add Healing"), QT_TR_NOOP("Add Healing, Temporary Hit Points and use Healing Surges"),
-         "Ctrl+H", PowerStep::Kind::Healing, 1, 0},
         {QT_TR_NOOP("Add Damage"),
          QT_TR_NOOP("Add Damage, roll damage dice (for monsters) and specify damage type"), "Ctrl+D",
-         PowerStep::Kind::Damage, 0, 0},
+         PowerStep::Kind::Damage},
         {QT_TR_NOOP("Add Condition"),
          QT_TR_NOOP("Add standard Condition and/or specify custom condition text"), "Ctrl+N",
-         PowerStep::Kind::Condition, 0, 1},
+         PowerStep::Kind::Condition},
         {QT_TR_NOOP("Damage/Regeneration"), QT_TR_NOOP("Add Ongoing Damage or Regeneration"),
-         "Ctrl+O", PowerStep::Kind::OnGoing, 0, 2},
+         "Ctrl+O", PowerStep::Kind::OnGoing},
         {QT_TR_NOOP("Bonus/Penalty"), QT_TR_NOOP("Add Bonus or Penalty to hit, damage, defenses, etc."),
-         "Ctrl+B", PowerStep::Kind::Bonus, 0, 3},
+         "Ctrl+B", PowerStep::Kind::Bonus},
+        {QT_TR_NOOP("Add Healing"), QT_TR_NOOP("Add Healing, Temporary Hit Points and use Healing Surges"),
+         "Ctrl+H", PowerStep::Kind::Healing},
         {QT_TR_NOOP("Resist/Vulnerable"),
          QT_TR_NOOP("Add Resistance or Vulnerabilty to certain damage types"), "Ctrl+R",
-         PowerStep::Kind::Resistance, 1, 1},
+         PowerStep::Kind::Resistance},
         {QT_TR_NOOP("Use Resource"), QT_TR_NOOP("Add the use of an Action Point or Second Wind"),
-         "Ctrl+U", PowerStep::Kind::Resource, 1, 2},
+         "Ctrl+U", PowerStep::Kind::Resource},
         {QT_TR_NOOP("End Condition"), QT_TR_NOOP("Add an End Condition for the effects listed above"),
-         "Ctrl+E", PowerStep::Kind::EndCondition, 1, 3},
+         "Ctrl+E", PowerStep::Kind::EndCondition},
     };
-    auto *grid = new QGridLayout;
+    // A grid of four columns, fewer where the width runs out.
+    auto *grid = new FlowLayout;
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setUniformWidth(true);
+    grid->setMaximumColumns(4);
     for (const AddButton &entry : buttons) {
         QToolButton *button = shortcutButton(tr(entry.text), tr(entry.toolTip),
                                              QString::fromLatin1(entry.keys));
         button->setFocusPolicy(Qt::NoFocus);
         const PowerStep::Kind kind = entry.kind;
         connect(button, &QToolButton::clicked, this, [this, kind] { addStep(kind); });
-        grid->addWidget(button, entry.row, entry.column);
+        grid->addWidget(button);
     }
     return layoutWidget(grid);
 }
