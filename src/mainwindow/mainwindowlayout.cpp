@@ -128,6 +128,10 @@ void MainWindow::createStatusBar()
     m_roundLabel->setTextFormat(Qt::RichText);
     statusBar()->addWidget(m_encounterLabel, 1);
     statusBar()->addPermanentWidget(m_roundLabel);
+    // The status bar hides the encounter's name behind a message only while the window is shown;
+    // a message given during start-up, before the window shows, would be drawn over the name.
+    connect(statusBar(), &QStatusBar::messageChanged, m_encounterLabel,
+            [this](const QString &message) { m_encounterLabel->setVisible(message.isEmpty()); });
     statusBar()->showMessage(QString());
 }
 

@@ -12,6 +12,7 @@
 
 #include "../support/modaldriver.h"
 #include "../support/scriptedquestions.h"
+#include "../support/temporaryhome.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -292,11 +293,7 @@ int main(int argc, char **argv)
     // The documents folder and the settings follow HOME; the test keeps them in a folder of its
     // own. The demonstration data lies where start-up looks for it, beside the program.
     QTemporaryDir top;
-    const QString home = top.filePath(QStringLiteral("home"));
-    qputenv("HOME", QFile::encodeName(home));
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"})
-        qunsetenv(name);
-    QStandardPaths::setTestModeEnabled(true);
+    const QString home = useTemporaryHome(top);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
     QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "powerdialogs/picklistwidget.h"
+#include "powerdialogs/targetpickerwidget.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -124,4 +128,19 @@ inline QStringList itemTexts(const QComboBox *combo)
     for (int index = 0; index < combo->count(); ++index)
         texts << combo->itemText(index);
     return texts;
+}
+
+// Moves the creature of that name into the picker's chosen list for the tab shown, as the
+// arrow key does.
+inline void chooseTarget(TargetPickerWidget *picker, const QString &name)
+{
+    QListWidget *candidates = picker->pickList();
+    for (int row = 0; row < candidates->count(); ++row) {
+        if (candidates->item(row)->text().startsWith(name)) {
+            candidates->setCurrentRow(row);
+            QTest::keyClick(candidates, Qt::Key_Right);
+            return;
+        }
+    }
+    QFAIL(qPrintable(name + " is no candidate"));
 }

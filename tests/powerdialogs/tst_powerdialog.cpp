@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -40,20 +39,6 @@ CreaturePower *programmedBite(Creature *hound, int most)
     bite->read(reader);
     bite->current.hit = {1, 1, most};
     return bite;
-}
-
-// Moves the creature of that name into the picker's chosen list for the tab shown.
-void choose(TargetPickerWidget *picker, const QString &name)
-{
-    QListWidget *candidates = picker->pickList();
-    for (int row = 0; row < candidates->count(); ++row) {
-        if (candidates->item(row)->text().startsWith(name)) {
-            candidates->setCurrentRow(row);
-            QTest::keyClick(candidates, Qt::Key_Right);
-            return;
-        }
-    }
-    QFAIL(qPrintable(name + " is no candidate"));
 }
 
 void clickSwitchButton(MainWindow *window)
@@ -116,7 +101,7 @@ void TestPowerDialog::hitAndMissUndoneAndRedone()
         QCOMPARE(dialog->effectCreatures()->creatures()->hitTargets(),
                  QList<Creature *>{fixture.kettle});
         dialog->powerWidget()->tabWidget()->setCurrentIndex(1);
-        choose(dialog->picker(), fixture.snare->displayName());
+        chooseTarget(dialog->picker(), fixture.snare->displayName());
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     }});
     QCOMPARE(fixture.kettle->state().hitPoints, kettleBefore - 6);
