@@ -11,17 +11,22 @@ EffectCreatures::EffectCreatures(bool editOnly, Creature *origin)
 {
 }
 
-QList<Creature *> EffectCreatures::targets(PowerProgram::List list) const
+QList<Creature *> EffectCreatures::*EffectCreatures::member(PowerProgram::List list)
 {
     switch (list) {
     case PowerProgram::List::Hit:
         break;
     case PowerProgram::List::Miss:
-        return m_missedTargets;
+        return &EffectCreatures::m_missedTargets;
     case PowerProgram::List::Effect:
-        return m_effectedCreatures;
+        return &EffectCreatures::m_effectedCreatures;
     }
-    return m_hitTargets;
+    return &EffectCreatures::m_hitTargets;
+}
+
+QList<Creature *> EffectCreatures::targets(PowerProgram::List list) const
+{
+    return this->*member(list);
 }
 
 Creature *EffectCreatures::singleTarget() const
@@ -48,29 +53,16 @@ Creature *EffectCreatures::powerOwner() const
     return Globals::monsters ? Globals::monsters->findByName(m_origin->data().group) : nullptr;
 }
 
-QList<Creature *> &EffectCreatures::list(PowerProgram::List list)
+void EffectCreatures::addToList(PowerProgram::List list, Creature *creature)
 {
-    switch (list) {
-    case PowerProgram::List::Hit:
-        break;
-    case PowerProgram::List::Miss:
-        return m_missedTargets;
-    case PowerProgram::List::Effect:
-        return m_effectedCreatures;
-    }
-    return m_hitTargets;
-}
-
-void EffectCreatures::addToList(PowerProgram::List number, Creature *creature)
-{
-    QList<Creature *> &creatures = list(number);
+    QList<Creature *> &creatures = this->*member(list);
     if (!creatures.contains(creature))
         creatures.append(creature);
 }
 
-void EffectCreatures::removeFromList(PowerProgram::List number, Creature *creature)
+void EffectCreatures::removeFromList(PowerProgram::List list, Creature *creature)
 {
-    list(number).removeAll(creature);
+    (this->*member(list)).removeAll(creature);
 }
 
 namespace {

@@ -60,7 +60,8 @@ public:
                         int healing, SpecialAction action) const;
 
 private:
-    QList<Creature *> &list(PowerProgram::List list);
+    // The member holding the creatures of the result list.
+    static QList<Creature *> EffectCreatures::*member(PowerProgram::List list);
 
     bool m_editOnly;
     Creature *m_origin;
