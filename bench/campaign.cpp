@@ -387,7 +387,7 @@ BenchGlobals::~BenchGlobals()
 void makeLibraries(int monsters, int characters)
 {
     for (int i = 0; i < characters; ++i) {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         CreatureData data;
         data.isMonster = false;
         data.name = benchCharacterName(i);
@@ -399,17 +399,17 @@ void makeLibraries(int monsters, int characters)
         data.powers.append(power(QStringLiteral("Cleave"), CreaturePower::AtWill));
         data.powers.append(power(QStringLiteral("Brute Strike"), CreaturePower::Daily));
         creature->setData(data);
-        Globals::characters->add(creature);
+        Globals::characters->add(std::move(creature));
     }
     for (int i = 0; i < monsters; ++i) {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         CreatureData data;
         data.group = benchMonsterName(i);
         data.level = 1 + i % 30;
         data.maxHitPoints = 20 + i % 80;
         data.powers.append(power(QStringLiteral("Claw"), CreaturePower::AtWill));
         creature->setData(data);
-        Globals::monsters->add(creature);
+        Globals::monsters->add(std::move(creature));
     }
 }
 

@@ -45,7 +45,7 @@ public:
     // its name.
     static Creature *addCharacter(const QString &name, int initiativeBonus)
     {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         CreatureData data;
         data.isMonster = false;
         data.name = name;
@@ -58,8 +58,7 @@ public:
         creature->reset();
         creature->vitality().applyLogged();
         creature->setLoggedName(name);
-        Globals::characters->add(creature);
-        return creature;
+        return Globals::characters->add(std::move(creature));
     }
 
 private:

@@ -41,13 +41,13 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     initColourSchemes();
     Monsters monsters;
-    Creature *hound = monsters.loadFile(QStringLiteral("cinder-hound.skmh"),
-                                        QStringLiteral(SKELMARCH_DEMO_DATA));
-    if (!hound) {
+    std::unique_ptr<Creature> loaded = monsters.loadFile(QStringLiteral("cinder-hound.skmh"),
+                                                         QStringLiteral(SKELMARCH_DEMO_DATA));
+    if (!loaded) {
         std::fprintf(stderr, "the demo monster does not load\n");
         return 1;
     }
-    monsters.add(hound);
+    Creature *hound = monsters.add(std::move(loaded));
 
     CreatureDisplay display(false, true);
     display.widget()->resize(320, 800);

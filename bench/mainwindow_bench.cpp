@@ -64,9 +64,9 @@ private:
     QTemporaryDir m_folder;
 };
 
-Creature *makeCreature(bool monster, const QString &name)
+std::unique_ptr<Creature> makeCreature(bool monster, const QString &name)
 {
-    auto *creature = new Creature;
+    auto creature = std::make_unique<Creature>();
     CreatureData data;
     data.isMonster = monster;
     (monster ? data.group : data.name) = name;
@@ -86,8 +86,8 @@ QList<Creature *> startFight()
     CreatureList characters;
     QList<CreatureInit> characterRolls;
     for (int i = 0; i < CharacterCount; ++i) {
-        Creature *hero = makeCreature(false, QStringLiteral("Hero %1").arg(i + 1));
-        Globals::characters->add(hero);
+        Creature *hero =
+            Globals::characters->add(makeCreature(false, QStringLiteral("Hero %1").arg(i + 1)));
         hero->reset();
         characters.insert(characters.count(), hero);
         characterRolls << CreatureInit {hero->displayName(), 10 + i, 0};

@@ -62,14 +62,14 @@ bool fillLibrary(const QString &dataFolder)
             if (!file.open(QIODevice::WriteOnly) || file.write(statBlock(i)) < 0)
                 return false;
             file.close();
-            Creature *creature = Globals::monsters->loadFile(fileName, dataFolder);
+            std::unique_ptr<Creature> creature = Globals::monsters->loadFile(fileName, dataFolder);
             if (!creature)
                 return false;
-            Globals::monsters->add(creature);
+            Globals::monsters->add(std::move(creature));
         } else {
-            auto *creature = new Creature;
+            auto creature = std::make_unique<Creature>();
             creature->initNewMonster(QStringLiteral("Marsh Raider %1").arg(i));
-            Globals::monsters->add(creature);
+            Globals::monsters->add(std::move(creature));
         }
     }
     return true;

@@ -43,13 +43,13 @@ class Fight
 public:
     Fight()
     {
-        auto *goblin = new Creature;
+        auto goblin = std::make_unique<Creature>();
         CreatureData data;
         data.group = QStringLiteral("Goblin");
         data.maxHitPoints = 30;
         data.initiativeBonus = 3;
         goblin->setData(data);
-        Globals::monsters->add(goblin);
+        Globals::monsters->add(std::move(goblin));
         for (int i = 0; i < CharacterCount; ++i)
             add(CombatGlobals::addCharacter(QStringLiteral("Hero %1").arg(i + 1), 2));
         QString group = QStringLiteral("Goblin");

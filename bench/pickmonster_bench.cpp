@@ -22,9 +22,9 @@ constexpr int Templates = 5000;
 void fillLibrary()
 {
     for (int i = 0; i < Templates; ++i) {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         creature->initNewMonster(QStringLiteral("Marsh Raider %1").arg(i));
-        Globals::monsters->add(creature);
+        Globals::monsters->add(std::move(creature));
     }
 }
 

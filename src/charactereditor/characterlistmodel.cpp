@@ -108,31 +108,33 @@ void CharacterListModel::showRow(Creature *creature)
         m_view->setRowHidden(library()->indexOf(creature), false);
 }
 
-void CharacterListModel::insertCharacter(Creature *creature, bool select)
+Creature *CharacterListModel::insertCharacter(std::unique_ptr<Creature> creature, bool select)
 {
     if (!library())
-        return;
+        return nullptr;
     const int row = library()->insertPosition(creature->data().name, -1);
     beginInsertRows(QModelIndex(), row, row);
-    library()->add(creature);
+    Creature *filed = library()->add(std::move(creature));
     endInsertRows();
     if (m_view)
         m_view->setRowHidden(row, false);
     if (!select)
-        return;
+        return filed;
     m_lastSelectedRow = row;
     selectRow(row);
     if (m_view)
         m_view->scrollTo(index(row, 0), QAbstractItemView::EnsureVisible);
+    return filed;
 }
 
-void CharacterListModel::removeCharacter(Creature *creature, bool hideOnly, bool keep)
+std::unique_ptr<Creature> CharacterListModel::removeCharacter(Creature *creature, bool hideOnly,
+                                                              bool keep)
 {
     if (!library())
-        return;
+        return nullptr;
     const int removed = library()->indexOf(creature);
     if (removed < 0)
-        return;
+        return nullptr;
     const int selected = m_selectedRow;
     int next = selected;
     if (removed == selected) {
@@ -149,15 +151,20 @@ void CharacterListModel::removeCharacter(Creature *creature, bool hideOnly, bool
         next = selected - 1;
     }
 
+    std::unique_ptr<Creature> taken;
     if (hideOnly) {
         if (m_view)
             m_view->setRowHidden(removed, true);
     } else {
         beginRemoveRows(QModelIndex(), removed, removed);
-        library()->removeAt(removed, keep);
+        if (keep)
+            library()->removeAt(removed);
+        else
+            taken = library()->takeAt(removed);
         endRemoveRows();
     }
     selectRow(next);
+    return taken;
 }
 
 void CharacterListModel::reposition(Creature *creature)
@@ -169,8 +176,7 @@ void CharacterListModel::reposition(Creature *creature)
     if (from < 0 || to < 0 || from == to)
         return;
     const bool wasSelected = from == m_selectedRow;
-    removeCharacter(creature, false, false);
-    insertCharacter(creature, wasSelected);
+    insertCharacter(removeCharacter(creature, false, false), wasSelected);
 }
 
 void CharacterListModel::setFilter(const QString &text)

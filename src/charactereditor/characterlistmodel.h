@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class Creature;
 class QItemSelection;
 
@@ -46,12 +48,13 @@ public:
     // Names or "*" marks may have changed.
     void refreshNames();
     void showRow(Creature *creature);
-    // Hands the character to the library in name order and lists it, whatever the filter says.
-    void insertCharacter(Creature *creature, bool select);
+    // Hands the character to the library in name order and lists it, whatever the filter says;
+    // hands back the character, null without a library.
+    Creature *insertCharacter(std::unique_ptr<Creature> creature, bool select);
     // Hides the character's row, or takes it out of the library: with keep the library keeps
-    // it among its removed characters, else the caller owns it. A selected character hands the
+    // it among its removed characters, else it is handed back. A selected character hands the
     // selection to the next shown row below it, else above it.
-    void removeCharacter(Creature *creature, bool hideOnly, bool keep);
+    std::unique_ptr<Creature> removeCharacter(Creature *creature, bool hideOnly, bool keep);
     // Files a renamed character at its new place.
     void reposition(Creature *creature);
     void setFilter(const QString &text);

@@ -374,8 +374,9 @@ void CharacterWindow::onNewCharacter()
     character->initNewCharacter(name);
     character->reset();
     logCurrentValues(character.get());
-    Creature *created = character.release();
-    m_listModel->insertCharacter(created, true);
+    Creature *created = m_listModel->insertCharacter(std::move(character), true);
+    if (!created)
+        return;
     created->setNew(true);
     created->setModified(true);
     m_listModel->refreshNames();
@@ -397,8 +398,9 @@ void CharacterWindow::onAddFromFile()
         return;
     auto character = std::make_unique<Creature>();
     character->initNewCharacter(Globals::characters->newCharacterName());
-    Creature *created = character.release();
-    m_listModel->insertCharacter(created, true);
+    Creature *created = m_listModel->insertCharacter(std::move(character), true);
+    if (!created)
+        return;
     created->setNew(true);
     created->setModified(true);
     if (!importChosenFile(created, path, false)) {

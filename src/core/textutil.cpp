@@ -204,6 +204,9 @@ QByteArray toCrLf(const QByteArray &bytes)
 
 QByteArray toLf(const QByteArray &bytes)
 {
+    // Most files have no carriage return at all: they are handed back without a copy.
+    if (!bytes.contains('\r'))
+        return bytes;
     QByteArray converted;
     converted.reserve(bytes.size());
     for (int i = 0; i < bytes.size(); ++i) {

@@ -205,7 +205,7 @@ bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &
     CreatureData data;
     loadCreatureData(isMonster, bytes, data, dataFolder, fileName, true);
     makeUniqueName(data, isMonster, monsters, characters);
-    setData(data);
+    setData(std::move(data));
     m_data.text = renderText(false);
     m_savedText = m_data.text;
     m_fileName = fileName;

@@ -26,9 +26,14 @@ bool LibraryFolder::exists() const
     return QDir(m_dataFolder).cd(m_name);
 }
 
+// Counting needs no order: sorting thousands of names for it cost as much as the listing.
 int LibraryFolder::count() const
 {
-    return exists() ? int(listing(QDir(m_dataFolder).filePath(m_name)).count()) : 0;
+    if (!exists())
+        return 0;
+    QDir folder(QDir(m_dataFolder).filePath(m_name));
+    folder.setSorting(QDir::NoSort);
+    return int(folder.count());
 }
 
 QStringList LibraryFolder::entries() const

@@ -320,7 +320,7 @@ void EncounterListModel::addEncounter(std::unique_ptr<EncounterEntry> entry, boo
         return;
     const int row = library()->addPosition(entry->name);
     beginInsertRows(QModelIndex(), row, row);
-    library()->add(entry.release());
+    library()->add(std::move(entry));
     endInsertRows();
     followPositions([row](ItemPath p) {
         if (p.encounter >= row)
@@ -336,8 +336,7 @@ void EncounterListModel::addEncounter(std::unique_ptr<EncounterEntry> entry, boo
 std::unique_ptr<EncounterEntry> EncounterListModel::takeEncounter(int row)
 {
     beginRemoveRows(QModelIndex(), row, row);
-    std::unique_ptr<EncounterEntry> entry(library()->at(row));
-    library()->removeAt(row);
+    std::unique_ptr<EncounterEntry> entry = library()->takeAt(row);
     endRemoveRows();
     followPositions([row](ItemPath p) {
         if (p.encounter == row)
@@ -409,9 +408,9 @@ void EncounterListModel::renameEncounter(EncounterEntry *entry, const QString &n
         return;
     }
     beginMoveRows(QModelIndex(), row, row, QModelIndex(), to > row ? to + 1 : to);
-    library()->removeAt(row);
-    entry->setName(name);
-    library()->add(entry);
+    std::unique_ptr<EncounterEntry> moved = library()->takeAt(row);
+    moved->setName(name);
+    library()->add(std::move(moved));
     endMoveRows();
     followPositions([row, to](ItemPath p) {
         p.encounter = movedPosition(p.encounter, row, to);

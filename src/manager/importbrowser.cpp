@@ -379,6 +379,6 @@ QString ImportBrowser::importNewFile(const QString &path, const QString &name)
                 .arg(name.toHtmlEscaped());
         }
     }
-    m_model->addTemplate(monsterTemplate.release(), true);
+    m_model->addTemplate(std::move(monsterTemplate), true);
     return QString();
 }

@@ -307,7 +307,7 @@ void ManagerWindow::saveAll(QStringList &failed)
         Creature *creature = monsters->at(i);
         if (creature->isDeleted()) {
             if (creature->deleteFile())
-                m_templateModel->removeTemplate(creature, false, true);
+                m_templateModel->removeTemplate(creature, false);
             else
                 failed << creature->data().group;
         } else if ((creature->isNew() || creature->isModified()) && !creature->save()) {
@@ -339,7 +339,7 @@ void ManagerWindow::onRevertAll()
         }
         if (creature->isNew()) {
             creature->revert();
-            m_templateModel->removeTemplate(creature, false, true);
+            m_templateModel->removeTemplate(creature, false);
         } else if (creature->isModified()) {
             const QString oldName = creature->data().group;
             creature->revert();

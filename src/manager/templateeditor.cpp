@@ -130,7 +130,7 @@ void TemplateEditor::onNewTemplate()
         return;
     auto monsterTemplate = std::make_unique<Creature>();
     monsterTemplate->initNewMonster(Globals::monsters->newMonsterName());
-    addNewTemplate(monsterTemplate.release());
+    addNewTemplate(std::move(monsterTemplate));
 }
 
 // An unusable text is named by the reader, not by the user: it is taken as it is, red in the
@@ -146,13 +146,15 @@ void TemplateEditor::onNewAndPasteTemplate()
     auto monsterTemplate = std::make_unique<Creature>();
     monsterTemplate->setData(data);
     monsterTemplate->reset();
-    addNewTemplate(monsterTemplate.release());
+    addNewTemplate(std::move(monsterTemplate));
 }
 
 // Selected, its text takes the place of a stat block pasted next.
-void TemplateEditor::addNewTemplate(Creature *monsterTemplate)
+void TemplateEditor::addNewTemplate(std::unique_ptr<Creature> created)
 {
-    m_model->addTemplate(monsterTemplate, true);
+    Creature *monsterTemplate = m_model->addTemplate(std::move(created), true);
+    if (!monsterTemplate)
+        return;
     monsterTemplate->setNew(true);
     monsterTemplate->setModified(true);
     m_model->updateTemplate(monsterTemplate);
@@ -172,7 +174,7 @@ void TemplateEditor::onDeleteTemplate()
         // Never saved: nothing to undo it to.
         selected->setNew(false);
         selected->setModified(false);
-        m_model->removeTemplate(selected, false, true);
+        m_model->removeTemplate(selected, false);
     } else {
         MessageDialog dialog;
         if (!selected->isInvalid()
@@ -185,7 +187,7 @@ void TemplateEditor::onDeleteTemplate()
                 tr("Delete")))
             return;
         selected->setDeleted(true);
-        m_model->removeTemplate(selected, true, false);
+        m_model->removeTemplate(selected, true);
     }
     m_encounters->removeTemplate(templateName);
     emit doTemplatesChanged();

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class Creature;
 class FileChooser;
 class QPlainTextEdit;
@@ -58,7 +60,7 @@ signals:
     void doTemplateDeleted();
 
 private:
-    void addNewTemplate(Creature *monsterTemplate);
+    void addNewTemplate(std::unique_ptr<Creature> created);
     void applyStatBlockText();
     // Replaces the text of the box without taking it for an edit.
     void putText(const QString &text);

@@ -171,20 +171,21 @@ void TemplateListModel::setFilter(const QString &text)
     refill(m_lastSelected);
 }
 
-void TemplateListModel::addTemplate(Creature *creature, bool select)
+Creature *TemplateListModel::addTemplate(std::unique_ptr<Creature> creature, bool select)
 {
     if (!Globals::monsters)
-        return;
-    const int row = insertRow(creature);
+        return nullptr;
+    const int row = insertRow(creature.get());
     beginInsertRows(QModelIndex(), row, row);
-    Globals::monsters->add(creature);
-    m_rows.insert(row, creature);
+    Creature *filed = Globals::monsters->add(std::move(creature));
+    m_rows.insert(row, filed);
     endInsertRows();
     if (select)
         selectRow(row, true);
+    return filed;
 }
 
-void TemplateListModel::removeTemplate(Creature *creature, bool hideOnly, bool deleteIt)
+void TemplateListModel::removeTemplate(Creature *creature, bool hideOnly)
 {
     const int row = rowOf(creature);
     Creature *next = nullptr;
@@ -198,7 +199,7 @@ void TemplateListModel::removeTemplate(Creature *creature, bool hideOnly, bool d
         endRemoveRows();
     }
     if (!hideOnly && Globals::monsters)
-        Globals::monsters->removeAt(Globals::monsters->indexOf(creature), deleteIt);
+        Globals::monsters->removeAt(Globals::monsters->indexOf(creature));
     if (next)
         selectRow(rowOf(next), false);
 }
@@ -219,8 +220,7 @@ void TemplateListModel::resort(Creature *creature)
     const Creature *after = monsters->at(at + 1);
     if ((!before || !nameBefore(creature, before)) && (!after || !nameBefore(after, creature)))
         return;
-    monsters->removeAt(at, false);
-    monsters->add(creature);
+    monsters->add(monsters->takeAt(at));
 
     const int from = rowOf(creature);
     if (from < 0)

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class Creature;
 class QItemSelection;
 
@@ -53,11 +55,12 @@ public:
     void selectTemplate(Creature *creature);
     void setFilter(const QString &text);
     QString filter() const { return m_filter; }
-    // Files the template in the library and shows it, whatever the filter says.
-    void addTemplate(Creature *creature, bool select);
-    // Hides a template, or takes it out of the library (deleting it with deleteIt). A selected
-    // template hands the selection to the next shown one below it, else above it.
-    void removeTemplate(Creature *creature, bool hideOnly, bool deleteIt);
+    // Files the template in the library and shows it, whatever the filter says; hands back the
+    // template, null without a library.
+    Creature *addTemplate(std::unique_ptr<Creature> creature, bool select);
+    // Hides a template, or takes it out of the library and deletes it. A selected template hands
+    // the selection to the next shown one below it, else above it.
+    void removeTemplate(Creature *creature, bool hideOnly);
     void showTemplate(Creature *creature);
     // Files a renamed template at its new place.
     void resort(Creature *creature);

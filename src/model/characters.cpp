@@ -39,15 +39,17 @@ int Characters::indexOf(const Creature *creature) const
 }
 
 // After the characters of an equal name, so that equal names keep the order they came in.
-void Characters::add(Creature *creature)
+Creature *Characters::add(std::unique_ptr<Creature> creature)
 {
-    creature->setChangeCounts(m_counters.get());
+    Creature *filed = creature.release();
+    filed->setChangeCounts(m_counters.get());
     int index = 0;
     while (index < count()
-           && QString::compare(m_characters.at(index)->data().name, creature->data().name,
+           && QString::compare(m_characters.at(index)->data().name, filed->data().name,
                                Qt::CaseInsensitive) <= 0)
         ++index;
-    fileCharacter(index, creature);
+    fileCharacter(index, filed);
+    return filed;
 }
 
 void Characters::fileCharacter(int index, Creature *creature)
@@ -57,29 +59,34 @@ void Characters::fileCharacter(int index, Creature *creature)
     connect(creature, &Creature::doCreatureUpdated, this, &Characters::onCreatureUpdated);
 }
 
-void Characters::removeAt(int index, bool keep)
+void Characters::removeAt(int index)
+{
+    if (std::unique_ptr<Creature> creature = takeAt(index))
+        m_removed.append(creature.release());
+}
+
+std::unique_ptr<Creature> Characters::takeAt(int index)
 {
     Creature *creature = at(index);
     if (!creature)
-        return;
+        return nullptr;
     m_characters.removeAt(index);
     m_index.remove(creature);
     disconnect(creature, nullptr, this, nullptr);
-    if (keep)
-        m_removed.append(creature);
+    return std::unique_ptr<Creature>(creature);
 }
 
 void Characters::remove(Creature *creature)
 {
     const int index = indexOf(creature);
     if (index >= 0)
-        removeAt(index, true);
+        removeAt(index);
 }
 
 void Characters::restore(Creature *creature)
 {
     if (m_removed.removeOne(creature))
-        add(creature);
+        add(std::unique_ptr<Creature>(creature));
 }
 
 Creature *Characters::findByName(const QString &name, const Creature *exclude) const
@@ -93,14 +100,13 @@ Creature *Characters::findOrCreate(const QString &name, bool create)
         return character;
     if (!create)
         return nullptr;
-    auto *character = new Creature;
+    auto character = std::make_unique<Creature>();
     character->initNewCharacter(name);
     character->setMissing(true);
     character->reset();
     character->vitality().applyLogged();
     character->setLoggedName(name);
-    add(character);
-    return character;
+    return add(std::move(character));
 }
 
 QString Characters::newCharacterName() const
@@ -180,7 +186,7 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
             auto character = std::make_unique<Creature>();
             if (!character->loadFile(fileName, false, dataFolder, nullptr, this))
                 return false;
-            add(character.release());
+            add(std::move(character));
             return true;
         });
 }

@@ -30,11 +30,12 @@ public:
     int indexOf(const Creature *creature) const;
     ChangeCounts changeCounts() const { return *m_counters; }
 
-    // Takes ownership and files the character by its name.
-    void add(Creature *creature);
-    // With keep the library still owns the character in its removed list; without it the
-    // caller owns it.
-    void removeAt(int index, bool keep);
+    // Files the character by its name; hands back the character, which the library owns.
+    Creature *add(std::unique_ptr<Creature> creature);
+    // The library still owns the character, in its removed list.
+    void removeAt(int index);
+    // Takes the character out and hands it to the caller; null when the index is out of range.
+    std::unique_ptr<Creature> takeAt(int index);
     void remove(Creature *creature);
     // Puts a character that remove() took out back into the library.
     void restore(Creature *creature);

@@ -39,8 +39,13 @@ Creature::~Creature() = default;
 
 void Creature::setData(const CreatureData &data)
 {
-    m_data = data;
-    m_data.vision = capitalizeFirst(data.vision);
+    setData(CreatureData(data));
+}
+
+void Creature::setData(CreatureData &&data)
+{
+    m_data = std::move(data);
+    m_data.vision = capitalizeFirst(m_data.vision);
     emit doCreatureUpdated(this);
 }
 

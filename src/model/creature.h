@@ -34,6 +34,7 @@ public:
     // Stored stats and changing values as records.
     const CreatureData &data() const { return m_data; }
     void setData(const CreatureData &data);
+    void setData(CreatureData &&data);
     void copyFrom(const Creature &other);
     const CreatureState &state() const { return m_state; }
     void setState(const CreatureState &state);

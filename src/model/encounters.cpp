@@ -3,6 +3,7 @@
 #include "datafiles/libraryfolder.h"
 #include "model/encounterentry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -58,35 +59,42 @@ QString Encounters::newEncounterName() const
     return name;
 }
 
-void Encounters::add(EncounterEntry *entry)
+EncounterEntry *Encounters::add(std::unique_ptr<EncounterEntry> entry)
 {
-    entry->changeCounts = m_changeCounts.get();
-    countFlags(*entry, *m_changeCounts, 1);
-    m_entries.insert(addPosition(entry->name), entry);
-    entry->owner = this;
-    countAdventure(entry->adventure);
+    EncounterEntry *filed = entry.release();
+    filed->changeCounts = m_changeCounts.get();
+    countFlags(*filed, *m_changeCounts, 1);
+    m_entries.insert(addPosition(filed->name), filed);
+    filed->owner = this;
+    countAdventure(filed->adventure);
+    return filed;
 }
 
 // An entry out of the library no longer moves its adventure or change counts.
-void Encounters::removeAt(int index)
+std::unique_ptr<EncounterEntry> Encounters::takeAt(int index)
 {
     EncounterEntry *entry = at(index);
     if (!entry)
-        return;
+        return nullptr;
     m_entries.removeAt(index);
     uncountAdventure(entry->adventure);
     countFlags(*entry, *m_changeCounts, -1);
     entry->changeCounts = nullptr;
     entry->owner = nullptr;
+    return std::unique_ptr<EncounterEntry>(entry);
 }
 
+// The entries are in name order, and a folder's files mostly come in name order too, so the
+// end is tried first.
 int Encounters::addPosition(const QString &name) const
 {
-    int index = 0;
-    while (index < count()
-           && QString::compare(m_entries.at(index)->name, name, Qt::CaseInsensitive) <= 0)
-        ++index;
-    return index;
+    const auto before = [](const QString &name, const EncounterEntry *entry) {
+        return QString::compare(name, entry->name, Qt::CaseInsensitive) < 0;
+    };
+    if (m_entries.isEmpty() || !before(name, m_entries.constLast()))
+        return count();
+    return int(std::upper_bound(m_entries.cbegin(), m_entries.cend(), name, before)
+               - m_entries.cbegin());
 }
 
 int Encounters::insertPosition(const QString &name, const QString &skipName) const
@@ -167,7 +175,7 @@ FolderAnswer Encounters::load(const QString &dataFolder, const QString &displayF
             if (!entry->load(fileName, dataFolder))
                 return false;
             entry->fileName = fileName;
-            add(entry.release());
+            add(std::move(entry));
             return true;
         });
 }

@@ -35,11 +35,12 @@ public:
     QString newEncounterName() const;
     ChangeCounts changeCounts() const { return *m_changeCounts; }
 
-    // Takes ownership and files the entry by its name, after the entries of an equal name. The
-    // change counts take in the entry's flags.
-    void add(EncounterEntry *entry);
-    // The caller owns the entry from then on; its flags leave the change counts.
-    void removeAt(int index);
+    // Files the entry by its name, after the entries of an equal name, and hands it back; the
+    // library owns it. The change counts take in the entry's flags.
+    EncounterEntry *add(std::unique_ptr<EncounterEntry> entry);
+    // Takes the entry out and hands it to the caller; its flags leave the change counts. Null
+    // when the index is out of range.
+    std::unique_ptr<EncounterEntry> takeAt(int index);
     // Where add() puts an entry of that name.
     int addPosition(const QString &name) const;
     // The row of the first entry, the first one named exactly skipName passed over, whose

@@ -59,15 +59,20 @@ int Monsters::indexOf(const Creature *creature) const
     return int(m_templates.indexOf(const_cast<Creature *>(creature)));
 }
 
-// After the templates of an equal name, so that equal names keep the order they came in.
-void Monsters::add(Creature *creature)
+// After the templates of an equal name, so that equal names keep the order they came in. A
+// folder's files mostly come in name order, so the end is tried first.
+Creature *Monsters::add(std::unique_ptr<Creature> creature)
 {
-    creature->setChangeCounts(m_counters.get());
-    const auto place = std::upper_bound(
-        m_templates.cbegin(), m_templates.cend(), creature, [](const Creature *a, const Creature *b) {
-            return QString::compare(a->data().group, b->data().group, Qt::CaseInsensitive) < 0;
-        });
-    fileTemplate(int(place - m_templates.cbegin()), creature);
+    Creature *filed = creature.release();
+    filed->setChangeCounts(m_counters.get());
+    const auto before = [](const Creature *a, const Creature *b) {
+        return QString::compare(a->data().group, b->data().group, Qt::CaseInsensitive) < 0;
+    };
+    const auto place = m_templates.isEmpty() || !before(filed, m_templates.constLast())
+        ? m_templates.cend()
+        : std::upper_bound(m_templates.cbegin(), m_templates.cend(), filed, before);
+    fileTemplate(int(place - m_templates.cbegin()), filed);
+    return filed;
 }
 
 void Monsters::fileTemplate(int index, Creature *creature)
@@ -77,16 +82,20 @@ void Monsters::fileTemplate(int index, Creature *creature)
     connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onCreatureUpdated);
 }
 
-void Monsters::removeAt(int index, bool deleteIt)
+void Monsters::removeAt(int index)
+{
+    takeAt(index);
+}
+
+std::unique_ptr<Creature> Monsters::takeAt(int index)
 {
     Creature *creature = at(index);
     if (!creature)
-        return;
+        return nullptr;
     m_templates.removeAt(index);
     m_templateIndex.remove(creature);
     disconnect(creature, nullptr, this, nullptr);
-    if (deleteIt)
-        delete creature;
+    return std::unique_ptr<Creature>(creature);
 }
 
 Creature *Monsters::findByName(const QString &name) const
@@ -126,11 +135,11 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
 {
     Creature *monsterTemplate = findByName(templateName);
     if (!monsterTemplate) {
-        monsterTemplate = new Creature;
-        monsterTemplate->initNewMonster(templateName);
-        monsterTemplate->setMissing(true);
-        markAsLogged(monsterTemplate);
-        add(monsterTemplate);
+        auto placeholder = std::make_unique<Creature>();
+        placeholder->initNewMonster(templateName);
+        placeholder->setMissing(true);
+        markAsLogged(placeholder.get());
+        monsterTemplate = add(std::move(placeholder));
     }
     templateName = monsterTemplate->data().group;
 
@@ -138,12 +147,12 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
         return instance;
     if (!create)
         return nullptr;
-    auto *instance = new Creature;
+    auto instance = std::make_unique<Creature>();
     instance->copyFrom(*monsterTemplate);
     instance->setName(id);
-    markAsLogged(instance);
-    fileInstance(instance);
-    return instance;
+    markAsLogged(instance.get());
+    fileInstance(instance.get());
+    return instance.release();
 }
 
 void Monsters::fileInstance(Creature *creature)
@@ -226,12 +235,12 @@ int Monsters::fileCount(const QString &dataFolder)
     return LibraryFolder(dataFolder, FolderName).count();
 }
 
-Creature *Monsters::loadFile(const QString &fileName, const QString &dataFolder)
+std::unique_ptr<Creature> Monsters::loadFile(const QString &fileName, const QString &dataFolder)
 {
     auto creature = std::make_unique<Creature>();
     if (!creature->loadFile(fileName, true, dataFolder, this, nullptr))
         return nullptr;
-    return creature.release();
+    return creature;
 }
 
 FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFolder,
@@ -249,10 +258,11 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
     };
     return LibraryFolder(dataFolder, FolderName)
         .load(texts, displayFolder, progress, [this, &dataFolder](const QString &fileName) {
-            Creature *creature = loadFile(fileName, dataFolder);
-            if (creature)
-                add(creature);
-            return creature != nullptr;
+            std::unique_ptr<Creature> creature = loadFile(fileName, dataFolder);
+            if (!creature)
+                return false;
+            add(std::move(creature));
+            return true;
         });
 }
 

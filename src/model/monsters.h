@@ -30,10 +30,12 @@ public:
     int indexOf(const Creature *creature) const;
     ChangeCounts changeCounts() const { return *m_counters; }
 
-    // Takes ownership and files the template by its name.
-    void add(Creature *creature);
-    // Without deleteIt the caller owns the template from then on.
-    void removeAt(int index, bool deleteIt);
+    // Files the template by its name; hands back the template, which the library owns.
+    Creature *add(std::unique_ptr<Creature> creature);
+    // Deletes the template; nothing when the index is out of range.
+    void removeAt(int index);
+    // Takes the template out and hands it to the caller; null when the index is out of range.
+    std::unique_ptr<Creature> takeAt(int index);
     Creature *findByName(const QString &name) const;
     // The first template not marked deleted that is stored in that file.
     Creature *findByFileName(const QString &fileName) const;
@@ -62,7 +64,7 @@ public:
     static int fileCount(const QString &dataFolder);
     // A monster read from a file of the data folder's "Monsters" folder; null when it does not
     // load. The caller adds it.
-    Creature *loadFile(const QString &fileName, const QString &dataFolder);
+    std::unique_ptr<Creature> loadFile(const QString &fileName, const QString &dataFolder);
     // Replaces the templates by the folder's monsters.
     FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
                       LoadProgress *progress);

@@ -1,6 +1,9 @@
 #include "statblock/statblockkeywords.h"
 
 #include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,13 +72,34 @@ QHash<QString, int> buildKeywordMap()
     return map;
 }
 
+qsizetype longestKeyword()
+{
+    qsizetype longest = 0;
+    for (const KeywordRow *row = statBlockKeywords; row->word; ++row)
+        longest = std::max(longest, qsizetype(qstrlen(row->word)));
+    return longest;
+}
+
 } // namespace
 
+// Most words of a stat block are no keyword: an ASCII word is lower-cased on the stack, and one
+// longer than any keyword is not looked up again, so that a word costs no allocation.
 int StatBlockKeyword::idOf(const QString &word)
 {
     static const QHash<QString, int> keywords = buildKeywordMap();
     const auto exact = keywords.constFind(word);
     if (exact != keywords.constEnd())
         return exact.value();
-    return keywords.value(word.toLower(), 0);
+    static const qsizetype longest = longestKeyword();
+    const bool ascii = std::all_of(word.cbegin(), word.cend(),
+                                   [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii)
+        return keywords.value(word.toLower(), 0);
+    if (word.size() > longest)
+        return 0;
+    QVarLengthArray<QChar, 32> lower(word.size());
+    std::transform(word.cbegin(), word.cend(), lower.begin(), [](QChar c) {
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    });
+    return keywords.value(QString::fromRawData(lower.constData(), lower.size()), 0);
 }

@@ -1,6 +1,8 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
 
+#include <array>
+
 namespace {
 
 const QChar LineFeed(u'\n');
@@ -48,6 +50,19 @@ int singleCharacterType(QChar c)
     if (c.unicode() >= 0x2680 && c.unicode() <= 0x2685)
         return StatBlockToken::DieFaceOne + (c.unicode() - 0x2680);
     return 0;
+}
+
+// The text of a one-character token. Most tokens are a blank or a punctuation mark: those share
+// one string each instead of allocating their own.
+QString characterText(QChar c)
+{
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> texts;
+        for (char16_t i = 0; i < 128; ++i)
+            texts[i] = QString(QChar(i));
+        return texts;
+    }();
+    return c.unicode() < ascii.size() ? ascii[c.unicode()] : QString(c);
 }
 
 } // namespace
@@ -108,6 +123,13 @@ void StatBlockParser::insertChar(QChar c)
     buffer[--gapEnd] = c;
 }
 
+QString StatBlockParser::readSince(int start) const
+{
+    if (gapStart - start == 1)
+        return characterText(buffer.at(start));
+    return buffer.mid(start, gapStart - start);
+}
+
 StatBlockToken StatBlockParser::lookupKeyword(const QString &text)
 {
     const int id = StatBlockKeyword::idOf(text);
@@ -149,92 +171,87 @@ StatBlockToken StatBlockParser::nextToken(bool keepSpace)
         return {StatBlockToken::LineEnd, QStringLiteral("\r")};
     }
     if (const int type = singleCharacterType(c))
-        return {type, QString(c)};
+        return {type, characterText(c)};
     if (c == u'.' || c == u')') {
         const int type = c == u'.' ? StatBlockToken::Period : StatBlockToken::CloseParenthesis;
         repairTrapLine(type);
-        return {type, QString(c)};
+        return {type, characterText(c)};
     }
+    // The token's text is cut from the characters read once it ends, rather than grown a
+    // character at a time: a library folder is lexed a few million characters at start-up.
+    const int start = gapStart - 1;
     if (c == EnDash && peekChar(0).isDigit())
         c = u'-';
     if (c == u'+' || c == u'-') {
-        QString text(c);
         QChar d = nextChar();
         if (!d.isDigit()) {
             ungetChar();
-            return {c == u'+' ? StatBlockToken::Plus : StatBlockToken::Minus, text};
+            return {c == u'+' ? StatBlockToken::Plus : StatBlockToken::Minus, characterText(c)};
         }
-        while (d.isDigit()) {
-            text += d;
+        while (d.isDigit())
             d = nextChar();
-        }
         ungetChar();
+        QString text = readSince(start);
+        text[0] = c;
         repairTrapLine(StatBlockToken::Number);
         return {StatBlockToken::Number, text};
     }
     if (isControlOrSpace(c)) {
-        QString run(c);
-        for (QChar d = nextChar(); isControlOrSpace(d) && !isLineBreak(d); d = nextChar())
-            run += d;
+        for (QChar d = nextChar(); isControlOrSpace(d) && !isLineBreak(d); d = nextChar()) {
+        }
         ungetChar();
-        return {StatBlockToken::Space, run};
+        return {StatBlockToken::Space, readSince(start)};
     }
 
     if (c.isDigit()) {
-        QString text(c);
         QChar d = nextChar();
         if (d == u'H' && !peekChar(0).isLetterOrNumber())
-            return {StatBlockToken::Word, text + d};
+            return {StatBlockToken::Word, readSince(start)};
         if ((d == u'/' || d == u'-') && peekChar(0).isLetter()) {
-            text += d;
-            for (d = nextChar(); d.isLetter(); d = nextChar())
-                text += d;
+            for (d = nextChar(); d.isLetter(); d = nextChar()) {
+            }
             ungetChar();
-            return lookupKeyword(text);
+            return lookupKeyword(readSince(start));
         }
-        while (d.isDigit() || ((d == u',' || d == u'.') && peekChar(0).isDigit())) {
-            text += d;
+        while (d.isDigit() || ((d == u',' || d == u'.') && peekChar(0).isDigit()))
             d = nextChar();
-        }
         if (d != u'd') {
             ungetChar();
-            return {StatBlockToken::Number, text};
+            return {StatBlockToken::Number, readSince(start)};
         }
-        text += d;
-        for (d = nextChar(); d.isDigit(); d = nextChar())
-            text += d;
+        for (d = nextChar(); d.isDigit(); d = nextChar()) {
+        }
         if (d == u'+') {
-            text += d;
-            for (d = nextChar(); d.isDigit(); d = nextChar())
-                text += d;
+            for (d = nextChar(); d.isDigit(); d = nextChar()) {
+            }
         }
         ungetChar();
-        return {StatBlockToken::Dice, text};
+        return {StatBlockToken::Dice, readSince(start)};
     }
 
     if (c.isLetter()) {
-        QString word(c);
         bool lowerSeen = c.isLower();
         QChar d = nextChar();
-        if (word == QLatin1String("w") && d == u'/')
+        if (c == u'w' && d == u'/')
             return lookupKeyword(QStringLiteral("w/"));
         for (;;) {
             if (!d.isLetter() && d != u'-' && d != u'\'') {
                 ungetChar();
                 break;
             }
-            if (data.isTrap && d.isUpper() && !word.endsWith(QLatin1Char('-'))
+            // The word so far ends just before d.
+            const bool afterHyphen = buffer.at(gapStart - 2) == u'-';
+            if (data.isTrap && d.isUpper() && !afterHyphen
                 && (lowerSeen || d == u'A' || (peekChar(0).isLower() && peekChar(1).isLower()))) {
                 ungetChar();
                 insertChar(LineFeed);
                 break;
             }
-            word += d;
             lowerSeen = lowerSeen || d.isLower();
             d = nextChar();
         }
-        return lookupKeyword(word);
+        return lookupKeyword(readSince(start));
     }
 
-    return {StatBlockToken::OtherCharacter, QString(c)};
+    return {StatBlockToken::OtherCharacter, characterText(c)};
 }

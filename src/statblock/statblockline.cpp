@@ -68,13 +68,23 @@ QString StatBlockLine::join(int from, int to, bool addSpaces, bool keepTrailingP
     if (!keepTrailingPunctuation && isPunctuation(at(to - 1).type))
         --to;
     to = qMin(to, size());
+    const int first = qMax(from, 0);
+    const auto spaceBefore = [&](int i, bool afterText) {
+        return addSpaces && afterText && !glueToPrevious(tokens.at(i).type)
+            && !glueToNext(at(i - 1).type);
+    };
+    // The texts are kept in the creature's data: measured first, so that each takes no more
+    // memory than its characters.
+    qsizetype length = 0;
+    for (int i = first; i < to; ++i)
+        length += (spaceBefore(i, length > 0) ? 1 : 0) + tokens.at(i).text.size();
     QString text;
-    for (int i = qMax(from, 0); i < to; ++i) {
-        const StatBlockToken &token = tokens.at(i);
-        if (addSpaces && !text.isEmpty() && !glueToPrevious(token.type)
-            && !glueToNext(at(i - 1).type))
+    if (to - first > 1)
+        text.reserve(length);
+    for (int i = first; i < to; ++i) {
+        if (spaceBefore(i, !text.isEmpty()))
             text += QLatin1Char(' ');
-        text += token.text;
+        text += tokens.at(i).text;
     }
     return text;
 }

@@ -39,8 +39,11 @@ StatBlockLine StatBlockParser::readLogicalLine()
                 advanceToken(false);
                 continue;
             }
-            if (logical.isEmpty())
+            if (logical.isEmpty()) {
                 keepSpace = lookAhead.type == StatBlockKeyword::Portrait;
+                // Room for a usual line at once, rather than growing it token by token.
+                logical.tokens.reserve(16);
+            }
             logical.append(lookAhead);
             advanceToken(keepSpace);
         }

@@ -28,6 +28,26 @@ const char *const DefaultStatLines[] = {
     "Equipment club",
 };
 
+// A text built by appending keeps room to grow; the library keeps its creatures' powers for as
+// long as the program runs, so the room is given back. Shared texts are left alone, since
+// squeezing one would copy it.
+void squeezeText(QString &text)
+{
+    if (text.isDetached() && text.capacity() > text.size())
+        text.squeeze();
+}
+
+void squeezeHeader(PowerHeader &header)
+{
+    squeezeText(header.text);
+    squeezeText(header.flavor);
+    if (!header.description.isDetached())
+        return;
+    for (QString &line : header.description)
+        squeezeText(line);
+    header.description.squeeze();
+}
+
 } // namespace
 
 void StatBlockParser::parse(CreatureData &result, const QString &text, const QString &dataFolder)
@@ -82,8 +102,11 @@ void StatBlockParser::parse(CreatureData &result, const QString &text, const QSt
     if (data.isTrap && data.type.isEmpty())
         data.type = QStringLiteral("Trap");
     sortPowerList(data.powers, !isMonster);
+    for (int i = 0; i < data.powers.count(); ++i)
+        squeezeHeader(data.powers.at(i)->current);
     data.flavour = flavourText;
-    result = data;
+    // Moved, not copied: a copy would allocate every power again.
+    result = std::move(data);
 }
 
 void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &bytes,

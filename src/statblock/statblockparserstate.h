@@ -54,6 +54,8 @@ public:
     QChar peekChar(int offset) const;
     void ungetChar();
     void insertChar(QChar c);
+    // The characters read from start on: a token's text, taken in one piece.
+    QString readSince(int start) const;
     StatBlockToken nextToken(bool keepSpace);
     static StatBlockToken lookupKeyword(const QString &text);
 

@@ -1,10 +1,10 @@
+#include "programprocess.h"
+
 #include "core/paths.h"
 #include "core/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,27 +15,6 @@
 namespace {
 
 const QString Program = QStringLiteral(SKM_PROGRAM);
-constexpr int Timeout = 60000;
-
-// A user's environment with a home folder of the test's own and no desktop session; offscreen
-// gives the program a screen that is no display.
-QProcessEnvironment userEnvironment(const QString &home, bool offscreen)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME",
-                             "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR", "XDG_RUNTIME_DIR"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("HOME"), home);
-    if (offscreen)
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return environment;
-}
-
-QString logText(const QString &home)
-{
-    QFile file(QDir(home).filePath(QStringLiteral("skmh.log")));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 } // namespace
 
@@ -82,7 +61,7 @@ void TestCommandLine::answersWithoutWindow()
     QProcess program;
     program.setProcessEnvironment(userEnvironment(home.path(), offscreen));
     program.start(Program, arguments);
-    QVERIFY(program.waitForFinished(Timeout));
+    QVERIFY(program.waitForFinished(ProgramTimeout));
     const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
     const QString reported = QString::fromLocal8Bit(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -108,16 +87,11 @@ void TestCommandLine::signalClosesThroughTearDown()
     QProcess program;
     program.setProcessEnvironment(userEnvironment(home.path(), true));
     program.start(Program, QStringList());
-    QVERIFY(program.waitForStarted(Timeout));
-    QElapsedTimer waited;
-    waited.start();
-    // Start-up ends by saying what it loaded.
-    while (!logText(home.path()).contains(QStringLiteral("Loaded ")) && waited.elapsed() < Timeout)
-        QTest::qWait(50);
-    QVERIFY2(logText(home.path()).contains(QStringLiteral("Loaded ")), qPrintable(logText(home.path())));
+    QVERIFY(program.waitForStarted(ProgramTimeout));
+    QVERIFY2(waitUntilLoaded(home.path()), qPrintable(logText(home.path())));
 
     QCOMPARE(::kill(pid_t(program.processId()), signalNumber), 0);
-    QVERIFY(program.waitForFinished(Timeout));
+    QVERIFY(program.waitForFinished(ProgramTimeout));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     const QString log = logText(home.path());

@@ -79,9 +79,9 @@ void makeFolderWithHistory(const QString &folder)
     QVERIFY(character.open(QIODevice::WriteOnly) && character.write("name=Kara\n") > 0);
     character.close();
     setDataPath(folder);
-    auto *kara = new Creature;
-    kara->initNewCharacter(QStringLiteral("Kara"));
-    Globals::characters->add(kara);
+    auto made = std::make_unique<Creature>();
+    made->initNewCharacter(QStringLiteral("Kara"));
+    Creature *kara = Globals::characters->add(std::move(made));
     ObjectStream *log = Globals::history->logStream(true);
     QVERIFY(log);
     QVERIFY(Globals::history->add(new DamageEvent(QString(), nullptr, kara, 5, QString(), log), true));

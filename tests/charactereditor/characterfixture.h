@@ -70,7 +70,7 @@ public:
         QVERIFY(data.write(QStringLiteral("Characters/") + fileName, characterFile(name)));
         auto character = std::make_unique<Creature>();
         QVERIFY(character->loadFile(fileName, false, QString(), nullptr, Globals::characters));
-        Globals::characters->add(character.release());
+        Globals::characters->add(std::move(character));
     }
 
     Creature *character(const QString &name) const

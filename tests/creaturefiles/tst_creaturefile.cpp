@@ -43,8 +43,7 @@ Creature *loadCharacter(const QString &fileName)
     auto creature = std::make_unique<Creature>();
     if (!creature->loadFile(fileName, false, QString(), nullptr, Globals::characters))
         return nullptr;
-    Globals::characters->add(creature.get());
-    return creature.release();
+    return Globals::characters->add(std::move(creature));
 }
 
 // The encounter and its history, the global ones while they live.
@@ -352,7 +351,7 @@ void TestCreatureFile::loadingAFolder()
         QVERIFY(!monster->isModified());
         QCOMPARE(monster->state().hitPoints, monster->data().maxHitPoints);
         loaded << monster->data().group;
-        Globals::monsters->add(monster.release());
+        Globals::monsters->add(std::move(monster));
     }
     QCOMPARE(loaded, (QStringList{"Goblin", "Goblin 2", "Goblin 3", "prose.skmh"}));
     QVERIFY(Globals::monsters->findByName(QStringLiteral("prose.skmh"))->isInvalid());

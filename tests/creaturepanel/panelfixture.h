@@ -87,18 +87,17 @@ public:
 private:
     static Creature *addMonster(const QString &fileName, const QString &id)
     {
-        Creature *monsterTemplate = Globals::monsters->loadFile(fileName, demoFolder());
-        Globals::monsters->add(monsterTemplate);
+        Creature *monsterTemplate =
+            Globals::monsters->add(Globals::monsters->loadFile(fileName, demoFolder()));
         QString group = monsterTemplate->data().group;
         return Globals::monsters->findOrCreate(group, id, true);
     }
 
     static Creature *addCharacter(const QString &fileName)
     {
-        auto *character = new Creature;
+        auto character = std::make_unique<Creature>();
         character->loadFile(fileName, false, demoFolder(), Globals::monsters, Globals::characters);
-        Globals::characters->add(character);
-        return character;
+        return Globals::characters->add(std::move(character));
     }
 };
 

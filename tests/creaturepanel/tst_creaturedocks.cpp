@@ -234,7 +234,7 @@ void TestCreatureDocks::powerPress_data()
     };
     const Setup houndWithoutTemplate = [](PanelFixture &fixture) {
         Monsters *monsters = Globals::monsters;
-        monsters->removeAt(monsters->indexOf(monsters->findByName(fixture.hound->data().group)), true);
+        monsters->removeAt(monsters->indexOf(monsters->findByName(fixture.hound->data().group)));
         return fixture.hound;
     };
 

@@ -78,20 +78,18 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 Creature *addCharacter(const QString &name)
 {
-    auto *creature = new Creature;
+    auto creature = std::make_unique<Creature>();
     creature->initNewCharacter(name);
-    Globals::characters->add(creature);
-    return creature;
+    return Globals::characters->add(std::move(creature));
 }
 
 Creature *addTemplate(const QString &group)
 {
-    auto *creature = new Creature;
+    auto creature = std::make_unique<Creature>();
     CreatureData data;
     data.group = group;
     creature->setData(data);
-    Globals::monsters->add(creature);
-    return creature;
+    return Globals::monsters->add(std::move(creature));
 }
 
 // Records an event in the history log of the folder and closes it again.
@@ -332,9 +330,9 @@ void TestDataFolder::unsavedWorkText()
         creature->setModified(true);
     addCharacter(QStringLiteral("Saved Sam"));
     for (const QString &name : encounters) {
-        auto *entry = new EncounterEntry;
-        entry->name = name;
-        Globals::encounters->add(entry);
+        auto made = std::make_unique<EncounterEntry>();
+        made->name = name;
+        EncounterEntry *entry = Globals::encounters->add(std::move(made));
         entry->setModified(true);
     }
 

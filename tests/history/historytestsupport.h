@@ -43,12 +43,12 @@ public:
 
         fighter = addCharacter(QStringLiteral("Brannoc"), 40, 8);
         cleric = addCharacter(QStringLiteral("Ysolde"), 30, 6);
-        auto *goblin = new Creature;
+        auto goblin = std::make_unique<Creature>();
         CreatureData data;
         data.group = QStringLiteral("Goblin Cutter");
         data.maxHitPoints = 20;
         goblin->setData(data);
-        Globals::monsters->add(goblin);
+        Globals::monsters->add(std::move(goblin));
         goblin1 = addMonster(QStringLiteral("1"));
         goblin2 = addMonster(QStringLiteral("2"));
     }
@@ -94,7 +94,7 @@ public:
                                   int initiativeBonus = Unset::Number,
                                   const QList<CreaturePower> &powers = {})
     {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         CreatureData data;
         data.isMonster = false;
         data.name = name;
@@ -110,8 +110,7 @@ public:
         // As the library makes a character: the log knows its values and its name.
         creature->vitality().applyLogged();
         creature->setLoggedName(name);
-        Globals::characters->add(creature);
-        return creature;
+        return Globals::characters->add(std::move(creature));
     }
 
 private:

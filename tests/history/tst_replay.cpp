@@ -77,7 +77,7 @@ private:
     static void addTemplate(const QString &group, int maxHitPoints,
                             const QList<CreaturePower> &powers)
     {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         CreatureData data;
         data.group = group;
         data.maxHitPoints = maxHitPoints;
@@ -85,7 +85,7 @@ private:
         for (const CreaturePower &each : powers)
             data.powers.append(each);
         creature->setData(data);
-        Globals::monsters->add(creature);
+        Globals::monsters->add(std::move(creature));
     }
 
     QTemporaryDir folder;

@@ -42,12 +42,12 @@ public:
     // The library's template of a group.
     void fileTemplate(const QString &group, int bonus)
     {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         CreatureData data;
         data.group = group;
         data.initiativeBonus = bonus;
         creature->setData(data);
-        Globals::monsters->add(creature);
+        Globals::monsters->add(std::move(creature));
     }
 
 private:

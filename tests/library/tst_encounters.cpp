@@ -17,9 +17,9 @@
 
 namespace {
 
-EncounterEntry *newEntry(const QString &name, const QString &adventure = QString())
+std::unique_ptr<EncounterEntry> newEntry(const QString &name, const QString &adventure = QString())
 {
-    auto *entry = new EncounterEntry;
+    auto entry = std::make_unique<EncounterEntry>();
     entry->name = name;
     entry->adventure = adventure;
     return entry;
@@ -39,12 +39,12 @@ class MonsterTemplates
 public:
     void add(const QString &group, int xp)
     {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         CreatureData data;
         data.group = group;
         data.xp = xp;
         creature->setData(data);
-        Globals::monsters->add(creature);
+        Globals::monsters->add(std::move(creature));
     }
 
 private:
@@ -96,9 +96,8 @@ void TestEncounters::entriesKeepNameOrder()
 
     encounters.at(2)->setModified(true);
     encounters.at(3)->setNew(true);
-    std::unique_ptr<EncounterEntry> cave(encounters.at(2));
-    encounters.removeAt(2);
-    encounters.removeAt(7);
+    std::unique_ptr<EncounterEntry> cave = encounters.takeAt(2);
+    QVERIFY(!encounters.takeAt(7));
     QCOMPARE(entryNames(encounters), QStringList({"ambush", "Ambush", "Ford"}));
     QVERIFY(!cave->owner);
     // Its flags left the counts with it, and it no longer reaches them.
@@ -106,7 +105,7 @@ void TestEncounters::entriesKeepNameOrder()
     cave->setModified(false);
     cave->setNew(true);
     QCOMPARE(encounters.changeCounts().newCount, 1);
-    encounters.add(cave.release());
+    encounters.add(std::move(cave));
     QCOMPARE(encounters.changeCounts().newCount, 2);
 }
 
@@ -131,8 +130,7 @@ void TestEncounters::adventuresAreCounted()
     encounters.add(newEntry(QStringLiteral("D")));
     QCOMPARE(encounters.adventures(), QStringList({"Fen", "Harbor"}));
 
-    std::unique_ptr<EncounterEntry> a(encounters.at(0));
-    encounters.removeAt(0);
+    std::unique_ptr<EncounterEntry> a = encounters.takeAt(0);
     QCOMPARE(encounters.adventures(), QStringList({"Fen", "Harbor"}));
     // Out of the library, the entry no longer changes the counts.
     a->setAdventure(QStringLiteral("Moor"));
@@ -178,10 +176,10 @@ void TestEncounters::levelFollowsXpAndPartySize()
     templates.add(QStringLiteral("Bog Wight"), xp);
     Encounters encounters;
     encounters.setPartySize(partySize);
-    EncounterEntry *entry = newEntry(QStringLiteral("Fen"));
+    std::unique_ptr<EncounterEntry> made = newEntry(QStringLiteral("Fen"));
     if (xp > 0)
-        entry->addMember({QStringLiteral("Bog Wight"), QStringLiteral("1"), {}, false});
-    encounters.add(entry);
+        made->addMember({QStringLiteral("Bog Wight"), QStringLiteral("1"), {}, false});
+    EncounterEntry *entry = encounters.add(std::move(made));
 
     QCOMPARE(entry->currentXp(), xp);
     QTEST(entry->currentLevel(), "level");
@@ -193,11 +191,11 @@ void TestEncounters::xpFollowsTemplatesAndPartySize()
     templates.add(QStringLiteral("Bog Wight"), 200);
     templates.add(QStringLiteral("Cinder Hound"), 150);
     Encounters encounters;
-    auto *entry = new EncounterEntry;
-    entry->name = QStringLiteral("Fen");
+    auto made = std::make_unique<EncounterEntry>();
+    made->name = QStringLiteral("Fen");
     for (const char *group : {"bog wight", "Bog Wight", "Cinder Hound", "Lantern Goblin"})
-        entry->addMember({QString::fromLatin1(group), QStringLiteral("1"), {}, false});
-    encounters.add(entry);
+        made->addMember({QString::fromLatin1(group), QStringLiteral("1"), {}, false});
+    EncounterEntry *entry = encounters.add(std::move(made));
 
     // Templates are found ignoring case; a missing one is worth nothing.
     QCOMPARE(entry->currentXp(), 550);
@@ -219,8 +217,7 @@ void TestEncounters::xpFollowsTemplatesAndPartySize()
     QCOMPARE(entry->currentXp(), 900);
 
     // An entry of no library counts for the usual party of five.
-    std::unique_ptr<EncounterEntry> loose(encounters.at(0));
-    encounters.removeAt(0);
+    std::unique_ptr<EncounterEntry> loose = encounters.takeAt(0);
     QCOMPARE(loose->currentLevel(), 4);
     QCOMPARE(loose->xpPartySize, Encounters::DefaultPartySize);
 }

@@ -56,7 +56,7 @@ void TestLibraries::librariesKeepNameOrder()
 {
     Monsters monsters;
     for (const char *name : {"beta", "Alpha", "alpha"})
-        monsters.add(makeMonster(QString::fromLatin1(name), QString()).release());
+        monsters.add(makeMonster(QString::fromLatin1(name), QString()));
     QStringList groups;
     for (int i = 0; i < monsters.count(); ++i)
         groups << monsters.at(i)->data().group;
@@ -66,7 +66,7 @@ void TestLibraries::librariesKeepNameOrder()
 
     Characters characters;
     for (const char *name : {"Cid", "ann", "Bob"})
-        characters.add(makeCharacter(QString::fromLatin1(name)).release());
+        characters.add(makeCharacter(QString::fromLatin1(name)));
     QCOMPARE(characters.at(0)->data().name, QStringLiteral("ann"));
     QCOMPARE(characters.indexOf(characters.findByName(QStringLiteral("cid"))), 2);
 }
@@ -75,7 +75,7 @@ void TestLibraries::monsterInstancesAreFoundIgnoringCase()
 {
     ModelGlobals globals;
     Monsters monsters;
-    monsters.add(makeMonster(QStringLiteral("Goblin"), QString(), 22).release());
+    monsters.add(makeMonster(QStringLiteral("Goblin"), QString(), 22));
 
     QString templateName = QStringLiteral("goblin");
     Creature *first = monsters.findOrCreate(templateName, QStringLiteral("A"), true);
@@ -140,21 +140,21 @@ void TestLibraries::findsFollowRenames()
 {
     ModelGlobals globals;
     Characters characters;
-    characters.add(makeCharacter(QStringLiteral("Mira")).release());
+    characters.add(makeCharacter(QStringLiteral("Mira")));
     Creature *mira = characters.at(0);
     mira->setName(QStringLiteral("Mara"));
     QCOMPARE(characters.findByName(QStringLiteral("mara")), mira);
     QVERIFY(!characters.findByName(QStringLiteral("Mira")));
 
     // Two characters of one name: the other one is found when the first is excluded.
-    characters.add(makeCharacter(QStringLiteral("mara")).release());
+    characters.add(makeCharacter(QStringLiteral("mara")));
     Creature *other = characters.at(1);
     QCOMPARE(characters.findByName(QStringLiteral("Mara"), mira), other);
     other->setName(QStringLiteral("Ash"));
     QVERIFY(!characters.findByName(QStringLiteral("Mara"), mira));
 
     Monsters monsters;
-    monsters.add(makeMonster(QStringLiteral("Orc"), QString()).release());
+    monsters.add(makeMonster(QStringLiteral("Orc"), QString()));
     Creature *orc = monsters.at(0);
     CreatureData data = orc->data();
     data.group = QStringLiteral("Orc Raider");
@@ -173,7 +173,7 @@ void TestLibraries::removedCreaturesAreNotFound()
 {
     ModelGlobals globals;
     Characters &characters = *Globals::characters;
-    characters.add(makeCharacter(QStringLiteral("Mira")).release());
+    characters.add(makeCharacter(QStringLiteral("Mira")));
     Creature *mira = characters.at(0);
     characters.remove(mira);
     QCOMPARE(characters.count(), 0);
@@ -194,7 +194,7 @@ void TestLibraries::removedCreaturesAreNotFound()
     QCOMPARE(monsters.instanceCount(), 0);
     QVERIFY(!monsters.findOrCreate(templateName, QStringLiteral("1"), false));
 
-    characters.add(makeCharacter(QStringLiteral("Ash")).release());
+    characters.add(makeCharacter(QStringLiteral("Ash")));
     characters.at(0)->removeFromLibrary();
     QCOMPARE(characters.removedCount(), 2);
 }
@@ -221,9 +221,9 @@ void TestLibraries::findCreatureByName()
     QFETCH(QString, name);
     QFETCH(bool, create);
     ModelGlobals globals;
-    Globals::characters->add(makeCharacter(QStringLiteral("Mira")).release());
-    Globals::characters->add(makeCharacter(QStringLiteral("Sir Ash (Elder)")).release());
-    Globals::monsters->add(makeMonster(QStringLiteral("Goblin"), QString()).release());
+    Globals::characters->add(makeCharacter(QStringLiteral("Mira")));
+    Globals::characters->add(makeCharacter(QStringLiteral("Sir Ash (Elder)")));
+    Globals::monsters->add(makeMonster(QStringLiteral("Goblin"), QString()));
 
     Creature *creature = ::findCreatureByName(name, create);
 
@@ -236,8 +236,8 @@ void TestLibraries::findCreatureByName()
 void TestLibraries::resolvedNamesFollowChanges()
 {
     ModelGlobals globals;
-    Globals::characters->add(makeCharacter(QStringLiteral("Mira")).release());
-    Globals::monsters->add(makeMonster(QStringLiteral("Goblin"), QString()).release());
+    Globals::characters->add(makeCharacter(QStringLiteral("Mira")));
+    Globals::monsters->add(makeMonster(QStringLiteral("Goblin"), QString()));
 
     Creature *mira = ::findCreatureByName(QStringLiteral("Mira"), false);
     QVERIFY(mira);
@@ -255,7 +255,7 @@ void TestLibraries::resolvedNamesFollowChanges()
     // Characters are looked up first: a character of the name takes it over from the monster.
     Creature *instance = ::findCreatureByName(QStringLiteral("Goblin (3)"), true);
     QVERIFY(instance && instance->data().isMonster);
-    Globals::characters->add(makeCharacter(QStringLiteral("Goblin (3)")).release());
+    Globals::characters->add(makeCharacter(QStringLiteral("Goblin (3)")));
     Creature *character = ::findCreatureByName(QStringLiteral("Goblin (3)"), false);
     QVERIFY(character && !character->data().isMonster);
 }
@@ -264,7 +264,7 @@ void TestLibraries::changeCountsFollowFlags()
 {
     ModelGlobals globals;
     Characters characters;
-    characters.add(makeCharacter(QStringLiteral("Mira")).release());
+    characters.add(makeCharacter(QStringLiteral("Mira")));
     Creature *mira = characters.at(0);
     mira->setNew(true);
     mira->setNew(true);
@@ -318,12 +318,12 @@ void TestLibraries::insertPositions()
     if (monsters) {
         Monsters library;
         for (const char *group : {"Alpha", "Beta", "Gamma"})
-            library.add(makeMonster(QString::fromLatin1(group), QString()).release());
+            library.add(makeMonster(QString::fromLatin1(group), QString()));
         QTEST(library.insertPosition(name, skipIndex), "position");
     } else {
         Characters library;
         for (const char *character : {"Ann", "Bob", "Cid"})
-            library.add(makeCharacter(QString::fromLatin1(character)).release());
+            library.add(makeCharacter(QString::fromLatin1(character)));
         QTEST(library.insertPosition(name, skipIndex), "position");
     }
 }
@@ -332,18 +332,18 @@ void TestLibraries::newNamesSkipTakenOnes()
 {
     Monsters monsters;
     QCOMPARE(monsters.newMonsterName(), QStringLiteral("New Monster"));
-    monsters.add(makeMonster(QStringLiteral("new monster"), QString()).release());
-    monsters.add(makeMonster(QStringLiteral("New Monster 1"), QString()).release());
+    monsters.add(makeMonster(QStringLiteral("new monster"), QString()));
+    monsters.add(makeMonster(QStringLiteral("New Monster 1"), QString()));
     QCOMPARE(monsters.newMonsterName(), QStringLiteral("New Monster 2"));
     // Instances do not take names.
     QString templateName = QStringLiteral("New Monster 2");
     monsters.findOrCreate(templateName, QStringLiteral("1"), true);
-    monsters.removeAt(monsters.indexOf(monsters.findByName(templateName)), true);
+    monsters.removeAt(monsters.indexOf(monsters.findByName(templateName)));
     QCOMPARE(monsters.newMonsterName(), QStringLiteral("New Monster 2"));
 
     Characters characters;
     QCOMPARE(characters.newCharacterName(), QStringLiteral("New Character"));
-    characters.add(makeCharacter(QStringLiteral("New Character")).release());
+    characters.add(makeCharacter(QStringLiteral("New Character")));
     QCOMPARE(characters.newCharacterName(), QStringLiteral("New Character 1"));
 }
 
@@ -351,20 +351,22 @@ void TestLibraries::removeAtOutOfRangeChangesNothing()
 {
     Monsters monsters;
     for (const char *group : {"Alpha", "Beta", "Gamma"})
-        monsters.add(makeMonster(QString::fromLatin1(group), QString()).release());
-    monsters.removeAt(5, true);
-    monsters.removeAt(-1, true);
+        monsters.add(makeMonster(QString::fromLatin1(group), QString()));
+    monsters.removeAt(5);
+    monsters.removeAt(-1);
+    QVERIFY(!monsters.takeAt(3));
     QCOMPARE(monsters.count(), 3);
 
-    // Without deleting, the caller owns the template, and the library no longer finds it.
-    std::unique_ptr<Creature> beta(monsters.at(1));
-    monsters.removeAt(1, false);
+    // Taken out, the template is the caller's, and the library no longer finds it.
+    std::unique_ptr<Creature> beta = monsters.takeAt(1);
+    QCOMPARE(beta->data().group, QStringLiteral("Beta"));
     QCOMPARE(templateNames(monsters), QStringList({"Alpha", "Gamma"}));
     QVERIFY(!monsters.findByName(QStringLiteral("Beta")));
 
     Characters characters;
-    characters.add(makeCharacter(QStringLiteral("Ann")).release());
-    characters.removeAt(1, true);
+    characters.add(makeCharacter(QStringLiteral("Ann")));
+    characters.removeAt(1);
+    QVERIFY(!characters.takeAt(1));
     QCOMPARE(characters.count(), 1);
     QCOMPARE(characters.removedCount(), 0);
 }
@@ -372,8 +374,8 @@ void TestLibraries::removeAtOutOfRangeChangesNothing()
 void TestLibraries::findByFileNameSkipsDeleted()
 {
     Monsters monsters;
-    monsters.add(makeMonster(QStringLiteral("Alpha"), QString()).release());
-    monsters.add(makeMonster(QStringLiteral("Beta"), QString()).release());
+    monsters.add(makeMonster(QStringLiteral("Alpha"), QString()));
+    monsters.add(makeMonster(QStringLiteral("Beta"), QString()));
     monsters.at(0)->setFileName(QStringLiteral("wight.skmh"));
     monsters.at(1)->setFileName(QStringLiteral("Wight.skmh"));
     QCOMPARE(monsters.findByFileName(QStringLiteral("WIGHT.skmh")), monsters.at(0));
@@ -386,7 +388,7 @@ void TestLibraries::clearInstancesDeletesDetachedToo()
 {
     ModelGlobals globals;
     Monsters monsters;
-    monsters.add(makeMonster(QStringLiteral("Orc"), QString()).release());
+    monsters.add(makeMonster(QStringLiteral("Orc"), QString()));
     QString templateName = QStringLiteral("Orc");
     QPointer<Creature> kept = monsters.findOrCreate(templateName, QStringLiteral("1"), true);
     QPointer<Creature> detached = monsters.findOrCreate(templateName, QStringLiteral("2"), true);
@@ -407,8 +409,8 @@ void TestLibraries::resetAllDeletesRemovedCharacters()
 {
     ModelGlobals globals;
     Characters characters;
-    characters.add(makeCharacter(QStringLiteral("Ann"), 30).release());
-    characters.add(makeCharacter(QStringLiteral("Bob")).release());
+    characters.add(makeCharacter(QStringLiteral("Ann"), 30));
+    characters.add(makeCharacter(QStringLiteral("Bob")));
     Creature *ann = characters.at(0);
     ann->setTakenPart(true);
     ann->setHP(4);
@@ -433,13 +435,13 @@ void TestLibraries::monstersTakeOver()
 {
     ModelGlobals globals;
     Monsters loaded;
-    loaded.add(makeMonster(QStringLiteral("Wight"), QString()).release());
+    loaded.add(makeMonster(QStringLiteral("Wight"), QString()));
     loaded.at(0)->setNew(true);
     QString templateName = QStringLiteral("Wight");
     Creature *instance = loaded.findOrCreate(templateName, QStringLiteral("1"), true);
 
     Monsters global;
-    global.add(makeMonster(QStringLiteral("Old"), QString()).release());
+    global.add(makeMonster(QStringLiteral("Old"), QString()));
     QPointer<Creature> old = global.at(0);
     QSignalSpy updated(&global, &Monsters::doTemplatesUpdated);
 
@@ -469,13 +471,13 @@ void TestLibraries::charactersTakeOver()
 {
     ModelGlobals globals;
     Characters loaded;
-    loaded.add(makeCharacter(QStringLiteral("Kara")).release());
-    loaded.add(makeCharacter(QStringLiteral("Ivo")).release());
+    loaded.add(makeCharacter(QStringLiteral("Kara")));
+    loaded.add(makeCharacter(QStringLiteral("Ivo")));
     loaded.at(0)->setDeleted(true);
     loaded.remove(loaded.at(1));
 
     Characters global;
-    global.add(makeCharacter(QStringLiteral("Old")).release());
+    global.add(makeCharacter(QStringLiteral("Old")));
     QSignalSpy updated(&global, &Characters::doCharactersUpdated);
 
     global.takeOver(&loaded);

@@ -40,7 +40,7 @@ public:
 
     static Creature *addCharacter(const QString &name, int maxHitPoints, int initiativeBonus)
     {
-        auto *creature = new Creature;
+        auto creature = std::make_unique<Creature>();
         CreatureData data;
         data.isMonster = false;
         data.name = name;
@@ -54,8 +54,7 @@ public:
         data.will = 13;
         creature->setData(data);
         creature->reset();
-        Globals::characters->add(creature);
-        return creature;
+        return Globals::characters->add(std::move(creature));
     }
 
     // A monster of the group, made from the group's template, which is made when missing.
@@ -63,7 +62,7 @@ public:
                                 bool trap = false)
     {
         if (!Globals::monsters->findByName(group)) {
-            auto *monster = new Creature;
+            auto monster = std::make_unique<Creature>();
             CreatureData data;
             data.group = group;
             data.maxHitPoints = maxHitPoints;
@@ -74,7 +73,7 @@ public:
             data.reflex = 15;
             data.will = 12;
             monster->setData(data);
-            Globals::monsters->add(monster);
+            Globals::monsters->add(std::move(monster));
         }
         QString name = group;
         Creature *creature = Globals::monsters->findOrCreate(name, id, true);

@@ -46,13 +46,13 @@ void openLibraries()
     Combat::addCharacter(QStringLiteral("Ysolde"), 30, 6, 1);
     for (const auto &[group, maxHitPoints] :
          {std::pair{QStringLiteral("Goblin Cutter"), 20}, std::pair{QStringLiteral("Orc Raider"), 45}}) {
-        auto *monster = new Creature;
+        auto monster = std::make_unique<Creature>();
         CreatureData data;
         data.group = group;
         data.maxHitPoints = maxHitPoints;
         data.initiativeBonus = 1;
         monster->setData(data);
-        Globals::monsters->add(monster);
+        Globals::monsters->add(std::move(monster));
     }
 }
 

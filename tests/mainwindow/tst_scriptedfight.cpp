@@ -37,7 +37,7 @@ void openLibraries()
     Combat::addCharacter(QStringLiteral("Ysolde"), 30, 6, 1);
     auto addTemplate = [](const QString &group, int maxHitPoints, const QString &resist,
                           const QList<CreaturePower> &powers) {
-        auto *monster = new Creature;
+        auto monster = std::make_unique<Creature>();
         CreatureData data;
         data.group = group;
         data.maxHitPoints = maxHitPoints;
@@ -46,7 +46,7 @@ void openLibraries()
         for (const CreaturePower &power : powers)
             data.powers.append(power);
         monster->setData(data);
-        Globals::monsters->add(monster);
+        Globals::monsters->add(std::move(monster));
     };
     CreaturePower crushingBlow;
     crushingBlow.name = QStringLiteral("Crushing Blow");

@@ -86,9 +86,9 @@ public:
     {
         const QString fileName = fileNameOf(name);
         QVERIFY(data.write(QStringLiteral("Monsters/") + fileName, statBlock(name)));
-        Creature *creature = Globals::monsters->loadFile(fileName, QString());
+        std::unique_ptr<Creature> creature = Globals::monsters->loadFile(fileName, QString());
         QVERIFY(creature);
-        Globals::monsters->add(creature);
+        Globals::monsters->add(std::move(creature));
     }
 
     QAbstractButton *button(const QString &text) const { return buttonByText(window.get(), text); }

@@ -45,7 +45,7 @@ public:
         auto entry = std::make_unique<EncounterEntry>();
         QVERIFY(entry->load(fileName, QString()));
         entry->setFileName(fileName);
-        Globals::encounters->add(entry.release());
+        Globals::encounters->add(std::move(entry));
     }
 
     EncounterView *view() const { return window->findChild<EncounterView *>(); }

@@ -162,10 +162,10 @@ void TestCreatureNames::compareCreaturesByGroupThenName()
 void TestCreatureNames::makeUniqueName()
 {
     Characters characters;
-    characters.add(makeCharacter(QStringLiteral("Mira")).release());
-    characters.add(makeCharacter(QStringLiteral("mira 2")).release());
+    characters.add(makeCharacter(QStringLiteral("Mira")));
+    characters.add(makeCharacter(QStringLiteral("mira 2")));
     Monsters monsters;
-    monsters.add(makeMonster(QStringLiteral("Orc"), QString()).release());
+    monsters.add(makeMonster(QStringLiteral("Orc"), QString()));
 
     Creature creature;
     CreatureData data;

@@ -79,9 +79,9 @@ void TestLogRecords::referenceBytes()
 
 void TestLogRecords::referencesResolveByName()
 {
-    Globals::characters->add(makeCharacter(QStringLiteral("Mira")).release());
+    Globals::characters->add(makeCharacter(QStringLiteral("Mira")));
     Creature *mira = Globals::characters->at(0);
-    Globals::monsters->add(makeMonster(QStringLiteral("Goblin Cutter"), QString()).release());
+    Globals::monsters->add(makeMonster(QStringLiteral("Goblin Cutter"), QString()));
     QString group = QStringLiteral("Goblin Cutter");
     Creature *goblin = Globals::monsters->findOrCreate(group, QStringLiteral("2"), true);
 
@@ -113,7 +113,7 @@ void TestLogRecords::referencesAfterLibraryChanges()
         writeCreatureRefList({ash.get(), goblin.get(), renamed.get()}, stream);
     }) > 0);
 
-    Globals::characters->add(makeCharacter(QStringLiteral("Mira")).release());
+    Globals::characters->add(makeCharacter(QStringLiteral("Mira")));
     Creature *mira = Globals::characters->at(0);
     mira->setName(QStringLiteral("Mara"));
 
@@ -151,7 +151,7 @@ void TestLogRecords::damagedCountsStopAtTheEndOfData()
 
 void TestLogRecords::vitalityRecords()
 {
-    Globals::characters->add(makeCharacter(QStringLiteral("Mira"), 30, 6, 1).release());
+    Globals::characters->add(makeCharacter(QStringLiteral("Mira"), 30, 6, 1));
     Creature *mira = Globals::characters->at(0);
     CreatureVitality written = mira->vitality();
     written.hitPoints = 12;
@@ -187,7 +187,7 @@ void TestLogRecords::vitalityRecords()
 
 void TestLogRecords::itemsAndRestedCreatures()
 {
-    Globals::characters->add(makeCharacter(QStringLiteral("Mira")).release());
+    Globals::characters->add(makeCharacter(QStringLiteral("Mira")));
     Creature *mira = Globals::characters->at(0);
     const RestedCreature rested{mira, 2, 14, 1};
 

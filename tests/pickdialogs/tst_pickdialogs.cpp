@@ -186,11 +186,11 @@ private slots:
     void blankIdBringsTheAlertAndKeepsTheDialogOpen()
     {
         DemoWindow demo;
-        auto *odd = new Creature;
+        auto odd = std::make_unique<Creature>();
         CreatureData data;
         data.group = QStringLiteral("Imp <b>Lord</b>");
         odd->setData(data);
-        Globals::monsters->add(odd);
+        Globals::monsters->add(std::move(odd));
         PickMonsterDialog dialog;
         QString alert;
         QString title;
@@ -221,11 +221,11 @@ private slots:
         PickMonsterDialog dialog;
         whenOpen<PickMonsterDialog>([&](PickMonsterDialog *open) {
             clickRow(open->findChild<QTableView *>(), "Lantern Goblin");
-            auto *first = new Creature;
+            auto first = std::make_unique<Creature>();
             CreatureData data;
             data.group = QStringLiteral("Adder");
             first->setData(data);
-            Globals::monsters->add(first);
+            Globals::monsters->add(std::move(first));
             QTest::keyClicks(box(open, "Enter monster ID"), "1");
             click(open, "Add");
         });
@@ -238,7 +238,7 @@ private slots:
         whenOpen<PickMonsterDialog>([&](PickMonsterDialog *open) {
             clickRow(open->findChild<QTableView *>(), "Lantern Goblin");
             QTest::keyClicks(box(open, "Enter monster ID"), "2");
-            Globals::monsters->removeAt(Globals::monsters->indexOf(Globals::monsters->findByName("Lantern Goblin")), true);
+            Globals::monsters->removeAt(Globals::monsters->indexOf(Globals::monsters->findByName("Lantern Goblin")));
             DialogDriver driver(Answer::Ok);
             click(open, "Add");
             refused = driver.wasShown() && open->isVisible();
@@ -427,9 +427,9 @@ private slots:
     void encounterFilterAndAdventure()
     {
         DemoWindow demo;
-        auto *other = new EncounterEntry;
-        other->setName("Ashfall Tower");
-        Globals::encounters->add(other);
+        auto made = std::make_unique<EncounterEntry>();
+        made->setName("Ashfall Tower");
+        EncounterEntry *other = Globals::encounters->add(std::move(made));
         other->setAdventure("Tower");
         PickEncounterDialog dialog("The Sunken Mire");
         whenOpen<PickEncounterDialog>([&](PickEncounterDialog *open) {
@@ -467,8 +467,7 @@ private slots:
         whenOpen<PickEncounterDialog>([&](PickEncounterDialog *open) {
             clickRow(open->findChild<QTableView *>(), "The Ashen Kennel");
             const int row = Globals::encounters->indexOf(Globals::encounters->findByName("The Ashen Kennel"));
-            taken.reset(Globals::encounters->at(row));
-            Globals::encounters->removeAt(row);
+            taken = Globals::encounters->takeAt(row);
             click(open, "Set");
         });
         QCOMPARE(dialog.exec(), 5);

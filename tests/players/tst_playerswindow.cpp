@@ -35,13 +35,13 @@ class Table
 public:
     Table()
     {
-        auto *pit = new Creature;
+        auto pit = std::make_unique<Creature>();
         CreatureData data;
         data.group = QStringLiteral("Pit Trap");
         data.isTrap = true;
         data.maxHitPoints = 10;
         pit->setData(data);
-        Globals::monsters->add(pit);
+        Globals::monsters->add(std::move(pit));
         QString group = data.group;
         trap = Globals::monsters->findOrCreate(group, QStringLiteral("1"), true);
         trap->reset();

@@ -47,15 +47,15 @@ public:
         Globals::actions = &actions;
         Globals::mainWindow = &messages;
         actions.load(folder.path());
-        goblinTemplate = monsters.loadFile(QStringLiteral("lantern-goblin.skmh"), folder.path());
-        monsters.add(goblinTemplate);
+        goblinTemplate =
+            monsters.add(monsters.loadFile(QStringLiteral("lantern-goblin.skmh"), folder.path()));
         QString group = goblinTemplate->data().group;
         goblin = monsters.findOrCreate(group, QStringLiteral("1"), true);
         otherGoblin = monsters.findOrCreate(group, QStringLiteral("2"), true);
-        kettle = new Creature;
-        kettle->loadFile(QStringLiteral("kettle-brightfuse.skmh"), false, folder.path(), &monsters,
-                         &characters);
-        characters.add(kettle);
+        auto character = std::make_unique<Creature>();
+        character->loadFile(QStringLiteral("kettle-brightfuse.skmh"), false, folder.path(),
+                            &monsters, &characters);
+        kettle = characters.add(std::move(character));
         CreatureList order;
         for (Creature *creature : {goblin, otherGoblin, kettle})
             order.insert(order.count(), creature);

@@ -141,6 +141,11 @@ void TestStatBlockLexer::keywords_data()
     QTest::newRow("bullet letter") << "F" << 12;
     QTest::newRow("lower f") << "f" << 25;
     QTest::newRow("unknown") << "wight" << 25;
+    QTest::newRow("longest keyword") << "COUNTERMEASURES" << 174;
+    QTest::newRow("longer than any keyword") << "Countermeasuresx" << 25;
+    // Beyond ASCII a word is lower-cased as text: the Kelvin sign becomes "k".
+    QTest::newRow("kelvin sign") << QString::fromUtf8("ATTAC\xe2\x84\xaa") << 122;
+    QTest::newRow("accented") << QString::fromUtf8("Tr\xc3\xa1p") << 25;
 }
 
 void TestStatBlockLexer::keywords()
