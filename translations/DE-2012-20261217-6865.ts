@@ -158,6 +158,13 @@
     </message>
 </context>
 <context>
+    <name>CharacterListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
     <name>Characters</name>
     <message>
         <source>New Character</source>
@@ -194,6 +201,277 @@
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterWindow</name>
+    <message>
+        <source>Select...</source>
+        <translation>Wählen...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Class:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Klasse:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Race:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Volk:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Role:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Rolle:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Level:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Stufe:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alignment:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gesinnung:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Languages:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Sprachen:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Defenses</source>
+        <translation>Verteidigung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;AC&lt;/b&gt;</source>
+        <translation>&lt;b&gt;RK&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Fortitude&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zähigkeit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Reflex&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Reflex&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Will&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wille&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Gesundheit</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Hit Points&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Trefferpunkte&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Healing Surges&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Heilschübe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Speed&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Bewegungsrate&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Initiative&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Initiative&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Action Points&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aktionspunkte&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Perception&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wahrnehmung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Insight&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Motiv erkennen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Abilities</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STR&lt;/b&gt;</source>
+        <translation>&lt;b&gt;ST&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;CON&lt;/b&gt;</source>
+        <translation>&lt;b&gt;KO&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;DEX&lt;/b&gt;</source>
+        <translation>&lt;b&gt;GE&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;INT&lt;/b&gt;</source>
+        <translation>&lt;b&gt;IN&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;WIS&lt;/b&gt;</source>
+        <translation>&lt;b&gt;WE&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;CHA&lt;/b&gt;</source>
+        <translation>&lt;b&gt;CH&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>*.gif, *.jpg, *.png, etc.</source>
+        <translation>*.gif, *.jpg, *.png usw.</translation>
+    </message>
+    <message>
+        <source>You have just deleted a character called &lt;b&gt;%1&lt;/b&gt;.&lt;p&gt;You must save the change before you can create another character with the same name.</source>
+        <translation>Sie haben gerade einen Charakter namens &lt;b&gt;%1&lt;/b&gt; gelöscht.&lt;p&gt;Speichern Sie diese Änderung, bevor Sie einen neuen Charakter mit demselben Namen anlegen.</translation>
+    </message>
+    <message>
+        <source>You already have a character called &lt;b&gt;%1&lt;/b&gt;.&lt;p&gt;Another one would cause confusion!</source>
+        <translation>Es gibt bereits einen Charakter namens &lt;b&gt;%1&lt;/b&gt;.&lt;p&gt;Ein zweiter würde nur für Verwirrung sorgen!</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>%1 doppelt</translation>
+    </message>
+    <message>
+        <source>Character Creator</source>
+        <translation>Charaktererstellung</translation>
+    </message>
+    <message>
+        <source>Enter filter text</source>
+        <translation>Filtertext eingeben</translation>
+    </message>
+    <message>
+        <source>Stat Block Text</source>
+        <translation>Werteblock-Text</translation>
+    </message>
+    <message>
+        <source>Edit Details</source>
+        <translation>Details bearbeiten</translation>
+    </message>
+    <message>
+        <source>Program Powers</source>
+        <translation>Kräfte programmieren</translation>
+    </message>
+    <message>
+        <source>Import Changes</source>
+        <translation>Änderungen importieren</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Create a new character</source>
+        <translation>Einen neuen Charakter anlegen</translation>
+    </message>
+    <message>
+        <source>Add From File...</source>
+        <translation>Aus Datei hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Create a character from a .dnd4e or .monster file</source>
+        <translation>Einen Charakter aus einer .dnd4e- oder .monster-Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Remove the selected character</source>
+        <translation>Den gewählten Charakter entfernen</translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Alles verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard all changes</source>
+        <translation>Alle Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles speichern</translation>
+    </message>
+    <message>
+        <source>Save all changes</source>
+        <translation>Alle Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Stat block writeable</source>
+        <translation>Werteblock änderbar</translation>
+    </message>
+    <message>
+        <source>When your Character changes, for example due to level up, you can import the changes by selecting the file here. Once a file has been  selected, press the &apos;Refresh&apos; button below to load changes at any time.</source>
+        <translation>Ändert sich Ihr Charakter, etwa durch einen Stufenaufstieg, können Sie die Änderungen importieren, indem Sie hier die Datei wählen. Sobald eine Datei gewählt ist, lädt die Schaltfläche &apos;Aktualisieren&apos; unten die Änderungen jederzeit.</translation>
+    </message>
+    <message>
+        <source>Import changes by selecting a .dnd4e or .monster file</source>
+        <translation>Änderungen aus einer gewählten .dnd4e- oder .monster-Datei importieren</translation>
+    </message>
+    <message>
+        <source>Automatically import changes during an extended rest</source>
+        <translation>Änderungen bei einer ausgedehnten Rast automatisch importieren</translation>
+    </message>
+    <message>
+        <source>Check to automatically import changes from the selected file during an extended rest</source>
+        <translation>Ankreuzen, um Änderungen aus der gewählten Datei bei einer ausgedehnten Rast automatisch zu importieren</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Import changes from the selected file</source>
+        <translation>Änderungen aus der gewählten Datei importieren</translation>
+    </message>
+    <message>
+        <source>Import changes from a .dnd4e or .monster File</source>
+        <translation>Änderungen aus einer .dnd4e- oder .monster-Datei importieren</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;File:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Datei:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Path:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pfad:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete &lt;b&gt;%1&lt;/b&gt;?&lt;p&gt;This action can be undone by clicking &apos;Revert All&apos;. The file, &apos;%2&apos;, will only be deleted when you click &apos;Save All&apos;.</source>
+        <translation>Wollen Sie &lt;b&gt;%1&lt;/b&gt; wirklich löschen?&lt;p&gt;Dies lässt sich mit &apos;Alles verwerfen&apos; rückgängig machen. Die Datei &apos;%2&apos; wird erst gelöscht, wenn Sie auf &apos;Alles speichern&apos; klicken.</translation>
+    </message>
+    <message>
+        <source>Revert All Changes</source>
+        <translation>Alle Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Do you really want to discard all changes?&lt;p&gt;This action will restore all Characters to the last saved state.</source>
+        <translation>Wollen Sie wirklich alle Änderungen verwerfen?&lt;p&gt;Alle Charaktere kehren dann zum zuletzt gespeicherten Stand zurück.</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Import file, &lt;b&gt;%1&lt;/b&gt;, not found.</source>
+        <translation>Die Importdatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot Import</source>
+        <translation>Import nicht möglich</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is no character-builder or monster file that can be read, so nothing was imported.</source>
+        <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; ist keine lesbare Character-Builder- oder Monsterdatei; es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>
@@ -1909,6 +2187,18 @@
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>Reset %1</source>
+        <translation>%1 zurücksetzen</translation>
+    </message>
+    <message>
+        <source>The monsters in this encounter have been in combat, and have taken damage.&lt;p&gt;Do you wish to reset the encounter before loading?&lt;p&gt;Resetting will restore all monsters to full health.</source>
+        <translation>Die Monster dieser Begegnung haben bereits gekämpft und Schaden genommen.&lt;p&gt;Wollen Sie die Begegnung vor dem Laden zurücksetzen?&lt;p&gt;Beim Zurücksetzen erhalten alle Monster ihre vollen Trefferpunkte zurück.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>EndCondition</name>
@@ -2173,6 +2463,10 @@
         <source>No data folder is in use: nothing was loaded, and nothing can be recorded. Choose one with Select Data Location...</source>
         <translation>Es wird kein Datenordner verwendet: Nichts wurde geladen, und nichts kann aufgezeichnet werden. Wählen Sie einen mit Datenordner wählen...</translation>
     </message>
+    <message>
+        <source>%1 is a link to another place, and Skelmarch does not write through links, so %2 was not written. Put a folder or file of its own in the link&apos;s place.</source>
+        <translation>%1 ist eine Verknüpfung auf einen anderen Ort, und Skelmarch schreibt nicht durch Verknüpfungen; %2 wurde daher nicht geschrieben. Legen Sie an die Stelle der Verknüpfung einen eigenen Ordner oder eine eigene Datei.</translation>
+    </message>
 </context>
 <context>
     <name>HealEvent</name>
@@ -2359,6 +2653,98 @@
             <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; konnte nicht über Byte %2 hinaus gelesen werden. %n Ereignis davor wurde wiederhergestellt; die Datei bleibt, wie sie ist.</numerusform>
             <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; konnte nicht über Byte %2 hinaus gelesen werden. %n Ereignisse davor wurden wiederhergestellt; die Datei bleibt, wie sie ist.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, could not be read to its end and could not be copied aside, so nothing more is recorded in it. Clear the history to start a new one.</source>
+        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; konnte nicht bis zum Ende gelesen und auch nicht beiseitekopiert werden; es wird daher nichts mehr in ihr aufgezeichnet. Leeren Sie den Verlauf, um einen neuen zu beginnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, was cut short: its last event was not written completely and has been dropped. %n event(s) were recovered.</source>
+        <translation>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; war unvollständig: Ihr letztes Ereignis war nicht vollständig geschrieben und wurde verworfen. %n Ereignis wurde wiederhergestellt.</numerusform>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; war unvollständig: Ihr letztes Ereignis war nicht vollständig geschrieben und wurde verworfen. %n Ereignisse wurden wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, could not be read beyond byte %2, and it could not be copied aside. %n event(s) before that point were recovered. The file is left as it is, and nothing more is recorded in it until the history is cleared.</source>
+        <translation>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; konnte nicht über Byte %2 hinaus gelesen und auch nicht beiseitekopiert werden. %n Ereignis davor wurde wiederhergestellt. Die Datei bleibt, wie sie ist, und bis zum Leeren des Verlaufs wird nichts mehr in ihr aufgezeichnet.</numerusform>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; konnte nicht über Byte %2 hinaus gelesen und auch nicht beiseitekopiert werden. %n Ereignisse davor wurden wiederhergestellt. Die Datei bleibt, wie sie ist, und bis zum Leeren des Verlaufs wird nichts mehr in ihr aufgezeichnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, is damaged: it could not be read beyond byte %2. %n event(s) before that point were recovered. The whole file has been kept as &lt;b&gt;%3&lt;/b&gt;, where the rest can still be found; new events are recorded behind the recovered ones.</source>
+        <translation>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; ist beschädigt: Sie konnte nicht über Byte %2 hinaus gelesen werden. %n Ereignis davor wurde wiederhergestellt. Die ganze Datei wurde als &lt;b&gt;%3&lt;/b&gt; aufbewahrt, wo der Rest noch zu finden ist; neue Ereignisse werden hinter den wiederhergestellten aufgezeichnet.</numerusform>
+            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; ist beschädigt: Sie konnte nicht über Byte %2 hinaus gelesen werden. %n Ereignisse davor wurden wiederhergestellt. Die ganze Datei wurde als &lt;b&gt;%3&lt;/b&gt; aufbewahrt, wo der Rest noch zu finden ist; neue Ereignisse werden hinter den wiederhergestellten aufgezeichnet.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportBrowser</name>
+    <message>
+        <source>Select Directory...</source>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Select a directory with files to import</source>
+        <translation>Einen Ordner mit Dateien zum Importieren wählen</translation>
+    </message>
+    <message>
+        <source>Import Selection</source>
+        <translation>Auswahl importieren</translation>
+    </message>
+    <message>
+        <source>Import or re-import selected monster files</source>
+        <translation>Die gewählten Monsterdateien (erneut) importieren</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Previous directory</source>
+        <translation>Vorheriger Ordner</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Next directory</source>
+        <translation>Nächster Ordner</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh directory list</source>
+        <translation>Ordnerliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Select Import Directory</source>
+        <translation>Importordner wählen</translation>
+    </message>
+    <message>
+        <source>Import Failed</source>
+        <translation>Import fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; is not a file.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; could not be read.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; could not be copied into the &lt;b&gt;Monsters&lt;/b&gt; folder.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; konnte nicht in den Ordner &lt;b&gt;Monsters&lt;/b&gt; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; could not be saved under its new name.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; konnte nicht unter seinem neuen Namen gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -3103,6 +3489,94 @@
         <source>All Adventures</source>
         <translation>Alle Abenteuer</translation>
     </message>
+    <message>
+        <source>Enter filter text</source>
+        <translation>Filtertext eingeben</translation>
+    </message>
+    <message>
+        <source>Monster Manager</source>
+        <translation>Monsterverwaltung</translation>
+    </message>
+    <message>
+        <source>Monster</source>
+        <translation>Monster</translation>
+    </message>
+    <message>
+        <source>Stat Block Text</source>
+        <translation>Werteblock-Text</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Create a new monster</source>
+        <translation>Ein neues Monster anlegen</translation>
+    </message>
+    <message>
+        <source>New &amp;&amp; Paste</source>
+        <translation>Neu &amp;&amp; einfügen</translation>
+    </message>
+    <message>
+        <source>Use already copied data to create a monster</source>
+        <translation>Ein Monster aus bereits kopierten Daten anlegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete this monster</source>
+        <translation>Dieses Monster löschen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add this monster to the encounter</source>
+        <translation>Dieses Monster der Begegnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Encounter</source>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <translation>Alles verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard all changes</source>
+        <translation>Alle Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Alles speichern</translation>
+    </message>
+    <message>
+        <source>Save all changes</source>
+        <translation>Alle Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Revert All Changes</source>
+        <translation>Alle Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Do you really want to discard all changes?&lt;p&gt;This action will restore the Monster and Encounter lists to the last saved state.</source>
+        <translation>Wollen Sie wirklich alle Änderungen verwerfen?&lt;p&gt;Die Monster- und Begegnungslisten kehren dann zum zuletzt gespeicherten Stand zurück.</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
@@ -3113,6 +3587,14 @@
     <message>
         <source>Select Folder...</source>
         <translation>Ordner auswählen...</translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>These could not be saved: %1.&lt;p&gt;Their changes are kept, so that Save All can try again.</source>
+        <translation>Diese konnten nicht gespeichert werden: %1.&lt;p&gt;Ihre Änderungen bleiben erhalten, sodass Alles speichern es erneut versuchen kann.</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3937,161 @@
     </message>
 </context>
 <context>
+    <name>PowerDialog</name>
+    <message>
+        <source>Apply Conditions and Effects</source>
+        <translation>Zustände und Effekte anwenden</translation>
+    </message>
+    <message>
+        <source>Classic C&amp;&amp;E Dialog</source>
+        <translation>Klassischer Z&amp;&amp;E-Dialog</translation>
+    </message>
+    <message>
+        <source>Click to switch to the classic Conditions and Effects dialog</source>
+        <translation>Klicken, um zum klassischen Dialog für Zustände und Effekte zu wechseln</translation>
+    </message>
+    <message>
+        <source>Attacker/Origin</source>
+        <translation>Angreifer/Urheber</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Kräfte</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Save changes to the power or action without applying effects to the target(s)</source>
+        <translation>Änderungen an der Kraft oder Aktion speichern, ohne Effekte auf die Ziele anzuwenden</translation>
+    </message>
+    <message>
+        <source>Use Action Point</source>
+        <translation>Aktionspunkt einsetzen</translation>
+    </message>
+    <message>
+        <source>GO</source>
+        <translation>LOS</translation>
+    </message>
+    <message>
+        <source>Go to the next field that requires input %1 / %2</source>
+        <translation>Zum nächsten Feld, das eine Eingabe braucht %1 / %2</translation>
+    </message>
+    <message>
+        <source>Power Trackable</source>
+        <translation>Kraft verfolgbar</translation>
+    </message>
+    <message>
+        <source>Click to make the power trackable (can also be changed by editing the power header)</source>
+        <translation>Klicken, um die Kraft verfolgbar zu machen (lässt sich auch im Kopf der Kraft ändern)</translation>
+    </message>
+    <message>
+        <source>Non-trackable</source>
+        <translation>Nicht verfolgbar</translation>
+    </message>
+    <message>
+        <source>Click if the this power has no trackable effects, e.g. movement only</source>
+        <translation>Klicken, wenn diese Kraft keine verfolgbaren Effekte hat, z. B. nur Bewegung</translation>
+    </message>
+    <message>
+        <source>Check if %1 uses an Action Point </source>
+        <translation>Ankreuzen, wenn %1 einen Aktionspunkt ausgibt, </translation>
+    </message>
+    <message>
+        <source>Check if an Action Point is required </source>
+        <translation>Ankreuzen, wenn ein Aktionspunkt nötig ist, </translation>
+    </message>
+    <message>
+        <source>to perform this action</source>
+        <translation>um diese Aktion auszuführen</translation>
+    </message>
+    <message>
+        <source>when using this power</source>
+        <translation>um diese Kraft einzusetzen</translation>
+    </message>
+    <message>
+        <source>Click to use power/action and apply effects</source>
+        <translation>Klicken, um die Kraft/Aktion einzusetzen und die Effekte anzuwenden</translation>
+    </message>
+    <message>
+        <source>Add conditions and effects</source>
+        <translation>Zustände und Effekte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>You&apos;re done, hit ENTER</source>
+        <translation>Fertig, drücken Sie ENTER</translation>
+    </message>
+    <message>
+        <source>Select targets of attack</source>
+        <translation>Ziele des Angriffs wählen</translation>
+    </message>
+    <message>
+        <source>Select creatures hit</source>
+        <translation>Getroffene Kreaturen wählen</translation>
+    </message>
+    <message>
+        <source>Select targets missed</source>
+        <translation>Verfehlte Ziele wählen</translation>
+    </message>
+    <message>
+        <source>Select creatures missed</source>
+        <translation>Verfehlte Kreaturen wählen</translation>
+    </message>
+    <message>
+        <source>Select effected creatures</source>
+        <translation>Betroffene Kreaturen wählen</translation>
+    </message>
+    <message>
+        <source>Enter hit damage/target</source>
+        <translation>Trefferschaden je Ziel eingeben</translation>
+    </message>
+    <message>
+        <source>Enter miss damage/target</source>
+        <translation>Fehlschlagschaden je Ziel eingeben</translation>
+    </message>
+    <message>
+        <source>Enter effect damage/target</source>
+        <translation>Effektschaden je Ziel eingeben</translation>
+    </message>
+    <message>
+        <source>Enter hit damage</source>
+        <translation>Trefferschaden eingeben</translation>
+    </message>
+    <message>
+        <source>Enter miss damage</source>
+        <translation>Fehlschlagschaden eingeben</translation>
+    </message>
+    <message>
+        <source>Enter effect damage</source>
+        <translation>Effektschaden eingeben</translation>
+    </message>
+    <message>
+        <source>Enter effect healing</source>
+        <translation>Effektheilung eingeben</translation>
+    </message>
+    <message>
+        <source>Enter healing amount</source>
+        <translation>Heilungsbetrag eingeben</translation>
+    </message>
+</context>
+<context>
     <name>PowerStep</name>
     <message>
         <source>Move effect up</source>
@@ -3655,6 +4292,21 @@
     <message>
         <source>Rename %1 -&gt; %2</source>
         <translation>Umbenennen %1 -&gt; %2</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Duplicate Monster Name</source>
+        <translation>Monstername doppelt</translation>
+    </message>
+    <message>
+        <source>You already have a monster called &lt;b&gt;%1&lt;/b&gt;. Please enter a new name for the Monster.</source>
+        <translation>Es gibt bereits ein Monster namens &lt;b&gt;%1&lt;/b&gt;. Bitte geben Sie dem Monster einen neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>
@@ -4313,6 +4965,44 @@
     <message>
         <source>Select from all Creatures</source>
         <translation>Aus allen Kreaturen wählen</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateEditor</name>
+    <message>
+        <source>Copy the text of a Stat Block from the D&amp;D Compendium, PDF, etc. and paste here</source>
+        <translation>Den Text eines Werteblocks aus dem D&amp;D Compendium, einem PDF usw. kopieren und hier einfügen</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete &lt;b&gt;%1&lt;/b&gt;?&lt;p&gt;This action can be undone by clicking &apos;Revert All&apos;. The file, &apos;%2&apos;, will only be deleted when you click &apos;Save All&apos;.</source>
+        <translation>Wollen Sie &lt;b&gt;%1&lt;/b&gt; wirklich löschen?&lt;p&gt;Dies lässt sich mit &apos;Alles verwerfen&apos; rückgängig machen. Die Datei &apos;%2&apos; wird erst gelöscht, wenn Sie auf &apos;Alles speichern&apos; klicken.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>%1 doppelt</translation>
+    </message>
+    <message>
+        <source>You have just deleted a monster called &lt;b&gt;%1&lt;/b&gt;.&lt;p&gt;You must save the change before you can create another monster with the same name.</source>
+        <translation>Sie haben gerade ein Monster namens &lt;b&gt;%1&lt;/b&gt; gelöscht.&lt;p&gt;Speichern Sie diese Änderung, bevor Sie ein neues Monster mit demselben Namen anlegen.</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; could not be put into the stat block text in place of &lt;b&gt;%2&lt;/b&gt;.</source>
+        <translation>Der Name &lt;b&gt;%1&lt;/b&gt; konnte im Werteblock-Text nicht an die Stelle von &lt;b&gt;%2&lt;/b&gt; gesetzt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,8 @@ void CharacterWindow::rebuildPowerWidget(PowerStep *focus, int tab, int hitScrol
     m_powerArea->fitWidget();
     editor->addToTabHandler(&m_tabHandler);
     m_powerWidget = editor;
-    PowerStep *first = power->program.step(0, tab);
+    const std::optional<PowerProgram::List> list = PowerProgram::listAt(tab);
+    PowerStep *first = list ? power->program.step(0, *list) : nullptr;
     if (PowerStep *target = focus ? focus : first)
         editor->focusStep(target);
     power->refreshSteps(false);

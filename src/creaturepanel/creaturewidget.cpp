@@ -151,7 +151,7 @@ void CreatureWidget::usePower(Creature *creature, const QString &powerName)
                               false);
         return;
     }
-    if (found->targetKind(PowerProgram::HitList) == NonTrackableTargets) {
+    if (found->targetKind(PowerProgram::List::Hit) == NonTrackableTargets) {
         if (clicked->isLimitedUse())
             Globals::history->add(std::make_unique<PowerUsageChangedEvent>(
                                       creature, clicked, PowerUsageChangedEvent::Used, log),

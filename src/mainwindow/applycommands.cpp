@@ -244,12 +244,12 @@ void MainWindow::applyEffectsOrPower(Creature *actor, const QString &powerName,
 }
 
 void MainWindow::initialTargets(Creature *actor, CreaturePower *power, QList<Creature *> &out,
-                                int list) const
+                                PowerProgram::List list) const
 {
     const Encounter *encounter = Globals::encounter;
     const int kind = power ? power->targetKind(list) : 1;
     const int minimum = power ? power->minTargets(list) : 0;
-    if (list == 0 && !encounter->selection().isEmpty()) {
+    if (list == PowerProgram::List::Hit && !encounter->selection().isEmpty()) {
         const QList<Creature *> selection = encounter->selection();
         if (selection.size() == 1 && selection.first() == actor) {
             if (Creature *current = encounter->currentCreature())
@@ -271,9 +271,9 @@ void MainWindow::runEffectOrPowerDialogs(Creature *actor, QString &powerName,
     const QList<Creature *> selection = encounter->selection();
     QList<Creature *> targets;
     QList<Creature *> effected;
-    initialTargets(actor, power, targets, 0);
+    initialTargets(actor, power, targets, PowerProgram::List::Hit);
     if (power)
-        initialTargets(actor, power, effected, 2);
+        initialTargets(actor, power, effected, PowerProgram::List::Effect);
     encounter->setSelection(targets);
 
     // Each pass runs one dialog; a switch or an apply without an origin runs another.
@@ -303,8 +303,9 @@ void MainWindow::runEffectOrPowerDialogs(Creature *actor, QString &powerName,
         powerName.clear();
         actionName.clear();
         (isAction ? actionName : powerName) = used->name;
-        targets = used->targetKind(0) == NoTargets ? creatures->effectedCreatures()
-                                           : creatures->hitTargets();
+        targets = used->targetKind(PowerProgram::List::Hit) == NoTargets
+            ? creatures->effectedCreatures()
+            : creatures->hitTargets();
         if (result == PowerDialog::SwitchToClassicDialog) {
             m_useClassicDialog = true;
             running = true;

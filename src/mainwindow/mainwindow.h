@@ -3,6 +3,7 @@
 #include "core/mainwindowinterface.h"
 #include "creaturepanel/creaturepanelhost.h"
 #include "mainwindow/commandactions.h"
+#include "powers/powerprogram.h"
 #include "widgets/flatdialog.h"
 
 #include <QMainWindow>
@@ -107,9 +108,9 @@ public:
     // saved action last used.
     void runEffectOrPowerDialogs(Creature *actor, QString &powerName, CreaturePower *power,
                                  QString &actionName);
-    // The creatures a dialog starts with in result list 0 (hit) or 2 (effect).
+    // The creatures a dialog starts with in the hit or the effect list.
     void initialTargets(Creature *actor, CreaturePower *power, QList<Creature *> &out,
-                        int list) const;
+                        PowerProgram::List list) const;
 
 public slots:
     void onAbout();

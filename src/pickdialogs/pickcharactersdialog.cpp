@@ -4,10 +4,10 @@
 #include "model/characters.h"
 #include "model/creature.h"
 #include "model/encounter.h"
-#include "widgets/dialogbuttonbox.h"
+#include "widgets/buttonrow.h"
+#include "widgets/flowlayout.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +19,8 @@ namespace {
 
 constexpr int Columns = 3;
 constexpr int PortraitSize = 48;
-constexpr int MinimumWidth = 520;
+// Narrow enough for the central area of a small main window beside its docks.
+constexpr int MinimumWidth = 320;
 constexpr int ColumnSpacing = 20;
 
 QList<Creature *> presentParty()
@@ -33,17 +34,18 @@ PickCharactersDialog::PickCharactersDialog(QWidget *parent)
     : FlatDialog(parent)
     , m_addMode(Globals::encounter && Globals::encounter->isRunning())
 {
-    m_grid = new QGridLayout;
-    m_grid->setHorizontalSpacing(ColumnSpacing);
+    // The rows form a grid of three columns, fewer where the width runs out.
+    m_grid = new FlowLayout;
+    m_grid->setUniformWidth(true);
+    m_grid->setMaximumColumns(Columns);
+    m_grid->setColumnSpacing(ColumnSpacing);
     buildRows();
 
-    auto *buttons = new DialogButtonBox;
-    m_pickButton = buttons->addButton(m_addMode ? tr("Add") : tr("Select"),
-                                      QDialogButtonBox::AcceptRole);
-    m_allButton = buttons->addButton(m_addMode ? tr("Add All") : tr("Select All"),
-                                     QDialogButtonBox::AcceptRole);
-    m_cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::AcceptRole);
-    connect(buttons, &QDialogButtonBox::clicked, this, &PickCharactersDialog::onClicked);
+    auto *buttons = new ButtonRow;
+    m_pickButton = buttons->addButton(m_addMode ? tr("Add") : tr("Select"));
+    m_allButton = buttons->addButton(m_addMode ? tr("Add All") : tr("Select All"));
+    m_cancelButton = buttons->addButton(tr("Cancel"));
+    connect(buttons, &ButtonRow::doClicked, this, &PickCharactersDialog::onClicked);
     // The buttons below the grid, which the rows refill when the library changes.
     auto *layout = new QVBoxLayout;
     layout->addLayout(m_grid);
@@ -134,7 +136,7 @@ void PickCharactersDialog::buildRows()
         box->setEnabled(!(m_addMode && inParty));
         connect(box, &QCheckBox::clicked, this, &PickCharactersDialog::onChecked);
         QWidget *widget = rowWidget(creature, box);
-        m_grid->addWidget(widget, i / Columns, i % Columns);
+        m_grid->addWidget(widget);
         m_rowWidgets.append(widget);
         m_rows.append({creature, box});
     }

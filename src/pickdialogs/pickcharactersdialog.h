@@ -9,9 +9,9 @@
 #include <optional>
 
 class Creature;
+class FlowLayout;
 class QAbstractButton;
 class QCheckBox;
-class QGridLayout;
 class QPushButton;
 
 // "Pick the Party" before the fight starts: the ticked characters become the party. "Add to the
@@ -57,7 +57,7 @@ private:
     // Still one of the library's characters.
     static bool inLibrary(const Creature *creature);
 
-    QGridLayout *m_grid = nullptr;
+    FlowLayout *m_grid = nullptr;
     QList<QWidget *> m_rowWidgets;
     QList<Row> m_rows;
     bool m_addMode = false;

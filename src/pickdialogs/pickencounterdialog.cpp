@@ -4,7 +4,7 @@
 #include "model/encounter.h"
 #include "model/encounters.h"
 #include "pickdialogs/pickencountermodel.h"
-#include "widgets/dialogbuttonbox.h"
+#include "widgets/buttonrow.h"
 #include "widgets/eventsignaler.h"
 #include "widgets/expandingtableview.h"
 
@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int MinimumWidth = 520;
+// Narrow enough for the central area of a small main window beside its docks.
+constexpr int MinimumWidth = 320;
 
 } // namespace
 
@@ -56,27 +57,27 @@ PickEncounterDialog::PickEncounterDialog(const QString &adventure)
     connect(m_adventureBox, &QComboBox::activated, this,
             &PickEncounterDialog::onEncounterAdventureSelected);
 
-    auto *buttons = new DialogButtonBox;
+    auto *buttons = new ButtonRow;
     const Encounter *encounter = Globals::encounter;
     const bool running = encounter && encounter->isRunning();
     const bool monsters = encounter && encounter->monsterCount() > 0;
     if (!monsters) {
-        m_setButton = buttons->addButton(tr("Set"), QDialogButtonBox::AcceptRole);
-        m_setHiddenButton = buttons->addButton(tr("Set Hidden"), QDialogButtonBox::AcceptRole);
+        m_setButton = buttons->addButton(tr("Set"));
+        m_setHiddenButton = buttons->addButton(tr("Set Hidden"));
     } else if (!running) {
-        m_setButton = buttons->addButton(tr("Replace"), QDialogButtonBox::AcceptRole);
-        m_setHiddenButton = buttons->addButton(tr("Replace Hidden"), QDialogButtonBox::AcceptRole);
+        m_setButton = buttons->addButton(tr("Replace"));
+        m_setHiddenButton = buttons->addButton(tr("Replace Hidden"));
     }
     if (monsters) {
-        m_addButton = buttons->addButton(tr("Add"), QDialogButtonBox::AcceptRole);
-        m_addHiddenButton = buttons->addButton(tr("Add Hidden"), QDialogButtonBox::AcceptRole);
+        m_addButton = buttons->addButton(tr("Add"));
+        m_addHiddenButton = buttons->addButton(tr("Add Hidden"));
     }
-    m_cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::AcceptRole);
+    m_cancelButton = buttons->addButton(tr("Cancel"));
     for (QPushButton *button : {m_setButton, m_setHiddenButton, m_addButton, m_addHiddenButton}) {
         if (button)
             button->setEnabled(false);
     }
-    connect(buttons, &QDialogButtonBox::clicked, this, &PickEncounterDialog::onClicked);
+    connect(buttons, &ButtonRow::doClicked, this, &PickEncounterDialog::onClicked);
     layout->addWidget(buttons);
 
     setCentredLayout(layout);

@@ -4,7 +4,7 @@
 #include "model/creature.h"
 #include "model/monsters.h"
 #include "pickdialogs/pickmonstermodel.h"
-#include "widgets/dialogbuttonbox.h"
+#include "widgets/buttonrow.h"
 #include "widgets/eventsignaler.h"
 #include "widgets/expandingtableview.h"
 #include "widgets/messagedialog.h"
@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int MinimumWidth = 520;
+// Narrow enough for the central area of a small main window beside its docks.
+constexpr int MinimumWidth = 320;
 
 } // namespace
 
@@ -53,13 +54,13 @@ PickMonsterDialog::PickMonsterDialog()
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PickMonsterDialog::localSelectionChanged);
 
-    auto *buttons = new DialogButtonBox;
-    m_addButton = buttons->addButton(tr("Add"), QDialogButtonBox::AcceptRole);
-    m_addHiddenButton = buttons->addButton(tr("Add Hidden"), QDialogButtonBox::AcceptRole);
-    m_cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::AcceptRole);
+    auto *buttons = new ButtonRow;
+    m_addButton = buttons->addButton(tr("Add"));
+    m_addHiddenButton = buttons->addButton(tr("Add Hidden"));
+    m_cancelButton = buttons->addButton(tr("Cancel"));
     m_addButton->setEnabled(false);
     m_addHiddenButton->setEnabled(false);
-    connect(buttons, &QDialogButtonBox::clicked, this, &PickMonsterDialog::onClicked);
+    connect(buttons, &ButtonRow::doClicked, this, &PickMonsterDialog::onClicked);
     layout->addWidget(buttons);
 
     setWindowTitle(tr("Select a Monster"));

@@ -7,26 +7,27 @@
 #include "powers/powerstep.h"
 
 void applyPowerResult(const CreaturePower &power, Creature *origin,
-                      const QList<Creature *> &targets, int list, ObjectStream *log)
+                      const QList<Creature *> &targets, PowerProgram::List list,
+                      ObjectStream *log)
 {
-    const PowerStepList *steps = power.program.stepList(list);
-    if (!log || !steps || steps->isEmpty())
+    const PowerStepList &steps = power.program.stepList(list);
+    if (!log || steps.isEmpty())
         return;
-    if (steps->count() == 1) {
-        steps->at(0)->apply(power.name, origin, targets, nullptr, 0, log);
+    if (steps.count() == 1) {
+        steps.at(0)->apply(power.name, origin, targets, nullptr, 0, log);
         return;
     }
 
     QList<PowerStep *> endConditions;
-    for (int i = 0; i < steps->count(); ++i) {
-        if (steps->at(i)->isEndCondition())
-            endConditions.append(steps->at(i));
+    for (int i = 0; i < steps.count(); ++i) {
+        if (steps.at(i)->isEndCondition())
+            endConditions.append(steps.at(i));
     }
     const int base = int(log->position());
     for (Creature *target : targets) {
         int index = 0;
-        for (int i = 0; i < steps->count(); ++i) {
-            PowerStep *step = steps->at(i);
+        for (int i = 0; i < steps.count(); ++i) {
+            PowerStep *step = steps.at(i);
             if (step->isEndCondition()) {
                 ++index;
                 continue;
@@ -50,8 +51,9 @@ void applyPowerResults(const CreaturePower &power, Creature *origin,
     if (!log || (Globals::encounter && !Globals::encounter->commitPendingChanges(log)))
         return;
     const QList<Creature *> *targets[] = {&hit, &missed, &effected};
-    for (int list = 0; list < PowerProgram::ListCount; ++list) {
-        if (!targets[list]->isEmpty())
-            applyPowerResult(power, origin, *targets[list], list, log);
+    for (PowerProgram::List list : PowerProgram::Lists) {
+        const QList<Creature *> &creatures = *targets[size_t(list)];
+        if (!creatures.isEmpty())
+            applyPowerResult(power, origin, creatures, list, log);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "powers/powerprogram.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,13 +10,14 @@ class CreaturePower;
 class ObjectStream;
 class PowerStep;
 
-// Applies the steps of one result list of the power (0 hit, 1 miss, 2 effect) to the targets.
+// Applies the steps of one result list of the power to the targets.
 // A list of one step is applied once to all targets. A longer list is applied target by target,
 // every step once per target; each step is paired with the first end-condition step after it,
 // and the steps up to the same end-condition step share a group id, the log position at the
 // start plus the index of that end-condition step.
 void applyPowerResult(const CreaturePower &power, Creature *origin,
-                      const QList<Creature *> &targets, int list, ObjectStream *log);
+                      const QList<Creature *> &targets, PowerProgram::List list,
+                      ObjectStream *log);
 
 // The step applied to a single target, the other arguments passed on.
 void applyStepToTarget(PowerStep *step, const QString &powerName, Creature *origin,

@@ -11,16 +11,22 @@ EffectCreatures::EffectCreatures(bool editOnly, Creature *origin)
 {
 }
 
-QList<Creature *> EffectCreatures::targets(int list) const
+QList<Creature *> EffectCreatures::*EffectCreatures::member(PowerProgram::List list)
 {
     switch (list) {
-    case 0:
-        return m_hitTargets;
-    case 1:
-        return m_missedTargets;
-    default:
-        return m_effectedCreatures;
+    case PowerProgram::List::Hit:
+        break;
+    case PowerProgram::List::Miss:
+        return &EffectCreatures::m_missedTargets;
+    case PowerProgram::List::Effect:
+        return &EffectCreatures::m_effectedCreatures;
     }
+    return &EffectCreatures::m_hitTargets;
+}
+
+QList<Creature *> EffectCreatures::targets(PowerProgram::List list) const
+{
+    return this->*member(list);
 }
 
 Creature *EffectCreatures::singleTarget() const
@@ -47,31 +53,16 @@ Creature *EffectCreatures::powerOwner() const
     return Globals::monsters ? Globals::monsters->findByName(m_origin->data().group) : nullptr;
 }
 
-QList<Creature *> *EffectCreatures::list(int list)
+void EffectCreatures::addToList(PowerProgram::List list, Creature *creature)
 {
-    switch (list) {
-    case 0:
-        return &m_hitTargets;
-    case 1:
-        return &m_missedTargets;
-    case 2:
-        return &m_effectedCreatures;
-    default:
-        return nullptr;
-    }
+    QList<Creature *> &creatures = this->*member(list);
+    if (!creatures.contains(creature))
+        creatures.append(creature);
 }
 
-void EffectCreatures::addToList(int number, Creature *creature)
+void EffectCreatures::removeFromList(PowerProgram::List list, Creature *creature)
 {
-    QList<Creature *> *creatures = list(number);
-    if (creatures && !creatures->contains(creature))
-        creatures->append(creature);
-}
-
-void EffectCreatures::removeFromList(int number, Creature *creature)
-{
-    if (QList<Creature *> *creatures = list(number))
-        creatures->removeAll(creature);
+    (this->*member(list)).removeAll(creature);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "powers/powerprogram.h"
+
 #include <QList>
 
 class Creature;
@@ -37,12 +39,11 @@ public:
     void setHitTargets(const QList<Creature *> &targets) { m_hitTargets = targets; }
     void setMissedTargets(const QList<Creature *> &targets) { m_missedTargets = targets; }
     void setEffectedCreatures(const QList<Creature *> &creatures) { m_effectedCreatures = creatures; }
-    // The creatures of result list 0 (hit), 1 (miss) or any other (effect).
-    QList<Creature *> targets(int list) const;
-    // Result list 0, 1 or 2 gains the creature unless it holds it already, or loses it; any
-    // other list number changes nothing.
-    void addToList(int list, Creature *creature);
-    void removeFromList(int list, Creature *creature);
+    // The creatures the result list goes to.
+    QList<Creature *> targets(PowerProgram::List list) const;
+    // The result list's creatures gain the creature unless they hold it already, or lose it.
+    void addToList(PowerProgram::List list, Creature *creature);
+    void removeFromList(PowerProgram::List list, Creature *creature);
 
     // The one creature that every result list names, else null.
     Creature *singleTarget() const;
@@ -59,7 +60,8 @@ public:
                         int healing, SpecialAction action) const;
 
 private:
-    QList<Creature *> *list(int list);
+    // The member holding the creatures of the result list.
+    static QList<Creature *> EffectCreatures::*member(PowerProgram::List list);
 
     bool m_editOnly;
     Creature *m_origin;

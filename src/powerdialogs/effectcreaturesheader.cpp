@@ -182,13 +182,13 @@ void EffectCreaturesHeader::setOriginAndPower(Creature *origin, const QString &p
     updateButtons();
 }
 
-void EffectCreaturesHeader::addToList(int list, Creature *creature)
+void EffectCreaturesHeader::addToList(PowerProgram::List list, Creature *creature)
 {
     m_creatures.addToList(list, creature);
     refreshOriginCombo(false);
 }
 
-void EffectCreaturesHeader::removeFromList(int list, Creature *creature)
+void EffectCreaturesHeader::removeFromList(PowerProgram::List list, Creature *creature)
 {
     m_creatures.removeFromList(list, creature);
     refreshOriginCombo(false);

@@ -54,9 +54,9 @@ public:
 
     // Shows another creature's powers without telling the owner; the origin combo stays.
     void setOriginAndPower(Creature *origin, const QString &powerName);
-    // Result list 0 hit, 1 missed, 2 effected; any other number changes nothing.
-    void addToList(int list, Creature *creature);
-    void removeFromList(int list, Creature *creature);
+    // The creatures of the result list gain or lose the creature.
+    void addToList(PowerProgram::List list, Creature *creature);
+    void removeFromList(PowerProgram::List list, Creature *creature);
     // Opens the create power dialog on the chosen power or action with all its fields, or with
     // only the target fields of result 0 or 2; true when the user accepted.
     bool editPowerHeader(int section);

@@ -19,7 +19,7 @@ public:
     // The surge choice's value for "each target spends one surge at its own surge value".
     static constexpr int OwnSurgeValue = EffectCreatures::OwnSurgeValue;
 
-    // The inputs, filled for the result list 0 of the selection; the caller lays them out.
+    // The inputs, filled for the hit list of the selection; the caller lays them out.
     void createWidgets(const EffectCreatures &selection);
     // The spending entries name the hit points of the surge value now in the box.
     void updateTexts();

@@ -10,6 +10,7 @@
 #include "powers/damagestep.h"
 #include "widgets/dialogbuttonbox.h"
 #include "widgets/disablecombobox.h"
+#include "widgets/flowlayout.h"
 #include "widgets/tabhandler.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@ namespace {
 constexpr int AnyCreature = 1;
 constexpr int NoTargets = 9;
 constexpr int NotTrackable = 10;
+constexpr int PromptMinimumWidth = 120;
 
 QString nativeKeys(QKeyCombination keys)
 {
@@ -125,8 +127,8 @@ QWidget *PowerDialog::content()
 void PowerDialog::setInitialFocus(QWidget *)
 {
     m_workingPower.refreshSteps(true);
-    const bool effectOnly = m_workingPower.targetKind(0) == NoTargets
-                            && m_workingPower.targetKind(2) != NoTargets;
+    const bool effectOnly = m_workingPower.targetKind(PowerProgram::List::Hit) == NoTargets
+                            && m_workingPower.targetKind(PowerProgram::List::Effect) != NoTargets;
     if (m_powerWidget)
         m_powerWidget->tabWidget()->setCurrentIndex(effectOnly ? 2 : 0);
 }
@@ -188,6 +190,11 @@ void PowerDialog::buildContent(int tab, int hitScroll, int missScroll, int effec
     DisableComboBox *originCombo = m_header.createOriginCombo();
     DisableComboBox *powerCombo = m_header.createPowerCombo(true);
     DisableComboBox *actionCombo = m_header.createActionCombo();
+    // Long names are cut short rather than widening the dialog beyond a narrow main window.
+    for (DisableComboBox *combo : {originCombo, powerCombo, actionCombo}) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+    }
 
     auto *column = new QVBoxLayout;
     column->setContentsMargins(8, 3, 8, 5);
@@ -215,7 +222,7 @@ void PowerDialog::buildContent(int tab, int hitScroll, int missScroll, int effec
     m_picker->addToTabHandler(m_tabHandler.get());
     m_tabHandler->add(okButton());
 
-    updateOkButton(m_picker->showList(tab));
+    updateOkButton(m_picker->showList(PowerProgram::listAt(tab)));
     updateSaveButton(QString());
     buildStages();
 }
@@ -225,6 +232,8 @@ QWidget *PowerDialog::bottomRow()
     m_buttonBox = new DialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                       Qt::Horizontal);
     m_buttonBox->button(QDialogButtonBox::Cancel)->setFocusPolicy(Qt::NoFocus);
+    // The prompt, not the buttons, takes the room the row leaves.
+    m_buttonBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_saveButton = new QPushButton(tr("Save Changes"));
     m_saveButton->setToolTip(
         tr("Save changes to the power or action without applying effects to the target(s)"));
@@ -241,6 +250,9 @@ QWidget *PowerDialog::bottomRow()
     m_promptLabel = new QLabel;
     m_promptLabel->setTextFormat(Qt::RichText);
     m_promptLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // In a narrow window the prompt takes a second line rather than a row of its own.
+    m_promptLabel->setWordWrap(true);
+    m_promptLabel->setMinimumWidth(PromptMinimumWidth);
 
     auto *promptFrame = new QFrame;
     promptFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -254,12 +266,14 @@ QWidget *PowerDialog::bottomRow()
 
     updateActionControls();
 
-    auto *row = new QHBoxLayout;
+    // One row where the width allows, else the buttons wrap below one another.
+    auto *row = new FlowLayout;
     row->setSpacing(5);
+    row->setAlignment(Qt::AlignRight);
     row->addWidget(m_saveButton);
     row->addWidget(m_trackableButton);
     row->addWidget(m_actionPointBox);
-    row->addWidget(promptFrame, 100);
+    row->addWidget(promptFrame);
     row->addWidget(m_buttonBox);
 
     connect(m_saveButton, &QPushButton::clicked, this, &PowerDialog::saveButtonPressed);
@@ -278,7 +292,7 @@ void PowerDialog::updateActionControls()
     bool isAction = false;
     const bool chosen = m_header.currentPower(&isAction, &usageState) != nullptr;
     m_trackableButton->setEnabled(chosen && !isAction);
-    if (m_workingPower.targetKind(0) == NotTrackable) {
+    if (m_workingPower.targetKind(PowerProgram::List::Hit) == NotTrackable) {
         m_trackableButton->setText(tr("Power Trackable"));
         m_trackableButton->setToolTip(tr("Click to make the power trackable (can also be changed "
                                          "by editing the power header)"));
@@ -323,22 +337,23 @@ void PowerDialog::buildStages()
 {
     m_stages.setProgram(&m_workingPower.program);
     m_stages.setTabWidget(m_powerWidget->tabWidget());
-    QList<int> lists;
-    for (int list : {0, 1, 2}) {
-        const bool targetsMissing = list != 1 && !m_picker->validateTargets(list);
+    QList<PowerProgram::List> lists;
+    for (PowerProgram::List list : PowerProgram::Lists) {
+        const bool targetsMissing =
+            list != PowerProgram::List::Miss && !m_picker->validateTargets(list);
         if (m_workingPower.program.stepCount(list) > 0 || targetsMissing)
             lists << list;
     }
-    for (int list : lists) {
-        m_stages.setTab(list);
+    for (PowerProgram::List list : lists) {
+        m_stages.setTab(int(list));
         m_picker->addStages(&m_stages);
     }
-    for (int list : lists) {
-        m_stages.setTab(list);
+    for (PowerProgram::List list : lists) {
+        m_stages.setTab(int(list));
         m_powerWidget->addStages(&m_stages, list);
     }
     m_stages.setTab(PowerStages::AnyTab);
-    m_stages.addStage(nullptr, okButton(), PowerStages::DoneStage);
+    m_stages.addStage(nullptr, okButton(), PowerStages::Kind::Done);
 }
 
 void PowerDialog::nextStage()
@@ -364,7 +379,7 @@ void PowerDialog::rebuildPowerWidget(PowerStep *focus, int tab, int hitScroll, i
                                      int effectScroll, bool fresh, bool keep)
 {
     if (keep) {
-        updateOkButton(m_picker->showList(tab));
+        updateOkButton(m_picker->showList(PowerProgram::listAt(tab)));
     } else {
         updateSaveButton(fresh ? QString() : m_workingPower.name);
         if (Globals::encounter)
@@ -408,7 +423,7 @@ void PowerDialog::powerChanged(bool full)
         m_workingPower.copyHeaders(*chosen);
         m_powerWidget->updateTitle();
         updateActionControls();
-        updateOkButton(m_picker->showList(3));
+        updateOkButton(m_picker->showList(std::nullopt));
         return;
     }
     if (chosen) {

@@ -7,10 +7,10 @@
 #include "powers/creaturepower.h"
 #include "powers/powerstep.h"
 #include "powers/powertexts.h"
+#include "widgets/flowlayout.h"
 #include "widgets/resizablescrollarea.h"
 #include "widgets/scalingtabwidget.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -28,14 +28,10 @@ struct AddButton
     const char *text;
     const char *toolTip;
     const char *keys;
-    int kind;
-    int row;
-    int column;
+    PowerStep::Kind kind;
 };
 
-constexpr int HitList = PowerProgram::HitList;
-constexpr int MissList = PowerProgram::MissList;
-constexpr int EffectList = PowerProgram::EffectList;
+using List = PowerProgram::List;
 
 } // namespace
 
@@ -49,9 +45,9 @@ PowerWidget::PowerWidget(PowerEditInterface *owner, EffectCreaturesHeader *heade
     m_tabs->setToolTip(tr("Set conditions and effects for both hit and miss results %1")
                            .arg(QKeySequence(QStringLiteral("Ctrl+I"))
                                     .toString(QKeySequence::NativeText)));
-    addPage(HitList, QStringLiteral("hitarea"), tr("Hit"));
-    addPage(MissList, QStringLiteral("missarea"), tr("Miss"));
-    addPage(EffectList, QStringLiteral("effectarea"), tr("Effect"));
+    addPage(List::Hit, QStringLiteral("hitarea"), tr("Hit"));
+    addPage(List::Miss, QStringLiteral("missarea"), tr("Miss"));
+    addPage(List::Effect, QStringLiteral("effectarea"), tr("Effect"));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -104,57 +100,61 @@ QWidget *PowerWidget::createTitleBox(EffectCreaturesHeader *header, bool isActio
 
 QWidget *PowerWidget::createButtonGrid()
 {
+    // In the order of the rows of the grid they form.
     static const AddButton buttons[] = {
-        {QT_TR_NOOP("Add Healing"), QT_TR_NOOP("Add Healing, Temporary Hit Points and use Healing Surges"),
-         "Ctrl+H", PowerStep::HealingKind, 1, 0},
         {QT_TR_NOOP("Add Damage"),
          QT_TR_NOOP("Add Damage, roll damage dice (for monsters) and specify damage type"), "Ctrl+D",
-         PowerStep::DamageKind, 0, 0},
+         PowerStep::Kind::Damage},
         {QT_TR_NOOP("Add Condition"),
          QT_TR_NOOP("Add standard Condition and/or specify custom condition text"), "Ctrl+N",
-         PowerStep::ConditionKind, 0, 1},
+         PowerStep::Kind::Condition},
         {QT_TR_NOOP("Damage/Regeneration"), QT_TR_NOOP("Add Ongoing Damage or Regeneration"),
-         "Ctrl+O", PowerStep::OnGoingKind, 0, 2},
+         "Ctrl+O", PowerStep::Kind::OnGoing},
         {QT_TR_NOOP("Bonus/Penalty"), QT_TR_NOOP("Add Bonus or Penalty to hit, damage, defenses, etc."),
-         "Ctrl+B", PowerStep::BonusKind, 0, 3},
+         "Ctrl+B", PowerStep::Kind::Bonus},
+        {QT_TR_NOOP("Add Healing"), QT_TR_NOOP("Add Healing, Temporary Hit Points and use Healing Surges"),
+         "Ctrl+H", PowerStep::Kind::Healing},
         {QT_TR_NOOP("Resist/Vulnerable"),
          QT_TR_NOOP("Add Resistance or Vulnerabilty to certain damage types"), "Ctrl+R",
-         PowerStep::ResistanceKind, 1, 1},
+         PowerStep::Kind::Resistance},
         {QT_TR_NOOP("Use Resource"), QT_TR_NOOP("Add the use of an Action Point or Second Wind"),
-         "Ctrl+U", PowerStep::ResourceKind, 1, 2},
+         "Ctrl+U", PowerStep::Kind::Resource},
         {QT_TR_NOOP("End Condition"), QT_TR_NOOP("Add an End Condition for the effects listed above"),
-         "Ctrl+E", PowerStep::EndConditionKind, 1, 3},
+         "Ctrl+E", PowerStep::Kind::EndCondition},
     };
-    auto *grid = new QGridLayout;
+    // A grid of four columns, fewer where the width runs out.
+    auto *grid = new FlowLayout;
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setUniformWidth(true);
+    grid->setMaximumColumns(4);
     for (const AddButton &entry : buttons) {
         QToolButton *button = shortcutButton(tr(entry.text), tr(entry.toolTip),
                                              QString::fromLatin1(entry.keys));
         button->setFocusPolicy(Qt::NoFocus);
-        const int kind = entry.kind;
+        const PowerStep::Kind kind = entry.kind;
         connect(button, &QToolButton::clicked, this, [this, kind] { addStep(kind); });
-        grid->addWidget(button, entry.row, entry.column);
+        grid->addWidget(button);
     }
     return layoutWidget(grid);
 }
 
-void PowerWidget::addPage(int list, const QString &name, const QString &title)
+void PowerWidget::addPage(List list, const QString &name, const QString &title)
 {
     auto *area = new ResizableScrollArea(false, true);
     area->setFocusPolicy(Qt::NoFocus);
     area->setObjectName(name);
-    const PowerStepList *steps = m_power->program.stepList(list);
+    const PowerStepList &steps = m_power->program.stepList(list);
     area->setStyleSheet(QStringLiteral("#%1 { background-color: %2 }")
-                            .arg(name, stripeColour(steps->count())));
-    auto *stepList = new StepListWidget(*steps, m_header ? m_header->creatures() : nullptr);
+                            .arg(name, stripeColour(steps.count())));
+    auto *stepList = new StepListWidget(steps, m_header ? m_header->creatures() : nullptr);
     connect(stepList, &StepListWidget::doPowerStepUp, this, &PowerWidget::powerStepUp);
     connect(stepList, &StepListWidget::doPowerStepDown, this, &PowerWidget::powerStepDown);
     connect(stepList, &StepListWidget::doDeletePowerStep, this, &PowerWidget::powerDeleteStep);
     connect(stepList, &StepListWidget::doUpdatePowerStep, this, &PowerWidget::powerUpdateStep);
     area->setWidget(stepList);
     m_tabs->addTab(area, title);
-    m_areas[list] = area;
-    m_stepLists[list] = stepList;
+    m_areas[size_t(list)] = area;
+    m_stepLists[size_t(list)] = stepList;
 }
 
 void PowerWidget::addToTabHandler(TabHandler *handler)
@@ -165,28 +165,24 @@ void PowerWidget::addToTabHandler(TabHandler *handler)
     }
 }
 
-void PowerWidget::addStages(PowerStages *stages, int list)
+void PowerWidget::addStages(PowerStages *stages, List list)
 {
-    if (list < HitList || list > EffectList)
-        return;
-    for (StepEditor *editor : m_stepLists[list]->editors())
+    for (StepEditor *editor : m_stepLists[size_t(list)]->editors())
         editor->addStages(stages);
 }
 
 void PowerWidget::setScrollPositions(int hitScroll, int missScroll, int effectScroll)
 {
     const int positions[] = {hitScroll, missScroll, effectScroll};
-    for (int list = HitList; list <= EffectList; ++list) {
+    for (int list = 0; list < PowerProgram::ListCount; ++list) {
         QScrollBar *bar = m_areas[list]->verticalScrollBar();
         bar->setValue(positions[list] == -1 ? bar->maximum() : positions[list]);
     }
 }
 
-int PowerWidget::scrollPosition(int list) const
+int PowerWidget::scrollPosition(List list) const
 {
-    if (list < HitList || list > EffectList)
-        return 0;
-    return m_areas[list]->verticalScrollBar()->value();
+    return m_areas[size_t(list)]->verticalScrollBar()->value();
 }
 
 // The title and header text are shown as the creature panels show them; flavour and description
@@ -241,9 +237,9 @@ QSize PowerWidget::sizeHint() const
 
 void PowerWidget::hitAndMissChanged()
 {
-    const int tab = m_tabs->currentIndex();
-    m_owner->rebuildPowerWidget(m_power->program.step(0, tab), tab, scrollPosition(HitList),
-                                scrollPosition(MissList), scrollPosition(EffectList), false, true);
+    m_owner->rebuildPowerWidget(m_power->program.step(0, shownList()), m_tabs->currentIndex(),
+                                scrollPosition(List::Hit), scrollPosition(List::Miss),
+                                scrollPosition(List::Effect), false, true);
 }
 
 void PowerWidget::powerStepUp(PowerStep *step)
@@ -269,17 +265,24 @@ void PowerWidget::powerUpdateStep(PowerStep *step)
     m_owner->powerStepChanged(step);
 }
 
-void PowerWidget::addStep(int kind)
+void PowerWidget::addStep(PowerStep::Kind kind)
 {
-    PowerStep *step = m_power->program.addStep(kind, m_tabs->currentIndex());
+    PowerStep *step = m_power->program.addStep(kind, shownList());
     requestRebuild(step, true);
+}
+
+// The tabs are the lists, in their order.
+List PowerWidget::shownList() const
+{
+    return PowerProgram::listAt(m_tabs->currentIndex()).value_or(List::Hit);
 }
 
 void PowerWidget::requestRebuild(PowerStep *focus, bool scrollShownToEnd)
 {
-    const int tab = m_tabs->currentIndex();
-    int positions[] = {scrollPosition(HitList), scrollPosition(MissList), scrollPosition(EffectList)};
+    int positions[] = {scrollPosition(List::Hit), scrollPosition(List::Miss),
+                       scrollPosition(List::Effect)};
     if (scrollShownToEnd)
-        positions[tab] = -1;
-    m_owner->rebuildPowerWidget(focus, tab, positions[0], positions[1], positions[2], false, false);
+        positions[size_t(shownList())] = -1;
+    m_owner->rebuildPowerWidget(focus, m_tabs->currentIndex(), positions[0], positions[1],
+                                positions[2], false, false);
 }

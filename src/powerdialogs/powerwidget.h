@@ -1,5 +1,6 @@
 #pragma once
 
+#include "powers/powerprogram.h"
 #include "widgets/windowsanddialogs.h"
 
 #include <QWidget>
@@ -8,7 +9,6 @@ class CreaturePower;
 class EffectCreaturesHeader;
 class PowerEditInterface;
 class PowerStages;
-class PowerStep;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -36,7 +36,7 @@ public:
     // Every step's inputs, Hit, Miss and Effect in list order, move with Tab.
     void addToTabHandler(TabHandler *handler);
     // The steps of the list add the inputs that the stage walk visits.
-    void addStages(PowerStages *stages, int list);
+    void addStages(PowerStages *stages, PowerProgram::List list);
     // -1 scrolls to the end.
     void setScrollPositions(int hitScroll, int missScroll, int effectScroll);
     void updateTitle();
@@ -46,8 +46,8 @@ public:
     QTabWidget *tabWidget() const;
     // Puts the focus into the step's editor; nothing for a step not shown here.
     void focusStep(PowerStep *step);
-    // The vertical scroll position of list 0, 1 or 2.
-    int scrollPosition(int list) const;
+    // The vertical scroll position of the list's tab.
+    int scrollPosition(PowerProgram::List list) const;
 
     QSize sizeHint() const override;
 
@@ -61,8 +61,9 @@ private slots:
 private:
     QWidget *createTitleBox(EffectCreaturesHeader *header, bool isAction);
     QWidget *createButtonGrid();
-    void addPage(int list, const QString &name, const QString &title);
-    void addStep(int kind);
+    void addPage(PowerProgram::List list, const QString &name, const QString &title);
+    void addStep(PowerStep::Kind kind);
+    PowerProgram::List shownList() const;
     // After a structural change: the shown tab, focus on the step.
     void requestRebuild(PowerStep *focus, bool scrollShownToEnd);
 

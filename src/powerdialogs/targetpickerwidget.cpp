@@ -27,9 +27,7 @@
 
 namespace {
 
-constexpr int HitList = PowerProgram::HitList;
-constexpr int MissList = PowerProgram::MissList;
-constexpr int EffectList = PowerProgram::EffectList;
+using List = PowerProgram::List;
 
 MissSource sharedMissSource = MissSource::Targets;
 
@@ -159,16 +157,14 @@ void TargetPickerWidget::setMissSource(MissSource source)
     sharedMissSource = source;
 }
 
-QString TargetPickerWidget::showList(int list)
+QString TargetPickerWidget::showList(std::optional<PowerProgram::List> list)
 {
-    if (list != 3)
-        m_list = list;
+    if (list)
+        m_list = *list;
     for (PickListWidget *view : {m_pickList, m_targetList}) {
         for (int row = view->count() - 1; row >= 0; --row)
             delete view->takeItem(row);
     }
-    if (m_list < HitList || m_list > EffectList)
-        return updatePrompt();
     setToolTips();
     const QList<Creature *> chosen = m_header->creatures()->targets(m_list);
     const Creature *origin = m_header->origin();
@@ -190,7 +186,7 @@ void TargetPickerWidget::setToolTips()
     const QString addAll = keyText(QKeySequence::SelectNextChar);
     const QString removeAll = keyText(QKeySequence::SelectPreviousChar);
     switch (m_list) {
-    case HitList:
+    case List::Hit:
         m_pickList->setToolTip(tr("This is the list of all potential targets %1").arg(pick));
         m_targetList->setToolTip(tr("This is the list of targets for the attack %1").arg(target));
         m_addButton->setToolTip(tr("Add the selected creatures to the target list %1").arg(add));
@@ -202,7 +198,7 @@ void TargetPickerWidget::setToolTips()
                                  ? tr("<b>Selected Targets:</b>")
                                  : tr("<b>Targets Hit:</b>"));
         return;
-    case MissList:
+    case List::Miss:
         switch (missSource()) {
         case MissSource::Targets:
             m_pickList->setToolTip(tr("These targets were hit %1").arg(pick));
@@ -240,8 +236,8 @@ QList<Creature *> TargetPickerWidget::candidates() const
     if (!encounter())
         return {};
     const Creature *origin = m_header->origin();
-    const auto who = [this](int list) { return m_power ? m_power->targetKind(list) : 1; };
-    if (m_list == MissList) {
+    const auto who = [this](List list) { return m_power ? m_power->targetKind(list) : 1; };
+    if (m_list == List::Miss) {
         switch (missSource()) {
         case MissSource::Targets:
             return m_header->creatures()->hitTargets();
@@ -251,7 +247,7 @@ QList<Creature *> TargetPickerWidget::candidates() const
             return encounter()->potentialTargets(nullptr, 1);
         }
     }
-    const int range = m_list == EffectList ? EffectList : HitList;
+    const List range = m_list == List::Effect ? List::Effect : List::Hit;
     return encounter()->potentialTargets(origin, who(range));
 }
 
@@ -263,9 +259,9 @@ QString TargetPickerWidget::updatePrompt()
     QString message;
     const bool fits = validateTargets(m_list, &message);
     if (fits)
-        validateTargets(m_list == EffectList ? HitList : EffectList, &message);
+        validateTargets(m_list == List::Effect ? List::Hit : List::Effect, &message);
 
-    const bool onMiss = m_list == MissList;
+    const bool onMiss = m_list == List::Miss;
     m_missSourceButton->setVisible(onMiss);
     m_missSourceButton->setEnabled(onMiss);
     if (onMiss && missSource() != MissSource::PotentialTargets) {
@@ -282,14 +278,15 @@ QString TargetPickerWidget::updatePrompt()
     return message;
 }
 
-bool TargetPickerWidget::validateTargets(int list, QString *message, bool *tooFew) const
+bool TargetPickerWidget::validateTargets(PowerProgram::List list, QString *message,
+                                         bool *tooFew) const
 {
     if (message)
         message->clear();
     if (!m_power)
         return true;
-    const bool targets = list == HitList || list == MissList;
-    const int range = targets ? HitList : EffectList;
+    const bool targets = list != List::Effect;
+    const List range = targets ? List::Hit : List::Effect;
     const EffectCreatures *creatures = m_header->creatures();
     const QList<Creature *> chosen = targets
         ? creatures->hitTargets() + creatures->missedTargets()
@@ -370,7 +367,7 @@ bool TargetPickerWidget::containsFocus() const
     return focus && focus != this && isAncestorOf(focus);
 }
 
-bool TargetPickerWidget::wantsMoreTargets(int list)
+bool TargetPickerWidget::wantsMoreTargets(PowerProgram::List list)
 {
     if (m_targetList->count() == 0)
         return true;
@@ -405,12 +402,12 @@ void TargetPickerWidget::clearSelectionOf(QAbstractItemView *view)
 
 void TargetPickerWidget::addStages(PowerStages *stages)
 {
-    const int tab = stages->tab();
-    int kind = PowerStages::HitTargetsStage;
-    if (tab == MissList)
-        kind = PowerStages::MissTargetsStage;
-    else if (tab == EffectList)
-        kind = PowerStages::EffectTargetsStage;
+    const std::optional<List> list = PowerProgram::listAt(stages->tab());
+    PowerStages::Kind kind = PowerStages::Kind::HitTargets;
+    if (list == List::Miss)
+        kind = PowerStages::Kind::MissTargets;
+    else if (list == List::Effect)
+        kind = PowerStages::Kind::EffectTargets;
     stages->addStage(this, m_pickList, kind);
 }
 
@@ -490,32 +487,32 @@ void TargetPickerWidget::moveItems(const QList<QListWidgetItem *> &items, bool t
 void TargetPickerWidget::addToCurrentList(Creature *creature)
 {
     switch (m_list) {
-    case HitList:
-        m_header->removeFromList(MissList, creature);
-        m_header->addToList(HitList, creature);
+    case List::Hit:
+        m_header->removeFromList(List::Miss, creature);
+        m_header->addToList(List::Hit, creature);
         return;
-    case MissList:
-        m_header->removeFromList(HitList, creature);
-        m_header->addToList(MissList, creature);
+    case List::Miss:
+        m_header->removeFromList(List::Hit, creature);
+        m_header->addToList(List::Miss, creature);
         return;
     default:
-        m_header->addToList(EffectList, creature);
+        m_header->addToList(List::Effect, creature);
     }
 }
 
 void TargetPickerWidget::removeFromCurrentList(Creature *creature)
 {
     switch (m_list) {
-    case HitList:
-        m_header->removeFromList(HitList, creature);
+    case List::Hit:
+        m_header->removeFromList(List::Hit, creature);
         return;
-    case MissList:
-        m_header->removeFromList(MissList, creature);
+    case List::Miss:
+        m_header->removeFromList(List::Miss, creature);
         if (picksMissedFromTargets())
-            m_header->addToList(HitList, creature);
+            m_header->addToList(List::Hit, creature);
         return;
     default:
-        m_header->removeFromList(EffectList, creature);
+        m_header->removeFromList(List::Effect, creature);
     }
 }
 
@@ -528,10 +525,10 @@ void TargetPickerWidget::afterMove()
 
 void TargetPickerWidget::applyTextClicked()
 {
-    if (m_list == MissList)
+    if (m_list == List::Miss)
         missSourceClicked();
     else
-        m_header->editPowerHeader(m_list);
+        m_header->editPowerHeader(int(m_list));
 }
 
 void TargetPickerWidget::missSourceClicked()
@@ -597,5 +594,5 @@ void TargetPickerWidget::syncEncounterSelection()
 
 bool TargetPickerWidget::hasMissSteps() const
 {
-    return m_power && m_power->program.stepCount(MissList) > 0;
+    return m_power && m_power->program.stepCount(List::Miss) > 0;
 }

@@ -27,7 +27,7 @@ enum class MissSource {
 };
 
 // Where the game master chooses the creatures a power's results reach: for the result list
-// shown (0 hit, 1 miss, 2 effect) the candidates on the left and the creatures chosen on the
+// shown (hit, miss or effect) the candidates on the left and the creatures chosen on the
 // right, with buttons and arrow keys to move them across. Every move is written at once into the
 // header's result lists, which are the only record of the choice. After each change the choice
 // is checked against the power's target kind and counts, the prompt says what to select (in red
@@ -47,19 +47,20 @@ public:
     static MissSource missSource();
     static void setMissSource(MissSource source);
 
-    // Rebuilds both lists for result list 0, 1 or 2 (3 keeps the list shown); returns the
+    // Rebuilds both lists for the result list (none keeps the list shown); returns the
     // validation message.
-    QString showList(int list);
-    int listShown() const { return m_list; }
+    QString showList(std::optional<PowerProgram::List> list);
+    PowerProgram::List listShown() const { return m_list; }
     // The encounter's selection, the prompt and the miss source button brought up to date;
     // returns the validation message, "" when the choice fits.
     QString updatePrompt();
     // Whether the choice of a result list fits the power's target kind and count; message and
     // tooFew are written when not null.
-    bool validateTargets(int list, QString *message = nullptr, bool *tooFew = nullptr) const;
+    bool validateTargets(PowerProgram::List list, QString *message = nullptr,
+                         bool *tooFew = nullptr) const;
 
     bool containsFocus() const override;
-    bool wantsMoreTargets(int list) override;
+    bool wantsMoreTargets(PowerProgram::List list) override;
     void focusList(bool pickList) override;
     void selectFirstRowIfNone(bool pickList) override;
     bool picksMissedFromTargets() const override;
@@ -102,7 +103,7 @@ private:
     PickListInterface *m_owner;
     EffectCreaturesHeader *m_header;
     CreaturePower *m_power;
-    int m_list = 0;
+    PowerProgram::List m_list = PowerProgram::List::Hit;
     PickListWidget *m_pickList;
     PickListWidget *m_targetList;
     QToolButton *m_addButton;

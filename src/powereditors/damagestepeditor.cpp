@@ -112,7 +112,7 @@ QLayout *DamageStepEditor::createWidgets(EffectCreatures *selection)
                              label(QString(QChar(0x00B1))), m_adjustmentBox, m_rollButton));
     row->addWidget(typeLabel);
     row->addWidget(m_damageTypeEditor.createWidgets());
-    if (step->resultList() == PowerProgram::MissList) {
+    if (step->resultList() == PowerProgram::List::Miss) {
         m_halfDamageBox = new QCheckBox(DamageStep::tr("Half damage "));
         row->addWidget(m_halfDamageBox);
     } else {
@@ -191,7 +191,7 @@ void DamageStepEditor::addStages(PowerStages *stages)
     if (step->multiDamage() && m_multiDamageEditor.targetCount() > 0)
         m_multiDamageEditor.addStage(this, stages);
     else
-        stages->addStepStage(this, m_amountBox, PowerStages::DamageStage);
+        stages->addStepStage(this, m_amountBox, PowerStages::Kind::Damage);
 }
 
 bool DamageStepEditor::hasFocus() const
@@ -397,7 +397,7 @@ bool DamageStepEditor::startRoll(bool focusAfter)
 void DamageStepEditor::updateEnabled()
 {
     DamageStep *step = damageStep();
-    const bool halfOfHit = step->resultList() == PowerProgram::MissList && step->halfDamage();
+    const bool halfOfHit = step->resultList() == PowerProgram::List::Miss && step->halfDamage();
     m_diceNumberBox->setEnabled(!halfOfHit);
     m_diceTypeCombo->setEnabled(!halfOfHit);
     m_adjustmentBox->setEnabled(!halfOfHit);

@@ -98,7 +98,7 @@ void HealingStepEditor::addToTabHandler(TabHandler *handler)
 void HealingStepEditor::addStages(PowerStages *stages)
 {
     if (m_hitPointsBox && step())
-        stages->addStepStage(this, m_hitPointsBox, PowerStages::HealingStage);
+        stages->addStepStage(this, m_hitPointsBox, PowerStages::Kind::Healing);
 }
 
 bool HealingStepEditor::hasFocus() const

@@ -29,16 +29,17 @@ int roundUpToColumns(int count)
     return qMax(columns, (count + columns - 1) / columns * columns);
 }
 
-QString listTitle(int list)
+QString listTitle(PowerProgram::List list)
 {
     switch (list) {
-    case 0:
+    case PowerProgram::List::Hit:
         return Text::tr("Hit");
-    case 1:
+    case PowerProgram::List::Miss:
         return Text::tr("Miss");
-    default:
-        return Text::tr("Effect");
+    case PowerProgram::List::Effect:
+        break;
     }
+    return Text::tr("Effect");
 }
 
 } // namespace
@@ -50,7 +51,7 @@ MultiDamageEditor::MultiDamageEditor(MultiDamage *values, KeyboardInterface *key
             &SwitchBoard::doMultiDamageRequiresResize);
 }
 
-QGroupBox *MultiDamageEditor::createWidgets(EffectCreatures *selection, int list)
+QGroupBox *MultiDamageEditor::createWidgets(EffectCreatures *selection, PowerProgram::List list)
 {
     m_selection = selection;
     m_resultList = list;
@@ -129,7 +130,7 @@ bool MultiDamageEditor::hasFocus() const
 void MultiDamageEditor::addStage(StepEditor *step, PowerStages *stages)
 {
     if (hasCells())
-        stages->addStepStage(step, m_rows.first().box, PowerStages::DamagePerTargetStage);
+        stages->addStepStage(step, m_rows.first().box, PowerStages::Kind::DamagePerTarget);
 }
 
 void MultiDamageEditor::valueChanged()

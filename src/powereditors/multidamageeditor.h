@@ -1,5 +1,6 @@
 #pragma once
 
+#include "powers/powerprogram.h"
 #include "widgets/windowsanddialogs.h"
 
 #include <QGroupBox>
@@ -35,7 +36,7 @@ public:
     void detach() { m_values = nullptr; }
 
     // Enough cells for every creature of the encounter; the rows follow the selection's list.
-    QGroupBox *createWidgets(EffectCreatures *selection, int list);
+    QGroupBox *createWidgets(EffectCreatures *selection, PowerProgram::List list);
     // With reset the amounts start anew. When enabled, every target keeps its amount or takes
     // value, and the rows show the targets.
     void update(bool reset, bool enabled, int value);
@@ -83,7 +84,7 @@ private:
     KeyboardInterface *m_keys;
     int m_rowsShown = 0;
     EffectCreatures *m_selection = nullptr;
-    int m_resultList = 0;
+    PowerProgram::List m_resultList = PowerProgram::List::Hit;
     QPointer<QGroupBox> m_group;
     QGridLayout *m_grid = nullptr;
     QList<TargetRow> m_rows;

@@ -16,9 +16,12 @@ class StageText
     Q_DECLARE_TR_FUNCTIONS(PowerDialog)
 };
 
-bool isListTab(int tab)
+using List = PowerProgram::List;
+
+// A stage counted on every tab reads as the effect's.
+List listOf(const PowerStage &stage)
 {
-    return tab >= PowerProgram::HitList && tab <= PowerProgram::EffectList;
+    return PowerProgram::listAt(stage.tab).value_or(List::Effect);
 }
 
 } // namespace
@@ -29,7 +32,7 @@ void PowerStages::setProgram(const PowerProgram *program)
     m_stages.clear();
 }
 
-void PowerStages::addStage(StagePicker *picker, QWidget *focus, int kind)
+void PowerStages::addStage(StagePicker *picker, QWidget *focus, Kind kind)
 {
     PowerStage stage;
     stage.picker = picker;
@@ -39,7 +42,7 @@ void PowerStages::addStage(StagePicker *picker, QWidget *focus, int kind)
     m_stages.append(stage);
 }
 
-void PowerStages::addStepStage(StepEditor *step, QSpinBox *box, int kind)
+void PowerStages::addStepStage(StepEditor *step, QSpinBox *box, Kind kind)
 {
     PowerStage stage;
     stage.step = step;
@@ -96,7 +99,8 @@ PowerStages::Position PowerStages::find() const
     int list = shown;
     for (int look = 0; look < PowerProgram::ListCount && m_program; ++look) {
         const int candidate = (shown + look) % PowerProgram::ListCount;
-        if (m_program->stepCount(candidate) > 0) {
+        const std::optional<List> candidateList = PowerProgram::listAt(candidate);
+        if (candidateList && m_program->stepCount(*candidateList) > 0) {
             list = candidate;
             break;
         }
@@ -110,12 +114,12 @@ PowerStages::Position PowerStages::find() const
 
 bool PowerStages::goTo(const PowerStage &stage)
 {
-    if (m_tabs && isListTab(stage.tab))
+    if (m_tabs && PowerProgram::listAt(stage.tab))
         m_tabs->setCurrentIndex(stage.tab);
     if (!stage.focus || !stage.focus->isVisible() || !stage.focus->isEnabled())
         return false;
     if (stage.picker) {
-        const bool pickList = stage.picker->wantsMoreTargets(stage.tab);
+        const bool pickList = stage.picker->wantsMoreTargets(listOf(stage));
         stage.picker->focusList(pickList);
         stage.picker->selectFirstRowIfNone(pickList);
         return true;
@@ -162,50 +166,42 @@ StagePrompt PowerStages::prompt(bool started, int index) const
 QString PowerStages::stageText(const PowerStage &stage) const
 {
     const bool fromTargets = stage.picker && stage.picker->picksMissedFromTargets();
-    const bool missSteps = m_program && m_program->stepCount(PowerProgram::MissList) > 0;
+    const bool missSteps = m_program && m_program->stepCount(List::Miss) > 0;
+    const List list = listOf(stage);
     switch (stage.kind) {
-    case DoneStage:
+    case Kind::Done:
         return StageText::tr("You're done, hit ENTER");
-    case HitTargetsStage:
+    case Kind::HitTargets:
         return fromTargets && missSteps ? StageText::tr("Select targets of attack")
                                         : StageText::tr("Select creatures hit");
-    case MissTargetsStage:
+    case Kind::MissTargets:
         return fromTargets ? StageText::tr("Select targets missed")
                            : StageText::tr("Select creatures missed");
-    case EffectTargetsStage:
+    case Kind::EffectTargets:
         return StageText::tr("Select effected creatures");
-    case DamagePerTargetStage:
-        switch (stage.tab) {
-        case 0:
+    case Kind::DamagePerTarget:
+        switch (list) {
+        case List::Hit:
             return StageText::tr("Enter hit damage/target");
-        case 1:
+        case List::Miss:
             return StageText::tr("Enter miss damage/target");
-        case 2:
-        case 3:
+        case List::Effect:
             return StageText::tr("Enter effect damage/target");
         }
-        return QString();
-    case DamageStage:
-        switch (stage.tab) {
-        case 0:
+        break;
+    case Kind::Damage:
+        switch (list) {
+        case List::Hit:
             return StageText::tr("Enter hit damage");
-        case 1:
+        case List::Miss:
             return StageText::tr("Enter miss damage");
-        case 2:
-        case 3:
+        case List::Effect:
             return StageText::tr("Enter effect damage");
         }
-        return QString();
-    case HealingStage:
-        switch (stage.tab) {
-        case 0:
-        case 1:
-            return StageText::tr("Enter healing amount");
-        case 2:
-        case 3:
-            return StageText::tr("Enter effect healing");
-        }
-        return QString();
+        break;
+    case Kind::Healing:
+        return list == List::Effect ? StageText::tr("Enter effect healing")
+                                    : StageText::tr("Enter healing amount");
     }
     return QString();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "powers/powerprogram.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
 
-class PowerProgram;
 class QSpinBox;
 class QTabWidget;
 class QWidget;
@@ -16,8 +17,8 @@ class StagePicker
 public:
     virtual bool containsFocus() const = 0;
     // Whether the walk should land on the pick list (more creatures wanted) rather than on the
-    // list of those chosen, for result list 0, 1 or 2.
-    virtual bool wantsMoreTargets(int list) = 0;
+    // list of those chosen, for the result list.
+    virtual bool wantsMoreTargets(PowerProgram::List list) = 0;
     virtual void focusList(bool pickList) = 0;
     virtual void selectFirstRowIfNone(bool pickList) = 0;
     // Whether the creatures missed are picked from those hit.
@@ -26,6 +27,9 @@ public:
 protected:
     ~StagePicker() = default;
 };
+
+// What a stage asks for; it picks the prompt.
+enum class StageKind { Done, HitTargets, MissTargets, EffectTargets, DamagePerTarget, Damage, Healing };
 
 // One field of the power dialog that still needs input: whose it is, where the focus goes for
 // it and which tab shows it.
@@ -37,7 +41,7 @@ struct PowerStage
     // Null once the widget is gone; a picker's stage goes with its pick list.
     QPointer<QWidget> focus;
     int tab = 3;
-    int kind = 0;
+    StageKind kind = StageKind::Done;
 };
 
 // What the stage walk shows: the prompt line and the label of the GO button.
@@ -53,15 +57,7 @@ struct StagePrompt
 class PowerStages
 {
 public:
-    enum Kind {
-        DoneStage = 0,
-        HitTargetsStage = 1,
-        MissTargetsStage = 2,
-        EffectTargetsStage = 3,
-        DamagePerTargetStage = 4,
-        DamageStage = 5,
-        HealingStage = 6,
-    };
+    using Kind = StageKind;
     // The tab of a stage that counts on every tab.
     static constexpr int AnyTab = 3;
 
@@ -72,8 +68,8 @@ public:
     void setTab(int tab) { m_tab = tab; }
     int tab() const { return m_tab; }
 
-    void addStage(StagePicker *picker, QWidget *focus, int kind);
-    void addStepStage(StepEditor *step, QSpinBox *box, int kind);
+    void addStage(StagePicker *picker, QWidget *focus, Kind kind);
+    void addStepStage(StepEditor *step, QSpinBox *box, Kind kind);
     QList<PowerStage> stages() const { return m_stages; }
 
     StagePrompt current() const;

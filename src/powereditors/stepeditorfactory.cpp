@@ -23,23 +23,22 @@
 StepEditor *createStepEditor(PowerStep *step, QObject *parent)
 {
     switch (step->kind()) {
-    case PowerStep::HealingKind:
+    case PowerStep::Kind::Healing:
         return new HealingStepEditor(static_cast<HealingStep *>(step), parent);
-    case PowerStep::DamageKind:
+    case PowerStep::Kind::Damage:
         return new DamageStepEditor(static_cast<DamageStep *>(step), parent);
-    case PowerStep::OnGoingKind:
+    case PowerStep::Kind::OnGoing:
         return new OnGoingStepEditor(static_cast<OnGoingStep *>(step), parent);
-    case PowerStep::ConditionKind:
+    case PowerStep::Kind::Condition:
         return new ConditionStepEditor(static_cast<ConditionStep *>(step), parent);
-    case PowerStep::BonusKind:
+    case PowerStep::Kind::Bonus:
         return new BonusStepEditor(static_cast<BonusStep *>(step), parent);
-    case PowerStep::ResistanceKind:
+    case PowerStep::Kind::Resistance:
         return new ResistanceStepEditor(static_cast<ResistanceStep *>(step), parent);
-    case PowerStep::ResourceKind:
+    case PowerStep::Kind::Resource:
         return new ResourceStepEditor(static_cast<ResourceStep *>(step), parent);
-    case PowerStep::EndConditionKind:
+    case PowerStep::Kind::EndCondition:
         return new EndConditionStepEditor(static_cast<EndConditionStep *>(step), parent);
-    default:
-        return new StepEditor(step, parent);
     }
+    return new StepEditor(step, parent);
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 BonusStep::BonusStep()
-    : PowerStep(BonusKind)
+    : PowerStep(Kind::Bonus)
 {
 }
 

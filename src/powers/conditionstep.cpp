@@ -4,7 +4,7 @@
 #include "powers/keyvalue.h"
 
 ConditionStep::ConditionStep()
-    : PowerStep(ConditionKind)
+    : PowerStep(Kind::Condition)
 {
 }
 

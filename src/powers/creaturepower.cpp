@@ -33,16 +33,17 @@ bool TargetRange::operator==(const TargetRange &other) const
     return who == other.who && min == other.min && max == other.max;
 }
 
-const TargetRange &PowerHeader::range(int list) const
+const TargetRange &PowerHeader::range(PowerProgram::List list) const
 {
     switch (list) {
-    case 1:
+    case PowerProgram::List::Hit:
+        break;
+    case PowerProgram::List::Miss:
         return miss;
-    case 2:
+    case PowerProgram::List::Effect:
         return effect;
-    default:
-        return hit;
     }
+    return hit;
 }
 
 void CreaturePower::setHeader(QString &text)
@@ -120,27 +121,27 @@ void CreaturePower::toggleBasicAttack()
     current.attackType = type % 2 == 1 ? type + 1 : type - 1;
 }
 
-int CreaturePower::targetKind(int list) const
+int CreaturePower::targetKind(PowerProgram::List list) const
 {
     const int who = current.range(list).who;
     return who == 0 ? 1 : who;
 }
 
-int CreaturePower::minTargets(int list) const
+int CreaturePower::minTargets(PowerProgram::List list) const
 {
     const int min = current.range(list).min;
     if (min == TargetRange::Unset)
-        return list == 0 ? 1 : 0;
+        return list == PowerProgram::List::Hit ? 1 : 0;
     return min;
 }
 
-int CreaturePower::requiredTargets(int list) const
+int CreaturePower::requiredTargets(PowerProgram::List list) const
 {
     const int min = minTargets(list);
     return min == TargetRange::Many ? 0 : min;
 }
 
-int CreaturePower::maxTargets(int list) const
+int CreaturePower::maxTargets(PowerProgram::List list) const
 {
     const int max = current.range(list).max;
     return max == TargetRange::Unset ? TargetRange::Many : max;

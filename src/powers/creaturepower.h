@@ -37,8 +37,7 @@ struct PowerHeader
     TargetRange miss;
     TargetRange effect;
 
-    // The range of a result list: 0 hit, 1 miss, 2 effect.
-    const TargetRange &range(int list) const;
+    const TargetRange &range(PowerProgram::List list) const;
 };
 
 // One power or action of a creature, or a saved action. The baseline header is the power as it
@@ -90,10 +89,10 @@ public:
     void resetUsage() { usageState = 0; }
     void toggleBasicAttack();
 
-    int targetKind(int list) const;
-    int minTargets(int list) const;
-    int requiredTargets(int list) const;
-    int maxTargets(int list) const;
+    int targetKind(PowerProgram::List list) const;
+    int minTargets(PowerProgram::List list) const;
+    int requiredTargets(PowerProgram::List list) const;
+    int maxTargets(PowerProgram::List list) const;
     void refreshSteps(bool roll) { program.refreshSteps(roll); }
 
     bool isChanged() const;
@@ -117,8 +116,8 @@ public:
     QString titleHtml(bool highlighted) const;
     // The uses made of a power with several uses per encounter, empty for the others.
     QString usesText() const;
-    // Who result list 0 (hit), 1 (miss) or 2 (effect) may be applied to.
-    QString targetText(int list) const;
+    // Who the result list may be applied to.
+    QString targetText(PowerProgram::List list) const;
 
     int status = StatPower;
     QString name;

@@ -7,8 +7,8 @@
 
 #include <QMap>
 
-DamageStep::DamageStep(PowerProgram *program, int resultList)
-    : PowerStep(DamageKind), m_program(program), m_resultList(resultList)
+DamageStep::DamageStep(PowerProgram *program, PowerProgram::List resultList)
+    : PowerStep(Kind::Damage), m_program(program), m_resultList(resultList)
 {
 }
 
@@ -28,10 +28,11 @@ void DamageStep::setAmount(int amount)
 
 DamageStep *DamageStep::counterpart() const
 {
-    if (!m_program || m_resultList == PowerProgram::EffectList)
+    if (!m_program || m_resultList == PowerProgram::List::Effect)
         return nullptr;
-    const int other = m_resultList == PowerProgram::MissList ? PowerProgram::HitList
-                                                             : PowerProgram::MissList;
+    const PowerProgram::List other = m_resultList == PowerProgram::List::Miss
+                                         ? PowerProgram::List::Hit
+                                         : PowerProgram::List::Miss;
     for (int i = 0; i < m_program->stepCount(other); ++i) {
         if (auto *step = qobject_cast<DamageStep *>(m_program->step(i, other)))
             return step;
@@ -42,7 +43,7 @@ DamageStep *DamageStep::counterpart() const
 // The two halvings truncate one after the other: 15 divided by 2 deals 7, and half of it is 3.
 void DamageStep::pullHalfDamage()
 {
-    if (m_resultList != PowerProgram::MissList || !m_halfDamage)
+    if (m_resultList != PowerProgram::List::Miss || !m_halfDamage)
         return;
     if (const DamageStep *hit = counterpart())
         setAmount(hit->damage() / 2);
@@ -50,7 +51,7 @@ void DamageStep::pullHalfDamage()
 
 void DamageStep::pushHalfDamage()
 {
-    if (m_resultList != PowerProgram::HitList)
+    if (m_resultList != PowerProgram::List::Hit)
         return;
     DamageStep *miss = counterpart();
     if (miss && miss->m_halfDamage)
@@ -61,7 +62,7 @@ bool DamageStep::canRoll() const
 {
     if (m_diceType == 0 || m_diceNumber == 0)
         return false;
-    return !(m_resultList == PowerProgram::MissList && m_halfDamage);
+    return !(m_resultList == PowerProgram::List::Miss && m_halfDamage);
 }
 
 bool DamageStep::startRoll()
@@ -94,7 +95,7 @@ void DamageStep::write(KeyValueWriter &writer) const
     writer.putInt("dice-adjustment", m_diceAdjustment);
     writer.putInt("hp", m_amount);
     m_damageType.write(writer);
-    if (m_resultList == PowerProgram::MissList)
+    if (m_resultList == PowerProgram::List::Miss)
         writer.putBool("half-damage", m_halfDamage);
     writer.putBool("multi-damage", m_multiDamage);
 }
@@ -143,7 +144,7 @@ void DamageStep::refreshMultiDamage()
 
 void refreshMultiDamage(const PowerProgram &program)
 {
-    for (int list = 0; list < PowerProgram::ListCount; ++list) {
+    for (PowerProgram::List list : PowerProgram::Lists) {
         for (int i = 0; i < program.stepCount(list); ++i) {
             if (auto *step = qobject_cast<DamageStep *>(program.step(i, list)))
                 step->refreshMultiDamage();

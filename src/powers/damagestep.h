@@ -2,9 +2,8 @@
 
 #include "powers/damagetype.h"
 #include "powers/multidamage.h"
+#include "powers/powerprogram.h"
 #include "powers/powerstep.h"
-
-class PowerProgram;
 
 // The hit point damage a power deals: a dice expression, the amount rolled or typed, its damage
 // types, the half of the hit damage a miss can deal, a divisor chosen when the power is used, and
@@ -15,9 +14,9 @@ class DamageStep : public PowerStep
     Q_OBJECT
 
 public:
-    DamageStep(PowerProgram *program, int resultList);
+    DamageStep(PowerProgram *program, PowerProgram::List resultList);
 
-    int resultList() const { return m_resultList; }
+    PowerProgram::List resultList() const { return m_resultList; }
     int diceType() const { return m_diceType; }
     int diceNumber() const { return m_diceNumber; }
     int diceAdjustment() const { return m_diceAdjustment; }
@@ -79,7 +78,7 @@ private:
     int m_divide = 1;
     bool m_multiDamage = false;
     MultiDamage m_perTarget;
-    const int m_resultList;
+    const PowerProgram::List m_resultList;
     bool m_rolling = false;
 };
 

@@ -4,7 +4,7 @@
 #include "powers/keyvalue.h"
 
 EndConditionStep::EndConditionStep()
-    : PowerStep(EndConditionKind)
+    : PowerStep(Kind::EndCondition)
 {
 }
 

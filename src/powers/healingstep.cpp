@@ -59,7 +59,7 @@ int surgeUsageFromText(const QString &text, bool spendsSurges)
 } // namespace
 
 HealingStep::HealingStep()
-    : PowerStep(HealingKind)
+    : PowerStep(Kind::Healing)
 {
 }
 

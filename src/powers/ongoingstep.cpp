@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 OnGoingStep::OnGoingStep()
-    : PowerStep(OnGoingKind)
+    : PowerStep(Kind::OnGoing)
 {
 }
 

@@ -64,28 +64,29 @@ PowerProgram &PowerProgram::operator=(const PowerProgram &other)
     return *this;
 }
 
-PowerStep *PowerProgram::addStep(int kind, int list)
+std::optional<PowerProgram::List> PowerProgram::listAt(int index)
 {
-    PowerStepList *steps = stepList(list);
-    if (!steps)
-        return nullptr;
+    if (index < 0 || index >= ListCount)
+        return std::nullopt;
+    return Lists[index];
+}
+
+PowerStep *PowerProgram::addStep(PowerStep::Kind kind, List list)
+{
     std::unique_ptr<PowerStep> step = createPowerStep(kind, this, list);
     PowerStep *added = step.get();
-    if (step)
-        steps->append(std::move(step));
+    stepList(list).append(std::move(step));
     return added;
 }
 
-PowerStep *PowerProgram::step(int index, int list) const
+PowerStep *PowerProgram::step(int index, List list) const
 {
-    const PowerStepList *steps = stepList(list);
-    return steps ? steps->at(index) : nullptr;
+    return stepList(list).at(index);
 }
 
-int PowerProgram::stepCount(int list) const
+int PowerProgram::stepCount(List list) const
 {
-    const PowerStepList *steps = stepList(list);
-    return steps ? steps->count() : 0;
+    return stepList(list).count();
 }
 
 bool PowerProgram::hasSteps() const
@@ -132,16 +133,6 @@ void PowerProgram::deleteStep(PowerStep *step)
     int index = 0;
     if (PowerStepList *steps = findStep(step, index))
         steps->removeAt(index);
-}
-
-PowerStepList *PowerProgram::stepList(int list)
-{
-    return list >= 0 && list < ListCount ? &m_lists[list] : nullptr;
-}
-
-const PowerStepList *PowerProgram::stepList(int list) const
-{
-    return list >= 0 && list < ListCount ? &m_lists[list] : nullptr;
 }
 
 PowerStepList *PowerProgram::findStep(const PowerStep *step, int &index)

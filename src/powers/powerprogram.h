@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
+#include "powers/powerstep.h"
 
-class PowerProgram;
-class PowerStep;
+#include <memory>
+#include <optional>
+#include <vector>
 
 // An ordered list that owns its steps: clearing, assigning or destroying it deletes them.
 class PowerStepList
@@ -35,24 +35,27 @@ private:
 };
 
 // What using a power does: the steps applied to the creatures hit, to those missed and to
-// those the effect reaches, addressed as lists 0, 1 and 2. Copying a program clones its steps.
+// those the effect reaches. Copying a program clones its steps.
 class PowerProgram
 {
 public:
-    enum List { HitList = 0, MissList = 1, EffectList = 2 };
+    // The power dialog shows the lists on tabs 0, 1 and 2, in this order.
+    enum class List { Hit, Miss, Effect };
+    static constexpr List Lists[] = {List::Hit, List::Miss, List::Effect};
     static constexpr int ListCount = 3;
+    // The list of a tab index; none outside 0..2.
+    static std::optional<List> listAt(int index);
 
     PowerProgram() = default;
     PowerProgram(const PowerProgram &other);
     PowerProgram &operator=(const PowerProgram &other);
     virtual ~PowerProgram() = default;
 
-    // A new step of that kind appended to the list; null for a kind outside 1..8 or a list
-    // outside 0..2.
-    PowerStep *addStep(int kind, int list);
-    // Null when either index is out of range.
-    PowerStep *step(int index, int list) const;
-    int stepCount(int list) const;
+    // A new step of that kind appended to the list.
+    PowerStep *addStep(PowerStep::Kind kind, List list);
+    // Null when the index is out of range.
+    PowerStep *step(int index, List list) const;
+    int stepCount(List list) const;
     bool hasSteps() const;
     void clear();
     void refreshSteps(bool roll);
@@ -62,9 +65,8 @@ public:
     void moveStepDown(PowerStep *step);
     void deleteStep(PowerStep *step);
 
-    // Null for a list outside 0..2.
-    PowerStepList *stepList(int list);
-    const PowerStepList *stepList(int list) const;
+    PowerStepList &stepList(List list) { return m_lists[size_t(list)]; }
+    const PowerStepList &stepList(List list) const { return m_lists[size_t(list)]; }
 
 private:
     // The list holding the step and the step's index there; null when no list holds it.

@@ -6,7 +6,7 @@ PowerStepApplier *stepApplier = nullptr;
 
 } // namespace
 
-PowerStep::PowerStep(int kind)
+PowerStep::PowerStep(Kind kind)
     : m_kind(kind)
 {
 }

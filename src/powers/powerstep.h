@@ -36,20 +36,11 @@ class PowerStep : public QObject
 
 public:
     // The step kinds; the power text names them by the words of stepKindWord().
-    enum Kind {
-        HealingKind = 1,
-        DamageKind = 2,
-        ConditionKind = 3,
-        OnGoingKind = 4,
-        BonusKind = 5,
-        ResistanceKind = 6,
-        ResourceKind = 7,
-        EndConditionKind = 8,
-    };
+    enum class Kind { Healing, Damage, Condition, OnGoing, Bonus, Resistance, Resource, EndCondition };
 
-    explicit PowerStep(int kind);
+    explicit PowerStep(Kind kind);
 
-    int kind() const { return m_kind; }
+    Kind kind() const { return m_kind; }
 
     // Asks the editor showing the step to catch up with the power and its targets; the damage
     // step's editor rolls its dice when roll is set.
@@ -81,6 +72,6 @@ signals:
     void doRefresh(bool roll);
 
 private:
-    const int m_kind;
+    const Kind m_kind;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

@@ -10,48 +10,55 @@
 #include "powers/resistancestep.h"
 #include "powers/resourcestep.h"
 
+#include <iterator>
+
 namespace {
 
+// In the order of PowerStep::Kind.
 const char *const KindWords[] = {"healing", "damage", "condition", "ongoing",
                                  "bonus", "resistance", "use-resource", "end-condition"};
-constexpr int KindCount = int(sizeof(KindWords) / sizeof(KindWords[0]));
+constexpr PowerStep::Kind Kinds[] = {
+    PowerStep::Kind::Healing, PowerStep::Kind::Damage,     PowerStep::Kind::Condition,
+    PowerStep::Kind::OnGoing, PowerStep::Kind::Bonus,      PowerStep::Kind::Resistance,
+    PowerStep::Kind::Resource, PowerStep::Kind::EndCondition};
+static_assert(std::size(KindWords) == std::size(Kinds), "one word per step kind");
 
 } // namespace
 
-const char *stepKindWord(int kind)
+const char *stepKindWord(PowerStep::Kind kind)
 {
-    return kind >= 1 && kind <= KindCount ? KindWords[kind - 1] : nullptr;
+    return KindWords[size_t(kind)];
 }
 
-int stepKindFromWord(const QString &word)
+std::optional<PowerStep::Kind> stepKindFromWord(const QString &word)
 {
-    for (int kind = 1; kind <= KindCount; ++kind) {
-        if (word == QLatin1String(KindWords[kind - 1]))
+    for (PowerStep::Kind kind : Kinds) {
+        if (word == QLatin1String(stepKindWord(kind)))
             return kind;
     }
-    return 0;
+    return std::nullopt;
 }
 
-std::unique_ptr<PowerStep> createPowerStep(int kind, PowerProgram *program, int list)
+std::unique_ptr<PowerStep> createPowerStep(PowerStep::Kind kind, PowerProgram *program,
+                                           PowerProgram::List list)
 {
     switch (kind) {
-    case PowerStep::HealingKind:
+    case PowerStep::Kind::Healing:
         return std::make_unique<HealingStep>();
-    case PowerStep::DamageKind:
+    case PowerStep::Kind::Damage:
         return std::make_unique<DamageStep>(program, list);
-    case PowerStep::ConditionKind:
+    case PowerStep::Kind::Condition:
         return std::make_unique<ConditionStep>();
-    case PowerStep::OnGoingKind:
+    case PowerStep::Kind::OnGoing:
         return std::make_unique<OnGoingStep>();
-    case PowerStep::BonusKind:
+    case PowerStep::Kind::Bonus:
         return std::make_unique<BonusStep>();
-    case PowerStep::ResistanceKind:
+    case PowerStep::Kind::Resistance:
         return std::make_unique<ResistanceStep>();
-    case PowerStep::ResourceKind:
+    case PowerStep::Kind::Resource:
         return std::make_unique<ResourceStep>();
-    case PowerStep::EndConditionKind:
+    case PowerStep::Kind::EndCondition:
         return std::make_unique<EndConditionStep>();
-    default:
-        return nullptr;
     }
+    return nullptr;
 }

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "powers/powerprogram.h"
+#include "powers/powerstep.h"
+
 #include <QString>
 
 #include <memory>
+#include <optional>
 
-class PowerProgram;
-class PowerStep;
-
-// The kind word of the power text ("healing" ... "end-condition"); null outside 1..8.
-const char *stepKindWord(int kind);
-// The kind of a word of the power text; 0 for any other word.
-int stepKindFromWord(const QString &word);
-// A new step of that kind with its initial values; null outside 1..8. The damage step needs the
-// program and the index of the list it goes into.
-std::unique_ptr<PowerStep> createPowerStep(int kind, PowerProgram *program, int list);
+// The kind word of the power text ("healing" ... "end-condition").
+const char *stepKindWord(PowerStep::Kind kind);
+// The kind of a word of the power text; none for any other word.
+std::optional<PowerStep::Kind> stepKindFromWord(const QString &word);
+// A new step of that kind with its initial values. The damage step needs the program and the
+// list it goes into.
+std::unique_ptr<PowerStep> createPowerStep(PowerStep::Kind kind, PowerProgram *program,
+                                           PowerProgram::List list);

@@ -161,11 +161,11 @@ bool readHeaderKey(const QString &key, const QString &value, CreaturePower &powe
     return true;
 }
 
-int listFromWord(const QString &word, int list)
+PowerProgram::List listFromWord(const QString &word, PowerProgram::List list)
 {
-    for (int i = 0; i < PowerProgram::ListCount; ++i) {
-        if (word == QLatin1String(ListWords[i]))
-            return i;
+    for (PowerProgram::List each : PowerProgram::Lists) {
+        if (word == QLatin1String(ListWords[size_t(each)]))
+            return each;
     }
     return list;
 }
@@ -192,10 +192,10 @@ void CreaturePower::write(KeyValueWriter &writer, bool asAction) const
     writeRange(writer, "effect-apply-to", "effect-apply-to-number", current.effect,
                baseline.effect);
 
-    for (int list = 0; list < PowerProgram::ListCount; ++list) {
+    for (PowerProgram::List list : PowerProgram::Lists) {
         for (int i = 0; i < program.stepCount(list); ++i) {
             if (i == 0)
-                writer.putText("result", ListWords[list]);
+                writer.putText("result", ListWords[size_t(list)]);
             program.step(i, list)->write(writer);
         }
     }
@@ -213,7 +213,7 @@ QByteArray CreaturePower::toText(const char *separator, bool asAction) const
 void CreaturePower::read(KeyValueReader &reader)
 {
     program.clear();
-    int list = PowerProgram::HitList;
+    PowerProgram::List list = PowerProgram::List::Hit;
     while (reader.next()) {
         const QString key = reader.key();
         const QString value = reader.value();
@@ -225,10 +225,10 @@ void CreaturePower::read(KeyValueReader &reader)
         }
         if (key != QLatin1String("effect"))
             break;
-        PowerStep *step = program.addStep(stepKindFromWord(value), list);
-        if (!step)
+        const std::optional<PowerStep::Kind> kind = stepKindFromWord(value);
+        if (!kind)
             break;
-        step->read(reader);
+        program.addStep(*kind, list)->read(reader);
     }
     reader.rewind();
 }

@@ -199,11 +199,11 @@ QString CreaturePower::usesText() const
 }
 
 // The miss list goes to the creatures the hit list names, so its own range is not shown.
-QString CreaturePower::targetText(int list) const
+QString CreaturePower::targetText(PowerProgram::List list) const
 {
-    const bool hitOrMiss = list != PowerProgram::EffectList;
+    const bool hitOrMiss = list != PowerProgram::List::Effect;
     const TargetRange &range =
-        current.range(hitOrMiss ? PowerProgram::HitList : PowerProgram::EffectList);
+        current.range(hitOrMiss ? PowerProgram::List::Hit : PowerProgram::List::Effect);
     const int least = range.min == Unset ? (hitOrMiss ? 1 : 0) : range.min;
     const int most = range.max == Unset ? Many : range.max;
 

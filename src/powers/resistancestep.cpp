@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 ResistanceStep::ResistanceStep()
-    : PowerStep(ResistanceKind)
+    : PowerStep(Kind::Resistance)
 {
 }
 

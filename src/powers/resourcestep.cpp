@@ -3,7 +3,7 @@
 #include "powers/keyvalue.h"
 
 ResourceStep::ResourceStep()
-    : PowerStep(ResourceKind)
+    : PowerStep(Kind::Resource)
 {
 }
 

@@ -2,6 +2,15 @@
 
 #include <QScrollBar>
 
+namespace {
+
+int minimumWidthOf(const QWidget *content)
+{
+    return qMax(content->minimumWidth(), content->minimumSizeHint().width());
+}
+
+} // namespace
+
 ResizableScrollArea::ResizableScrollArea(bool fitHeight, bool hintFollowsWidget)
     : m_fitHeight(fitHeight), m_hintFollowsWidget(hintFollowsWidget)
 {
@@ -19,7 +28,7 @@ void ResizableScrollArea::fitWidget()
         width -= verticalScrollBar()->sizeHint().width();
     const int height = m_fitHeight ? qMin(viewport.height(), content->sizeHint().height())
                                    : content->height();
-    content->resize(width, height);
+    content->resize(qMax(width, minimumWidthOf(content)), height);
 }
 
 void ResizableScrollArea::setFitHeight(bool fitHeight)

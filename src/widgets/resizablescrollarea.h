@@ -4,8 +4,9 @@
 
 #include <QScrollArea>
 
-// A scroll area that keeps its widget as wide as the viewport and, in fit-height mode, no higher
-// than the viewport or the widget's own size hint. With the hint following the widget, the
+// A scroll area that keeps its widget as wide as the viewport, though never narrower than the
+// widget's minimum, and, in fit-height mode, no higher than the viewport or the widget's own
+// size hint. With the hint following the widget, the
 // area asks for enough room to show the widget's whole size hint.
 class ResizableScrollArea : public QScrollArea
 {

@@ -254,7 +254,7 @@ void TestMonsterXml::powerOfAKnownNameKeepsItsTargetsAndSteps()
     known.name = QStringLiteral("Claw");
     known.current.hit = {2, 1, 3};
     known.current.effect.who = 3;
-    QVERIFY(known.program.addStep(2, PowerProgram::HitList));
+    QVERIFY(known.program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit));
     data.powers.append(known);
 
     loadMonsterXml(true,
@@ -266,7 +266,7 @@ void TestMonsterXml::powerOfAKnownNameKeepsItsTargetsAndSteps()
     QCOMPARE(claw->current.usage, int(CreaturePower::OncePerEncounter));
     QCOMPARE(claw->current.hit, (TargetRange{2, 1, 3}));
     QCOMPARE(claw->current.effect, (TargetRange{3, TargetRange::Unset, TargetRange::Unset}));
-    QCOMPARE(claw->program.stepCount(PowerProgram::HitList), 1);
+    QCOMPARE(claw->program.stepCount(PowerProgram::List::Hit), 1);
 }
 
 // The section is read after the file: its values win, even when the writer split it into

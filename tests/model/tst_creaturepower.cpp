@@ -104,18 +104,19 @@ void TestCreaturePower::usesSpentForState()
 
 void TestCreaturePower::targetCounts()
 {
+    using List = PowerProgram::List;
     CreaturePower p;
-    QCOMPARE(p.targetKind(0), 1);
-    QCOMPARE(p.minTargets(0), 1);
-    QCOMPARE(p.minTargets(1), 0);
-    QCOMPARE(p.minTargets(2), 0);
-    QCOMPARE(p.maxTargets(2), TargetRange::Many);
+    QCOMPARE(p.targetKind(List::Hit), 1);
+    QCOMPARE(p.minTargets(List::Hit), 1);
+    QCOMPARE(p.minTargets(List::Miss), 0);
+    QCOMPARE(p.minTargets(List::Effect), 0);
+    QCOMPARE(p.maxTargets(List::Effect), TargetRange::Many);
 
     p.current.hit = {2, TargetRange::Many, 3};
-    QCOMPARE(p.targetKind(0), 2);
-    QCOMPARE(p.minTargets(0), TargetRange::Many);
-    QCOMPARE(p.requiredTargets(0), 0);
-    QCOMPARE(p.maxTargets(0), 3);
+    QCOMPARE(p.targetKind(List::Hit), 2);
+    QCOMPARE(p.minTargets(List::Hit), TargetRange::Many);
+    QCOMPARE(p.requiredTargets(List::Hit), 0);
+    QCOMPARE(p.maxTargets(List::Hit), 3);
     QCOMPARE(p.usesPerEncounter(), 1);
     p.current.usage = CreaturePower::ThreePerEncounter;
     QCOMPARE(p.usesPerEncounter(), 3);

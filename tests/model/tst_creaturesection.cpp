@@ -274,7 +274,7 @@ void TestCreatureSection::readingGivesBackWhatWasWritten()
     rally.name = QStringLiteral("Rally");
     rally.status = CreaturePower::UserPower;
     rally.current.flavor = QStringLiteral("Up, friends!");
-    rally.program.addStep(PowerStep::HealingKind, PowerProgram::HitList);
+    rally.program.addStep(PowerStep::Kind::Healing, PowerProgram::List::Hit);
     written.powers.append(rally);
     CreaturePower staff;
     staff.name = QStringLiteral("Staff");
@@ -291,7 +291,7 @@ void TestCreatureSection::readingGivesBackWhatWasWritten()
     QCOMPARE(read.strength.score, Unset::Number);
     QCOMPARE(read.initiativeBonus, Unset::Number);
     QCOMPARE(read.powers.count(), 2);
-    QCOMPARE(read.powers.at(0)->program.stepCount(PowerProgram::HitList), 1);
+    QCOMPARE(read.powers.at(0)->program.stepCount(PowerProgram::List::Hit), 1);
     QCOMPARE(creatureKeyValueSection(read), section);
 }
 

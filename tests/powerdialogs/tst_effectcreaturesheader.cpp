@@ -299,7 +299,7 @@ void TestEffectCreaturesHeader::originListMarksItsCreatures()
     QCOMPARE(origins->currentText(), otherGoblin + " [Self]");
     QVERIFY(!origins->isItemEnabled(1));
 
-    header.addToList(2, table.kettle);
+    header.addToList(PowerProgram::List::Effect, table.kettle);
     QCOMPARE(itemTexts(origins), (QStringList{kettle + " [Current]", goblin, otherGoblin}));
 
     // A dead creature can still act.

@@ -14,12 +14,15 @@
 
 namespace {
 
+using List = PowerProgram::List;
+using Steps = QList<QPair<PowerStep::Kind, List>>;
+
 // The picker with the power's program editor above it and an OK button below, with the stage
 // list built the way the power dialog builds it.
 class StageTable : public PickerTable, public PowerEditInterface
 {
 public:
-    explicit StageTable(const QList<QPair<int, int>> &steps)
+    explicit StageTable(const Steps &steps)
     {
         for (const auto &step : steps)
             power.program.addStep(step.first, step.second);
@@ -30,7 +33,7 @@ public:
         editor->show();
         ok->show();
         elsewhere->show();
-        picker->showList(0);
+        picker->showList(List::Hit);
         rebuild();
         elsewhere->setFocus();
     }
@@ -39,27 +42,27 @@ public:
     {
         stages.setProgram(&power.program);
         stages.setTabWidget(editor->tabWidget());
-        QList<int> lists;
-        for (int list : {0, 1, 2}) {
-            const bool targetsMissing = list != 1 && !picker->validateTargets(list);
+        QList<List> lists;
+        for (List list : PowerProgram::Lists) {
+            const bool targetsMissing = list != List::Miss && !picker->validateTargets(list);
             if (power.program.stepCount(list) > 0 || targetsMissing)
                 lists << list;
         }
-        for (int list : lists) {
-            stages.setTab(list);
+        for (List list : lists) {
+            stages.setTab(int(list));
             picker->addStages(&stages);
         }
-        for (int list : lists) {
-            stages.setTab(list);
+        for (List list : lists) {
+            stages.setTab(int(list));
             editor->addStages(&stages, list);
         }
-        stages.addStage(nullptr, ok, PowerStages::DoneStage);
+        stages.addStage(nullptr, ok, PowerStages::Kind::Done);
     }
 
     void rebuildPowerWidget(PowerStep *, int tab, int, int, int, bool, bool keep) override
     {
         QVERIFY(keep);
-        picker->showList(tab);
+        picker->showList(PowerProgram::listAt(tab));
     }
     void powerStepChanged(PowerStep *) override {}
 
@@ -71,10 +74,9 @@ public:
     QLineEdit *elsewhere = new QLineEdit;
 };
 
-using Steps = QList<QPair<int, int>>;
-const Steps DamageOnHitAndMissConditionOnEffect = {{PowerStep::DamageKind, 0},
-                                                   {PowerStep::DamageKind, 1},
-                                                   {PowerStep::ConditionKind, 2}};
+const Steps DamageOnHitAndMissConditionOnEffect = {{PowerStep::Kind::Damage, List::Hit},
+                                                   {PowerStep::Kind::Damage, List::Miss},
+                                                   {PowerStep::Kind::Condition, List::Effect}};
 
 QString prompt(const StagePrompt &shown)
 {
@@ -134,7 +136,7 @@ void TestPowerStages::walkForwardAndBack()
     QCOMPARE(prompt(stages.current()), QStringLiteral("Select targets of attack (1/6) | Start"));
 
     // From outside, on a tab without steps, the walk starts at the next tab that has them.
-    table.power.program.deleteStep(table.power.program.step(0, 0));
+    table.power.program.deleteStep(table.power.program.step(0, List::Hit));
     table.rebuild();
     table.elsewhere->setFocus();
     QCOMPARE(stages.stages().size(), 5);
@@ -170,9 +172,9 @@ void TestPowerStages::targetPromptsFollowTheMissSource()
     QFETCH(bool, missStep);
     QFETCH(int, source);
     QFETCH(QStringList, prompts);
-    Steps steps = {{PowerStep::DamageKind, 0}};
+    Steps steps = {{PowerStep::Kind::Damage, List::Hit}};
     if (missStep)
-        steps << qMakePair(int(PowerStep::ConditionKind), 1);
+        steps << qMakePair(PowerStep::Kind::Condition, List::Miss);
     TargetPickerWidget::setMissSource(MissSource(source));
     StageTable table(steps);
     // The hit targets fit, the effect has neither steps nor missing creatures.

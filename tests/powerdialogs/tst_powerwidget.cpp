@@ -56,10 +56,10 @@ public:
     void powerStepChanged(PowerStep *step) override { changed << step; }
 
     // The editors of the list shown, in list order.
-    QList<StepEditor *> editors(int list) const
+    QList<StepEditor *> editors(PowerProgram::List list) const
     {
         static const char *const names[] = {"hitarea", "missarea", "effectarea"};
-        auto *area = widget->findChild<QScrollArea *>(QLatin1String(names[list]));
+        auto *area = widget->findChild<QScrollArea *>(QLatin1String(names[size_t(list)]));
         return qobject_cast<StepListWidget *>(area->widget())->editors();
     }
 
@@ -100,9 +100,12 @@ private:
     }
 };
 
-QList<int> kinds(const PowerProgram &program, int list)
+using Kind = PowerStep::Kind;
+using List = PowerProgram::List;
+
+QList<Kind> kinds(const PowerProgram &program, List list)
 {
-    QList<int> kinds;
+    QList<Kind> kinds;
     for (int i = 0; i < program.stepCount(list); ++i)
         kinds << program.step(i, list)->kind();
     return kinds;
@@ -114,7 +117,7 @@ QWidget *frameOf(StepEditor *editor)
     return editor->upButton()->parentWidget()->parentWidget();
 }
 
-IconButton *removeButtonOf(Owner &owner, int list, int index)
+IconButton *removeButtonOf(Owner &owner, List list, int index)
 {
     StepEditor *editor = owner.editors(list).at(index);
     const QList<IconButton *> buttons = editor->upButton()->parentWidget()->findChildren<IconButton *>();
@@ -140,14 +143,14 @@ void TestPowerWidget::keysAddToTheTabShown_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("kind");
-    QTest::newRow("healing on hit") << "Ctrl+H" << 0 << int(PowerStep::HealingKind);
-    QTest::newRow("damage on miss") << "Ctrl+D" << 1 << int(PowerStep::DamageKind);
-    QTest::newRow("condition on effect") << "Ctrl+N" << 2 << int(PowerStep::ConditionKind);
-    QTest::newRow("ongoing on hit") << "Ctrl+O" << 0 << int(PowerStep::OnGoingKind);
-    QTest::newRow("bonus on miss") << "Ctrl+B" << 1 << int(PowerStep::BonusKind);
-    QTest::newRow("resistance on effect") << "Ctrl+R" << 2 << int(PowerStep::ResistanceKind);
-    QTest::newRow("resource on hit") << "Ctrl+U" << 0 << int(PowerStep::ResourceKind);
-    QTest::newRow("end condition on miss") << "Ctrl+E" << 1 << int(PowerStep::EndConditionKind);
+    QTest::newRow("healing on hit") << "Ctrl+H" << 0 << int(PowerStep::Kind::Healing);
+    QTest::newRow("damage on miss") << "Ctrl+D" << 1 << int(PowerStep::Kind::Damage);
+    QTest::newRow("condition on effect") << "Ctrl+N" << 2 << int(PowerStep::Kind::Condition);
+    QTest::newRow("ongoing on hit") << "Ctrl+O" << 0 << int(PowerStep::Kind::OnGoing);
+    QTest::newRow("bonus on miss") << "Ctrl+B" << 1 << int(PowerStep::Kind::Bonus);
+    QTest::newRow("resistance on effect") << "Ctrl+R" << 2 << int(PowerStep::Kind::Resistance);
+    QTest::newRow("resource on hit") << "Ctrl+U" << 0 << int(PowerStep::Kind::Resource);
+    QTest::newRow("end condition on miss") << "Ctrl+E" << 1 << int(PowerStep::Kind::EndCondition);
 }
 
 void TestPowerWidget::keysAddToTheTabShown()
@@ -155,9 +158,10 @@ void TestPowerWidget::keysAddToTheTabShown()
     QFETCH(QString, keys);
     QFETCH(int, tab);
     QFETCH(int, kind);
+    const List list = *PowerProgram::listAt(tab);
     CreaturePower power;
     power.name = QStringLiteral("Storm");
-    power.program.addStep(PowerStep::ConditionKind, tab);
+    power.program.addStep(Kind::Condition, list);
     Owner owner(&power, tab);
     QVERIFY(owner.active);
 
@@ -167,32 +171,34 @@ void TestPowerWidget::keysAddToTheTabShown()
     QTRY_COMPARE(owner.requests.size(), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    QCOMPARE(kinds(power.program, tab), QList<int>({PowerStep::ConditionKind, kind}));
-    for (int other = 0; other < PowerProgram::ListCount; ++other)
-        QCOMPARE(power.program.stepCount(other), other == tab ? 2 : 0);
+    QCOMPARE(kinds(power.program, list), QList<Kind>({Kind::Condition, Kind(kind)}));
+    for (List other : PowerProgram::Lists)
+        QCOMPARE(power.program.stepCount(other), other == list ? 2 : 0);
     QCOMPARE(owner.requests.size(), 1);
     const Request request = owner.requests.first();
-    QCOMPARE(request.focus, power.program.step(1, tab));
+    QCOMPARE(request.focus, power.program.step(1, list));
     QCOMPARE(request.tab, tab);
     QCOMPARE(request.scrolls.at(tab), -1);
     QVERIFY(!request.keep);
     QCOMPARE(owner.widget->tabWidget()->currentIndex(), tab);
-    QCOMPARE(owner.editors(tab).size(), 2);
+    QCOMPARE(owner.editors(list).size(), 2);
 }
 
 void TestPowerWidget::programBuiltMovedAndDeletedRoundTrips()
 {
     CreaturePower power;
     power.name = QStringLiteral("Storm");
-    Owner owner(&power, PowerProgram::EffectList);
+    const List list = List::Effect;
+    Owner owner(&power, int(list));
     QVERIFY(owner.active);
-    const int list = PowerProgram::EffectList;
     const QStringList buttons = {"Add Damage", "Add Condition", "Damage/Regeneration",
                                  "Bonus/Penalty", "Add Healing", "Resist/Vulnerable",
                                  "Use Resource", "End Condition"};
     for (const QString &text : buttons)
         owner.click(owner.addButton(text));
-    QCOMPARE(kinds(power.program, list), QList<int>({2, 3, 4, 5, 1, 6, 7, 8}));
+    QCOMPARE(kinds(power.program, list),
+             QList<Kind>({Kind::Damage, Kind::Condition, Kind::OnGoing, Kind::Bonus, Kind::Healing,
+                          Kind::Resistance, Kind::Resource, Kind::EndCondition}));
 
     // The new step's editor gets the focus; typing there is a value change.
     owner.click(owner.addButton("Bonus/Penalty"));
@@ -214,7 +220,9 @@ void TestPowerWidget::programBuiltMovedAndDeletedRoundTrips()
     owner.click(owner.editors(list).last()->upButton());
     owner.click(removeButtonOf(owner, list, 2));
     owner.click(removeButtonOf(owner, list, 0));
-    QCOMPARE(kinds(power.program, list), QList<int>({2, 5, 1, 6, 7, 5, 8}));
+    QCOMPARE(kinds(power.program, list),
+             QList<Kind>({Kind::Damage, Kind::Bonus, Kind::Healing, Kind::Resistance,
+                          Kind::Resource, Kind::Bonus, Kind::EndCondition}));
     QCOMPARE(owner.requests.last().focus, nullptr);
     editors = owner.editors(list);
     QCOMPARE(editors.size(), 7);
@@ -231,24 +239,24 @@ void TestPowerWidget::programBuiltMovedAndDeletedRoundTrips()
     copy.read(reader);
     QCOMPARE(kinds(copy.program, list), kinds(power.program, list));
     QCOMPARE(copy.toText("\n", false), text);
-    QCOMPARE(copy.program.stepCount(PowerProgram::HitList), 0);
-    QCOMPARE(copy.program.stepCount(PowerProgram::MissList), 0);
+    QCOMPARE(copy.program.stepCount(PowerProgram::List::Hit), 0);
+    QCOMPARE(copy.program.stepCount(PowerProgram::List::Miss), 0);
 }
 
 void TestPowerWidget::tabChangeKeepsTheWidget()
 {
     CreaturePower power;
-    power.program.addStep(PowerStep::DamageKind, PowerProgram::HitList);
-    Owner owner(&power, PowerProgram::EffectList);
+    power.program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit);
+    Owner owner(&power, int(List::Effect));
     PowerWidget *widget = owner.widget;
 
     QVERIFY(!widget->keyPressed(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier));
     QVERIFY(!widget->keyPressed(Qt::Key_J, Qt::ControlModifier));
     QVERIFY(owner.requests.isEmpty());
     QVERIFY(widget->keyPressed(Qt::Key_I, Qt::ControlModifier));
-    QCOMPARE(widget->tabWidget()->currentIndex(), int(PowerProgram::HitList));
+    QCOMPARE(widget->tabWidget()->currentIndex(), int(PowerProgram::List::Hit));
     QCOMPARE(owner.requests.size(), 1);
-    QCOMPARE(owner.requests.first().focus, power.program.step(0, PowerProgram::HitList));
+    QCOMPARE(owner.requests.first().focus, power.program.step(0, PowerProgram::List::Hit));
     QVERIFY(owner.requests.first().keep);
     QVERIFY(widget->keyPressed(Qt::Key_I, Qt::ControlModifier));
     QCOMPARE(owner.requests.last().focus, nullptr);
@@ -261,7 +269,7 @@ void TestPowerWidget::titleBox()
     Owner nameless(&power);
     QVERIFY(!nameless.widget->findChild<QGroupBox *>()->isVisible());
     nameless.click(nameless.addButton("Add Damage"));
-    QCOMPARE(power.program.stepCount(PowerProgram::HitList), 1);
+    QCOMPARE(power.program.stepCount(PowerProgram::List::Hit), 1);
 
     power.name = QStringLiteral("Storm <b>of</b> Blades");
     power.current.flavor = QStringLiteral("<img src='x'>Steel rises");

@@ -142,7 +142,7 @@ void TestTargetPicker::kindsAndCounts()
     table.chosen()->setMissedTargets(table.at(missed));
     table.chosen()->setEffectedCreatures(table.at(effected));
 
-    QCOMPARE(table.picker->showList(list), withKey(message));
+    QCOMPARE(table.picker->showList(PowerProgram::listAt(list)), withKey(message));
     QCOMPARE(table.picker->promptLabel()->text().contains(QStringLiteral("color=red")), red);
     QVERIFY(table.picker->promptLabel()->text().startsWith(QStringLiteral("<b>Select:</b> ")));
 }
@@ -153,7 +153,7 @@ void TestTargetPicker::itemsAreLabelledAndSorted()
     table.chosen()->setOrigin(table.combat.goblin2);
     table.chosen()->setHitTargets({table.combat.fighter});
     Globals::encounter->setCurrentIndex(1);
-    table.picker->showList(0);
+    table.picker->showList(PowerProgram::List::Hit);
     QCOMPARE(PickerTable::labels(table.picker->pickList()),
              QStringList({Goblin1, Goblin2 + " [Self]", "Tamsin", "Ysolde [Current]"}));
     QCOMPARE(PickerTable::labels(table.picker->targetList()), QStringList({"Brannoc"}));
@@ -162,7 +162,7 @@ void TestTargetPicker::itemsAreLabelledAndSorted()
     // built again.
     Globals::encounter->setCurrentIndex(4);
     QCOMPARE(PickerTable::labels(table.picker->pickList()).last(), QStringLiteral("Ysolde [Current]"));
-    table.picker->showList(3);
+    table.picker->showList(std::nullopt);
     QCOMPARE(PickerTable::labels(table.picker->pickList()),
              QStringList({Goblin1, Goblin2 + " [Self]", "Tamsin", "Ysolde"}));
 }
@@ -171,7 +171,7 @@ void TestTargetPicker::movesWriteTheResultLists()
 {
     PickerTable table;
     table.power.current.hit = {2, 1, 2};
-    table.picker->showList(0);
+    table.picker->showList(PowerProgram::List::Hit);
     PickListWidget *pick = table.picker->pickList();
     PickListWidget *targets = table.picker->targetList();
     QCOMPARE(PickerTable::labels(pick), QStringList({"Brannoc", "Tamsin", "Ysolde"}));
@@ -204,7 +204,7 @@ void TestTargetPicker::movesWriteTheResultLists()
     QVERIFY(table.chosen()->hitTargets().isEmpty());
     QCOMPARE(table.messages.last(), withKey("Too few targets selected"));
     table.chosen()->setHitTargets(table.at(QList<int>{0, 1, 2}));
-    table.picker->showList(0);
+    table.picker->showList(PowerProgram::List::Hit);
     QCOMPARE(pick->count(), 0);
     const int reports = int(table.messages.size());
     pick->setFocus();
@@ -221,16 +221,16 @@ void TestTargetPicker::movesWriteTheResultLists()
 void TestTargetPicker::missListFromTheTargets()
 {
     PickerTable table;
-    table.power.program.addStep(PowerStep::DamageKind, PowerProgram::MissList);
+    table.power.program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Miss);
     table.chosen()->setHitTargets({table.combat.fighter, table.combat.cleric});
-    table.picker->showList(0);
+    table.picker->showList(PowerProgram::List::Hit);
     QStringList headings;
     for (const QLabel *label : table.picker->findChildren<QLabel *>())
         headings << label->text();
     QVERIFY(headings.contains(QStringLiteral("<b>Selected Targets:</b>")));
     QVERIFY(!table.picker->missSourceButton()->isVisible());
 
-    table.picker->showList(1);
+    table.picker->showList(PowerProgram::List::Miss);
     QVERIFY(table.picker->missSourceButton()->isVisible());
     QCOMPARE(table.picker->promptLabel()->text(), QStringLiteral("<b>Targets Hit:</b>"));
     QCOMPARE(PickerTable::labels(table.picker->pickList()), QStringList({"Brannoc", "Ysolde"}));
@@ -246,12 +246,12 @@ void TestTargetPicker::missListFromTheTargets()
     // From other sources, giving one back does not make it hit; choosing a hit one as hit again
     // takes it out of the missed list.
     TargetPickerWidget::setMissSource(MissSource::AllCreatures);
-    table.picker->showList(1);
+    table.picker->showList(PowerProgram::List::Miss);
     doubleClick(table.picker->pickList(), "Brannoc");
     doubleClick(table.picker->targetList(), "Brannoc");
     QCOMPARE(table.chosen()->hitTargets(), QList<Creature *>({table.combat.cleric}));
     doubleClick(table.picker->pickList(), "Ysolde");
-    table.picker->showList(0);
+    table.picker->showList(PowerProgram::List::Hit);
     doubleClick(table.picker->pickList(), "Ysolde");
     QVERIFY(table.chosen()->missedTargets().isEmpty());
 }
@@ -259,7 +259,7 @@ void TestTargetPicker::missListFromTheTargets()
 void TestTargetPicker::missSourceMenu()
 {
     PickerTable table;
-    table.picker->showList(1);
+    table.picker->showList(PowerProgram::List::Miss);
     QCOMPARE(table.picker->pickList()->count(), 0);
 
     MenuDriver all(QStringLiteral("Select from all Creatures"));
@@ -290,7 +290,7 @@ void TestTargetPicker::rangesWithoutCandidates()
         PickerTable table;
         table.power.current.effect.who = who;
         table.chosen()->setEffectedCreatures({table.combat.cleric});
-        table.picker->showList(2);
+        table.picker->showList(PowerProgram::List::Effect);
         QCOMPARE(table.picker->pickList()->count(), 0);
         QCOMPARE(PickerTable::labels(table.picker->targetList()), QStringList({"Ysolde"}));
     }

@@ -58,8 +58,8 @@ public:
     {
         for (int i = 0; i < creaturesInEncounter; ++i)
             Globals::encounter->insertCreature(i, combat.creatures().at(i));
-        hit = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 0));
-        miss = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 1));
+        hit = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit));
+        miss = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Miss));
         hit->setDice(6, 2, 1);
         hit->setAmount(10);
     }
@@ -422,10 +422,10 @@ void TestDamageStepEditor::stages()
     editors.hitEditor->addStages(&stages);
     editors.missEditor->addStages(&stages);
     QCOMPARE(stages.stages().size(), 2);
-    QCOMPARE(stages.stages().at(0).kind, int(PowerStages::DamagePerTargetStage));
+    QVERIFY(stages.stages().at(0).kind == PowerStages::Kind::DamagePerTarget);
     QCOMPARE(stages.stages().at(0).focus.data(),
              static_cast<QWidget *>(editors.hitEditor->multiDamageEditor()->box(0)));
-    QCOMPARE(stages.stages().at(1).kind, int(PowerStages::DamageStage));
+    QVERIFY(stages.stages().at(1).kind == PowerStages::Kind::Damage);
     QCOMPARE(stages.stages().at(1).focus.data(),
              static_cast<QWidget *>(editors.missEditor->amountBox()));
 }

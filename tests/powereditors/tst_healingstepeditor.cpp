@@ -47,7 +47,7 @@ void TestHealingStepEditor::showsTheStepAndTakesEdits()
     QCOMPARE(stages.stages().size(), 1);
     QCOMPARE(stages.stages().first().step.data(), static_cast<StepEditor *>(&editor));
     QCOMPARE(stages.stages().first().focus.data(), static_cast<QWidget *>(editor.hitPointsBox()));
-    QCOMPARE(stages.stages().first().kind, int(PowerStages::HealingStage));
+    QVERIFY(stages.stages().first().kind == PowerStages::Kind::Healing);
 
     QSignalSpy updated(&editor, &StepEditor::doUpdatePowerStep);
     editor.surgeCombo()->setFocus();

@@ -20,7 +20,7 @@ namespace {
 class StepList
 {
 public:
-    StepList(PowerProgram &program, int list)
+    StepList(PowerProgram &program, PowerProgram::List list)
     {
         for (int i = 0; i < program.stepCount(list); ++i) {
             StepEditor *editor = createStepEditor(program.step(i, list), &widget);
@@ -41,9 +41,11 @@ public:
     QList<StepEditor *> editors;
 };
 
-QList<int> kinds(const PowerProgram &program, int list)
+using Kind = PowerStep::Kind;
+
+QList<Kind> kinds(const PowerProgram &program, PowerProgram::List list)
 {
-    QList<int> kinds;
+    QList<Kind> kinds;
     for (int i = 0; i < program.stepCount(list); ++i)
         kinds << program.step(i, list)->kind();
     return kinds;
@@ -64,8 +66,8 @@ private slots:
 void TestStepEditor::headerRow()
 {
     PowerProgram program;
-    program.addStep(PowerStep::ResourceKind, PowerProgram::HitList);
-    StepList steps(program, PowerProgram::HitList);
+    program.addStep(PowerStep::Kind::Resource, PowerProgram::List::Hit);
+    StepList steps(program, PowerProgram::List::Hit);
     StepEditor *editor = steps.editors.first();
 
     const QList<IconButton *> buttons = steps.widget.findChildren<IconButton *>();
@@ -89,21 +91,21 @@ void TestStepEditor::headerRow()
 void TestStepEditor::buttonsMoveAndRemoveSteps()
 {
     PowerProgram program;
-    for (int kind : {PowerStep::ConditionKind, PowerStep::BonusKind, PowerStep::EndConditionKind})
-        program.addStep(kind, PowerProgram::EffectList);
-    StepList steps(program, PowerProgram::EffectList);
+    for (Kind kind : {Kind::Condition, Kind::Bonus, Kind::EndCondition})
+        program.addStep(kind, PowerProgram::List::Effect);
+    StepList steps(program, PowerProgram::List::Effect);
 
     QTest::mouseClick(steps.editors.at(1)->upButton(), Qt::LeftButton);
-    QCOMPARE(kinds(program, 2), QList<int>({PowerStep::BonusKind, PowerStep::ConditionKind,
-                                            PowerStep::EndConditionKind}));
+    QCOMPARE(kinds(program, PowerProgram::List::Effect),
+             QList<Kind>({Kind::Bonus, Kind::Condition, Kind::EndCondition}));
     QTest::mouseClick(steps.editors.at(2)->downButton(), Qt::LeftButton);
-    QCOMPARE(program.stepCount(2), 3);
+    QCOMPARE(program.stepCount(PowerProgram::List::Effect), 3);
 
     QPointer<PowerStep> removed = steps.editors.at(0)->step();
     const QList<IconButton *> buttons = steps.widget.findChildren<IconButton *>();
     QTest::mouseClick(buttons.at(2), Qt::LeftButton);
     QVERIFY(removed.isNull());
-    QCOMPARE(kinds(program, 2), QList<int>({PowerStep::BonusKind, PowerStep::EndConditionKind}));
+    QCOMPARE(kinds(program, PowerProgram::List::Effect), QList<Kind>({Kind::Bonus, Kind::EndCondition}));
 
     // The editor of a removed step stays on screen until the list is rebuilt; its buttons no
     // longer reach the program.
@@ -116,7 +118,7 @@ void TestStepEditor::buttonsMoveAndRemoveSteps()
 void TestStepEditor::changesAreReported()
 {
     PowerProgram program;
-    PowerStep *step = program.addStep(PowerStep::HealingKind, PowerProgram::MissList);
+    PowerStep *step = program.addStep(PowerStep::Kind::Healing, PowerProgram::List::Miss);
     std::unique_ptr<StepEditor> editor(createStepEditor(step));
     QSignalSpy updated(editor.get(), &StepEditor::doUpdatePowerStep);
     EffectInterface *owner = editor.get();

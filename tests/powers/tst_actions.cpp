@@ -100,7 +100,7 @@ void TestActions::missingFileThenFirstStoreCreatesIt()
     QCOMPARE(actions.filePath(), m_folder->path() + QDir::separator() + "actions.txt");
 
     CreaturePower potion = action(QStringLiteral("Potion"), Minor, QStringLiteral("Drink\nit"));
-    potion.program.addStep(PowerStep::HealingKind, 2);
+    potion.program.addStep(PowerStep::Kind::Healing, PowerProgram::List::Effect);
     actions.store(QString(), potion);
     QVERIFY(fileText().startsWith("\r\npower=Potion\r\nheader=Drink\\nit\r\nwhen=minor\r\n"
                                   "result=effect\r\neffect=healing\r\n"));
@@ -109,7 +109,7 @@ void TestActions::missingFileThenFirstStoreCreatesIt()
     again.load(m_folder->path());
     QCOMPARE(names(again), QStringList{"Potion"});
     QCOMPARE(again.find(QStringLiteral("Potion"))->current.text, QStringLiteral("Drink\nit"));
-    QCOMPARE(again.find(QStringLiteral("Potion"))->program.stepCount(2), 1);
+    QCOMPARE(again.find(QStringLiteral("Potion"))->program.stepCount(PowerProgram::List::Effect), 1);
 }
 
 // Records may start with "action"; a second record of a name is read onto the first one; the
@@ -129,8 +129,8 @@ void TestActions::loadReadsRecordsInOrder()
     const CreaturePower *zone = actions.find(QStringLiteral("zone"));
     QCOMPARE(zone->current.text, QStringLiteral("first"));
     QCOMPARE(zone->current.flavor, QStringLiteral("second"));
-    QCOMPARE(zone->program.stepCount(PowerProgram::HitList), 0);
-    QCOMPARE(zone->program.stepCount(PowerProgram::MissList), 1);
+    QCOMPARE(zone->program.stepCount(PowerProgram::List::Hit), 0);
+    QCOMPARE(zone->program.stepCount(PowerProgram::List::Miss), 1);
     QVERIFY(!actions.find(QStringLiteral("Zone")));
     QVERIFY(!actions.find(QString()));
 

@@ -120,7 +120,8 @@ void TestApplyPower::applyResult()
     const QStringList before = statesText(combat.creatures());
     const qint64 base = combat.log()->position();
 
-    applyPowerResult(power, combat.cleric, {combat.fighter, combat.goblin1}, list, combat.log());
+    applyPowerResult(power, combat.cleric, {combat.fighter, combat.goblin1},
+                     *PowerProgram::listAt(list), combat.log());
     QCOMPARE(eventSummaries(combat.history(), base), events);
 
     while (combat.history()->canStepBack())
@@ -137,7 +138,7 @@ void TestApplyPower::wholePower()
     CreaturePower power = readPower("result=hit\neffect=damage\nhp=4\nmulti-damage=yes\n" + Dazed
                                     + "result=miss\neffect=damage\nhp=2\nhalf-damage=yes\n"
                                     + "result=effect\n" + Prone + SaveEnds);
-    auto *hit = static_cast<DamageStep *>(power.program.step(0, PowerProgram::HitList));
+    auto *hit = static_cast<DamageStep *>(power.program.step(0, PowerProgram::List::Hit));
     hit->perTarget().setValue(combat.fighter, 5);
     hit->perTarget().setValue(combat.goblin2, 8);
     const QStringList before = statesText(combat.creatures());

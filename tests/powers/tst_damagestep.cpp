@@ -109,16 +109,17 @@ void TestDamageStep::powerText()
     QFETCH(QByteArray, output);
 
     const CreaturePower power = readPower(list, input + "effect=end-condition\nend-condition=save-end\n");
-    QCOMPARE(power.program.stepCount(list), 2);
-    QCOMPARE(stepText(power.program.step(0, list)), output);
-    QCOMPARE(power.program.step(1, list)->kind(), int(PowerStep::EndConditionKind));
+    const PowerProgram::List read = *PowerProgram::listAt(list);
+    QCOMPARE(power.program.stepCount(read), 2);
+    QCOMPARE(stepText(power.program.step(0, read)), output);
+    QVERIFY(power.program.step(1, read)->kind() == PowerStep::Kind::EndCondition);
 }
 
 void TestDamageStep::halfOfTheHitDamage()
 {
     PowerProgram program;
-    auto *hit = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 0));
-    auto *miss = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 1));
+    auto *hit = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit));
+    auto *miss = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Miss));
     miss->setHalfDamage(true);
     QVERIFY(!miss->canRoll());
 
@@ -140,12 +141,12 @@ void TestDamageStep::halfOfTheHitDamage()
 void TestDamageStep::firstDamageStepsArePaired()
 {
     PowerProgram program;
-    program.addStep(PowerStep::ConditionKind, 0);
-    auto *hit1 = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 0));
-    auto *hit2 = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 0));
-    auto *miss1 = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 1));
-    auto *miss2 = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 1));
-    auto *effect = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 2));
+    program.addStep(PowerStep::Kind::Condition, PowerProgram::List::Hit);
+    auto *hit1 = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit));
+    auto *hit2 = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit));
+    auto *miss1 = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Miss));
+    auto *miss2 = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Miss));
+    auto *effect = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Effect));
     miss1->setHalfDamage(true);
     miss2->setHalfDamage(true);
 
@@ -166,7 +167,7 @@ void TestDamageStep::firstDamageStepsArePaired()
 void TestDamageStep::cloneStartsAtFullDamage()
 {
     PowerProgram program;
-    auto *step = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 1));
+    auto *step = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Miss));
     step->setDice(6, 3, 2);
     step->setAmount(12);
     step->setDivide(2);
@@ -177,11 +178,11 @@ void TestDamageStep::cloneStartsAtFullDamage()
     step->perTarget().setValue(&creature, 9);
 
     const PowerProgram copy(program);
-    const auto *clone = static_cast<const DamageStep *>(copy.step(0, 1));
+    const auto *clone = static_cast<const DamageStep *>(copy.step(0, PowerProgram::List::Miss));
     QCOMPARE(stepText(clone), stepText(step));
     QCOMPARE(clone->divide(), 1);
     QCOMPARE(clone->damage(), 12);
-    QCOMPARE(clone->resultList(), 1);
+    QVERIFY(clone->resultList() == PowerProgram::List::Miss);
     QCOMPARE(clone->perTarget().values().value(&creature), 9);
     QCOMPARE(clone->counterpart(), nullptr);
 }
@@ -189,8 +190,8 @@ void TestDamageStep::cloneStartsAtFullDamage()
 void TestDamageStep::roll()
 {
     PowerProgram program;
-    auto *hit = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 0));
-    auto *miss = static_cast<DamageStep *>(program.addStep(PowerStep::DamageKind, 1));
+    auto *hit = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit));
+    auto *miss = static_cast<DamageStep *>(program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Miss));
     miss->setHalfDamage(true);
 
     QVERIFY(!hit->startRoll());
@@ -255,7 +256,7 @@ void TestDamageStep::apply()
     const QList<Creature *> targets = combat.creatures();
     const QStringList before = statesText(combat.creatures());
 
-    DamageStep step(nullptr, 0);
+    DamageStep step(nullptr, PowerProgram::List::Hit);
     step.setAmount(amount);
     step.setDivide(divide);
     step.setMultiDamage(multi);
@@ -277,7 +278,7 @@ void TestDamageStep::apply()
 void TestDamageStep::applyingMidRollDealsTheRoll()
 {
     Combat combat;
-    DamageStep step(nullptr, 0);
+    DamageStep step(nullptr, PowerProgram::List::Hit);
     step.setAmount(1);
     step.setDice(10, 4, 20);
     QVERIFY(step.startRoll());

@@ -31,7 +31,7 @@ QByteArray powerRecord(const QByteArray &steps)
 
 PowerStep *stepOf(CreaturePower &power, int index)
 {
-    return power.program.step(index, PowerProgram::EffectList);
+    return power.program.step(index, PowerProgram::List::Effect);
 }
 
 CreaturePower readPower(const QByteArray &steps)
@@ -153,7 +153,7 @@ void TestEffectSteps::roundTrip()
     QFETCH(QByteArray, steps);
     CreaturePower power = readPower(steps);
     QCOMPARE(power.toText("\n", false), powerRecord(steps));
-    for (int i = 0; i < power.program.stepCount(PowerProgram::EffectList); ++i) {
+    for (int i = 0; i < power.program.stepCount(PowerProgram::List::Effect); ++i) {
         PowerStep *step = stepOf(power, i);
         const bool builtClass = qobject_cast<ConditionStep *>(step)
                                 || qobject_cast<BonusStep *>(step)
@@ -208,7 +208,7 @@ void TestEffectSteps::readValues()
         "effect=resistance\namount=-5\ndamage-types=radiant\n"
         "effect=use-resource\naction-points=reset\nsecond-wind=lose\n"
         "effect=end-condition\nend-condition=start-origins-next-turn\nsustainable=yes\n");
-    QCOMPARE(power.program.stepCount(PowerProgram::EffectList), 5);
+    QCOMPARE(power.program.stepCount(PowerProgram::List::Effect), 5);
 
     auto *condition = qobject_cast<ConditionStep *>(stepOf(power, 0));
     QVERIFY(condition);
@@ -282,7 +282,7 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
 
     QTest::newRow("condition until end of next turn, sustained")
         << StepBuilder([](PowerProgram &program) {
-               auto *step = static_cast<ConditionStep *>(program.addStep(PowerStep::ConditionKind, PowerProgram::EffectList));
+               auto *step = static_cast<ConditionStep *>(program.addStep(PowerStep::Kind::Condition, PowerProgram::List::Effect));
                step->setCondition(EffectKind::Prone);
                return step;
            })
@@ -290,7 +290,7 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
         << QStringList{effectEvent("kind 11 amount 0 mode 0 text '' stats ''", true)};
     QTest::newRow("good custom condition, no end condition")
         << StepBuilder([](PowerProgram &program) {
-               auto *step = static_cast<ConditionStep *>(program.addStep(PowerStep::ConditionKind, PowerProgram::EffectList));
+               auto *step = static_cast<ConditionStep *>(program.addStep(PowerStep::Kind::Condition, PowerProgram::List::Effect));
                step->setCustomText(QStringLiteral("Glowing"));
                step->setPositive(true);
                return step;
@@ -298,11 +298,11 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
         << false
         << QStringList{effectEvent("kind 0 amount 0 mode 1 text 'Glowing' stats ''", false)};
     QTest::newRow("no condition") << StepBuilder([](PowerProgram &program) {
-        return program.addStep(PowerStep::ConditionKind, PowerProgram::EffectList);
+        return program.addStep(PowerStep::Kind::Condition, PowerProgram::List::Effect);
     }) << true << QStringList();
     QTest::newRow("penalty")
         << StepBuilder([](PowerProgram &program) {
-               auto *step = static_cast<BonusStep *>(program.addStep(PowerStep::BonusKind, PowerProgram::EffectList));
+               auto *step = static_cast<BonusStep *>(program.addStep(PowerStep::Kind::Bonus, PowerProgram::List::Effect));
                step->setAmount(-2);
                StatFlags stats;
                stats.reflex = true;
@@ -314,7 +314,7 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
         << QStringList{effectEvent("kind 22 amount 2 mode -1 text '' stats 'reflex,will'", true)};
     QTest::newRow("bonus against fire")
         << StepBuilder([](PowerProgram &program) {
-               auto *step = static_cast<BonusStep *>(program.addStep(PowerStep::BonusKind, PowerProgram::EffectList));
+               auto *step = static_cast<BonusStep *>(program.addStep(PowerStep::Kind::Bonus, PowerProgram::List::Effect));
                step->setAmount(3);
                DamageType type;
                type.setTypes({DamageType::Fire});
@@ -324,11 +324,11 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
         << false
         << QStringList{effectEvent("kind 23 amount 3 mode -1 text 'fire' stats ''", false)};
     QTest::newRow("no bonus") << StepBuilder([](PowerProgram &program) {
-        return program.addStep(PowerStep::BonusKind, PowerProgram::EffectList);
+        return program.addStep(PowerStep::Kind::Bonus, PowerProgram::List::Effect);
     }) << true << QStringList();
     QTest::newRow("vulnerability")
         << StepBuilder([](PowerProgram &program) {
-               auto *step = static_cast<ResistanceStep *>(program.addStep(PowerStep::ResistanceKind, PowerProgram::EffectList));
+               auto *step = static_cast<ResistanceStep *>(program.addStep(PowerStep::Kind::Resistance, PowerProgram::List::Effect));
                step->setAmount(-5);
                DamageType type;
                type.setTypes({DamageType::Radiant});
@@ -338,16 +338,16 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
         << true
         << QStringList{effectEvent("kind 29 amount 5 mode -1 text 'radiant' stats ''", true)};
     QTest::newRow("resistance") << StepBuilder([](PowerProgram &program) {
-        auto *step = static_cast<ResistanceStep *>(program.addStep(PowerStep::ResistanceKind, PowerProgram::EffectList));
+        auto *step = static_cast<ResistanceStep *>(program.addStep(PowerStep::Kind::Resistance, PowerProgram::List::Effect));
         step->setAmount(10);
         return step;
     }) << false << QStringList{effectEvent("kind 28 amount 10 mode -1 text '' stats ''", false)};
     QTest::newRow("no resistance") << StepBuilder([](PowerProgram &program) {
-        return program.addStep(PowerStep::ResistanceKind, PowerProgram::EffectList);
+        return program.addStep(PowerStep::Kind::Resistance, PowerProgram::List::Effect);
     }) << false << QStringList();
     QTest::newRow("reset action points and take the second wind")
         << StepBuilder([](PowerProgram &program) {
-               auto *step = static_cast<ResourceStep *>(program.addStep(PowerStep::ResourceKind, PowerProgram::EffectList));
+               auto *step = static_cast<ResourceStep *>(program.addStep(PowerStep::Kind::Resource, PowerProgram::List::Effect));
                step->setActionPoints(ResourceStep::ResetActionPoints);
                step->setSecondWind(ResourceStep::UseSecondWind);
                return step;
@@ -359,7 +359,7 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
                        QStringLiteral("SecondWindEvent -> Goblin Cutter (1)")};
     QTest::newRow("lose the second wind, use two action points")
         << StepBuilder([](PowerProgram &program) {
-               auto *step = static_cast<ResourceStep *>(program.addStep(PowerStep::ResourceKind, PowerProgram::EffectList));
+               auto *step = static_cast<ResourceStep *>(program.addStep(PowerStep::Kind::Resource, PowerProgram::List::Effect));
                step->setActionPoints(-2);
                step->setSecondWind(ResourceStep::LoseSecondWind);
                return step;
@@ -371,7 +371,7 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
                        QStringLiteral("UseSecondWindEvent -> Goblin Cutter (1)")};
     QTest::newRow("regain the second wind")
         << StepBuilder([](PowerProgram &program) {
-               auto *step = static_cast<ResourceStep *>(program.addStep(PowerStep::ResourceKind, PowerProgram::EffectList));
+               auto *step = static_cast<ResourceStep *>(program.addStep(PowerStep::Kind::Resource, PowerProgram::List::Effect));
                step->setSecondWind(ResourceStep::RegainSecondWind);
                return step;
            })
@@ -379,10 +379,10 @@ void TestEffectSteps::applyRecordsEventsAndUndoes_data()
         << QStringList{QStringLiteral("UseSecondWindEvent -> Brannoc"),
                        QStringLiteral("UseSecondWindEvent -> Goblin Cutter (1)")};
     QTest::newRow("no resource") << StepBuilder([](PowerProgram &program) {
-        return program.addStep(PowerStep::ResourceKind, PowerProgram::EffectList);
+        return program.addStep(PowerStep::Kind::Resource, PowerProgram::List::Effect);
     }) << false << QStringList();
     QTest::newRow("end condition") << StepBuilder([](PowerProgram &program) {
-        auto *step = static_cast<EndConditionStep *>(program.addStep(PowerStep::EndConditionKind, PowerProgram::EffectList));
+        auto *step = static_cast<EndConditionStep *>(program.addStep(PowerStep::Kind::EndCondition, PowerProgram::List::Effect));
         step->setCode(EffectDuration::SaveEnds);
         return step;
     }) << false << QStringList();
@@ -401,7 +401,7 @@ void TestEffectSteps::applyRecordsEventsAndUndoes()
     PowerStep *step = build(program);
     EndConditionStep *end = nullptr;
     if (withEndCondition) {
-        end = static_cast<EndConditionStep *>(program.addStep(PowerStep::EndConditionKind, PowerProgram::EffectList));
+        end = static_cast<EndConditionStep *>(program.addStep(PowerStep::Kind::EndCondition, PowerProgram::List::Effect));
         end->setCode(EffectDuration::EndOfOriginsNextTurn);
         end->setSustainable(true);
     }

@@ -27,7 +27,7 @@ struct ReadPower
 
     HealingStep *step() const
     {
-        return qobject_cast<HealingStep *>(power.program.step(0, PowerProgram::HitList));
+        return qobject_cast<HealingStep *>(power.program.step(0, PowerProgram::List::Hit));
     }
 
     CreaturePower power;
@@ -138,7 +138,7 @@ void TestHealingStep::writesAndClonesEveryValue()
                                "mass-heal=yes\n";
     ReadPower read(entries + "effect=bonus\namount=2\n");
     QVERIFY(read.step());
-    QCOMPARE(read.power.program.stepCount(PowerProgram::HitList), 2);
+    QCOMPARE(read.power.program.stepCount(PowerProgram::List::Hit), 2);
     QCOMPARE(stepText(*read.step()), "effect=healing\n" + entries);
 
     std::unique_ptr<PowerStep> copy(read.step()->clone(nullptr));

@@ -60,8 +60,8 @@ void TestOnGoingStep::readWrite()
     reader.next();
     CreaturePower power;
     power.read(reader);
-    QCOMPARE(power.program.stepCount(PowerProgram::EffectList), 2);
-    auto *step = qobject_cast<OnGoingStep *>(power.program.step(0, PowerProgram::EffectList));
+    QCOMPARE(power.program.stepCount(PowerProgram::List::Effect), 2);
+    auto *step = qobject_cast<OnGoingStep *>(power.program.step(0, PowerProgram::List::Effect));
     QVERIFY(step);
     QTEST(step->amount(), "amount");
     QFETCH(QByteArray, written);

@@ -16,7 +16,7 @@ class NumberStep : public PowerStep
 {
 public:
     explicit NumberStep(int number, PowerProgram *owner = nullptr)
-        : PowerStep(BonusKind), number(number), owner(owner)
+        : PowerStep(Kind::Bonus), number(number), owner(owner)
     {
     }
 
@@ -31,12 +31,14 @@ public:
     PowerProgram *owner;
 };
 
-NumberStep *numberStep(const PowerProgram &program, int index, int list = 0)
+using List = PowerProgram::List;
+
+NumberStep *numberStep(const PowerProgram &program, int index, List list = List::Hit)
 {
     return static_cast<NumberStep *>(program.step(index, list));
 }
 
-QList<int> numbers(const PowerProgram &program, int list = 0)
+QList<int> numbers(const PowerProgram &program, List list = List::Hit)
 {
     QList<int> values;
     for (int i = 0; i < program.stepCount(list); ++i)
@@ -44,10 +46,10 @@ QList<int> numbers(const PowerProgram &program, int list = 0)
     return values;
 }
 
-void fill(PowerProgram &program, const QList<int> &values, int list = 0)
+void fill(PowerProgram &program, const QList<int> &values, List list = List::Hit)
 {
     for (int value : values)
-        program.stepList(list)->append(std::make_unique<NumberStep>(value, &program));
+        program.stepList(list).append(std::make_unique<NumberStep>(value, &program));
 }
 
 } // namespace
@@ -58,7 +60,7 @@ class TestPowerProgram : public QObject
 
 private slots:
     void factoryMakesEveryKind();
-    void addStepRefusesWhatIsOutOfRange();
+    void numbersOutsideTheListsAreRefused();
     void moveSteps_data();
     void moveSteps();
     void deleteStep();
@@ -72,37 +74,41 @@ void TestPowerProgram::factoryMakesEveryKind()
 {
     const QStringList words = {"healing", "damage", "condition", "ongoing",
                                "bonus", "resistance", "use-resource", "end-condition"};
+    const QList<PowerStep::Kind> kinds = {
+        PowerStep::Kind::Healing,   PowerStep::Kind::Damage,     PowerStep::Kind::Condition,
+        PowerStep::Kind::OnGoing,   PowerStep::Kind::Bonus,      PowerStep::Kind::Resistance,
+        PowerStep::Kind::Resource,  PowerStep::Kind::EndCondition};
     PowerProgram program;
-    for (int kind = 1; kind <= 8; ++kind) {
-        const QString word = words.at(kind - 1);
-        QCOMPARE(QString::fromLatin1(stepKindWord(kind)), word);
-        QCOMPARE(stepKindFromWord(word), kind);
-        PowerStep *step = program.addStep(kind, PowerProgram::EffectList);
+    for (int i = 0; i < kinds.size(); ++i) {
+        const PowerStep::Kind kind = kinds.at(i);
+        QCOMPARE(QString::fromLatin1(stepKindWord(kind)), words.at(i));
+        QCOMPARE(stepKindFromWord(words.at(i)), kind);
+        PowerStep *step = program.addStep(kind, List::Effect);
         QVERIFY(step);
         QCOMPARE(step->kind(), kind);
-        QCOMPARE(program.step(kind - 1, PowerProgram::EffectList), step);
+        QCOMPARE(program.step(i, List::Effect), step);
     }
-    QCOMPARE(stepKindFromWord(QStringLiteral("Healing")), 0);
-    QCOMPARE(stepKindWord(9), nullptr);
+    QCOMPARE(stepKindFromWord(QStringLiteral("Healing")), std::nullopt);
+    QCOMPARE(stepKindFromWord(QString()), std::nullopt);
 }
 
-void TestPowerProgram::addStepRefusesWhatIsOutOfRange()
+void TestPowerProgram::numbersOutsideTheListsAreRefused()
 {
-    PowerProgram program;
-    QVERIFY(!program.addStep(9, 0));
-    QVERIFY(!program.addStep(0, 0));
-    QVERIFY(!program.addStep(1, 3));
-    QVERIFY(!program.addStep(1, -1));
-    QVERIFY(!program.hasSteps());
+    QCOMPARE(PowerProgram::listAt(0), List::Hit);
+    QCOMPARE(PowerProgram::listAt(1), List::Miss);
+    QCOMPARE(PowerProgram::listAt(2), List::Effect);
+    QCOMPARE(PowerProgram::listAt(3), std::nullopt);
+    QCOMPARE(PowerProgram::listAt(-1), std::nullopt);
 
-    fill(program, {1, 2}, PowerProgram::MissList);
+    PowerProgram program;
+    QVERIFY(!program.hasSteps());
+    fill(program, {1, 2}, List::Miss);
     QVERIFY(program.hasSteps());
-    QCOMPARE(program.stepCount(PowerProgram::MissList), 2);
-    QCOMPARE(program.stepCount(PowerProgram::HitList), 0);
-    QCOMPARE(program.stepCount(7), 0);
-    QVERIFY(!program.step(-1, PowerProgram::MissList));
-    QVERIFY(!program.step(2, PowerProgram::MissList));
-    QVERIFY(!program.step(0, 5));
+    QCOMPARE(program.stepCount(List::Miss), 2);
+    QCOMPARE(program.stepCount(List::Hit), 0);
+    QVERIFY(!program.step(-1, List::Miss));
+    QVERIFY(!program.step(2, List::Miss));
+    QVERIFY(!program.step(0, List::Effect));
 }
 
 void TestPowerProgram::moveSteps_data()
@@ -121,48 +127,48 @@ void TestPowerProgram::moveSteps()
     QFETCH(int, index);
     QFETCH(bool, up);
     PowerProgram program;
-    fill(program, {9}, PowerProgram::HitList);
-    fill(program, {1, 2, 3}, PowerProgram::EffectList);
-    PowerStep *step = program.step(index, PowerProgram::EffectList);
+    fill(program, {9}, List::Hit);
+    fill(program, {1, 2, 3}, List::Effect);
+    PowerStep *step = program.step(index, List::Effect);
     if (up)
         program.moveStepUp(step);
     else
         program.moveStepDown(step);
-    QTEST(numbers(program, PowerProgram::EffectList), "order");
-    QCOMPARE(numbers(program, PowerProgram::HitList), QList<int>{9});
+    QTEST(numbers(program, List::Effect), "order");
+    QCOMPARE(numbers(program, List::Hit), QList<int>{9});
 }
 
 void TestPowerProgram::deleteStep()
 {
     PowerProgram program;
-    fill(program, {1, 2, 3}, PowerProgram::MissList);
-    QPointer<PowerStep> second = program.step(1, PowerProgram::MissList);
+    fill(program, {1, 2, 3}, List::Miss);
+    QPointer<PowerStep> second = program.step(1, List::Miss);
     program.deleteStep(second);
     QVERIFY(second.isNull());
-    QCOMPARE(numbers(program, PowerProgram::MissList), QList<int>({1, 3}));
+    QCOMPARE(numbers(program, List::Miss), QList<int>({1, 3}));
 
     NumberStep outsider(7);
     program.deleteStep(&outsider);
     program.moveStepUp(&outsider);
     QCOMPARE(outsider.number, 7);
-    QCOMPARE(numbers(program, PowerProgram::MissList), QList<int>({1, 3}));
+    QCOMPARE(numbers(program, List::Miss), QList<int>({1, 3}));
 }
 
 void TestPowerProgram::copiesCloneTheSteps()
 {
     PowerProgram source;
-    fill(source, {1, 2}, PowerProgram::HitList);
-    fill(source, {3}, PowerProgram::EffectList);
+    fill(source, {1, 2}, List::Hit);
+    fill(source, {3}, List::Effect);
 
     PowerProgram target;
-    fill(target, {8, 9}, PowerProgram::MissList);
-    QPointer<PowerStep> old = target.step(0, PowerProgram::MissList);
+    fill(target, {8, 9}, List::Miss);
+    QPointer<PowerStep> old = target.step(0, List::Miss);
     target = source;
     QVERIFY(old.isNull());
-    QCOMPARE(target.stepCount(PowerProgram::MissList), 0);
-    QCOMPARE(numbers(target, PowerProgram::HitList), QList<int>({1, 2}));
-    QCOMPARE(numbers(target, PowerProgram::EffectList), QList<int>{3});
-    QVERIFY(target.step(0, 0) != source.step(0, 0));
+    QCOMPARE(target.stepCount(List::Miss), 0);
+    QCOMPARE(numbers(target, List::Hit), QList<int>({1, 2}));
+    QCOMPARE(numbers(target, List::Effect), QList<int>{3});
+    QVERIFY(target.step(0, List::Hit) != source.step(0, List::Hit));
     QCOMPARE(numberStep(target, 0)->owner, &target);
 
     numberStep(target, 0)->number = 5;
@@ -171,24 +177,24 @@ void TestPowerProgram::copiesCloneTheSteps()
     // Assigned to itself through a reference, as a caller may without knowing it.
     const PowerProgram &itself = target;
     target = itself;
-    QCOMPARE(numbers(target, PowerProgram::HitList), QList<int>({5, 2}));
+    QCOMPARE(numbers(target, List::Hit), QList<int>({5, 2}));
 
     CreaturePower power;
     power.program = source;
     const CreaturePower copy(power);
-    QCOMPARE(numbers(copy.program, PowerProgram::HitList), QList<int>({1, 2}));
+    QCOMPARE(numbers(copy.program, List::Hit), QList<int>({1, 2}));
     QCOMPARE(numberStep(copy.program, 0)->owner, &copy.program);
-    QVERIFY(copy.program.step(0, 0) != power.program.step(0, 0));
+    QVERIFY(copy.program.step(0, List::Hit) != power.program.step(0, List::Hit));
 }
 
 void TestPowerProgram::refreshReachesEveryStepInOrder()
 {
     CreaturePower power;
-    fill(power.program, {1}, PowerProgram::EffectList);
-    fill(power.program, {2}, PowerProgram::MissList);
-    fill(power.program, {3}, PowerProgram::HitList);
+    fill(power.program, {1}, List::Effect);
+    fill(power.program, {2}, List::Miss);
+    fill(power.program, {3}, List::Hit);
     QList<int> refreshed;
-    for (int list = 0; list < PowerProgram::ListCount; ++list) {
+    for (List list : PowerProgram::Lists) {
         NumberStep *step = numberStep(power.program, 0, list);
         connect(step, &PowerStep::doRefresh, this, [&refreshed, step](bool roll) {
             refreshed << (roll ? step->number : -step->number);
@@ -204,7 +210,7 @@ void TestPowerProgram::powerCountsItsStepsAsChanges()
     CreaturePower power;
     power.name = QStringLiteral("Rally");
     QVERIFY(!power.isChanged());
-    fill(power.program, {1}, PowerProgram::EffectList);
+    fill(power.program, {1}, List::Effect);
     QVERIFY(power.isChanged());
 
     CreaturePower headers;
@@ -216,22 +222,22 @@ void TestPowerProgram::powerCountsItsStepsAsChanges()
 void TestPowerProgram::mergeAndClearTakeThePrograms()
 {
     CreaturePower mine;
-    fill(mine.program, {1, 2}, PowerProgram::HitList);
+    fill(mine.program, {1, 2}, List::Hit);
     CreaturePower theirs;
-    fill(theirs.program, {3}, PowerProgram::MissList);
-    QPointer<PowerStep> replaced = mine.program.step(0, 0);
+    fill(theirs.program, {3}, List::Miss);
+    QPointer<PowerStep> replaced = mine.program.step(0, List::Hit);
 
     mine.mergeChanges(theirs);
     QVERIFY(replaced.isNull());
-    QCOMPARE(mine.program.stepCount(PowerProgram::HitList), 0);
-    QCOMPARE(numbers(mine.program, PowerProgram::MissList), QList<int>{3});
+    QCOMPARE(mine.program.stepCount(List::Hit), 0);
+    QCOMPARE(numbers(mine.program, List::Miss), QList<int>{3});
 
     CreaturePower empty;
     mine.mergeChanges(empty);
     QVERIFY(!mine.program.hasSteps());
 
     fill(mine.program, {4});
-    QPointer<PowerStep> cleared = mine.program.step(0, 0);
+    QPointer<PowerStep> cleared = mine.program.step(0, List::Hit);
     mine.status = CreaturePower::UserPower;
     mine.clear();
     QVERIFY(cleared.isNull());

@@ -23,7 +23,7 @@ int fieldValue(const CreaturePower &power, const QString &name)
     const QStringList parts = name.split(QLatin1Char('.'));
     if (parts.size() == 2) {
         const int list = int(QStringList({"hit", "miss", "effect"}).indexOf(parts.at(0)));
-        const TargetRange &range = header.range(list);
+        const TargetRange &range = header.range(*PowerProgram::listAt(list));
         return parts.at(1) == QLatin1String("who") ? range.who
              : parts.at(1) == QLatin1String("min") ? range.min
                                                    : range.max;
@@ -173,7 +173,7 @@ void TestPowerText::writesOnlyWhatChanged()
     QVERIFY(changed.isChanged());
     QCOMPARE(changed.toText("\n", false), QByteArray("\npower=Rake\n"));
 
-    changed.program.addStep(PowerStep::ConditionKind, 1);
+    changed.program.addStep(PowerStep::Kind::Condition, PowerProgram::List::Miss);
     QVERIFY(changed.toText("\n", false).startsWith("\npower=Rake\nresult=miss\neffect=condition\n"));
 
     PowerList list;
@@ -191,8 +191,8 @@ void TestPowerText::readReplacesStepsAndKeepsTheBaseline()
     power.name = QStringLiteral("Slam");
     power.current.flavor = QStringLiteral("Thud");
     power.setBaseline();
-    power.program.addStep(PowerStep::DamageKind, 0);
-    power.program.addStep(PowerStep::HealingKind, 2);
+    power.program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit);
+    power.program.addStep(PowerStep::Kind::Healing, PowerProgram::List::Effect);
 
     KeyValueReader reader(QByteArray("header=Reach 2\n"));
     power.read(reader);
@@ -203,9 +203,9 @@ void TestPowerText::readReplacesStepsAndKeepsTheBaseline()
 
     KeyValueReader steps(QByteArray("effect=bonus\nresult=effect\neffect=damage\neffect=healing\n"));
     power.read(steps);
-    QCOMPARE(power.program.stepCount(PowerProgram::HitList), 1);
-    QCOMPARE(power.program.stepCount(PowerProgram::EffectList), 2);
-    QCOMPARE(power.program.step(1, PowerProgram::EffectList)->kind(), int(PowerStep::HealingKind));
+    QCOMPARE(power.program.stepCount(PowerProgram::List::Hit), 1);
+    QCOMPARE(power.program.stepCount(PowerProgram::List::Effect), 2);
+    QVERIFY(power.program.step(1, PowerProgram::List::Effect)->kind() == PowerStep::Kind::Healing);
 }
 
 void TestPowerText::readStopsAtTheNextRecord()
@@ -215,7 +215,7 @@ void TestPowerText::readStopsAtTheNextRecord()
     CreaturePower a;
     readRecord(reader, a);
     QCOMPARE(a.current.text, QStringLiteral("a"));
-    QCOMPARE(a.program.stepCount(PowerProgram::EffectList), 1);
+    QCOMPARE(a.program.stepCount(PowerProgram::List::Effect), 1);
     CreaturePower b;
     readRecord(reader, b);
     QCOMPARE(b.name, QStringLiteral("B"));

@@ -62,7 +62,7 @@ void TestPowerTexts::targetText()
     power.current.miss = {3, 0, 5};
     TargetRange &range = list == 2 ? power.current.effect : power.current.hit;
     range = {who, min, max};
-    QTEST(power.targetText(list), "text");
+    QTEST(power.targetText(*PowerProgram::listAt(list)), "text");
 }
 
 void TestPowerTexts::titleHtml_data()
