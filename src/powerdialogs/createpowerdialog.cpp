@@ -157,9 +157,9 @@ QGroupBox *group(const QString &title, QLayout *layout)
 } // namespace
 
 CreatePowerDialog::CreatePowerDialog(Creature *creature, const QString &name,
-                                     const CreaturePower *source, int section, bool isAction,
+                                     const CreaturePower *source, Fields fields, bool isAction,
                                      bool creating)
-    : m_creature(creature), m_isAction(isAction), m_section(section), m_creating(creating),
+    : m_creature(creature), m_isAction(isAction), m_fields(fields), m_creating(creating),
       m_initialName(name)
 {
     QString titleWord = tr("Create");
@@ -273,7 +273,7 @@ void CreatePowerDialog::buildWidgets(const QString &titleWord)
 // Opened on one result's targets, only that result's target fields can be changed.
 void CreatePowerDialog::restrictToSection()
 {
-    if (m_section == AllFields)
+    if (m_fields == Fields::All)
         return;
     const QList<QWidget *> fields = {m_nameEdit,         m_headerEdit,        m_flavorEdit,
                                      m_descriptionEdit,  m_attackTypeCombo,   m_frequencyCombo,
@@ -282,7 +282,7 @@ void CreatePowerDialog::restrictToSection()
                                      m_effectFields.max};
     for (QWidget *field : fields)
         field->setEnabled(false);
-    const TargetFields &open = m_section == 0 ? m_hitFields : m_effectFields;
+    const TargetFields &open = m_fields == Fields::HitTargets ? m_hitFields : m_effectFields;
     for (DisableComboBox *combo : {open.who, open.min, open.max})
         combo->setEnabled(true);
     open.who->setFocus();
@@ -352,9 +352,9 @@ void CreatePowerDialog::updateTargets(TargetFields &fields, TargetRange range, b
 
 bool CreatePowerDialog::isTargetResultEnabled(bool hitResult) const
 {
-    if (m_section == AllFields)
+    if (m_fields == Fields::All)
         return true;
-    return hitResult ? m_section == 0 : m_section != 0;
+    return hitResult == (m_fields == Fields::HitTargets);
 }
 
 void CreatePowerDialog::applyToChanged()

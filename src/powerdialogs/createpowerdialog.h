@@ -21,14 +21,14 @@ class CreatePowerDialog : public QDialog, public WindowsAndDialogs
 
 public:
     // The fields that can be changed: all of them, or only the target fields of the hit-and-miss
-    // result (0) or of the effect result (2), the numbers of the result lists.
-    static constexpr int AllFields = 3;
+    // result or of the effect result.
+    enum class Fields { All, HitTargets, EffectTargets };
 
     // creature: whose powers a new name is checked against (none for an action). name: the power
     // or action to duplicate (creating) or edit; when empty a new one is made, from a copy of
     // source when given. A name that does not exist makes a new one under that name.
     CreatePowerDialog(Creature *creature, const QString &name, const CreaturePower *source,
-                      int section, bool isAction, bool creating);
+                      Fields fields, bool isAction, bool creating);
 
     // The edited copy with the fields written into it.
     CreaturePower power() const;
@@ -58,7 +58,7 @@ private:
 
     Creature *m_creature;
     bool m_isAction;
-    int m_section;
+    Fields m_fields;
     // Creating refuses every name in use; editing keeps the name it was opened with.
     bool m_creating;
     QString m_initialName;

@@ -337,7 +337,7 @@ bool EffectCreaturesHeader::createPower(Command command)
     const bool adding = command == Command::Add;
     const CreaturePower *source = adding && !hasChoice() ? ownersCurrentPower() : nullptr;
     CreatePowerDialog dialog(owner, adding ? QString() : m_powerName, source,
-                             CreatePowerDialog::AllFields, false, true);
+                             CreatePowerDialog::Fields::All, false, true);
     if (dialog.exec() != QDialog::Accepted) {
         syncSelection();
         return false;
@@ -361,7 +361,7 @@ bool EffectCreaturesHeader::createAction(Command command)
     const bool adding = command == Command::Add;
     const CreaturePower *source = adding && !hasChoice() ? ownersCurrentPower() : nullptr;
     CreatePowerDialog dialog(nullptr, adding ? QString() : m_actionName, source,
-                             CreatePowerDialog::AllFields, true, true);
+                             CreatePowerDialog::Fields::All, true, true);
     if (dialog.exec() != QDialog::Accepted) {
         syncSelection();
         return false;
@@ -387,7 +387,7 @@ bool EffectCreaturesHeader::storePower(Creature *owner, const QString &oldName,
     return true;
 }
 
-bool EffectCreaturesHeader::editPowerHeader(int section)
+bool EffectCreaturesHeader::editPowerHeader(CreatePowerDialog::Fields fields)
 {
     Creature *owner = nullptr;
     const bool isAction = m_powerName.isEmpty();
@@ -400,7 +400,7 @@ bool EffectCreaturesHeader::editPowerHeader(int section)
     if (name.isEmpty() || m_busy)
         return false;
     const QScopedValueRollback<bool> busy(m_busy, true);
-    CreatePowerDialog dialog(owner, name, nullptr, section, isAction, false);
+    CreatePowerDialog dialog(owner, name, nullptr, fields, isAction, false);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const CreaturePower power = dialog.power();
@@ -428,7 +428,7 @@ bool EffectCreaturesHeader::editPowerHeader(int section)
 
 void EffectCreaturesHeader::onEditHeader()
 {
-    editPowerHeader(CreatePowerDialog::AllFields);
+    editPowerHeader(CreatePowerDialog::Fields::All);
 }
 
 void EffectCreaturesHeader::onAddPower()

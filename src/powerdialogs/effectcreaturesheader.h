@@ -1,6 +1,7 @@
 #pragma once
 
 #include "powerapply/effectcreatures.h"
+#include "powerdialogs/createpowerdialog.h"
 
 #include <QList>
 #include <QObject>
@@ -58,8 +59,8 @@ public:
     void addToList(PowerProgram::List list, Creature *creature);
     void removeFromList(PowerProgram::List list, Creature *creature);
     // Opens the create power dialog on the chosen power or action with all its fields, or with
-    // only the target fields of result 0 or 2; true when the user accepted.
-    bool editPowerHeader(int section);
+    // only the target fields of one result; true when the user accepted.
+    bool editPowerHeader(CreatePowerDialog::Fields fields);
 
 public slots:
     void originTouched(int index);

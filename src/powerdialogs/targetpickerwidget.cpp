@@ -528,7 +528,8 @@ void TargetPickerWidget::applyTextClicked()
     if (m_list == List::Miss)
         missSourceClicked();
     else
-        m_header->editPowerHeader(int(m_list));
+        m_header->editPowerHeader(m_list == List::Hit ? CreatePowerDialog::Fields::HitTargets
+                                                      : CreatePowerDialog::Fields::EffectTargets);
 }
 
 void TargetPickerWidget::missSourceClicked()

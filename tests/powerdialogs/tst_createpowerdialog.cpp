@@ -74,7 +74,7 @@ void TestCreatePowerDialog::cleanup()
 
 void TestCreatePowerDialog::newPowerStartsAsTheUserExpects()
 {
-    CreatePowerDialog dialog(m_creature.get(), QString(), nullptr, CreatePowerDialog::AllFields,
+    CreatePowerDialog dialog(m_creature.get(), QString(), nullptr, CreatePowerDialog::Fields::All,
                              false, true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -115,7 +115,7 @@ void TestCreatePowerDialog::newPowerStartsAsTheUserExpects()
 void TestCreatePowerDialog::openedOnAnUnknownNameCreates()
 {
     CreatePowerDialog dialog(m_creature.get(), QStringLiteral("Ghost Step"), nullptr,
-                             CreatePowerDialog::AllFields, false, false);
+                             CreatePowerDialog::Fields::All, false, false);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Create Power"));
     QVERIFY(nameEdit(dialog)->isEnabled());
     QCOMPARE(nameEdit(dialog)->text(), QStringLiteral("Ghost Step"));
@@ -149,7 +149,7 @@ void TestCreatePowerDialog::rareValuesJoinTheirLists()
     m_creature->powers().append(stored);
 
     CreatePowerDialog dialog(m_creature.get(), QStringLiteral("Snare"), nullptr,
-                             CreatePowerDialog::AllFields, false, false);
+                             CreatePowerDialog::Fields::All, false, false);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Power"));
     // A power from a stat block keeps its name.
     QVERIFY(!nameEdit(dialog)->isEnabled());
@@ -164,7 +164,7 @@ void TestCreatePowerDialog::rareValuesJoinTheirLists()
 
 void TestCreatePowerDialog::targetFieldsFollowTheKind()
 {
-    CreatePowerDialog dialog(m_creature.get(), QString(), nullptr, CreatePowerDialog::AllFields,
+    CreatePowerDialog dialog(m_creature.get(), QString(), nullptr, CreatePowerDialog::Fields::All,
                              false, true);
     dialog.show();
     DisableComboBox *who = combo(dialog, "hitWhoCombo");
@@ -221,7 +221,7 @@ void TestCreatePowerDialog::emptyChoiceKeepsAPowersValue()
     else
         m_creature->powers().append(stored);
     CreatePowerDialog dialog(isAction ? nullptr : m_creature.get(), QStringLiteral("Snare"),
-                             nullptr, CreatePowerDialog::AllFields, isAction, false);
+                             nullptr, CreatePowerDialog::Fields::All, isAction, false);
     dialog.show();
     QCOMPARE(combo(dialog, "frequencyCombo")->currentText(), QStringLiteral("Daily"));
     chooseItem(combo(dialog, "frequencyCombo"), QString());
@@ -230,24 +230,24 @@ void TestCreatePowerDialog::emptyChoiceKeepsAPowersValue()
 
 void TestCreatePowerDialog::targetSectionOpensOnlyItsFields_data()
 {
-    QTest::addColumn<int>("section");
+    QTest::addColumn<CreatePowerDialog::Fields>("targets");
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("open");
     const QStringList hit{"hitWhoCombo", "hitMinCombo", "hitMaxCombo"};
     const QStringList effect{"effectWhoCombo", "effectMinCombo", "effectMaxCombo"};
-    QTest::newRow("hit, stat power") << 0 << int(CreaturePower::StatPower) << hit;
-    QTest::newRow("effect, stat power") << 2 << int(CreaturePower::StatPower) << effect;
+    QTest::newRow("hit, stat power") << CreatePowerDialog::Fields::HitTargets << int(CreaturePower::StatPower) << hit;
+    QTest::newRow("effect, stat power") << CreatePowerDialog::Fields::EffectTargets << int(CreaturePower::StatPower) << effect;
     QTest::newRow("hit, user power")
-        << 0 << int(CreaturePower::UserPower) << hit + QStringList{"nameEdit"};
+        << CreatePowerDialog::Fields::HitTargets << int(CreaturePower::UserPower) << hit + QStringList{"nameEdit"};
 }
 
 void TestCreatePowerDialog::targetSectionOpensOnlyItsFields()
 {
-    QFETCH(int, section);
+    QFETCH(CreatePowerDialog::Fields, targets);
     QFETCH(int, status);
     QFETCH(QStringList, open);
     m_creature->powers().append(power(QStringLiteral("Snare"), status));
-    CreatePowerDialog dialog(m_creature.get(), QStringLiteral("Snare"), nullptr, section, false,
+    CreatePowerDialog dialog(m_creature.get(), QStringLiteral("Snare"), nullptr, targets, false,
                              false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -303,7 +303,7 @@ void TestCreatePowerDialog::namesInUseAreRefused()
             m_creature->powers().append(power(name));
     }
     CreatePowerDialog dialog(isAction ? nullptr : m_creature.get(), own, nullptr,
-                             CreatePowerDialog::AllFields, isAction, creating);
+                             CreatePowerDialog::Fields::All, isAction, creating);
     dialog.show();
     typeInto(&dialog, "nameEdit", typed);
     DialogScript script;
@@ -328,7 +328,7 @@ void TestCreatePowerDialog::duplicateProposesAFreeName()
         m_creature->powers().append(power(QLatin1String(name), CreaturePower::StatPower));
     m_creature->powers().at(0)->current.flavor = QStringLiteral("Flames.");
     CreatePowerDialog dialog(m_creature.get(), QStringLiteral("Fireball"), nullptr,
-                             CreatePowerDialog::AllFields, false, true);
+                             CreatePowerDialog::Fields::All, false, true);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Duplicate Power"));
     QCOMPARE(dialog.findChild<QGroupBox *>()->title(), QStringLiteral("Duplicate"));
     QCOMPARE(nameEdit(dialog)->text(), QStringLiteral("Fireball 3"));
