@@ -58,6 +58,8 @@ void TestNarrowWindow::buttonsStayInView_data()
     // Replace, Replace Hidden, Add, Add Hidden and Cancel.
     QTest::newRow("load an encounter beside monsters") << Command::LoadEncounter << true;
     QTest::newRow("power dialog") << Command::ConditionsAndEffects << true;
+    QTest::newRow("initiative") << Command::StartStopEncounter << true;
+    QTest::newRow("short rest") << Command::ShortRest << true;
 }
 
 void TestNarrowWindow::buttonsStayInView()
