@@ -201,26 +201,10 @@ public:
     // The fight as a second set of the program's objects reads it back from the log alone.
     static QStringList replayed()
     {
-        MainWindowInterface *window = Globals::mainWindow;
-        Encounter *encounter = Globals::encounter;
-        Characters *characters = Globals::characters;
-        Monsters *monsters = Globals::monsters;
-        History *history = Globals::history;
         RecordingMainWindow restarted;
-        Globals::mainWindow = &restarted;
-        QStringList state;
-        {
-            HistoryGlobals globals;
-            openLibraries();
-            if (Globals::history->load())
-                state = fightState(Names);
-        }
-        Globals::mainWindow = window;
-        Globals::encounter = encounter;
-        Globals::characters = characters;
-        Globals::monsters = monsters;
-        Globals::history = history;
-        return state;
+        SecondProgramGlobals globals(&restarted);
+        openLibraries();
+        return Globals::history->load() ? fightState(Names) : QStringList();
     }
 
     std::unique_ptr<MainWindow> window;

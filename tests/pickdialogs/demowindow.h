@@ -66,27 +66,11 @@ public:
     template<typename State>
     static auto replayed(const State &state)
     {
-        MainWindowInterface *window = Globals::mainWindow;
-        Encounter *encounter = Globals::encounter;
-        Characters *characters = Globals::characters;
-        Monsters *monsters = Globals::monsters;
-        History *history = Globals::history;
         RecordingMainWindow restarted;
-        Globals::mainWindow = &restarted;
-        decltype(state()) result;
-        {
-            HistoryGlobals globals;
-            Encounters encounters;
-            loadLibraries(*Globals::characters, *Globals::monsters, encounters);
-            if (Globals::history->load())
-                result = state();
-        }
-        Globals::mainWindow = window;
-        Globals::encounter = encounter;
-        Globals::characters = characters;
-        Globals::monsters = monsters;
-        Globals::history = history;
-        return result;
+        SecondProgramGlobals globals(&restarted);
+        Encounters encounters;
+        loadLibraries(*Globals::characters, *Globals::monsters, encounters);
+        return Globals::history->load() ? state() : decltype(state())();
     }
 
     std::unique_ptr<MainWindow> window;

@@ -44,3 +44,39 @@ class HistoryGlobals
     ModelGlobals m_model;
     ScopedGlobal<History> m_history{Globals::history};
 };
+
+// The globals as they are now, put back when it goes.
+class SavedGlobals
+{
+public:
+    SavedGlobals() = default;
+    ~SavedGlobals()
+    {
+        Globals::mainWindow = m_window;
+        Globals::encounter = m_encounter;
+        Globals::characters = m_characters;
+        Globals::monsters = m_monsters;
+        Globals::history = m_history;
+    }
+    SavedGlobals(const SavedGlobals &) = delete;
+    SavedGlobals &operator=(const SavedGlobals &) = delete;
+
+private:
+    MainWindowInterface *m_window = Globals::mainWindow;
+    Encounter *m_encounter = Globals::encounter;
+    Characters *m_characters = Globals::characters;
+    Monsters *m_monsters = Globals::monsters;
+    History *m_history = Globals::history;
+};
+
+// A second set of the program's objects beside the test's own, as a restarted program has them,
+// reporting to the given window; the test's own come back when it goes.
+class SecondProgramGlobals
+{
+public:
+    explicit SecondProgramGlobals(MainWindowInterface *window) { Globals::mainWindow = window; }
+
+private:
+    SavedGlobals m_saved;
+    HistoryGlobals m_globals;
+};
