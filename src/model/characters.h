@@ -3,6 +3,7 @@
 #include "core/objecttracker.h"
 #include "datafiles/loadprogress.h"
 #include "model/creatureindex.h"
+#include "model/creaturelibrary.h"
 #include "records/creaturedata.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ class Creature;
 // The library of player characters, kept in order of their names. Characters take part in
 // encounters as themselves; one taken out of the library stays alive in the removed list, since
 // the history may still refer to it.
-class Characters : public QObject
+class Characters : public QObject, public CreatureLibrary
 {
     Q_OBJECT
 
@@ -34,7 +35,8 @@ public:
     Creature *add(std::unique_ptr<Creature> creature);
     // The library still owns the character, in its removed list.
     void removeAt(int index);
-    // Takes the character out and hands it to the caller; null when the index is out of range.
+    // Takes the character out and hands it to the caller, no longer tied to the library; null
+    // when the index is out of range.
     std::unique_ptr<Creature> takeAt(int index);
     void remove(Creature *creature);
     // Puts a character that remove() took out back into the library.
@@ -56,6 +58,9 @@ public:
     // Takes every character and the counters of the other library, which is left empty.
     void takeOver(Characters *other);
 
+    // Every rename ends in an update, so the indexes follow the names here.
+    void onCreatureUpdated(Creature *creature) override;
+
     static int fileCount(const QString &dataFolder);
     // Replaces the characters by the folder's characters.
     FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
@@ -63,9 +68,6 @@ public:
 
 signals:
     void doCharactersUpdated();
-
-private slots:
-    void onCreatureUpdated(Creature *creature);
 
 private:
     void fileCharacter(int index, Creature *creature);

@@ -79,7 +79,7 @@ void Monsters::fileTemplate(int index, Creature *creature)
 {
     m_templates.insert(index, creature);
     m_templateIndex.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onCreatureUpdated);
+    creature->setLibrary(this);
 }
 
 void Monsters::removeAt(int index)
@@ -94,7 +94,8 @@ std::unique_ptr<Creature> Monsters::takeAt(int index)
         return nullptr;
     m_templates.removeAt(index);
     m_templateIndex.remove(creature);
-    disconnect(creature, nullptr, this, nullptr);
+    creature->setLibrary(nullptr);
+    creature->setChangeCounts(nullptr);
     return std::unique_ptr<Creature>(creature);
 }
 
@@ -159,7 +160,7 @@ void Monsters::fileInstance(Creature *creature)
 {
     m_instances.append(creature);
     m_instanceIndex.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onCreatureUpdated);
+    creature->setLibrary(this);
 }
 
 void Monsters::removeInstance(Creature *creature)
@@ -175,7 +176,7 @@ void Monsters::detachInstance(Creature *creature)
     if (!m_instances.removeOne(creature))
         return;
     m_instanceIndex.remove(creature);
-    disconnect(creature, nullptr, this, nullptr);
+    creature->setLibrary(nullptr);
     m_detached.append(creature);
 }
 
@@ -217,15 +218,11 @@ void Monsters::takeOver(Monsters *other)
     other->m_templateIndex.clear();
     other->m_instanceIndex.clear();
     const QList<Creature *> templates = std::exchange(other->m_templates, {});
-    for (Creature *creature : templates) {
-        disconnect(creature, nullptr, other, nullptr);
+    for (Creature *creature : templates)
         fileTemplate(count(), creature);
-    }
     const QList<Creature *> instances = std::exchange(other->m_instances, {});
-    for (Creature *creature : instances) {
-        disconnect(creature, nullptr, other, nullptr);
+    for (Creature *creature : instances)
         fileInstance(creature);
-    }
     m_detached = std::exchange(other->m_detached, {});
     emit doTemplatesUpdated();
 }
@@ -266,7 +263,6 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
         });
 }
 
-// Every rename ends in doCreatureUpdated(), so the indexes follow the names here.
 void Monsters::onCreatureUpdated(Creature *creature)
 {
     m_templateIndex.update(creature);

@@ -3,6 +3,7 @@
 #include "core/objecttracker.h"
 #include "datafiles/loadprogress.h"
 #include "model/creatureindex.h"
+#include "model/creaturelibrary.h"
 #include "records/creaturedata.h"
 
 #include <QList>
@@ -16,7 +17,7 @@ class Creature;
 // The library of monsters: the templates, one per stored stat block, kept in order of their
 // names (the creature's group), and the instances made from them for encounters, each a copy of
 // a template named by its identifier within the group.
-class Monsters : public QObject
+class Monsters : public QObject, public CreatureLibrary
 {
     Q_OBJECT
 
@@ -34,7 +35,8 @@ public:
     Creature *add(std::unique_ptr<Creature> creature);
     // Deletes the template; nothing when the index is out of range.
     void removeAt(int index);
-    // Takes the template out and hands it to the caller; null when the index is out of range.
+    // Takes the template out and hands it to the caller, no longer tied to the library; null when
+    // the index is out of range.
     std::unique_ptr<Creature> takeAt(int index);
     Creature *findByName(const QString &name) const;
     // The first template not marked deleted that is stored in that file.
@@ -61,6 +63,9 @@ public:
     // Takes every creature and the counters of the other library, which is left empty.
     void takeOver(Monsters *other);
 
+    // Every rename ends in an update, so the indexes follow the names here.
+    void onCreatureUpdated(Creature *creature) override;
+
     static int fileCount(const QString &dataFolder);
     // A monster read from a file of the data folder's "Monsters" folder; null when it does not
     // load. The caller adds it.
@@ -71,9 +76,6 @@ public:
 
 signals:
     void doTemplatesUpdated();
-
-private slots:
-    void onCreatureUpdated(Creature *creature);
 
 private:
     void fileTemplate(int index, Creature *creature);
