@@ -244,28 +244,46 @@ void readPower(KeyValueReader &reader, const QString &name, PowerListIndex &powe
     powers.replace(power);
 }
 
-} // namespace
-
-bool isMonsterXml(const QByteArray &bytes)
+// Every file of a library and every rendering of a creature's text asks what kind of text it
+// is, so the start is looked at in place, without copies.
+QByteArrayView xmlTestBytes(QByteArrayView bytes)
 {
-    const QByteArray start = bytes.left(XmlTestLength);
+    return bytes.first(qMin(bytes.size(), qsizetype(XmlTestLength)));
+}
+
+bool isMonsterXml(QByteArrayView bytes)
+{
+    const QByteArrayView start = xmlTestBytes(bytes);
     return (start.contains("<?xml") && start.contains("?>"))
         || start.contains("xsi:type=\"Monster\"");
 }
 
+// The marks hold no blanks, so trimming the start first would find none that is not there.
+bool isCharacterBuilderXml(QByteArrayView bytes)
+{
+    return xmlTestBytes(bytes).contains("<D20Character");
+}
+
+} // namespace
+
+bool isMonsterXml(const QByteArray &bytes)
+{
+    return isMonsterXml(QByteArrayView(bytes));
+}
+
 bool isMonsterXml(const QString &text)
 {
-    return isMonsterXml(text.left(XmlTestLength).toUtf8());
+    return isMonsterXml(QStringView(text).left(XmlTestLength).toUtf8());
 }
 
 bool isCharacterBuilderXml(const QByteArray &bytes)
 {
-    return bytes.left(XmlTestLength).trimmed().contains("<D20Character");
+    return isCharacterBuilderXml(QByteArrayView(bytes));
 }
 
 bool isCharacterBuilderXml(const QString &text)
 {
-    return isCharacterBuilderXml(text.left(XmlTestLength).toUtf8());
+    return isCharacterBuilderXml(QStringView(text).left(XmlTestLength).toUtf8());
 }
 
 bool isKeyValueText(const QByteArray &bytes)

@@ -259,6 +259,13 @@ void TestCreatureSection::xmlKinds()
     QVERIFY(!isCharacterBuilderXml(QStringLiteral("Orc Raider\nLevel 4 Brute")));
     // Only the start of a text counts.
     QVERIFY(!isMonsterXml(QString(300, QLatin1Char('x')) + QStringLiteral("<?xml?>")));
+    // The start is 200 bytes: a mark ending on the last of them counts, one a byte further not.
+    const QByteArray mark("<D20Character");
+    QVERIFY(isCharacterBuilderXml(QByteArray(200 - mark.size(), 'x') + mark));
+    QVERIFY(!isCharacterBuilderXml(QByteArray(201 - mark.size(), 'x') + mark));
+    // A text counts in UTF-8 bytes too: 93 two-byte letters and the mark take 199.
+    QVERIFY(isCharacterBuilderXml(QString(93, QChar(0xe9)) + QString::fromLatin1(mark)));
+    QVERIFY(!isCharacterBuilderXml(QString(94, QChar(0xe9)) + QString::fromLatin1(mark)));
 }
 
 void TestCreatureSection::readingGivesBackWhatWasWritten()
