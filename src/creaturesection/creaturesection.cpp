@@ -251,17 +251,21 @@ QByteArrayView xmlTestBytes(QByteArrayView bytes)
     return bytes.first(qMin(bytes.size(), qsizetype(XmlTestLength)));
 }
 
+// A stat block mostly holds neither a '<' nor a '"', and a character is found far faster than
+// a mark.
 bool isMonsterXml(QByteArrayView bytes)
 {
     const QByteArrayView start = xmlTestBytes(bytes);
-    return (start.contains("<?xml") && start.contains("?>"))
-        || start.contains("xsi:type=\"Monster\"");
+    if (start.contains('<') && start.contains("<?xml") && start.contains("?>"))
+        return true;
+    return start.contains('"') && start.contains("xsi:type=\"Monster\"");
 }
 
-// The marks hold no blanks, so trimming the start first would find none that is not there.
+// The mark holds no blanks, so trimming the start first would find none that is not there.
 bool isCharacterBuilderXml(QByteArrayView bytes)
 {
-    return xmlTestBytes(bytes).contains("<D20Character");
+    const QByteArrayView start = xmlTestBytes(bytes);
+    return start.contains('<') && start.contains("<D20Character");
 }
 
 } // namespace
