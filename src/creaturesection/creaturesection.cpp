@@ -313,15 +313,33 @@ bool isKeyValueText(const QByteArray &bytes)
 
 // Only ASCII characters make a key=value line, so every other character stands in as one
 // byte that is none of them: the start of a creature's text, looked at on each rendering, is
-// not converted into a new array.
+// not converted into a new array. The first line is converted and looked at first, since in a
+// stat block it already says no.
 bool isKeyValueText(const QString &text)
 {
     const QStringView start = QStringView(text).left(KeyValueTestLength);
     std::array<char, KeyValueTestLength> bytes;
-    for (qsizetype i = 0; i < start.size(); ++i) {
-        const char16_t c = start[i].unicode();
-        bytes[size_t(i)] = c < 0x80 ? char(c) : char(0x80);
-    }
+    qsizetype converted = 0;
+    const auto convertUpTo = [&](qsizetype end) {
+        for (; converted < end; ++converted) {
+            const char16_t c = start[converted].unicode();
+            bytes[size_t(converted)] = c < 0x80 ? char(c) : char(0x80);
+        }
+    };
+    const auto isLineEnd = [&start](qsizetype i) { return start[i] == u'\n' || start[i] == u'\r'; };
+    qsizetype firstLineEnd = 0;
+    while (firstLineEnd < start.size() && isLineEnd(firstLineEnd))
+        ++firstLineEnd;
+    while (firstLineEnd < start.size() && !isLineEnd(firstLineEnd))
+        ++firstLineEnd;
+    convertUpTo(firstLineEnd);
+    int position = 0;
+    bool blankOrComment = false;
+    bool noKey = false;
+    const QByteArray firstLine = QByteArray::fromRawData(bytes.data(), firstLineEnd);
+    if (!isKeyValueLine(nextLine(firstLine, position), blankOrComment, noKey))
+        return false;
+    convertUpTo(start.size());
     return isKeyValueText(QByteArray::fromRawData(bytes.data(), start.size()));
 }
 

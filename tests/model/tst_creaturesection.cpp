@@ -239,6 +239,10 @@ void TestCreatureSection::keyValueText_data()
                                       << false;
     QTest::newRow("foreign line after ten keys")
         << QByteArray("a=1\nb=1\nc=1\nd=1\ne=1\nf=1\ng=1\nh=1\ni=1\nj=1\nOrc Raider\n") << true;
+    QTest::newRow("stat block") << QByteArray("Orc Raider\nname=a\nb=1\nc=1\n") << false;
+    QTest::newRow("line ends first") << QByteArray("\r\n\nname=Kara\nlevel=3\nclass=x\n") << true;
+    QTest::newRow("only line ends") << QByteArray("\n\r\n") << false;
+    QTest::newRow("comment first") << QByteArray("# note\nname=Kara\nlevel=3\nclass=x\n") << false;
 }
 
 void TestCreatureSection::keyValueText()
