@@ -14,8 +14,8 @@ CreatureIndex::~CreatureIndex()
 
 void CreatureIndex::insert(Creature *creature)
 {
-    const QString key = m_key(creature);
-    const QString foldedKey = folded(key);
+    const CreatureKey key = m_key(creature);
+    const CreatureKey foldedKey = key.folded();
     m_creatures[foldedKey].append(creature);
     m_filedUnder.insert(creature, {key, foldedKey});
     ++s_changes;
@@ -39,10 +39,10 @@ void CreatureIndex::update(Creature *creature)
     const auto filed = m_filedUnder.constFind(creature);
     if (filed == m_filedUnder.cend())
         return;
-    const QString key = m_key(creature);
+    const CreatureKey key = m_key(creature);
     if (filed->key == key)
         return;
-    if (filed->folded == folded(key)) {
+    if (filed->folded == key.folded()) {
         m_filedUnder[creature].key = key;
         return;
     }
@@ -57,10 +57,12 @@ void CreatureIndex::clear()
     ++s_changes;
 }
 
-Creature *CreatureIndex::find(const QString &key, const Creature *exclude) const
+Creature *CreatureIndex::find(const CreatureKey &key, const Creature *exclude) const
 {
-    const QList<Creature *> candidates = m_creatures.value(folded(key));
-    for (Creature *creature : candidates) {
+    const auto candidates = m_creatures.constFind(key.folded());
+    if (candidates == m_creatures.cend())
+        return nullptr;
+    for (Creature *creature : *candidates) {
         if (creature != exclude)
             return creature;
     }

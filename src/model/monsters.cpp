@@ -10,20 +10,14 @@ namespace {
 
 const QString FolderName = QStringLiteral("Monsters");
 
-QString templateKey(const Creature *creature)
+CreatureKey templateKey(const Creature *creature)
 {
-    return creature->data().group;
+    return {creature->data().group, {}};
 }
 
-// Group and identifier, with the group's length in front so that no two pairs give one key.
-QString instanceKey(const QString &group, const QString &id)
+CreatureKey instanceKey(const Creature *creature)
 {
-    return QString::number(group.size()) + QLatin1Char(':') + group + id;
-}
-
-QString instanceKeyOf(const Creature *creature)
-{
-    return instanceKey(creature->data().group, creature->data().name);
+    return {creature->data().group, creature->data().name};
 }
 
 // A creature made from a name found in the log: it carries no edits the log does not know of.
@@ -40,7 +34,7 @@ Monsters::Monsters(QObject *parent)
     : QObject(parent),
       m_counters(std::make_unique<ChangeCounts>()),
       m_templateIndex(templateKey),
-      m_instanceIndex(instanceKeyOf)
+      m_instanceIndex(instanceKey)
 {
 }
 
@@ -100,7 +94,7 @@ std::unique_ptr<Creature> Monsters::takeAt(int index)
 
 Creature *Monsters::findByName(const QString &name) const
 {
-    return m_templateIndex.find(name);
+    return m_templateIndex.find({name, {}});
 }
 
 Creature *Monsters::findByFileName(const QString &fileName) const
@@ -143,7 +137,7 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
     }
     templateName = monsterTemplate->data().group;
 
-    if (Creature *instance = m_instanceIndex.find(instanceKey(templateName, id)))
+    if (Creature *instance = m_instanceIndex.find({templateName, id}))
         return instance;
     if (!create)
         return nullptr;
