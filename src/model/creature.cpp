@@ -116,8 +116,15 @@ void Creature::setLoggedVitality(int initiativeBonus, int maxHitPoints, int hitP
     m_state.loggedActionPointsLeft = actionPointsLeft;
 }
 
+// The stored stats among the values are part of the text; the current ones are not. A replay
+// sets every creature's values at each encounter's start, mostly to the stats it has: the text
+// is rendered again only when a stat changed.
 void Creature::setVitality(const CreatureVitality &vitality)
 {
+    const bool statsChanged = m_data.initiativeBonus != vitality.initiativeBonus
+        || m_data.maxHitPoints != vitality.maxHitPoints
+        || m_data.healingSurges != vitality.healingSurges
+        || m_data.surgeValue != vitality.surgeValue || m_data.actionPoints != vitality.actionPoints;
     m_data.initiativeBonus = vitality.initiativeBonus;
     m_data.maxHitPoints = vitality.maxHitPoints;
     m_state.hitPoints = vitality.hitPoints;
@@ -126,7 +133,8 @@ void Creature::setVitality(const CreatureVitality &vitality)
     m_data.surgeValue = vitality.surgeValue;
     m_data.actionPoints = vitality.actionPoints;
     m_state.actionPointsLeft = vitality.actionPointsLeft;
-    m_data.text = renderText(false);
+    if (statsChanged)
+        m_data.text = renderText(false);
     updateModified();
     emit doCreatureUpdated(this);
 }
