@@ -1,6 +1,53 @@
 #include "model/creatureindex.h"
 
+#include <QChar>
+#include <QStringView>
+
 quint64 CreatureIndex::s_changes = 0;
+
+namespace {
+
+// The code point at i, case-folded, with i moved behind it; a lone surrogate stands for itself.
+char32_t nextFolded(QStringView text, qsizetype &i)
+{
+    char32_t code = text[i++].unicode();
+    if (code < 0x80)
+        return code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+    if (QChar::isHighSurrogate(code) && i < text.size() && text[i].isLowSurrogate())
+        code = QChar::surrogateToUcs4(char16_t(code), text[i++].unicode());
+    return QChar::toCaseFolded(code);
+}
+
+size_t foldedHash(QStringView text, size_t seed)
+{
+    size_t hash = 0;
+    for (qsizetype i = 0; i < text.size();)
+        hash = hash * 31 + nextFolded(text, i);
+    return qHash(quint64(hash), seed);
+}
+
+bool foldedEqual(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (nextFolded(a, i) != nextFolded(b, j))
+            return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+} // namespace
+
+bool CreatureIndex::FoldedKey::operator==(const FoldedKey &other) const
+{
+    return foldedEqual(key.name, other.key.name) && foldedEqual(key.id, other.key.id);
+}
+
+size_t qHash(const CreatureIndex::FoldedKey &key, size_t seed)
+{
+    return foldedHash(key.key.id, foldedHash(key.key.name, seed));
+}
 
 CreatureIndex::CreatureIndex(KeyFunction key)
     : m_key(key)
@@ -15,9 +62,8 @@ CreatureIndex::~CreatureIndex()
 void CreatureIndex::insert(Creature *creature)
 {
     const CreatureKey key = m_key(creature);
-    const CreatureKey foldedKey = key.folded();
-    m_creatures[foldedKey].append(creature);
-    m_filedUnder.insert(creature, {key, foldedKey});
+    m_creatures[{key}].append(creature);
+    m_filedUnder.insert(creature, key);
     ++s_changes;
 }
 
@@ -26,7 +72,7 @@ void CreatureIndex::remove(Creature *creature)
     const auto filed = m_filedUnder.constFind(creature);
     if (filed == m_filedUnder.cend())
         return;
-    const auto bucket = m_creatures.find(filed->folded);
+    const auto bucket = m_creatures.find({*filed});
     bucket->removeOne(creature);
     if (bucket->isEmpty())
         m_creatures.erase(bucket);
@@ -34,16 +80,18 @@ void CreatureIndex::remove(Creature *creature)
     ++s_changes;
 }
 
+// A change of case only leaves the creature where it is filed: the bucket's key still equals
+// the new one ignoring case.
 void CreatureIndex::update(Creature *creature)
 {
-    const auto filed = m_filedUnder.constFind(creature);
-    if (filed == m_filedUnder.cend())
+    const auto filed = m_filedUnder.find(creature);
+    if (filed == m_filedUnder.end())
         return;
-    const CreatureKey key = m_key(creature);
-    if (filed->key == key)
+    CreatureKey key = m_key(creature);
+    if (*filed == key)
         return;
-    if (filed->folded == key.folded()) {
-        m_filedUnder[creature].key = key;
+    if (FoldedKey{*filed} == FoldedKey{key}) {
+        *filed = std::move(key);
         return;
     }
     remove(creature);
@@ -59,7 +107,7 @@ void CreatureIndex::clear()
 
 Creature *CreatureIndex::find(const CreatureKey &key, const Creature *exclude) const
 {
-    const auto candidates = m_creatures.constFind(key.folded());
+    const auto candidates = m_creatures.constFind({key});
     if (candidates == m_creatures.cend())
         return nullptr;
     for (Creature *creature : *candidates) {

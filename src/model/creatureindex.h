@@ -17,13 +17,7 @@ struct CreatureKey
     {
         return name == other.name && id == other.id;
     }
-    CreatureKey folded() const { return {name.toCaseFolded(), id.toCaseFolded()}; }
 };
-
-inline size_t qHash(const CreatureKey &key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.name, key.id);
-}
 
 // A library's look-up of creatures by their key, ignoring case, so that resolving the names of a
 // long history log does not scan the library once per reference. The library keeps it current:
@@ -53,17 +47,21 @@ public:
     static quint64 changes() { return s_changes; }
 
 private:
-    // The key as the creature gave it, and folded: most updates follow a change of hit points
-    // or effects, and the unfolded key tells without folding that nothing moved. The key's
-    // texts are the creature's own, shared, so taking it copies nothing.
-    struct Filing
+    // A key compared and hashed ignoring case, code point by code point, without making a
+    // case-folded copy of its texts: look-ups are many, and folding a text allocates.
+    struct FoldedKey
     {
         CreatureKey key;
-        CreatureKey folded;
+
+        bool operator==(const FoldedKey &other) const;
     };
+    friend size_t qHash(const FoldedKey &key, size_t seed);
 
     KeyFunction m_key;
-    QHash<CreatureKey, QList<Creature *>> m_creatures;
-    QHash<const Creature *, Filing> m_filedUnder;
+    QHash<FoldedKey, QList<Creature *>> m_creatures;
+    // The key each creature is filed under, as it gave it. Its texts are the creature's own,
+    // shared, so keeping it copies nothing; most updates follow a change of hit points or
+    // effects, and comparing with it tells that nothing moved.
+    QHash<const Creature *, CreatureKey> m_filedUnder;
     static quint64 s_changes;
 };
