@@ -49,8 +49,9 @@ size_t qHash(const CreatureIndex::FoldedKey &key, size_t seed)
     return foldedHash(key.key.id, foldedHash(key.key.name, seed));
 }
 
-CreatureIndex::CreatureIndex(KeyFunction key)
+CreatureIndex::CreatureIndex(KeyFunction key, Filings filings)
     : m_key(key)
+    , m_filings(filings)
 {
 }
 
@@ -64,7 +65,8 @@ void CreatureIndex::insert(Creature *creature)
     const CreatureKey key = m_key(creature);
     m_creatures[{key}].append(creature);
     m_filedUnder.insert(creature, key);
-    ++s_changes;
+    if (m_filings == Filings::Counted)
+        ++s_changes;
 }
 
 void CreatureIndex::remove(Creature *creature)

@@ -26,8 +26,12 @@ class CreatureIndex
 {
 public:
     using KeyFunction = CreatureKey (*)(const Creature *creature);
+    // Whether filing a creature counts among the changes (see changes()). Filed behind the
+    // creatures of its key, a new one is never found in their place: only a look-up that found
+    // none finds it. That counts where such a look-up is part of another answer.
+    enum class Filings { Counted, NotCounted };
 
-    explicit CreatureIndex(KeyFunction key);
+    explicit CreatureIndex(KeyFunction key, Filings filings = Filings::Counted);
     ~CreatureIndex();
     CreatureIndex(const CreatureIndex &) = delete;
     CreatureIndex &operator=(const CreatureIndex &) = delete;
@@ -42,8 +46,8 @@ public:
     // given one ignoring case.
     Creature *find(const CreatureKey &key, const Creature *exclude = nullptr) const;
 
-    // Counts every change of what any index finds, so that a look-up kept aside knows when it
-    // may have gone stale.
+    // Counts every change of what any index finds, but the filings not counted, so that a
+    // look-up kept aside knows when it may have gone stale.
     static quint64 changes() { return s_changes; }
 
 private:
@@ -58,6 +62,7 @@ private:
     friend size_t qHash(const FoldedKey &key, size_t seed);
 
     KeyFunction m_key;
+    Filings m_filings;
     QHash<FoldedKey, QList<Creature *>> m_creatures;
     // The key each creature is filed under, as it gave it. Its texts are the creature's own,
     // shared, so keeping it copies nothing; most updates follow a change of hit points or

@@ -30,11 +30,15 @@ void markAsLogged(Creature *creature)
 
 } // namespace
 
+// Names are looked up among the characters before the monsters (findCreatureByName): a new
+// monster never takes a name over that was found before, so filing one leaves the answers
+// remembered standing. Filling a large folder or creating the instances of each encounter in a
+// replay then keeps them.
 Monsters::Monsters(QObject *parent)
     : QObject(parent),
       m_counters(std::make_unique<ChangeCounts>()),
-      m_templateIndex(templateKey),
-      m_instanceIndex(instanceKey)
+      m_templateIndex(templateKey, CreatureIndex::Filings::NotCounted),
+      m_instanceIndex(instanceKey, CreatureIndex::Filings::NotCounted)
 {
 }
 

@@ -305,6 +305,10 @@ void TestLibraries::resolvedNamesFollowChanges()
     QCOMPARE(::findCreatureByName(QStringLiteral("Goblin (2)"), false), goblin);
     Globals::monsters->removeInstance(goblin);
     QVERIFY(!::findCreatureByName(QStringLiteral("Goblin (2)"), false));
+    // A name that found nothing finds the monster made since.
+    QString group = QStringLiteral("Goblin");
+    Creature *made = Globals::monsters->findOrCreate(group, QStringLiteral("2"), true);
+    QCOMPARE(::findCreatureByName(QStringLiteral("Goblin (2)"), false), made);
 
     // Characters are looked up first: a character of the name takes it over from the monster.
     Creature *instance = ::findCreatureByName(QStringLiteral("Goblin (3)"), true);
