@@ -396,7 +396,9 @@ ObjectRecord ObjectStream::peekRecord()
 
 bool ObjectStream::peekIs(int tag)
 {
-    return peekRecord().tag() == tag;
+    if (m_lookAhead.isEnd())
+        peekRecord();
+    return m_lookAhead.tag() == tag;
 }
 
 int ObjectStream::readInt(int tag)
@@ -519,16 +521,10 @@ bool ObjectStream::writeHeader()
            && writeString(ID_HEADER_CREATED, m_created) && writeEmpty(ID_HEADER_END) && flush();
 }
 
-// The count bytes at the position, from the window, which is read again from the file when it
-// does not hold them all; null when the data holds fewer. Checked before reading, so a damaged
-// length never makes the stream allocate more than the file holds.
-const char *ObjectStream::windowBytes(qint64 count)
+const char *ObjectStream::fillWindow(qint64 count)
 {
     if (count > m_size - m_position)
         return nullptr;
-    const qint64 offset = m_position - m_windowStart;
-    if (offset >= 0 && count <= m_window.size() - offset)
-        return m_window.constData() + offset;
     m_window.clear();
     if (!syncDevice())
         return nullptr;

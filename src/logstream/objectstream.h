@@ -129,7 +129,12 @@ class ObjectRecord
 {
 public:
     ObjectRecord() = default;
-    ObjectRecord(qint64 length, int tag, const QByteArray &payload = {});
+    ObjectRecord(qint64 length, int tag)
+        : m_length(length)
+        , m_tag(tag)
+    {
+    }
+    ObjectRecord(qint64 length, int tag, const QByteArray &payload);
     ObjectRecord(qint64 length, int tag, const char *payload, qsizetype size);
 
     bool isEnd() const { return m_tag == 0; }
@@ -249,7 +254,17 @@ private:
     bool writeHeader();
     static constexpr int AnyTag = -1;
     ObjectRecord parseRecord(int payloadTag);
-    const char *windowBytes(qint64 count);
+    // The count bytes at the position, from the window, which is read again from the file when
+    // it does not hold them all; null when the data holds fewer. Checked before reading, so a
+    // damaged length never makes the stream allocate more than the file holds.
+    const char *windowBytes(qint64 count)
+    {
+        const qint64 offset = m_position - m_windowStart;
+        if (count <= m_size - m_position && offset >= 0 && count <= m_window.size() - offset)
+            return m_window.constData() + offset;
+        return fillWindow(count);
+    }
+    const char *fillWindow(qint64 count);
     bool syncDevice();
     ObjectRecord corruptRecord(qint64 start);
     static bool endsGroup(const ObjectRecord &record);
