@@ -534,7 +534,11 @@ QString Creature::displayName() const
         return m_data.name;
     if (m_data.name.isEmpty())
         return m_data.group;
-    return QStringLiteral("%1 (%2)").arg(m_data.group, m_data.name);
+    // Asked for by every reference the history log writes or reads: built in one allocation.
+    QString name;
+    name.reserve(m_data.group.size() + m_data.name.size() + 3);
+    name.append(m_data.group).append(QLatin1String(" (")).append(m_data.name).append(QLatin1Char(')'));
+    return name;
 }
 
 QString Creature::playerName() const

@@ -77,7 +77,7 @@ void Monsters::fileTemplate(int index, Creature *creature)
 {
     m_templates.insert(index, creature);
     m_templateIndex.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onCreatureUpdated);
+    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onTemplateUpdated);
 }
 
 void Monsters::removeAt(int index)
@@ -157,7 +157,7 @@ void Monsters::fileInstance(Creature *creature)
 {
     m_instances.append(creature);
     m_instanceIndex.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onCreatureUpdated);
+    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onInstanceUpdated);
 }
 
 void Monsters::removeInstance(Creature *creature)
@@ -265,8 +265,12 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
 }
 
 // Every rename ends in doCreatureUpdated(), so the indexes follow the names here.
-void Monsters::onCreatureUpdated(Creature *creature)
+void Monsters::onTemplateUpdated(Creature *creature)
 {
     m_templateIndex.update(creature);
+}
+
+void Monsters::onInstanceUpdated(Creature *creature)
+{
     m_instanceIndex.update(creature);
 }
