@@ -9,9 +9,9 @@ namespace {
 
 const QString FolderName = QStringLiteral("Characters");
 
-QString nameKey(const Creature *creature)
+CreatureKey nameKey(const Creature *creature)
 {
-    return creature->data().name;
+    return {creature->data().name, {}};
 }
 
 } // namespace
@@ -56,7 +56,7 @@ void Characters::fileCharacter(int index, Creature *creature)
 {
     m_characters.insert(index, creature);
     m_index.insert(creature);
-    creature->setLibrary(this);
+    creature->setLibrary(&m_indexUpdates);
 }
 
 // A removed character is still the library's: its flags keep counting.
@@ -96,7 +96,7 @@ void Characters::restore(Creature *creature)
 
 Creature *Characters::findByName(const QString &name, const Creature *exclude) const
 {
-    return m_index.find(name, exclude);
+    return m_index.find({name, {}}, exclude);
 }
 
 Creature *Characters::findOrCreate(const QString &name, bool create)
@@ -192,10 +192,4 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
             add(std::move(character));
             return true;
         });
-}
-
-
-void Characters::onCreatureUpdated(Creature *creature)
-{
-    m_index.update(creature);
 }

@@ -17,7 +17,7 @@ class Creature;
 // The library of player characters, kept in order of their names. Characters take part in
 // encounters as themselves; one taken out of the library stays alive in the removed list, since
 // the history may still refer to it.
-class Characters : public QObject, public CreatureLibrary
+class Characters : public QObject
 {
     Q_OBJECT
 
@@ -58,9 +58,6 @@ public:
     // Takes every character and the counters of the other library, which is left empty.
     void takeOver(Characters *other);
 
-    // Every rename ends in an update, so the indexes follow the names here.
-    void onCreatureUpdated(Creature *creature) override;
-
     static int fileCount(const QString &dataFolder);
     // Replaces the characters by the folder's characters.
     FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
@@ -76,5 +73,7 @@ private:
     QList<Creature *> m_characters;
     QList<Creature *> m_removed;
     CreatureIndex m_index;
+    // Every rename ends in an update, so the index follows the names here.
+    CreatureIndexUpdates m_indexUpdates{m_index};
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

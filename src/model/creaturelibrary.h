@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/creatureindex.h"
+
 class Creature;
 
 // A library that files creatures by name: it is told of each change of a creature it holds, so
@@ -11,4 +13,15 @@ public:
 
 protected:
     ~CreatureLibrary() = default;
+};
+
+// The part of a library that keeps one of its indexes following the creatures filed in it.
+class CreatureIndexUpdates : public CreatureLibrary
+{
+public:
+    explicit CreatureIndexUpdates(CreatureIndex &index) : m_index(index) {}
+    void onCreatureUpdated(Creature *creature) override { m_index.update(creature); }
+
+private:
+    CreatureIndex &m_index;
 };

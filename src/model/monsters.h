@@ -17,7 +17,7 @@ class Creature;
 // The library of monsters: the templates, one per stored stat block, kept in order of their
 // names (the creature's group), and the instances made from them for encounters, each a copy of
 // a template named by its identifier within the group.
-class Monsters : public QObject, public CreatureLibrary
+class Monsters : public QObject
 {
     Q_OBJECT
 
@@ -63,9 +63,6 @@ public:
     // Takes every creature and the counters of the other library, which is left empty.
     void takeOver(Monsters *other);
 
-    // Every rename ends in an update, so the indexes follow the names here.
-    void onCreatureUpdated(Creature *creature) override;
-
     static int fileCount(const QString &dataFolder);
     // A monster read from a file of the data folder's "Monsters" folder; null when it does not
     // load. The caller adds it.
@@ -88,5 +85,9 @@ private:
     QList<Creature *> m_detached;
     CreatureIndex m_templateIndex;
     CreatureIndex m_instanceIndex;
+    // A template or an instance is told which of them files it: every rename ends in an update,
+    // and only that index follows it.
+    CreatureIndexUpdates m_templateUpdates{m_templateIndex};
+    CreatureIndexUpdates m_instanceUpdates{m_instanceIndex};
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };
