@@ -5,6 +5,7 @@
 // deaths and rests. The libraries hold 5,000 monster templates and 100 characters. Targets: a
 // million events per second or more, within 3 times the read, the same cost per event at both
 // lengths.
+//     bench_replay [blows|fights [events]]     one mix, or one mix at one length (for a profiler)
 
 #include "benchfolder.h"
 #include "campaign.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -81,10 +83,17 @@ Replay measure(EventMix mix, int events)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    for (EventMix mix : {EventMix::Blows, EventMix::Fights}) {
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QList<EventMix> mixes = {EventMix::Blows, EventMix::Fights};
+    if (!arguments.isEmpty())
+        mixes = {arguments.at(0) == QLatin1String(mixName(EventMix::Fights)) ? EventMix::Fights
+                                                                             : EventMix::Blows};
+    QList<int> sizes = {10000, 100000};
+    if (arguments.size() > 1)
+        sizes = {std::max(1, arguments.at(1).toInt())};
+    for (EventMix mix : mixes) {
         double perEvent[2] = {};
-        const int sizes[] = {10000, 100000};
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < sizes.size(); ++i) {
             const Replay replay = measure(mix, sizes[i]);
             perEvent[i] = replay.seconds / replay.events;
             std::printf("%-6s %6d events, %5.2f MB: replay %6.3f s, %8.0f events/s, %5.2f us/event, "
@@ -95,7 +104,8 @@ int main(int argc, char **argv)
                         replay.complete ? "" : "  (REPLAY INCOMPLETE)");
             std::fflush(stdout);
         }
-        std::printf("%-6s cost per event, 100,000 against 10,000 events: %.2f (1.00 = flat)\n",
+        if (sizes.size() == 2)
+            std::printf("%-6s cost per event, 100,000 against 10,000 events: %.2f (1.00 = flat)\n",
                     mixName(mix), perEvent[1] / perEvent[0]);
     }
     return 0;

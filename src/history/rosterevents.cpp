@@ -241,11 +241,11 @@ SetAliasEvent::SetAliasEvent(Creature *creature, bool shown, const QString &alia
 
 SetAliasEvent::SetAliasEvent(ObjectStream *log)
 {
-    const QString name = log->readString(ID_SET_ALIAS_EVENT_CREATURE);
+    const ObjectRecord name = log->readRecord(ID_SET_ALIAS_EVENT_CREATURE);
     const bool shown = log->readInt(ID_SET_ALIAS_EVENT_SHOWN) != 0;
     const QString alias = log->readString(ID_SET_ALIAS_EVENT_ALIAS);
     finishReading(log, ID_EVENT_END);
-    setUp(findCreatureByName(name, true), shown, alias);
+    setUp(findCreatureByUtf8Name(name.textBytes(), true), shown, alias);
 }
 
 void SetAliasEvent::setUp(Creature *creature, bool shown, const QString &alias)
@@ -469,11 +469,11 @@ PowerUsageChangedEvent::PowerUsageChangedEvent(Creature *creature, const Creatur
 
 PowerUsageChangedEvent::PowerUsageChangedEvent(ObjectStream *log)
 {
-    const QString name = log->readString(ID_POWER_USAGE_EVENT_CREATURE);
+    const ObjectRecord name = log->readRecord(ID_POWER_USAGE_EVENT_CREATURE);
     const QString powerName = log->readString(ID_POWER_USAGE_EVENT_POWER);
     const int change = log->readInt(ID_POWER_USAGE_EVENT_CHANGE);
     finishReading(log, ID_EVENT_END);
-    setUp(findCreatureByName(name, true), powerName, change);
+    setUp(findCreatureByUtf8Name(name.textBytes(), true), powerName, change);
 }
 
 void PowerUsageChangedEvent::write(Creature *creature, const QString &powerName, int change,

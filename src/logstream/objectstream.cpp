@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -21,6 +20,7 @@ namespace {
 constexpr int MaxShortLength = 250;
 constexpr quint8 WordLength = 251;
 constexpr quint8 LongLength = 252;
+constexpr qint64 MaxHeaderSize = 7;
 // How much the reading takes from the file at a time.
 constexpr qint64 ReadWindowSize = 64 * 1024;
 constexpr int MajorVersion = 1;
@@ -194,24 +194,37 @@ int ObjectRecord::intValue() const
 
 QString ObjectRecord::stringValue() const
 {
+    return QString::fromUtf8(textBytes());
+}
+
+QByteArrayView ObjectRecord::textBytes() const
+{
     const char *data = payloadData();
     const auto *zero = static_cast<const char *>(std::memchr(data, 0, size_t(m_size)));
-    return QString::fromUtf8(data, zero ? zero - data : m_size);
+    return QByteArrayView(data, zero ? zero - data : m_size);
 }
 
 void ObjectRecordGroup::insert(const ObjectRecord &record)
 {
-    m_records.insert(record.tag(), record);
+    m_records.append(record);
 }
 
 int ObjectRecordGroup::intValue(int tag) const
 {
-    return m_records.value(tag).intValue();
+    return find(tag).intValue();
 }
 
 QString ObjectRecordGroup::stringValue(int tag) const
 {
-    return m_records.value(tag).stringValue();
+    return find(tag).stringValue();
+}
+
+const ObjectRecord &ObjectRecordGroup::find(int tag) const
+{
+    static const ObjectRecord none;
+    const auto found = std::find_if(m_records.crbegin(), m_records.crend(),
+                                    [tag](const ObjectRecord &record) { return record.tag() == tag; });
+    return found == m_records.crend() ? none : *found;
 }
 
 bool ObjectRecordGroup::read(ObjectStream *stream, int endTag)
@@ -302,43 +315,62 @@ ObjectRecord ObjectStream::nextRecord()
 {
     if (!m_lookAhead.isEnd())
         return std::exchange(m_lookAhead, ObjectRecord());
+    return parseRecord(AnyTag);
+}
+
+// The record at the position. Its payload is kept only when its tag is payloadTag, or for any
+// tag with AnyTag: a reader looking for one tag passes over the payloads of the others.
+ObjectRecord ObjectStream::parseRecord(int payloadTag)
+{
     if (m_position >= m_size) {
         m_readEnd = qMax(m_readEnd, m_position);
         return ObjectRecord();
     }
 
     const qint64 start = m_position;
-    char bytes[4];
-    if (!readBytes(2, bytes))
+    // A header takes 2 to 7 bytes: what of them the data holds is taken at once, and each field
+    // checked against it.
+    const qint64 available = qMin<qint64>(MaxHeaderSize, m_size - m_position);
+    const char *header = windowBytes(available);
+    if (!header || available < 2)
         return corruptRecord(start);
-    const int tag = qFromLittleEndian<quint16>(bytes);
+    const int tag = qFromLittleEndian<quint16>(header);
     if (tag == 0) {
+        m_position += 2;
         m_readEnd = qMax(m_readEnd, m_position);
         return ObjectRecord(m_position - start, 0);
     }
-
-    if (!readBytes(1, bytes))
+    if (available < 3)
         return corruptRecord(start);
-    const quint8 lengthByte = quint8(bytes[0]);
+    const quint8 lengthByte = quint8(header[2]);
+    qint64 headerSize = 3;
     qint64 length = lengthByte;
     if (lengthByte == WordLength) {
-        if (!readBytes(2, bytes))
+        headerSize = 5;
+        if (available < headerSize)
             return corruptRecord(start);
-        length = qFromLittleEndian<quint16>(bytes);
+        length = qFromLittleEndian<quint16>(header + 3);
     } else if (lengthByte == LongLength) {
-        if (!readBytes(4, bytes))
+        headerSize = 7;
+        if (available < headerSize)
             return corruptRecord(start);
-        length = qFromLittleEndian<quint32>(bytes);
+        length = qFromLittleEndian<quint32>(header + 3);
     } else if (lengthByte > LongLength) {
+        m_position += 3;
         m_readEnd = qMax(m_readEnd, m_position);
         return ObjectRecord(m_position - start, 0);
     }
+    m_position += headerSize;
 
-    if (length == 0)
-        return ObjectRecord(m_position - start, tag);
-    if (!fillWindow(length))
+    if (length > m_size - m_position)
         return corruptRecord(start);
-    const char *payload = m_window.constData() + (m_position - m_windowStart);
+    if (length == 0 || (payloadTag != AnyTag && tag != payloadTag)) {
+        m_position += length;
+        return ObjectRecord(m_position - start, tag);
+    }
+    const char *payload = windowBytes(length);
+    if (!payload)
+        return corruptRecord(start);
     m_position += length;
     return ObjectRecord(m_position - start, tag, payload, length);
 }
@@ -364,22 +396,24 @@ ObjectRecord ObjectStream::peekRecord()
 
 bool ObjectStream::peekIs(int tag)
 {
-    return peekRecord().tag() == tag;
+    if (m_lookAhead.isEnd())
+        peekRecord();
+    return m_lookAhead.tag() == tag;
 }
 
 int ObjectStream::readInt(int tag)
 {
-    return skipTo(tag).intValue();
+    return readRecord(tag).intValue();
 }
 
 QString ObjectStream::readString(int tag)
 {
-    return skipTo(tag).stringValue();
+    return readRecord(tag).stringValue();
 }
 
 bool ObjectStream::findTag(int tag)
 {
-    return !skipTo(tag).isEnd();
+    return !readRecord(tag).isEnd();
 }
 
 void ObjectStream::seek(qint64 offset)
@@ -487,29 +521,16 @@ bool ObjectStream::writeHeader()
            && writeString(ID_HEADER_CREATED, m_created) && writeEmpty(ID_HEADER_END) && flush();
 }
 
-bool ObjectStream::readBytes(qint64 count, char *bytes)
-{
-    if (!fillWindow(count))
-        return false;
-    std::memcpy(bytes, m_window.constData() + (m_position - m_windowStart), size_t(count));
-    m_position += count;
-    return true;
-}
-
-// Makes the window hold the count bytes at the position. Checked before reading, so a damaged
-// length never makes the stream allocate more than the file holds.
-bool ObjectStream::fillWindow(qint64 count)
+const char *ObjectStream::fillWindow(qint64 count)
 {
     if (count > m_size - m_position)
-        return false;
-    if (m_position >= m_windowStart && m_position + count <= m_windowStart + m_window.size())
-        return true;
+        return nullptr;
     m_window.clear();
     if (!syncDevice())
-        return false;
+        return nullptr;
     m_window = m_device->read(qMin(m_size - m_position, qMax(count, ReadWindowSize)));
     m_windowStart = m_position;
-    return m_window.size() >= count;
+    return m_window.size() >= count ? m_window.constData() : nullptr;
 }
 
 bool ObjectStream::syncDevice()
@@ -530,10 +551,11 @@ ObjectRecord ObjectStream::corruptRecord(qint64 start)
     return ObjectRecord();
 }
 
-ObjectRecord ObjectStream::skipTo(int tag)
+ObjectRecord ObjectStream::readRecord(int tag)
 {
     for (;;) {
-        const ObjectRecord record = nextRecord();
+        const ObjectRecord record =
+            m_lookAhead.isEnd() ? parseRecord(tag) : std::exchange(m_lookAhead, ObjectRecord());
         if (record.tag() == tag)
             return record;
         if (endsGroup(record))

@@ -3,9 +3,10 @@
 #include "core/objecttracker.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
+#include <QVarLengthArray>
 
 class QIODevice;
 
@@ -128,7 +129,12 @@ class ObjectRecord
 {
 public:
     ObjectRecord() = default;
-    ObjectRecord(qint64 length, int tag, const QByteArray &payload = {});
+    ObjectRecord(qint64 length, int tag)
+        : m_length(length)
+        , m_tag(tag)
+    {
+    }
+    ObjectRecord(qint64 length, int tag, const QByteArray &payload);
     ObjectRecord(qint64 length, int tag, const char *payload, qsizetype size);
 
     bool isEnd() const { return m_tag == 0; }
@@ -138,6 +144,8 @@ public:
     int intValue() const;
     // The payload as UTF-8, up to its first zero byte.
     QString stringValue() const;
+    // The bytes of stringValue(), without decoding them; they live as long as the record.
+    QByteArrayView textBytes() const;
 
 private:
     const char *payloadData() const { return m_payload.isNull() ? m_short : m_payload.constData(); }
@@ -165,7 +173,11 @@ public:
     bool read(ObjectStream *stream, int endTag);
 
 private:
-    QHash<int, ObjectRecord> m_records;
+    const ObjectRecord &find(int tag) const;
+
+    // A group holds a handful of records: they are kept in the order read, on the stack, and
+    // searched from the latest.
+    QVarLengthArray<ObjectRecord, 12> m_records;
 };
 
 // The tagged binary record stream of the history log: little-endian records of a 2-byte tag, a
@@ -211,6 +223,8 @@ public:
     int readInt(int tag);
     QString readString(int tag);
     bool findTag(int tag);
+    // The next record of the tag within the group; an end record when the group holds none.
+    ObjectRecord readRecord(int tag);
 
     // Positioning.
     qint64 position() const { return m_position; }
@@ -238,11 +252,21 @@ private:
     bool writeRecord(int tag, const QByteArray &payload);
     bool writeEndMarker();
     bool writeHeader();
-    bool readBytes(qint64 count, char *bytes);
-    bool fillWindow(qint64 count);
+    static constexpr int AnyTag = -1;
+    ObjectRecord parseRecord(int payloadTag);
+    // The count bytes at the position, from the window, which is read again from the file when
+    // it does not hold them all; null when the data holds fewer. Checked before reading, so a
+    // damaged length never makes the stream allocate more than the file holds.
+    const char *windowBytes(qint64 count)
+    {
+        const qint64 offset = m_position - m_windowStart;
+        if (count <= m_size - m_position && offset >= 0 && count <= m_window.size() - offset)
+            return m_window.constData() + offset;
+        return fillWindow(count);
+    }
+    const char *fillWindow(qint64 count);
     bool syncDevice();
     ObjectRecord corruptRecord(qint64 start);
-    ObjectRecord skipTo(int tag);
     static bool endsGroup(const ObjectRecord &record);
     ObjectRecord stopAt(const ObjectRecord &record);
     bool keepDamagedLogAside();

@@ -9,9 +9,9 @@ namespace {
 
 const QString FolderName = QStringLiteral("Characters");
 
-QString nameKey(const Creature *creature)
+CreatureKey nameKey(const Creature *creature)
 {
-    return creature->data().name;
+    return {creature->data().name, {}};
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void Characters::restore(Creature *creature)
 
 Creature *Characters::findByName(const QString &name, const Creature *exclude) const
 {
-    return m_index.find(name, exclude);
+    return m_index.find({name, {}}, exclude);
 }
 
 Creature *Characters::findOrCreate(const QString &name, bool create)

@@ -116,8 +116,15 @@ void Creature::setLoggedVitality(int initiativeBonus, int maxHitPoints, int hitP
     m_state.loggedActionPointsLeft = actionPointsLeft;
 }
 
+// The stored stats among the values are part of the text; the current ones are not. A replay
+// sets every creature's values at each encounter's start, mostly to the stats it has: the text
+// is rendered again only when a stat changed.
 void Creature::setVitality(const CreatureVitality &vitality)
 {
+    const bool statsChanged = m_data.initiativeBonus != vitality.initiativeBonus
+        || m_data.maxHitPoints != vitality.maxHitPoints
+        || m_data.healingSurges != vitality.healingSurges
+        || m_data.surgeValue != vitality.surgeValue || m_data.actionPoints != vitality.actionPoints;
     m_data.initiativeBonus = vitality.initiativeBonus;
     m_data.maxHitPoints = vitality.maxHitPoints;
     m_state.hitPoints = vitality.hitPoints;
@@ -126,7 +133,8 @@ void Creature::setVitality(const CreatureVitality &vitality)
     m_data.surgeValue = vitality.surgeValue;
     m_data.actionPoints = vitality.actionPoints;
     m_state.actionPointsLeft = vitality.actionPointsLeft;
-    m_data.text = renderText(false);
+    if (statsChanged)
+        m_data.text = renderText(false);
     updateModified();
     emit doCreatureUpdated(this);
 }
@@ -526,7 +534,11 @@ QString Creature::displayName() const
         return m_data.name;
     if (m_data.name.isEmpty())
         return m_data.group;
-    return QStringLiteral("%1 (%2)").arg(m_data.group, m_data.name);
+    // Asked for by every reference the history log writes or reads: built in one allocation.
+    QString name;
+    name.reserve(m_data.group.size() + m_data.name.size() + 3);
+    name.append(m_data.group).append(QLatin1String(" (")).append(m_data.name).append(QLatin1Char(')'));
+    return name;
 }
 
 QString Creature::playerName() const

@@ -1,9 +1,57 @@
 #include "model/creatureindex.h"
 
+#include <QChar>
+#include <QStringView>
+
 quint64 CreatureIndex::s_changes = 0;
 
-CreatureIndex::CreatureIndex(KeyFunction key)
+namespace {
+
+// The code point at i, case-folded, with i moved behind it; a lone surrogate stands for itself.
+char32_t nextFolded(QStringView text, qsizetype &i)
+{
+    char32_t code = text[i++].unicode();
+    if (code < 0x80)
+        return code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+    if (QChar::isHighSurrogate(code) && i < text.size() && text[i].isLowSurrogate())
+        code = QChar::surrogateToUcs4(char16_t(code), text[i++].unicode());
+    return QChar::toCaseFolded(code);
+}
+
+size_t foldedHash(QStringView text, size_t seed)
+{
+    size_t hash = 0;
+    for (qsizetype i = 0; i < text.size();)
+        hash = hash * 31 + nextFolded(text, i);
+    return qHash(quint64(hash), seed);
+}
+
+bool foldedEqual(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (nextFolded(a, i) != nextFolded(b, j))
+            return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+} // namespace
+
+bool CreatureIndex::FoldedKey::operator==(const FoldedKey &other) const
+{
+    return foldedEqual(key.name, other.key.name) && foldedEqual(key.id, other.key.id);
+}
+
+size_t qHash(const CreatureIndex::FoldedKey &key, size_t seed)
+{
+    return foldedHash(key.key.id, foldedHash(key.key.name, seed));
+}
+
+CreatureIndex::CreatureIndex(KeyFunction key, Filings filings)
     : m_key(key)
+    , m_filings(filings)
 {
 }
 
@@ -14,11 +62,11 @@ CreatureIndex::~CreatureIndex()
 
 void CreatureIndex::insert(Creature *creature)
 {
-    const QString key = m_key(creature);
-    const QString foldedKey = folded(key);
-    m_creatures[foldedKey].append(creature);
-    m_filedUnder.insert(creature, {key, foldedKey});
-    ++s_changes;
+    const CreatureKey key = m_key(creature);
+    m_creatures[{key}].append(creature);
+    m_filedUnder.insert(creature, key);
+    if (m_filings == Filings::Counted)
+        ++s_changes;
 }
 
 void CreatureIndex::remove(Creature *creature)
@@ -26,7 +74,7 @@ void CreatureIndex::remove(Creature *creature)
     const auto filed = m_filedUnder.constFind(creature);
     if (filed == m_filedUnder.cend())
         return;
-    const auto bucket = m_creatures.find(filed->folded);
+    const auto bucket = m_creatures.find({*filed});
     bucket->removeOne(creature);
     if (bucket->isEmpty())
         m_creatures.erase(bucket);
@@ -34,16 +82,18 @@ void CreatureIndex::remove(Creature *creature)
     ++s_changes;
 }
 
+// A change of case only leaves the creature where it is filed: the bucket's key still equals
+// the new one ignoring case.
 void CreatureIndex::update(Creature *creature)
 {
-    const auto filed = m_filedUnder.constFind(creature);
-    if (filed == m_filedUnder.cend())
+    const auto filed = m_filedUnder.find(creature);
+    if (filed == m_filedUnder.end())
         return;
-    const QString key = m_key(creature);
-    if (filed->key == key)
+    CreatureKey key = m_key(creature);
+    if (*filed == key)
         return;
-    if (filed->folded == folded(key)) {
-        m_filedUnder[creature].key = key;
+    if (FoldedKey{*filed} == FoldedKey{key}) {
+        *filed = std::move(key);
         return;
     }
     remove(creature);
@@ -57,10 +107,12 @@ void CreatureIndex::clear()
     ++s_changes;
 }
 
-Creature *CreatureIndex::find(const QString &key, const Creature *exclude) const
+Creature *CreatureIndex::find(const CreatureKey &key, const Creature *exclude) const
 {
-    const QList<Creature *> candidates = m_creatures.value(folded(key));
-    for (Creature *creature : candidates) {
+    const auto candidates = m_creatures.constFind({key});
+    if (candidates == m_creatures.cend())
+        return nullptr;
+    for (Creature *creature : *candidates) {
         if (creature != exclude)
             return creature;
     }

@@ -44,17 +44,26 @@ int compareNumbers(QStringView a, QStringView b)
 
 // A long history log names the same few creatures over and over. What a name resolved to holds
 // until a library's index changes: a creature filed, taken out or renamed, a library cleared.
+// The names are kept as the log holds them, in UTF-8, so that a name seen before is found
+// without decoding it.
 struct ResolvedNames
 {
     quint64 indexChanges = 0;
     const Characters *characters = nullptr;
     const Monsters *monsters = nullptr;
-    QHash<QString, Creature *> creatures;
+    QHash<QByteArray, Creature *> creatures;
 };
 
 ResolvedNames &resolvedNames()
 {
     static ResolvedNames names;
+    if (names.indexChanges != CreatureIndex::changes() || names.characters != Globals::characters
+        || names.monsters != Globals::monsters) {
+        names.creatures.clear();
+        names.indexChanges = CreatureIndex::changes();
+        names.characters = Globals::characters;
+        names.monsters = Globals::monsters;
+    }
     return names;
 }
 
@@ -131,22 +140,22 @@ int compareCreatures(const Creature &a, const Creature &b)
 
 Creature *findCreatureByName(const QString &displayName, bool create)
 {
+    return findCreatureByUtf8Name(displayName.toUtf8(), create);
+}
+
+Creature *findCreatureByUtf8Name(QByteArrayView displayName, bool create)
+{
     if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
         return nullptr;
     ResolvedNames &resolved = resolvedNames();
-    if (resolved.indexChanges != CreatureIndex::changes()
-        || resolved.characters != Globals::characters || resolved.monsters != Globals::monsters) {
-        resolved.creatures.clear();
-        resolved.indexChanges = CreatureIndex::changes();
-        resolved.characters = Globals::characters;
-        resolved.monsters = Globals::monsters;
-    }
-    if (Creature *creature = resolved.creatures.value(displayName))
+    // Looked up through the caller's bytes, without copying them.
+    if (Creature *creature = resolved.creatures.value(
+            QByteArray::fromRawData(displayName.data(), displayName.size())))
         return creature;
-    Creature *creature = resolveName(displayName, create);
+    Creature *creature = resolveName(QString::fromUtf8(displayName), create);
     // Resolving may have filed a new creature, which leaves every earlier answer in doubt.
     if (creature && resolved.indexChanges == CreatureIndex::changes())
-        resolved.creatures.insert(displayName, creature);
+        resolved.creatures.insert(displayName.toByteArray(), creature);
     return creature;
 }
 
@@ -158,11 +167,11 @@ void writeCreatureRef(Creature *creature, ObjectStream &stream)
 
 Creature *readCreatureRef(ObjectStream &stream, bool *complete)
 {
-    const QString name = stream.readString(ID_CREATURE_NAME);
+    const ObjectRecord name = stream.readRecord(ID_CREATURE_NAME);
     const bool found = stream.findTag(ID_CREATURE_END);
     if (complete)
         *complete = found;
-    return found ? findCreatureByName(name, true) : nullptr;
+    return found ? findCreatureByUtf8Name(name.textBytes(), true) : nullptr;
 }
 
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)

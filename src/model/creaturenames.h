@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -26,6 +27,8 @@ int compareCreatures(const Creature &a, const Creature &b);
 // a name no library holds, a placeholder flagged missing is made when create is set (a monster
 // template is made even without it). Null for an empty name.
 Creature *findCreatureByName(const QString &displayName, bool create);
+// The same for a display name in UTF-8, as the history log holds it.
+Creature *findCreatureByUtf8Name(QByteArrayView displayName, bool create);
 
 // A creature reference in the history log is the creature's display name.
 void writeCreatureRef(Creature *creature, ObjectStream &stream);

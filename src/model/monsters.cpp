@@ -10,20 +10,14 @@ namespace {
 
 const QString FolderName = QStringLiteral("Monsters");
 
-QString templateKey(const Creature *creature)
+CreatureKey templateKey(const Creature *creature)
 {
-    return creature->data().group;
+    return {creature->data().group, {}};
 }
 
-// Group and identifier, with the group's length in front so that no two pairs give one key.
-QString instanceKey(const QString &group, const QString &id)
+CreatureKey instanceKey(const Creature *creature)
 {
-    return QString::number(group.size()) + QLatin1Char(':') + group + id;
-}
-
-QString instanceKeyOf(const Creature *creature)
-{
-    return instanceKey(creature->data().group, creature->data().name);
+    return {creature->data().group, creature->data().name};
 }
 
 // A creature made from a name found in the log: it carries no edits the log does not know of.
@@ -36,11 +30,15 @@ void markAsLogged(Creature *creature)
 
 } // namespace
 
+// Names are looked up among the characters before the monsters (findCreatureByName): a new
+// monster never takes a name over that was found before, so filing one leaves the answers
+// remembered standing. Filling a large folder or creating the instances of each encounter in a
+// replay then keeps them.
 Monsters::Monsters(QObject *parent)
     : QObject(parent),
       m_counters(std::make_unique<ChangeCounts>()),
-      m_templateIndex(templateKey),
-      m_instanceIndex(instanceKeyOf)
+      m_templateIndex(templateKey, CreatureIndex::Filings::NotCounted),
+      m_instanceIndex(instanceKey, CreatureIndex::Filings::NotCounted)
 {
 }
 
@@ -79,7 +77,7 @@ void Monsters::fileTemplate(int index, Creature *creature)
 {
     m_templates.insert(index, creature);
     m_templateIndex.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onCreatureUpdated);
+    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onTemplateUpdated);
 }
 
 void Monsters::removeAt(int index)
@@ -100,7 +98,7 @@ std::unique_ptr<Creature> Monsters::takeAt(int index)
 
 Creature *Monsters::findByName(const QString &name) const
 {
-    return m_templateIndex.find(name);
+    return m_templateIndex.find({name, {}});
 }
 
 Creature *Monsters::findByFileName(const QString &fileName) const
@@ -143,7 +141,7 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
     }
     templateName = monsterTemplate->data().group;
 
-    if (Creature *instance = m_instanceIndex.find(instanceKey(templateName, id)))
+    if (Creature *instance = m_instanceIndex.find({templateName, id}))
         return instance;
     if (!create)
         return nullptr;
@@ -159,7 +157,7 @@ void Monsters::fileInstance(Creature *creature)
 {
     m_instances.append(creature);
     m_instanceIndex.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onCreatureUpdated);
+    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onInstanceUpdated);
 }
 
 void Monsters::removeInstance(Creature *creature)
@@ -267,8 +265,12 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
 }
 
 // Every rename ends in doCreatureUpdated(), so the indexes follow the names here.
-void Monsters::onCreatureUpdated(Creature *creature)
+void Monsters::onTemplateUpdated(Creature *creature)
 {
     m_templateIndex.update(creature);
+}
+
+void Monsters::onInstanceUpdated(Creature *creature)
+{
     m_instanceIndex.update(creature);
 }

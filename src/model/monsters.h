@@ -73,7 +73,8 @@ signals:
     void doTemplatesUpdated();
 
 private slots:
-    void onCreatureUpdated(Creature *creature);
+    void onTemplateUpdated(Creature *creature);
+    void onInstanceUpdated(Creature *creature);
 
 private:
     void fileTemplate(int index, Creature *creature);

@@ -691,6 +691,19 @@ void TestObjectStream::damagedRecordEndsData()
     QVERIFY(stream.writeEmpty(ID_NEXT_TURN_EVENT_END));
     QCOMPARE(buffer->data().left(goodRecord.size() + 5),
              goodRecord + QByteArray::fromHex("4001000000"));
+
+    // A reader looking for another tag passes over the damaged record's payload unread: it
+    // stops at the record all the same.
+    auto *again = new ReadRecordingBuffer;
+    again->setData(content);
+    QVERIFY(again->open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    ObjectStream skipping(again);
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte 7")));
+    QCOMPARE(skipping.nextRecord().intValue(), 2);
+    QVERIFY(!skipping.findTag(ID_EVENT_END));
+    QVERIFY(again->largestRead() <= content.size());
+    QCOMPARE(skipping.position(), goodRecord.size());
 }
 
 void TestObjectStream::writeFailureIsReported_data()

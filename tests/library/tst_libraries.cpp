@@ -33,6 +33,8 @@ class TestLibraries : public QObject
 private slots:
     void librariesKeepNameOrder();
     void monsterInstancesAreFoundIgnoringCase();
+    void namesAreFoundIgnoringCase_data();
+    void namesAreFoundIgnoringCase();
     void missingTemplateBecomesPlaceholder();
     void missingCharacterBecomesPlaceholder();
     void findsFollowRenames();
@@ -95,6 +97,58 @@ void TestLibraries::monsterInstancesAreFoundIgnoringCase()
     QCOMPARE(monsters.instanceCount(), 2);
     QCOMPARE(monsters.count(), 1);
     QVERIFY(!monsters.findOrCreate(templateName, QStringLiteral("B"), false));
+}
+
+void TestLibraries::namesAreFoundIgnoringCase_data()
+{
+    QTest::addColumn<QString>("filed");
+    QTest::addColumn<QString>("sought");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("ASCII") << "Mira Vale" << "mIRA vALE" << true;
+    QTest::newRow("accented") << QStringLiteral("\u00c9lan") << QStringLiteral("\u00e9LAN") << true;
+    // Both sigmas fold to the same letter.
+    QTest::newRow("final sigma") << QStringLiteral("\u039f\u03a3") << QStringLiteral("\u03bf\u03c2")
+                                 << true;
+    QTest::newRow("beyond the basic plane")
+        << QStringLiteral("\U00010400x") << QStringLiteral("\U00010428X") << true;
+    QTest::newRow("longer") << "Mira" << "Miras" << false;
+    QTest::newRow("shorter") << "Mira" << "Mir" << false;
+    QTest::newRow("other letter") << "Mira" << "Mina" << false;
+    QTest::newRow("other letter beyond the basic plane")
+        << QStringLiteral("\U00010400") << QStringLiteral("\U00010401") << false;
+}
+
+// Found, and found again after the filed name changed case only or changed back.
+void TestLibraries::namesAreFoundIgnoringCase()
+{
+    QFETCH(QString, filed);
+    QFETCH(QString, sought);
+    QFETCH(bool, found);
+    ModelGlobals globals;
+    Characters characters;
+    characters.add(makeCharacter(QStringLiteral("Zed")));
+    Creature *creature = characters.add(makeCharacter(filed));
+
+    QCOMPARE(characters.findByName(sought) == creature, found);
+    creature->setName(filed.toUpper());
+    QCOMPARE(characters.findByName(sought) == creature, found);
+    creature->setName(QStringLiteral("Other"));
+    QVERIFY(!characters.findByName(sought));
+    creature->setName(filed);
+    QCOMPARE(characters.findByName(sought) == creature, found);
+
+    // A template name and an identifier are two texts: where one ends matters.
+    Monsters monsters;
+    monsters.add(makeMonster(filed, QString()));
+    monsters.add(makeMonster(filed + QLatin1Char('1'), QString()));
+    QString shorter = filed;
+    QString longer = filed + QLatin1Char('1');
+    Creature *first = monsters.findOrCreate(shorter, QStringLiteral("12"), true);
+    Creature *second = monsters.findOrCreate(longer, QStringLiteral("2"), true);
+    QVERIFY(first && second && first != second);
+    QString soughtTemplate = sought;
+    QCOMPARE(monsters.findOrCreate(soughtTemplate, QStringLiteral("12"), false) == first, found);
 }
 
 void TestLibraries::missingTemplateBecomesPlaceholder()
@@ -251,6 +305,10 @@ void TestLibraries::resolvedNamesFollowChanges()
     QCOMPARE(::findCreatureByName(QStringLiteral("Goblin (2)"), false), goblin);
     Globals::monsters->removeInstance(goblin);
     QVERIFY(!::findCreatureByName(QStringLiteral("Goblin (2)"), false));
+    // A name that found nothing finds the monster made since.
+    QString group = QStringLiteral("Goblin");
+    Creature *made = Globals::monsters->findOrCreate(group, QStringLiteral("2"), true);
+    QCOMPARE(::findCreatureByName(QStringLiteral("Goblin (2)"), false), made);
 
     // Characters are looked up first: a character of the name takes it over from the monster.
     Creature *instance = ::findCreatureByName(QStringLiteral("Goblin (3)"), true);
