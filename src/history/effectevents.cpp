@@ -51,12 +51,12 @@ EffectEvent::EffectEvent(ObjectStream *log)
     data.kind = log->readInt(ID_EFFECT_EVENT_TYPE);
     data.duration = log->readInt(ID_EFFECT_EVENT_EC);
     if (log->peekIs(ID_EFFECT_EVENT_TEXT))
-        data.text = log->readString(ID_EFFECT_EVENT_TEXT);
+        data.text = readSharedText(log, ID_EFFECT_EVENT_TEXT);
     data.amount =
         qBound(-GameLimit::Points, log->readInt(ID_EFFECT_EVENT_AMOUNT), GameLimit::Points);
     data.stats = readStatFlags(*log);
     if (log->peekIs(ID_EFFECT_EVENT_SOURCE))
-        data.source = log->readString(ID_EFFECT_EVENT_SOURCE);
+        data.source = readSharedText(log, ID_EFFECT_EVENT_SOURCE);
     if (log->peekIs(ID_EFFECT_EVENT_MODE))
         data.mode = log->readInt(ID_EFFECT_EVENT_MODE);
     if (log->peekIs(ID_EFFECT_EVENT_GROUP))
