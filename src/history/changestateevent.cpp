@@ -17,10 +17,7 @@ void ChangeStateEvent::setCreatures(Creature *actor, Creature *target)
 void ChangeStateEvent::setCreatures(Creature *actor, const QList<Creature *> &targets)
 {
     m_actor = actor;
-    m_targets = targets;
-    m_targets.removeAll(nullptr);
-    if (m_targets.capacity() > m_targets.size())
-        m_targets.squeeze();
+    m_targets = keptCreatures(targets);
     m_snapshots = std::make_unique<CreatureState[]>(size_t(m_targets.size()));
     for (int i = 0; i < m_targets.size(); ++i)
         m_snapshots[i] = m_targets.at(i)->state();

@@ -95,8 +95,8 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
         finishRecord(log, ID_EFFECT_EVENT_END);
     }
     m_data = data;
-    m_targets = targets;
-    m_targets.removeAll(nullptr);
+    m_targets = keptCreatures(targets);
+    m_effects.reserve(m_targets.size());
     for (Creature *target : std::as_const(m_targets))
         m_effects.append(new Effect(m_data, target));
     showIfAnyCharacter(m_data.origin, m_targets);
