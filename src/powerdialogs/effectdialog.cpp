@@ -7,18 +7,19 @@
 #include "widgets/checkboxlabel.h"
 #include "widgets/dialogbuttonbox.h"
 #include "widgets/disablecombobox.h"
+#include "widgets/flowlayout.h"
 #include "widgets/keylineedit.h"
 #include "widgets/keyspinbox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -45,6 +46,7 @@ const ActionEntry ActionEntries[] = {
 QGroupBox *rowGroup(const QString &title, const QList<QWidget *> &widgets, bool stretch)
 {
     auto *group = new QGroupBox(title);
+    group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *row = new QHBoxLayout(group);
     row->setContentsMargins(GroupMargin, GroupMargin, GroupMargin, GroupMargin);
     for (QWidget *widget : widgets)
@@ -52,6 +54,28 @@ QGroupBox *rowGroup(const QString &title, const QList<QWidget *> &widgets, bool 
     if (stretch)
         row->addStretch();
     return group;
+}
+
+// Widgets side by side with no margins, kept together when a row wraps.
+QWidget *widgetRow(const QList<QWidget *> &widgets)
+{
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        row->addWidget(widget);
+    return holder;
+}
+
+// Widgets in a row, wrapping below one another where the width runs out; the groups share
+// the room left.
+FlowLayout *groupRow(const QList<QWidget *> &widgets)
+{
+    auto *row = new FlowLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : widgets)
+        row->addWidget(widget);
+    return row;
 }
 
 void showAtWork(Creature *creature)
@@ -108,15 +132,11 @@ void EffectDialog::createWidgets()
 
 QLayout *EffectDialog::createLayout()
 {
-    auto *grid = new QGridLayout;
-    for (int column = 0; column < 10; ++column)
-        grid->setColumnStretch(column, 1);
-
-    grid->addWidget(rowGroup(tr("Attacker/Origin"), {m_originCombo}, false), 0, 0, 1, 5);
+    auto *rows = new QVBoxLayout;
     m_actionGroup = rowGroup(actionsTitle(), {m_actionCombo}, false);
-    grid->addWidget(m_actionGroup, 0, 5, 1, 5);
+    rows->addLayout(
+        groupRow({rowGroup(tr("Attacker/Origin"), {m_originCombo}, false), m_actionGroup}));
 
-    grid->addWidget(rowGroup(tr("Damage"), {label(tr("HP")), m_damageSpin}, true), 1, 0, 1, 2);
     QList<QWidget *> surges{m_healing.surgeCombo()};
     if (m_healing.commonSurgeValue() != 0) {
         surges << label(tr("Value")) << m_healing.surgeValueSpin();
@@ -125,62 +145,51 @@ QLayout *EffectDialog::createLayout()
         m_healing.surgeValueSpin()->setParent(this);
         m_healing.surgeValueSpin()->hide();
     }
-    grid->addWidget(rowGroup(tr("Healing Surges"), surges, true), 1, 2, 1, 4);
-    QGroupBox *healingGroup = rowGroup(tr("Healing"), {label(tr("HP")), m_healing.healingSpin()},
-                                       true);
-    auto *healingRow = static_cast<QHBoxLayout *>(healingGroup->layout());
-    healingRow->addWidget(label(tr("Temp")));
-    healingRow->addWidget(m_healing.temporarySpin());
-    healingRow->addStretch();
-    grid->addWidget(healingGroup, 1, 6, 1, 4);
+    rows->addLayout(groupRow(
+        {rowGroup(tr("Damage"), {label(tr("HP")), m_damageSpin}, true),
+         rowGroup(tr("Healing Surges"), surges, true),
+         rowGroup(tr("Healing"),
+                  {label(tr("HP")), m_healing.healingSpin(), label(tr("Temp")),
+                   m_healing.temporarySpin()},
+                  true)}));
 
-    grid->addWidget(rowGroup(tr("Conditions"), {m_condition.conditionCombo()}, false), 2, 0, 1, 5);
-    grid->addWidget(rowGroup(tr("Ongoing"), {m_ongoing.combo(), m_ongoing.amountBox()}, false), 2,
-                    5, 1, 5);
-    grid->addWidget(bonusGroup(), 3, 0, 1, 10);
-    grid->addWidget(rowGroup(tr("Custom Condition/Effect or Add Comment"),
-                             {m_condition.commentEdit()}, false),
-                    4, 0, 1, 5);
-    grid->addWidget(rowGroup(tr("Resist/Vulnerable"),
-                             {m_resistance.combo(), m_resistance.amountBox()}, false),
-                    4, 5, 1, 5);
-    grid->addWidget(rowGroup(tr("End Condition"), {m_endCondition.combo()}, false), 5, 0, 1, 5);
+    rows->addLayout(groupRow(
+        {rowGroup(tr("Conditions"), {m_condition.conditionCombo()}, false),
+         rowGroup(tr("Ongoing"), {m_ongoing.combo(), m_ongoing.amountBox()}, false)}));
+    rows->addWidget(bonusGroup());
+    rows->addLayout(groupRow(
+        {rowGroup(tr("Custom Condition/Effect or Add Comment"), {m_condition.commentEdit()}, false),
+         rowGroup(tr("Resist/Vulnerable"), {m_resistance.combo(), m_resistance.amountBox()},
+                  false)}));
+    rows->addLayout(groupRow({rowGroup(tr("End Condition"), {m_endCondition.combo()}, false)}));
 
     auto *buttons = new DialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                         Qt::Horizontal);
     connect(buttons, &QDialogButtonBox::accepted, this, &EffectDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &EffectDialog::reject);
-    grid->addWidget(buttons, 6, 0, 1, 10);
-    return grid;
+    rows->addWidget(buttons);
+    return rows;
 }
 
 QGroupBox *EffectDialog::bonusGroup()
 {
     auto *group = new QGroupBox(tr("Bonus/Penalty"));
-    group->setMinimumHeight(60);
-    auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(GroupMargin, GroupMargin, GroupMargin, GroupMargin);
-    const auto addStat = [this, grid](int stat, int row, int column, int span) {
+    const auto stat = [this](int stat) {
         CheckboxLabel *statLabel = m_bonus.statLabel(stat);
         statLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (stat != EffectBonus::ArmourClass && stat != EffectBonus::ToHit)
             statLabel->setMinimumWidth(30);
-        grid->addWidget(statLabel, row, column, 1, span);
-        grid->addWidget(statLabel->checkBox(), row, column + span);
+        return widgetRow({statLabel, statLabel->checkBox()});
     };
-    grid->addWidget(m_bonus.combo(), 0, 0);
-    grid->addWidget(m_bonus.amountBox(), 0, 1);
-    addStat(EffectBonus::ArmourClass, 0, 2, 1);
-    addStat(EffectBonus::Fortitude, 0, 4, 1);
-    addStat(EffectBonus::Reflex, 0, 6, 1);
-    addStat(EffectBonus::Will, 0, 8, 1);
-    auto *groupButtons = new QHBoxLayout;
-    groupButtons->addWidget(m_bonus.defencesButton());
-    groupButtons->addWidget(m_bonus.hitDamageButton());
-    grid->addLayout(groupButtons, 1, 0, 1, 2);
-    addStat(EffectBonus::ToHit, 1, 2, 1);
-    addStat(EffectBonus::Damage, 1, 4, 1);
-    addStat(EffectBonus::SavingThrows, 1, 6, 3);
+    auto *rows = new QVBoxLayout(group);
+    rows->setContentsMargins(GroupMargin, GroupMargin, GroupMargin, GroupMargin);
+    rows->addLayout(groupRow({widgetRow({m_bonus.combo(), m_bonus.amountBox()}),
+                              stat(EffectBonus::ArmourClass), stat(EffectBonus::Fortitude),
+                              stat(EffectBonus::Reflex), stat(EffectBonus::Will)}));
+    rows->addLayout(
+        groupRow({widgetRow({m_bonus.defencesButton(), m_bonus.hitDamageButton()}),
+                  stat(EffectBonus::ToHit), stat(EffectBonus::Damage),
+                  stat(EffectBonus::SavingThrows)}));
     return group;
 }
 

@@ -26,9 +26,13 @@ void ResizableScrollArea::fitWidget()
     // A widget higher than the viewport is about to get the vertical bar, which takes its room.
     if (verticalScrollBar()->isVisible() || content->height() > viewport.height())
         width -= verticalScrollBar()->sizeHint().width();
-    const int height = m_fitHeight ? qMin(viewport.height(), content->sizeHint().height())
-                                   : content->height();
-    content->resize(qMax(width, minimumWidthOf(content)), height);
+    width = qMax(width, minimumWidthOf(content));
+    // Content that wraps into more rows when narrower needs its height for the width it gets.
+    const bool wraps = content->hasHeightForWidth();
+    const int needed = wraps ? content->heightForWidth(width) : content->sizeHint().height();
+    const int height = m_fitHeight ? qMin(viewport.height(), needed)
+                                   : (wraps ? needed : content->height());
+    content->resize(width, height);
 }
 
 void ResizableScrollArea::setFitHeight(bool fitHeight)

@@ -2,10 +2,12 @@
 #include "fightwindow.h"
 
 #include "mainwindow/commandactions.h"
+#include "powerdialogs/powerdialog.h"
 #include "widgets/flatdialog.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
+#include <QToolButton>
 
 // The flat dialogs in the central area of a small main window whose docks are all open.
 class TestNarrowWindow : public QObject
@@ -46,26 +48,38 @@ QStringList buttonsOutOfView(QWidget *content)
     return cut;
 }
 
+// The main window's button beside the flat dialog's title.
+void clickTitleButton(QWidget *window, const QString &text)
+{
+    for (QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (button->text() == text && !button->isHidden())
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
 } // namespace
 
 void TestNarrowWindow::buttonsStayInView_data()
 {
     QTest::addColumn<Command>("command");
     QTest::addColumn<bool>("fight");
-    QTest::newRow("pick a monster") << Command::AddMonster << false;
-    QTest::newRow("pick the party") << Command::SelectParty << false;
-    QTest::newRow("load an encounter") << Command::LoadEncounter << false;
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("pick a monster") << Command::AddMonster << false << false;
+    QTest::newRow("pick the party") << Command::SelectParty << false << false;
+    QTest::newRow("load an encounter") << Command::LoadEncounter << false << false;
     // Replace, Replace Hidden, Add, Add Hidden and Cancel.
-    QTest::newRow("load an encounter beside monsters") << Command::LoadEncounter << true;
-    QTest::newRow("power dialog") << Command::ConditionsAndEffects << true;
-    QTest::newRow("initiative") << Command::StartStopEncounter << true;
-    QTest::newRow("short rest") << Command::ShortRest << true;
+    QTest::newRow("load an encounter beside monsters") << Command::LoadEncounter << true << false;
+    QTest::newRow("power dialog") << Command::ConditionsAndEffects << true << false;
+    QTest::newRow("classic effect dialog") << Command::ConditionsAndEffects << true << true;
+    QTest::newRow("initiative") << Command::StartStopEncounter << true << false;
+    QTest::newRow("short rest") << Command::ShortRest << true << false;
 }
 
 void TestNarrowWindow::buttonsStayInView()
 {
     QFETCH(Command, command);
     QFETCH(bool, fight);
+    QFETCH(bool, classic);
     DemoWindow demo;
     demo.window->resize(1000, 700);
     for (QDockWidget *dock : demo.window->findChildren<QDockWidget *>())
@@ -82,14 +96,22 @@ void TestNarrowWindow::buttonsStayInView()
 
     bool shown = false;
     QStringList cut;
-    QTimer::singleShot(0, [&] {
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         FlatDialog *dialog = openFlatDialog();
-        QVERIFY(dialog);
+        if (!dialog)
+            return;
+        if (classic && qobject_cast<PowerDialog *>(dialog)) {
+            clickTitleButton(demo.window.get(), QStringLiteral("Classic C&&E Dialog"));
+            return;
+        }
+        answer.stop();
         QTest::qWait(50);
         shown = true;
         cut = buttonsOutOfView(dialog->content());
         dialog->reject();
     });
+    answer.start(0);
     demo.window->action(command)->trigger();
     QVERIFY(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
