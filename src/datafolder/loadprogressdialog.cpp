@@ -22,15 +22,9 @@ void LoadProgressDialog::setLabelText(const QString &text)
     m_dialog.setLabelText(text);
 }
 
-// A modal progress dialog handles the pending events at each new value, which costs more than
-// reading a small file: the value moves on in hundredths of the whole, which the bar shows alike,
-// and a click on Cancel is still seen within a hundredth of the load.
 void LoadProgressDialog::advance()
 {
-    ++m_done;
-    const int step = qMax(1, m_dialog.maximum() / 100);
-    if (m_done % step == 0 || m_done >= m_dialog.maximum())
-        m_dialog.setValue(m_done);
+    m_dialog.setValue(m_dialog.value() + 1);
 }
 
 bool LoadProgressDialog::wasCanceled() const

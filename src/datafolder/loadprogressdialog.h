@@ -27,5 +27,4 @@ public:
 private:
     QProgressDialog m_dialog;
     QPushButton *m_cancelButton = nullptr;
-    int m_done = 0;
 };

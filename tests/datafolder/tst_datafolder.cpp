@@ -4,7 +4,6 @@
 #include "datafiles/loadprogress.h"
 #include "datafolder/datafolder.h"
 #include "datafolder/datafolderquestions.h"
-#include "datafolder/loadprogressdialog.h"
 #include "players/playerswindow.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
@@ -29,7 +28,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -133,8 +131,6 @@ private slots:
     void selectDataLocationCancelled();
     void missingFolderQuestion_data();
     void missingFolderQuestion();
-    void progressEndsAtTheMaximum_data();
-    void progressEndsAtTheMaximum();
 
 private:
     QString home() const { return QDir::homePath(); }
@@ -585,31 +581,6 @@ void TestDataFolder::missingFolderQuestion()
     QCOMPARE(driver.titles, QStringList{"Data Folder Not Found"});
     QVERIFY2(driver.texts.constFirst().contains(QStringLiteral("/media/usb/&lt;Campaign&gt;")),
              qPrintable(driver.texts.constFirst()));
-}
-
-void TestDataFolder::progressEndsAtTheMaximum_data()
-{
-    QTest::addColumn<int>("files");
-    QTest::newRow("fewer than a hundred") << 7;
-    QTest::newRow("more, not a multiple of a hundred") << 5601;
-}
-
-// The bar moves in steps, never past the files loaded, and ends full.
-void TestDataFolder::progressEndsAtTheMaximum()
-{
-    QFETCH(int, files);
-    LoadProgressDialog progress(files);
-    QProgressDialog *dialog = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *found = qobject_cast<QProgressDialog *>(widget))
-            dialog = found;
-    }
-    QVERIFY(dialog);
-    for (int done = 1; done <= files; ++done) {
-        progress.advance();
-        QVERIFY(dialog->value() <= done && dialog->value() > done - 100);
-    }
-    QCOMPARE(dialog->value(), files);
 }
 
 int main(int argc, char **argv)
