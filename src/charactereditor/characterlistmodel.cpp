@@ -13,6 +13,18 @@ Characters *library()
     return Globals::characters;
 }
 
+// Whether the name still sorts between its neighbours', as after most changes of a character
+// (its hit points in a fight): in a library in name order its place is then the same, and the
+// scan of the library for the place is left out.
+bool keepsItsPlace(const Characters &characters, int row, const QString &name)
+{
+    const auto sortsBefore = [&](int other) {
+        return QString::compare(characters.at(other)->data().name, name, Qt::CaseInsensitive) < 0;
+    };
+    return (row == 0 || sortsBefore(row - 1))
+        && (row + 1 >= characters.count() || !sortsBefore(row + 1));
+}
+
 } // namespace
 
 CharacterView::CharacterView(QWidget *parent)
@@ -172,8 +184,10 @@ void CharacterListModel::reposition(Creature *creature)
     if (!library())
         return;
     const int from = library()->indexOf(creature);
+    if (from < 0 || keepsItsPlace(*library(), from, creature->data().name))
+        return;
     const int to = library()->insertPosition(creature->data().name, from);
-    if (from < 0 || to < 0 || from == to)
+    if (to < 0 || from == to)
         return;
     const bool wasSelected = from == m_selectedRow;
     insertCharacter(removeCharacter(creature, false, false), wasSelected);

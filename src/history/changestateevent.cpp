@@ -6,7 +6,7 @@
 void ChangeStateEvent::undo()
 {
     for (int i = 0; i < m_targets.size(); ++i)
-        m_targets.at(i)->setState(m_snapshots.at(i));
+        m_targets.at(i)->setState(m_snapshots[i]);
 }
 
 void ChangeStateEvent::setCreatures(Creature *actor, Creature *target)
@@ -17,12 +17,10 @@ void ChangeStateEvent::setCreatures(Creature *actor, Creature *target)
 void ChangeStateEvent::setCreatures(Creature *actor, const QList<Creature *> &targets)
 {
     m_actor = actor;
-    for (Creature *target : targets) {
-        if (!target)
-            continue;
-        m_targets.append(target);
-        m_snapshots.append(target->state());
-    }
+    m_targets = keptCreatures(targets);
+    m_snapshots = std::make_unique<CreatureState[]>(size_t(m_targets.size()));
+    for (int i = 0; i < m_targets.size(); ++i)
+        m_snapshots[i] = m_targets.at(i)->state();
     showIfAnyCharacter(actor, m_targets);
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class Creature;
 
 // An event whose change is a change of its creatures' changing values. It remembers the
@@ -37,6 +39,8 @@ protected:
 
 private:
     Creature *m_actor = nullptr;
+    // Kept at their exact size: a long campaign holds a hundred thousand events.
     QList<Creature *> m_targets;
-    QList<CreatureState> m_snapshots;
+    // One per target, in the targets' order.
+    std::unique_ptr<CreatureState[]> m_snapshots;
 };

@@ -23,9 +23,9 @@ DamageEvent::DamageEvent(ObjectStream *log)
     const QList<Creature *> targets = readCreatures(log);
     m_amount = qBound(0, log->readInt(ID_DAMAGE_EVENT_DAMAGE), GameLimit::Points);
     if (log->peekIs(ID_DAMAGE_EVENT_SOURCE))
-        m_source = log->readString(ID_DAMAGE_EVENT_SOURCE);
+        m_source = readSharedText(log, ID_DAMAGE_EVENT_SOURCE);
     if (log->peekIs(ID_DAMAGE_EVENT_DAMAGE_TYPE))
-        m_damageType = log->readString(ID_DAMAGE_EVENT_DAMAGE_TYPE);
+        m_damageType = readSharedText(log, ID_DAMAGE_EVENT_DAMAGE_TYPE);
     finishReading(log, ID_DAMAGE_EVENT_END);
     setCreatures(actor, targets);
 }

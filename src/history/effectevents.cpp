@@ -51,12 +51,12 @@ EffectEvent::EffectEvent(ObjectStream *log)
     data.kind = log->readInt(ID_EFFECT_EVENT_TYPE);
     data.duration = log->readInt(ID_EFFECT_EVENT_EC);
     if (log->peekIs(ID_EFFECT_EVENT_TEXT))
-        data.text = log->readString(ID_EFFECT_EVENT_TEXT);
+        data.text = readSharedText(log, ID_EFFECT_EVENT_TEXT);
     data.amount =
         qBound(-GameLimit::Points, log->readInt(ID_EFFECT_EVENT_AMOUNT), GameLimit::Points);
     data.stats = readStatFlags(*log);
     if (log->peekIs(ID_EFFECT_EVENT_SOURCE))
-        data.source = log->readString(ID_EFFECT_EVENT_SOURCE);
+        data.source = readSharedText(log, ID_EFFECT_EVENT_SOURCE);
     if (log->peekIs(ID_EFFECT_EVENT_MODE))
         data.mode = log->readInt(ID_EFFECT_EVENT_MODE);
     if (log->peekIs(ID_EFFECT_EVENT_GROUP))
@@ -95,8 +95,8 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
         finishRecord(log, ID_EFFECT_EVENT_END);
     }
     m_data = data;
-    m_targets = targets;
-    m_targets.removeAll(nullptr);
+    m_targets = keptCreatures(targets);
+    m_effects.reserve(m_targets.size());
     for (Creature *target : std::as_const(m_targets))
         m_effects.append(new Effect(m_data, target));
     showIfAnyCharacter(m_data.origin, m_targets);

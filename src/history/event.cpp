@@ -6,9 +6,17 @@
 #include "model/creaturenames.h"
 #include "model/encounter.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
+
+QSet<QString> &sharedTexts()
+{
+    static QSet<QString> texts;
+    return texts;
+}
 
 bool isCharacter(const Creature *creature)
 {
@@ -81,6 +89,32 @@ QList<Creature *> Event::readCreatures(ObjectStream *log)
     QList<Creature *> creatures = readCreatureRefList(*log);
     creatures.removeAll(nullptr);
     return creatures;
+}
+
+QList<Creature *> Event::keptCreatures(const QList<Creature *> &creatures)
+{
+    QList<Creature *> kept = creatures;
+    kept.removeAll(nullptr);
+    if (kept.capacity() > kept.size())
+        kept.squeeze();
+    return kept;
+}
+
+QString Event::readSharedText(ObjectStream *log, int id)
+{
+    const QString text = log->readString(id);
+    if (text.isEmpty())
+        return text;
+    QSet<QString> &texts = sharedTexts();
+    auto found = texts.constFind(text);
+    if (found == texts.cend())
+        found = texts.insert(text);
+    return *found;
+}
+
+void Event::releaseSharedTexts()
+{
+    sharedTexts().removeIf([](const QString &text) { return text.isDetached(); });
 }
 
 void Event::showIfCharacter(const Creature *creature)

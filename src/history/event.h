@@ -97,6 +97,9 @@ public:
     // Whether the group is complete in the log; only such an event may enter the history.
     bool isRecorded() const { return m_recordLength > 0; }
 
+    // Forgets the shared texts that no event holds any more.
+    static void releaseSharedTexts();
+
 protected:
     Event() = default;
 
@@ -115,6 +118,11 @@ protected:
     // A list of creature references, without the references that name no creature (a damaged
     // log), which no event can act on.
     static QList<Creature *> readCreatures(ObjectStream *log);
+    // The creatures of the list that exist, in a list of their exact size for the event to keep.
+    static QList<Creature *> keptCreatures(const QList<Creature *> &creatures);
+    // A text record whose text many events repeat (a power's name, a damage type): the events
+    // read from one log share one copy of each distinct text.
+    static QString readSharedText(ObjectStream *log, int id);
 
     // The shown-to-players rules. None clears the flag except showIfAllCharacters().
     void setShownToPlayers(bool shown) { m_shownToPlayers = shown; }

@@ -44,7 +44,7 @@ HealEvent::HealEvent(ObjectStream *log)
     m_surges = qBound(-GameLimit::Count, log->readInt(ID_HEAL_EVENT_US), GameLimit::Count);
     m_hitPoints = qBound(0, log->readInt(ID_HEAL_EVENT_HP), GameLimit::Points);
     if (log->peekIs(ID_HEAL_EVENT_SOURCE))
-        m_source = log->readString(ID_HEAL_EVENT_SOURCE);
+        m_source = readSharedText(log, ID_HEAL_EVENT_SOURCE);
     finishReading(log, ID_HEAL_EVENT_END);
     setCreatures(actor, targets);
 }

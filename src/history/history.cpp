@@ -343,6 +343,7 @@ void History::deleteEvents()
 {
     m_current = -1;
     dropUndoneEvents();
+    Event::releaseSharedTexts();
 }
 
 // Newest first: the object tracker then mostly drops the effects' entries at the end of its

@@ -58,6 +58,8 @@ void MainWindow::setCommandEnabled(Command command, bool enabled)
 
 void MainWindow::updateHistoryActions()
 {
+    if (m_displaysSuspended)
+        return;
     const History *history = Globals::history;
     const bool free = !m_flatDialog;
     const bool back = history && history->canStepBack();
@@ -78,6 +80,8 @@ void MainWindow::updateDialogActions()
 
 void MainWindow::updateEncounterActions()
 {
+    if (m_displaysSuspended)
+        return;
     const Encounter *encounter = Globals::encounter;
     const bool running = encounter && encounter->isRunning();
     const bool party = encounter && encounter->hasLivingCharacter();
@@ -122,6 +126,8 @@ void MainWindow::setHideShowForm(bool hidden)
 
 void MainWindow::updateSelectionActions()
 {
+    if (m_displaysSuspended)
+        return;
     const bool free = !m_flatDialog;
     setCommandEnabled(Command::ConditionsAndEffects, free);
 
@@ -160,6 +166,8 @@ void MainWindow::onCreatureSelectionChanged()
 // the choice.
 void MainWindow::updateJumpInAction()
 {
+    if (m_displaysSuspended)
+        return;
     int waiting = 0;
     if (const Encounter *encounter = Globals::encounter) {
         const CreatureList order = encounter->creatureList();

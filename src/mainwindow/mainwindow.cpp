@@ -202,10 +202,17 @@ void MainWindow::suspendDisplays()
     m_initiativeList->setFrozen(true);
     hide();
     m_refreshTimer.stop();
+    m_displaysSuspended = true;
 }
 
 void MainWindow::resumeDisplays()
 {
+    m_displaysSuspended = false;
+    updateHistoryActions();
+    updateEncounterActions();
+    updateJumpInAction();
+    if (m_characterEditorStale)
+        refreshCharacterEditor();
     if (!m_refreshTimer.isActive())
         m_refreshTimer.start(RefreshInterval);
     show();
@@ -316,6 +323,9 @@ void MainWindow::activateMainWindow()
 
 void MainWindow::refreshCharacterEditor()
 {
+    m_characterEditorStale = m_displaysSuspended;
+    if (m_displaysSuspended)
+        return;
     if (Globals::characterWindow)
         Globals::characterWindow->refreshAll();
 }

@@ -41,6 +41,8 @@ private slots:
     void fieldEditsReachTheText();
     void renameIntoClash_data();
     void renameIntoClash();
+    void renameRefilesTheCharacter_data();
+    void renameRefilesTheCharacter();
     void maximumLimitsCurrentValues_data();
     void maximumLimitsCurrentValues();
     void fightKeepsTypedText();
@@ -188,6 +190,30 @@ void TestCharacterWindow::renameIntoClash()
     const Creature *carl = f.list()->selectedCharacter();
     QCOMPARE(carl->data().name, QStringLiteral("barbar"));
     QVERIFY(!f.statBlockEdit()->toPlainText().contains(QLatin1String("name=barbara\n")));
+}
+
+void TestCharacterWindow::renameRefilesTheCharacter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("to the end") << "Zelda" << QStringList{"Barbara", "Carl", "Zelda*"};
+    QTest::newRow("to the front") << "aaron" << QStringList{"aaron*", "Barbara", "Carl"};
+    QTest::newRow("in place") << "Bz" << QStringList{"Barbara", "Bz*", "Carl"};
+}
+
+// The list stays in name order, ignoring case, through a rename; a change of hit points
+// afterwards moves nothing.
+void TestCharacterWindow::renameRefilesTheCharacter()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, listed);
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    f.typeInto(f.field<QLineEdit>("nameEdit"), name);
+    QCOMPARE(f.listed(), listed);
+    QCOMPARE(f.list()->selectedCharacter()->data().name, name);
+    f.character(name)->takeDamage(3, nullptr);
+    QCOMPARE(f.listed(), listed);
 }
 
 void TestCharacterWindow::maximumLimitsCurrentValues_data()

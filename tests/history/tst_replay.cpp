@@ -388,9 +388,12 @@ void TestReplay::replayKnowsTheEditedCharacter()
     ysolde->setHitPoints(34);
     ysolde->setHP(25);
     ysolde->updateModified();
-    act([&](ObjectStream *log) {
-        return std::make_unique<DamageEvent>(QString(), nullptr, ysolde, 4, QString(), log);
-    });
+    for (int i = 0; i < 2; ++i) {
+        act([&](ObjectStream *log) {
+            return std::make_unique<DamageEvent>(QStringLiteral("Magic Missile"), nullptr, ysolde,
+                                                 2, QStringLiteral("force"), log);
+        });
+    }
     const QStringList texts = eventTexts(Globals::history);
     const QStringList end = fightState(Names);
 
@@ -399,6 +402,13 @@ void TestReplay::replayKnowsTheEditedCharacter()
     QCOMPARE(fightState(Names), end);
     QCOMPARE(creature("Ysolda")->state().hitPoints, 21);
     QVERIFY(!creature("Ysolde"));
+    // The replayed events keep one copy of a text they repeat.
+    const int last = Globals::history->count() - 1;
+    const auto *first = dynamic_cast<DamageEvent *>(Globals::history->eventAt(last - 1));
+    const auto *second = dynamic_cast<DamageEvent *>(Globals::history->eventAt(last));
+    QVERIFY(first && second);
+    QVERIFY(first->source().isSharedWith(second->source()));
+    QVERIFY(first->damageType().isSharedWith(second->damageType()));
 }
 
 QTEST_GUILESS_MAIN(TestReplay)

@@ -714,6 +714,32 @@ private slots:
         }
     }
 
+    // The actions wait out a replay and then show where it ended: a running encounter and a
+    // history to step through.
+    void actionsFollowAReplay()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        Creature *goblin = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("1"), 20);
+        fight.join({hero});
+        fight.addMonsters({goblin});
+        fight.start({{hero, 12}, {goblin, 8}});
+
+        Globals::history->clear();
+        Globals::encounter->clear();
+        QAction *startStop = window.action(Command::StartStopEncounter);
+        QCOMPARE(startStop->text(), QStringLiteral("Start Encounter"));
+        QVERIFY(!window.action(Command::StepBack)->isEnabled());
+
+        QVERIFY(Globals::history->load());
+        QCOMPARE(Globals::history->count(), 3);
+        QCOMPARE(startStop->text(), QStringLiteral("Stop Encounter"));
+        QVERIFY(window.action(Command::NextTurn)->isEnabled());
+        QVERIFY(window.action(Command::StepBack)->isEnabled());
+        QVERIFY(!window.action(Command::StepForward)->isEnabled());
+    }
+
     // The table after a scripted fight, through the window: it follows the history, selects
     // both ways, and keeps a hidden column across a restart.
     void tableFollowsTheFight()
