@@ -6,6 +6,7 @@
 
 #include "benchfolder.h"
 
+#include "core/textutil.h"
 #include "model/monsters.h"
 #include "records/creaturedata.h"
 #include "statblock/statblockparser.h"
@@ -93,7 +94,7 @@ double blocksPerSecond()
     timer.start();
     for (int i = 0; i < Count; ++i) {
         CreatureData data;
-        parseStatBlockText(true, data, block, QString());
+        parseStatBlockText(true, data, block, textUntilNul(block), QString());
     }
     return Count * 1e9 / double(timer.nsecsElapsed());
 }

@@ -5,7 +5,8 @@
 class Creature;
 
 // The application-wide signal hub. Senders feed it by connecting their own signals to these
-// signals, receivers connect to it; neither side knows the other.
+// signals, or by emitting them (creatures do, since thousands of them would each carry the
+// connections); receivers connect to it. Neither side knows the other.
 class SwitchBoard : public QObject
 {
     Q_OBJECT

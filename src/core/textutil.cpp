@@ -138,7 +138,7 @@ QString unescapeLine(const QByteArray &bytes)
         const char escaped = bytes.at(i);
         plain += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
     }
-    return QString::fromUtf8(untilNul(plain));
+    return textUntilNul(plain);
 }
 
 bool parseKeyValueLine(const QByteArray &line, QString &key, QString &value)
@@ -200,6 +200,12 @@ QByteArray toCrLf(const QByteArray &bytes)
             ++i;
     }
     return converted;
+}
+
+QString textUntilNul(const QByteArray &bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
 }
 
 QByteArray toLf(const QByteArray &bytes)

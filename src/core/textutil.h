@@ -23,6 +23,9 @@ bool parseKeyValueLine(const QByteArray &line, QString &key, QString &value);
 // or a key of "a"-"z", "-" and "/" followed by "=". The flags tell which of these it was.
 bool isKeyValueLine(const QByteArray &line, bool &blankOrComment, bool &noKey);
 
+// UTF-8 bytes as text, up to their first NUL byte.
+QString textUntilNul(const QByteArray &bytes);
+
 // Every line end (CR LF, lone CR, lone LF) becomes CR LF.
 QByteArray toCrLf(const QByteArray &bytes);
 // CR LF and lone CR become LF.

@@ -252,7 +252,7 @@ bool Creature::refreshFromLinkedFile(const QString &path, bool merge)
     setData(mergedLinkedData(file, m_data, path, merge, this));
     m_data.text = renderText(sectionOnly);
     updateModified();
-    emit doCreatureUpdated(this);
+    notifyUpdated();
     return true;
 }
 

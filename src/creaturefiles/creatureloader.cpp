@@ -21,13 +21,6 @@ namespace {
 // rather than read into memory.
 constexpr qint64 MaxOutsideFileSize = 64 * 1024 * 1024;
 
-// The text ends at its first NUL byte.
-QString decodeText(const QByteArray &bytes)
-{
-    const qsizetype end = bytes.indexOf('\0');
-    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
-}
-
 bool isSet(int value)
 {
     return value != Unset::Number;
@@ -89,6 +82,8 @@ bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &dat
                       const QString &dataFolder, const QString &name, bool followImport)
 {
     data = CreatureData();
+    // Decoded once: a stat block without a section is parsed from this same text.
+    const QString text = textUntilNul(bytes);
     // The order matters: an XML declaration makes any file monster XML, and the file names and
     // the place of the embedded section follow the same order.
     if (isMonsterXml(bytes))
@@ -98,11 +93,11 @@ bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &dat
     else if (isKeyValueText(bytes))
         readCreatureSection(isMonster, bytes, data, dataFolder, followImport);
     else
-        parseStatBlockText(isMonster, data, bytes, dataFolder);
+        parseStatBlockText(isMonster, data, bytes, text, dataFolder);
 
     data.boundNumbers();
     data.isMonster = isMonster;
-    data.text = decodeText(bytes);
+    data.text = text;
     if (!isMonster && data.name.isEmpty()) {
         data.name = data.group;
         data.group.clear();

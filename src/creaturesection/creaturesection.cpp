@@ -244,28 +244,50 @@ void readPower(KeyValueReader &reader, const QString &name, PowerListIndex &powe
     powers.replace(power);
 }
 
+// Every file of a library and every rendering of a creature's text asks what kind of text it
+// is, so the start is looked at in place, without copies.
+QByteArrayView xmlTestBytes(QByteArrayView bytes)
+{
+    return bytes.first(qMin(bytes.size(), qsizetype(XmlTestLength)));
+}
+
+// A stat block mostly holds neither a '<' nor a '"', and a character is found far faster than
+// a mark.
+bool isMonsterXml(QByteArrayView bytes)
+{
+    const QByteArrayView start = xmlTestBytes(bytes);
+    if (start.contains('<') && start.contains("<?xml") && start.contains("?>"))
+        return true;
+    return start.contains('"') && start.contains("xsi:type=\"Monster\"");
+}
+
+// The mark holds no blanks, so trimming the start first would find none that is not there.
+bool isCharacterBuilderXml(QByteArrayView bytes)
+{
+    const QByteArrayView start = xmlTestBytes(bytes);
+    return start.contains('<') && start.contains("<D20Character");
+}
+
 } // namespace
 
 bool isMonsterXml(const QByteArray &bytes)
 {
-    const QByteArray start = bytes.left(XmlTestLength);
-    return (start.contains("<?xml") && start.contains("?>"))
-        || start.contains("xsi:type=\"Monster\"");
+    return isMonsterXml(QByteArrayView(bytes));
 }
 
 bool isMonsterXml(const QString &text)
 {
-    return isMonsterXml(text.left(XmlTestLength).toUtf8());
+    return isMonsterXml(QStringView(text).left(XmlTestLength).toUtf8());
 }
 
 bool isCharacterBuilderXml(const QByteArray &bytes)
 {
-    return bytes.left(XmlTestLength).trimmed().contains("<D20Character");
+    return isCharacterBuilderXml(QByteArrayView(bytes));
 }
 
 bool isCharacterBuilderXml(const QString &text)
 {
-    return isCharacterBuilderXml(text.left(XmlTestLength).toUtf8());
+    return isCharacterBuilderXml(QStringView(text).left(XmlTestLength).toUtf8());
 }
 
 bool isKeyValueText(const QByteArray &bytes)
@@ -291,15 +313,33 @@ bool isKeyValueText(const QByteArray &bytes)
 
 // Only ASCII characters make a key=value line, so every other character stands in as one
 // byte that is none of them: the start of a creature's text, looked at on each rendering, is
-// not converted into a new array.
+// not converted into a new array. The first line is converted and looked at first, since in a
+// stat block it already says no.
 bool isKeyValueText(const QString &text)
 {
     const QStringView start = QStringView(text).left(KeyValueTestLength);
     std::array<char, KeyValueTestLength> bytes;
-    for (qsizetype i = 0; i < start.size(); ++i) {
-        const char16_t c = start[i].unicode();
-        bytes[size_t(i)] = c < 0x80 ? char(c) : char(0x80);
-    }
+    qsizetype converted = 0;
+    const auto convertUpTo = [&](qsizetype end) {
+        for (; converted < end; ++converted) {
+            const char16_t c = start[converted].unicode();
+            bytes[size_t(converted)] = c < 0x80 ? char(c) : char(0x80);
+        }
+    };
+    const auto isLineEnd = [&start](qsizetype i) { return start[i] == u'\n' || start[i] == u'\r'; };
+    qsizetype firstLineEnd = 0;
+    while (firstLineEnd < start.size() && isLineEnd(firstLineEnd))
+        ++firstLineEnd;
+    while (firstLineEnd < start.size() && !isLineEnd(firstLineEnd))
+        ++firstLineEnd;
+    convertUpTo(firstLineEnd);
+    int position = 0;
+    bool blankOrComment = false;
+    bool noKey = false;
+    const QByteArray firstLine = QByteArray::fromRawData(bytes.data(), firstLineEnd);
+    if (!isKeyValueLine(nextLine(firstLine, position), blankOrComment, noKey))
+        return false;
+    convertUpTo(start.size());
     return isKeyValueText(QByteArray::fromRawData(bytes.data(), start.size()));
 }
 

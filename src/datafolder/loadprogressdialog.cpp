@@ -22,9 +22,17 @@ void LoadProgressDialog::setLabelText(const QString &text)
     m_dialog.setLabelText(text);
 }
 
+// Each new value lays out the bar's text again and, once the dialog shows, processes events:
+// for a folder of thousands of files that cost more than a tenth of the load. The bar moves
+// when its percentage changes and at the end.
 void LoadProgressDialog::advance()
 {
-    m_dialog.setValue(m_dialog.value() + 1);
+    ++m_count;
+    const int maximum = m_dialog.maximum();
+    if (maximum > 0 && m_count < maximum
+        && qint64(m_count - 1) * 100 / maximum == qint64(m_count) * 100 / maximum)
+        return;
+    m_dialog.setValue(m_count);
 }
 
 bool LoadProgressDialog::wasCanceled() const

@@ -27,4 +27,5 @@ public:
 private:
     QProgressDialog m_dialog;
     QPushButton *m_cancelButton = nullptr;
+    int m_count = 0;
 };

@@ -56,13 +56,17 @@ void Characters::fileCharacter(int index, Creature *creature)
 {
     m_characters.insert(index, creature);
     m_index.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Characters::onCreatureUpdated);
+    creature->setLibrary(&m_indexUpdates);
 }
 
+// A removed character is still the library's: its flags keep counting.
 void Characters::removeAt(int index)
 {
-    if (std::unique_ptr<Creature> creature = takeAt(index))
-        m_removed.append(creature.release());
+    std::unique_ptr<Creature> creature = takeAt(index);
+    if (!creature)
+        return;
+    creature->setChangeCounts(m_counters.get());
+    m_removed.append(creature.release());
 }
 
 std::unique_ptr<Creature> Characters::takeAt(int index)
@@ -72,7 +76,8 @@ std::unique_ptr<Creature> Characters::takeAt(int index)
         return nullptr;
     m_characters.removeAt(index);
     m_index.remove(creature);
-    disconnect(creature, nullptr, this, nullptr);
+    creature->setLibrary(nullptr);
+    creature->setChangeCounts(nullptr);
     return std::unique_ptr<Creature>(creature);
 }
 
@@ -155,10 +160,8 @@ void Characters::takeOver(Characters *other)
     m_counters = std::exchange(other->m_counters, std::make_unique<ChangeCounts>());
     other->m_index.clear();
     const QList<Creature *> characters = std::exchange(other->m_characters, {});
-    for (Creature *character : characters) {
-        disconnect(character, nullptr, other, nullptr);
+    for (Creature *character : characters)
         fileCharacter(count(), character);
-    }
     m_removed = std::exchange(other->m_removed, {});
     emit doCharactersUpdated();
 }
@@ -189,11 +192,4 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
             add(std::move(character));
             return true;
         });
-}
-
-
-// Every rename ends in doCreatureUpdated(), so the index follows the names here.
-void Characters::onCreatureUpdated(Creature *creature)
-{
-    m_index.update(creature);
 }

@@ -3,6 +3,7 @@
 #include "core/objecttracker.h"
 #include "datafiles/loadprogress.h"
 #include "model/creatureindex.h"
+#include "model/creaturelibrary.h"
 #include "records/creaturedata.h"
 
 #include <QList>
@@ -34,7 +35,8 @@ public:
     Creature *add(std::unique_ptr<Creature> creature);
     // The library still owns the character, in its removed list.
     void removeAt(int index);
-    // Takes the character out and hands it to the caller; null when the index is out of range.
+    // Takes the character out and hands it to the caller, no longer tied to the library; null
+    // when the index is out of range.
     std::unique_ptr<Creature> takeAt(int index);
     void remove(Creature *creature);
     // Puts a character that remove() took out back into the library.
@@ -64,9 +66,6 @@ public:
 signals:
     void doCharactersUpdated();
 
-private slots:
-    void onCreatureUpdated(Creature *creature);
-
 private:
     void fileCharacter(int index, Creature *creature);
 
@@ -74,5 +73,7 @@ private:
     QList<Creature *> m_characters;
     QList<Creature *> m_removed;
     CreatureIndex m_index;
+    // Every rename ends in an update, so the index follows the names here.
+    CreatureIndexUpdates m_indexUpdates{m_index};
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

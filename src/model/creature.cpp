@@ -7,6 +7,7 @@
 #include "core/textutil.h"
 #include "creaturesection/creaturesection.h"
 #include "model/characters.h"
+#include "model/creaturelibrary.h"
 #include "model/encounter.h"
 #include "model/monsters.h"
 
@@ -30,9 +31,6 @@ bool encounterIsRunning()
 Creature::Creature(QObject *parent)
     : QObject(parent)
 {
-    SwitchBoard *board = SwitchBoard::instance();
-    connect(this, &Creature::doCreatureEffectsChanged, board, &SwitchBoard::doCreatureEffectsChanged);
-    connect(this, &Creature::doCreatureUpdated, board, &SwitchBoard::doCreatureUpdated);
 }
 
 Creature::~Creature() = default;
@@ -46,7 +44,7 @@ void Creature::setData(CreatureData &&data)
 {
     m_data = std::move(data);
     m_data.vision = capitalizeFirst(m_data.vision);
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::copyFrom(const Creature &other)
@@ -57,7 +55,7 @@ void Creature::copyFrom(const Creature &other)
 void Creature::setState(const CreatureState &state)
 {
     m_state = state;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 // The logged copies follow the reset values: the reset is recorded by the event that made it,
@@ -85,7 +83,7 @@ void Creature::reset(ResetParts parts)
                 power->resetUsage();
         }
     }
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 CreatureVitality Creature::vitality() const
@@ -136,7 +134,7 @@ void Creature::setVitality(const CreatureVitality &vitality)
     if (statsChanged)
         m_data.text = renderText(false);
     updateModified();
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 CreatureItem Creature::creatureItem() const
@@ -166,7 +164,7 @@ void Creature::takeDamage(int amount, Creature *attacker)
     }
     m_state.damageTally = qMin(m_state.damageTally, GameLimit::Total - amount) + amount;
     m_state.loggedHitPoints = m_state.hitPoints;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::heal(int hitPoints, int surgesUsed)
@@ -180,7 +178,7 @@ void Creature::heal(int hitPoints, int surgesUsed)
         m_state.stable = true;
     m_state.loggedHitPoints = m_state.hitPoints;
     m_state.loggedSurgesLeft = m_state.surgesLeft;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::shortRest(int hitPoints, int surgesUsed, bool addActionPoint)
@@ -190,7 +188,7 @@ void Creature::shortRest(int hitPoints, int surgesUsed, bool addActionPoint)
         m_state.actionPointsLeft = qMin(m_state.actionPointsLeft + 1, GameLimit::Count);
         m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
     }
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 // Temporary hit points do not add up: only a greater value replaces the current one.
@@ -199,7 +197,7 @@ void Creature::setTempHP(int value)
     if (value <= m_state.temporaryHitPoints)
         return;
     m_state.temporaryHitPoints = value;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::gainActionPoints(int n)
@@ -211,7 +209,7 @@ void Creature::gainActionPoints(int n)
         m_state.actionPointsLeft = qMin(m_state.actionPointsLeft + n, GameLimit::Count);
     }
     m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::spendActionPoints(int n)
@@ -222,19 +220,19 @@ void Creature::spendActionPoints(int n)
     if (encounterIsRunning())
         m_state.actionPointsSpent += spent;
     m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setFailedDeathSaves(int count)
 {
     m_state.failedDeathSaves = count;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setStable(bool stable)
 {
     m_state.stable = stable;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setSecondWindUsed(bool used)
@@ -247,7 +245,7 @@ void Creature::setHP(int hitPoints)
     if (m_state.hitPoints == hitPoints)
         return;
     m_state.hitPoints = hitPoints;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setSurgesLeft(int surgesLeft)
@@ -255,7 +253,7 @@ void Creature::setSurgesLeft(int surgesLeft)
     if (m_state.surgesLeft == surgesLeft)
         return;
     m_state.surgesLeft = surgesLeft;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setActionPointsLeft(int actionPointsLeft)
@@ -263,7 +261,7 @@ void Creature::setActionPointsLeft(int actionPointsLeft)
     if (m_state.actionPointsLeft == actionPointsLeft)
         return;
     m_state.actionPointsLeft = actionPointsLeft;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 bool Creature::isDead(bool ignorePreview) const
@@ -367,7 +365,7 @@ void Creature::setPreview(int hitPoints, int temporaryHitPoints, int surges)
         changed = true;
     }
     if (changed)
-        emit doCreatureUpdated(this);
+        notifyUpdated();
 }
 
 // A tentative spend (a negative preview) shows as points spent while the encounter runs.
@@ -383,7 +381,7 @@ void Creature::setActionPointPreview(int actionPoints)
     m_state.actionPointsLeft += actionPoints;
     if (running)
         m_state.actionPointsSpent -= actionPoints;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::clearPreview()
@@ -404,7 +402,7 @@ void Creature::clearPreview()
     m_temporaryHitPointPreview = 0;
     m_surgePreview = 0;
     m_actionPointPreview = 0;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setInitiativeRoll(int roll)
@@ -412,7 +410,7 @@ void Creature::setInitiativeRoll(int roll)
     if (m_initiativeRoll == roll)
         return;
     m_initiativeRoll = roll;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setInitiativeRandom(int random)
@@ -420,7 +418,7 @@ void Creature::setInitiativeRandom(int random)
     if (m_initiativeRandom == random)
         return;
     m_initiativeRandom = random;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setInitiative(const CreatureItem &item)
@@ -429,7 +427,7 @@ void Creature::setInitiative(const CreatureItem &item)
         return;
     m_initiativeRoll = item.roll;
     m_initiativeRandom = item.random;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 int Creature::initiativeBonus(bool zeroIfUnset) const
@@ -459,7 +457,7 @@ void Creature::setDelayed(bool delayed)
     m_state.delayed = delayed;
     if (Globals::mainWindow)
         Globals::mainWindow->updateJumpInAction();
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setReadied(bool readied)
@@ -467,7 +465,7 @@ void Creature::setReadied(bool readied)
     m_state.readied = readied;
     if (Globals::mainWindow)
         Globals::mainWindow->updateJumpInAction();
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setHidden(bool hidden)
@@ -475,7 +473,7 @@ void Creature::setHidden(bool hidden)
     m_hidden = hidden;
     if (Globals::mainWindow)
         Globals::mainWindow->updateSelectionActions();
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setAlias(const QString &alias)
@@ -483,7 +481,7 @@ void Creature::setAlias(const QString &alias)
     m_alias = alias;
     if (Globals::mainWindow)
         Globals::mainWindow->updateSelectionActions();
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::setUseAlias(bool useAlias)
@@ -491,7 +489,7 @@ void Creature::setUseAlias(bool useAlias)
     m_useAlias = useAlias;
     if (Globals::mainWindow)
         Globals::mainWindow->updateSelectionActions();
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 // A character killed by failed death saves must stay dead once the saves are cleared, so its
@@ -508,7 +506,7 @@ void Creature::resetAfterEncounter()
     m_state.readied = false;
     m_state.secondWindUsed = false;
     m_state.failedDeathSaves = 0;
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 void Creature::removeFromLibrary()
@@ -521,9 +519,20 @@ void Creature::removeFromLibrary()
     }
 }
 
+// The windows hear of the change first, then the library that files the creature, then those
+// connected to the creature itself.
 void Creature::notifyUpdated()
 {
+    emit SwitchBoard::instance()->doCreatureUpdated(this);
+    if (m_library)
+        m_library->onCreatureUpdated(this);
     emit doCreatureUpdated(this);
+}
+
+void Creature::notifyEffectsChanged()
+{
+    emit SwitchBoard::instance()->doCreatureEffectsChanged(this);
+    emit doCreatureEffectsChanged(this);
 }
 
 QString Creature::displayName() const
@@ -591,7 +600,7 @@ void Creature::setName(const QString &name)
     m_data.name = name;
     m_data.text = renderText(false);
     updateModified();
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 // The new character's text is its saved text, so it does not start out modified.
@@ -650,7 +659,7 @@ QString Creature::renderText(bool sectionOnly) const
 void Creature::refreshText()
 {
     m_data.text = renderText(false);
-    emit doCreatureUpdated(this);
+    notifyUpdated();
 }
 
 bool Creature::sectionFlag(int key) const

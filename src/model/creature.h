@@ -15,14 +15,17 @@
 #include <functional>
 
 class Characters;
+class CreatureLibrary;
 class Monsters;
 
 // One combatant: a monster (or trap) or a player character. It keeps its stored stats, the values
 // that change in play, tentative changes that an open dialog previews, and the copies of the
 // values that the history log last recorded, against which direct edits are found.
 //
-// Every change that the windows show is announced with doCreatureUpdated(); both signals are
-// relayed by the SwitchBoard, so windows never connect to single creatures.
+// Every change that the windows show is announced with doCreatureUpdated(); both signals go out
+// through the SwitchBoard as well, so windows never connect to single creatures. A creature
+// emits the board's signals itself rather than connecting to them: a library of thousands would
+// otherwise carry two connections for each.
 class Creature : public QObject
 {
     Q_OBJECT
@@ -114,6 +117,8 @@ public:
     void checkDeath(bool noAdvance);
     // Hands the creature back to its library; a monster instance is deleted by it.
     void removeFromLibrary();
+    // Announces a change: on the SwitchBoard, to the library that files the creature, and with
+    // doCreatureUpdated(), in that order.
     void notifyUpdated();
 
     // Names.
@@ -168,6 +173,8 @@ public:
     void setSavedText(const QString &text) { m_savedText = text; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     void setChangeCounts(ChangeCounts *counts) { m_changeCounts = counts; }
+    // The library that files the creature, or null once it is taken out.
+    void setLibrary(CreatureLibrary *library) { m_library = library; }
     void setNew(bool isNew);
     void setModified(bool isModified);
     void setDeleted(bool isDeleted);
@@ -302,6 +309,7 @@ signals:
     void doCreatureEffectsChanged(Creature *creature);
 
 private:
+    void notifyEffectsChanged();
     void moveHitPoints(int change);
     void setAbility(AbilityScore &ability, int score);
     void updateFlagCount(bool &flag, bool value, int ChangeCounts::*count);
@@ -317,6 +325,7 @@ private:
     bool m_useAlias = false;
 
     ChangeCounts *m_changeCounts = nullptr;
+    CreatureLibrary *m_library = nullptr;
     bool m_isNew = false;
     bool m_isModified = false;
     bool m_isDeleted = false;

@@ -23,8 +23,8 @@ int Creature::removeEffect(Effect *effect)
 {
     const int index = indexOfEffect(effect);
     if (index < 0) {
-        emit doCreatureEffectsChanged(this);
-        emit doCreatureUpdated(this);
+        notifyEffectsChanged();
+        notifyUpdated();
         return index;
     }
     m_effects.removeAt(index);
@@ -43,8 +43,8 @@ void Creature::removeEffectsWithId(int groupId)
 void Creature::sortEffects()
 {
     m_effectEntriesStale = true;
-    emit doCreatureEffectsChanged(this);
-    emit doCreatureUpdated(this);
+    notifyEffectsChanged();
+    notifyUpdated();
 }
 
 // Effects without a group come first in list order, then each group in order of its id; a group

@@ -77,7 +77,7 @@ void Monsters::fileTemplate(int index, Creature *creature)
 {
     m_templates.insert(index, creature);
     m_templateIndex.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onTemplateUpdated);
+    creature->setLibrary(&m_templateUpdates);
 }
 
 void Monsters::removeAt(int index)
@@ -92,7 +92,8 @@ std::unique_ptr<Creature> Monsters::takeAt(int index)
         return nullptr;
     m_templates.removeAt(index);
     m_templateIndex.remove(creature);
-    disconnect(creature, nullptr, this, nullptr);
+    creature->setLibrary(nullptr);
+    creature->setChangeCounts(nullptr);
     return std::unique_ptr<Creature>(creature);
 }
 
@@ -157,7 +158,7 @@ void Monsters::fileInstance(Creature *creature)
 {
     m_instances.append(creature);
     m_instanceIndex.insert(creature);
-    connect(creature, &Creature::doCreatureUpdated, this, &Monsters::onInstanceUpdated);
+    creature->setLibrary(&m_instanceUpdates);
 }
 
 void Monsters::removeInstance(Creature *creature)
@@ -173,7 +174,7 @@ void Monsters::detachInstance(Creature *creature)
     if (!m_instances.removeOne(creature))
         return;
     m_instanceIndex.remove(creature);
-    disconnect(creature, nullptr, this, nullptr);
+    creature->setLibrary(nullptr);
     m_detached.append(creature);
 }
 
@@ -215,15 +216,11 @@ void Monsters::takeOver(Monsters *other)
     other->m_templateIndex.clear();
     other->m_instanceIndex.clear();
     const QList<Creature *> templates = std::exchange(other->m_templates, {});
-    for (Creature *creature : templates) {
-        disconnect(creature, nullptr, other, nullptr);
+    for (Creature *creature : templates)
         fileTemplate(count(), creature);
-    }
     const QList<Creature *> instances = std::exchange(other->m_instances, {});
-    for (Creature *creature : instances) {
-        disconnect(creature, nullptr, other, nullptr);
+    for (Creature *creature : instances)
         fileInstance(creature);
-    }
     m_detached = std::exchange(other->m_detached, {});
     emit doTemplatesUpdated();
 }
@@ -262,15 +259,4 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
             add(std::move(creature));
             return true;
         });
-}
-
-// Every rename ends in doCreatureUpdated(), so the indexes follow the names here.
-void Monsters::onTemplateUpdated(Creature *creature)
-{
-    m_templateIndex.update(creature);
-}
-
-void Monsters::onInstanceUpdated(Creature *creature)
-{
-    m_instanceIndex.update(creature);
 }

@@ -3,6 +3,7 @@
 #include "core/objecttracker.h"
 #include "datafiles/loadprogress.h"
 #include "model/creatureindex.h"
+#include "model/creaturelibrary.h"
 #include "records/creaturedata.h"
 
 #include <QList>
@@ -34,7 +35,8 @@ public:
     Creature *add(std::unique_ptr<Creature> creature);
     // Deletes the template; nothing when the index is out of range.
     void removeAt(int index);
-    // Takes the template out and hands it to the caller; null when the index is out of range.
+    // Takes the template out and hands it to the caller, no longer tied to the library; null when
+    // the index is out of range.
     std::unique_ptr<Creature> takeAt(int index);
     Creature *findByName(const QString &name) const;
     // The first template not marked deleted that is stored in that file.
@@ -72,10 +74,6 @@ public:
 signals:
     void doTemplatesUpdated();
 
-private slots:
-    void onTemplateUpdated(Creature *creature);
-    void onInstanceUpdated(Creature *creature);
-
 private:
     void fileTemplate(int index, Creature *creature);
     void fileInstance(Creature *creature);
@@ -87,5 +85,9 @@ private:
     QList<Creature *> m_detached;
     CreatureIndex m_templateIndex;
     CreatureIndex m_instanceIndex;
+    // A template or an instance is told which of them files it: every rename ends in an update,
+    // and only that index follows it.
+    CreatureIndexUpdates m_templateUpdates{m_templateIndex};
+    CreatureIndexUpdates m_instanceUpdates{m_instanceIndex};
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

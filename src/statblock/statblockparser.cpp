@@ -109,22 +109,21 @@ void StatBlockParser::parse(CreatureData &result, const QString &text, const QSt
     result = std::move(data);
 }
 
+// The section marker is looked for in all the bytes, even past a NUL byte; the stat block before
+// it is trimmed and ends at the first NUL byte.
 void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &bytes,
-                        const QString &dataFolder)
+                        const QString &text, const QString &dataFolder)
 {
-    QByteArray statBlock = bytes;
+    QString statBlock = text;
     QByteArray section;
     const int marker = int(bytes.indexOf(SectionMarker));
     if (marker >= 0) {
-        statBlock = bytes.left(marker).trimmed();
+        statBlock = textUntilNul(bytes.left(marker).trimmed());
         section = bytes.mid(marker + int(qstrlen(SectionMarker)));
     }
-    const int zero = int(statBlock.indexOf('\0'));
-    if (zero >= 0)
-        statBlock.truncate(zero);
 
     StatBlockParser parser(isMonster);
-    parser.parse(data, QString::fromUtf8(statBlock), dataFolder);
+    parser.parse(data, statBlock, dataFolder);
     for (int i = 0; i < data.powers.count(); ++i)
         data.powers.at(i)->setBaseline();
     if (!section.isEmpty())

@@ -4,6 +4,7 @@
 #include "datafiles/loadprogress.h"
 #include "datafolder/datafolder.h"
 #include "datafolder/datafolderquestions.h"
+#include "datafolder/loadprogressdialog.h"
 #include "players/playerswindow.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
@@ -28,6 +29,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -131,6 +133,7 @@ private slots:
     void selectDataLocationCancelled();
     void missingFolderQuestion_data();
     void missingFolderQuestion();
+    void progressBarKeepsUp();
 
 private:
     QString home() const { return QDir::homePath(); }
@@ -581,6 +584,26 @@ void TestDataFolder::missingFolderQuestion()
     QCOMPARE(driver.titles, QStringList{"Data Folder Not Found"});
     QVERIFY2(driver.texts.constFirst().contains(QStringLiteral("/media/usb/&lt;Campaign&gt;")),
              qPrintable(driver.texts.constFirst()));
+}
+
+// The bar skips the steps that would not move it, never one that would, and ends full.
+void TestDataFolder::progressBarKeepsUp()
+{
+    for (const int maximum : {7, 250}) {
+        LoadProgressDialog progress(maximum);
+        QProgressDialog *dialog = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *found = qobject_cast<QProgressDialog *>(widget);
+            if (found && found->maximum() == maximum)
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        for (int count = 1; count <= maximum; ++count) {
+            progress.advance();
+            QCOMPARE(dialog->value() * 100 / maximum, count * 100 / maximum);
+        }
+        QCOMPARE(dialog->value(), maximum);
+    }
 }
 
 int main(int argc, char **argv)

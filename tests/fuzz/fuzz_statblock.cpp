@@ -1,5 +1,6 @@
 #include "fuzzsupport.h"
 
+#include "core/textutil.h"
 #include "model/creature.h"
 #include "records/creaturedata.h"
 #include "statblock/statblockparser.h"
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = inputBytes(data, size);
     for (const bool isMonster : {true, false}) {
         CreatureData read;
-        parseStatBlockText(isMonster, read, bytes, QString());
+        parseStatBlockText(isMonster, read, bytes, textUntilNul(bytes), QString());
         read.boundNumbers();
         Creature creature;
         creature.setData(read);

@@ -427,6 +427,20 @@ void TestLibraries::removeAtOutOfRangeChangesNothing()
     QVERIFY(!characters.takeAt(1));
     QCOMPARE(characters.count(), 1);
     QCOMPARE(characters.removedCount(), 0);
+
+    // A creature taken out may outlive its library: its changes reach neither the library's
+    // indexes nor its counts any more.
+    auto library = std::make_unique<Monsters>();
+    library->add(makeMonster(QStringLiteral("Delta"), QString()));
+    std::unique_ptr<Creature> delta = library->takeAt(0);
+    auto party = std::make_unique<Characters>();
+    party->add(makeCharacter(QStringLiteral("Bea")));
+    std::unique_ptr<Creature> bea = party->takeAt(0);
+    library.reset();
+    party.reset();
+    delta->setName(QStringLiteral("2"));
+    bea->setName(QStringLiteral("Bee"));
+    QCOMPARE(bea->displayName(), QStringLiteral("Bee"));
 }
 
 void TestLibraries::findByFileNameSkipsDeleted()

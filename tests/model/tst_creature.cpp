@@ -1,6 +1,7 @@
 #include "modeltestsupport.h"
 
 #include "core/switchboard.h"
+#include "model/creaturelibrary.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -200,6 +201,35 @@ void TestCreature::updatesReachTheSwitchBoard()
     creature->takeDamage(3, nullptr);
     QCOMPARE(updated.count(), 1);
     QCOMPARE(updated.first().first().value<Creature *>(), creature.get());
+
+    // The windows hear of a change first, then the library that files the creature, then those
+    // connected to the creature itself; an effect change goes out before the update it makes.
+    struct RecordingLibrary : CreatureLibrary
+    {
+        QStringList heard;
+        void onCreatureUpdated(Creature *) override { heard << QStringLiteral("library"); }
+    } library;
+    QObject listener;
+    const auto hear = [&](const char *what) {
+        return [&library, what] { library.heard << QString::fromLatin1(what); };
+    };
+    SwitchBoard *board = SwitchBoard::instance();
+    connect(board, &SwitchBoard::doCreatureUpdated, &listener, hear("board"));
+    connect(board, &SwitchBoard::doCreatureEffectsChanged, &listener, hear("board effects"));
+    connect(creature.get(), &Creature::doCreatureUpdated, &listener, hear("creature"));
+    connect(creature.get(), &Creature::doCreatureEffectsChanged, &listener,
+            hear("creature effects"));
+    creature->setLibrary(&library);
+    creature->takeDamage(1, nullptr);
+    QCOMPARE(library.heard, QStringList({"board", "library", "creature"}));
+    library.heard.clear();
+    creature->removeEffectsWithId(7);
+    QCOMPARE(library.heard, QStringList({"board effects", "creature effects", "board", "library",
+                                         "creature"}));
+    library.heard.clear();
+    creature->setLibrary(nullptr);
+    creature->takeDamage(1, nullptr);
+    QCOMPARE(library.heard, QStringList({"board", "creature"}));
 }
 
 void TestCreature::damage_data()

@@ -239,6 +239,10 @@ void TestCreatureSection::keyValueText_data()
                                       << false;
     QTest::newRow("foreign line after ten keys")
         << QByteArray("a=1\nb=1\nc=1\nd=1\ne=1\nf=1\ng=1\nh=1\ni=1\nj=1\nOrc Raider\n") << true;
+    QTest::newRow("stat block") << QByteArray("Orc Raider\nname=a\nb=1\nc=1\n") << false;
+    QTest::newRow("line ends first") << QByteArray("\r\n\nname=Kara\nlevel=3\nclass=x\n") << true;
+    QTest::newRow("only line ends") << QByteArray("\n\r\n") << false;
+    QTest::newRow("comment first") << QByteArray("# note\nname=Kara\nlevel=3\nclass=x\n") << false;
 }
 
 void TestCreatureSection::keyValueText()
@@ -259,6 +263,13 @@ void TestCreatureSection::xmlKinds()
     QVERIFY(!isCharacterBuilderXml(QStringLiteral("Orc Raider\nLevel 4 Brute")));
     // Only the start of a text counts.
     QVERIFY(!isMonsterXml(QString(300, QLatin1Char('x')) + QStringLiteral("<?xml?>")));
+    // The start is 200 bytes: a mark ending on the last of them counts, one a byte further not.
+    const QByteArray mark("<D20Character");
+    QVERIFY(isCharacterBuilderXml(QByteArray(200 - mark.size(), 'x') + mark));
+    QVERIFY(!isCharacterBuilderXml(QByteArray(201 - mark.size(), 'x') + mark));
+    // A text counts in UTF-8 bytes too: 93 two-byte letters and the mark take 199.
+    QVERIFY(isCharacterBuilderXml(QString(93, QChar(0xe9)) + QString::fromLatin1(mark)));
+    QVERIFY(!isCharacterBuilderXml(QString(94, QChar(0xe9)) + QString::fromLatin1(mark)));
 }
 
 void TestCreatureSection::readingGivesBackWhatWasWritten()

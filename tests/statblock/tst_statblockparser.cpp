@@ -1,3 +1,4 @@
+#include "core/textutil.h"
 #include "model/creature.h"
 #include "powers/powerlist.h"
 #include "records/creaturedata.h"
@@ -140,7 +141,7 @@ const QString Bullet = QStringLiteral(" &bull; ");
 CreatureData parsed(const QByteArray &text, bool isMonster = true)
 {
     CreatureData data;
-    parseStatBlockText(isMonster, data, text, QString());
+    parseStatBlockText(isMonster, data, text, textUntilNul(text), QString());
     return data;
 }
 
@@ -533,7 +534,8 @@ void TestStatBlockParser::emptyTextKeepsTheRecord()
     CreatureData d;
     d.group = QStringLiteral("Kept");
     d.level = 9;
-    parseStatBlockText(true, d, QByteArray(" \n\r\n\t"), QString());
+    const QByteArray blank(" \n\r\n\t");
+    parseStatBlockText(true, d, blank, textUntilNul(blank), QString());
     QCOMPARE(d.group, QStringLiteral("Kept"));
     QCOMPARE(d.level, 9);
 }
