@@ -91,8 +91,14 @@ struct Start
 Start startBest(const QString &program, const QString &folder)
 {
     Start best;
+    // Each start's settings in a home of its own, so that benchmarks run at the same time never
+    // read each other's data folder from the shared test settings.
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
     for (int round = 0; round < Rounds; ++round) {
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, {QStringLiteral("--start"), folder});
         if (!process.waitForFinished(600000) || process.exitCode() != 0)

@@ -114,7 +114,7 @@ void Creature::setLoggedVitality(int initiativeBonus, int maxHitPoints, int hitP
     m_state.loggedActionPointsLeft = actionPointsLeft;
 }
 
-// The stored stats among the values are part of the text; the current ones are not. A replay
+// The stored stats among the values appear in the text; the current ones do not. A replay
 // sets every creature's values at each encounter's start, mostly to the stats it has: the text
 // is rendered again only when a stat changed.
 void Creature::setVitality(const CreatureVitality &vitality)

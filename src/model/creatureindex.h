@@ -28,7 +28,7 @@ public:
     using KeyFunction = CreatureKey (*)(const Creature *creature);
     // Whether filing a creature counts among the changes (see changes()). Filed behind the
     // creatures of its key, a new one is never found in their place: only a look-up that found
-    // none finds it. That counts where such a look-up is part of another answer.
+    // none finds it. That counts where such a look-up goes into another answer.
     enum class Filings { Counted, NotCounted };
 
     explicit CreatureIndex(KeyFunction key, Filings filings = Filings::Counted);

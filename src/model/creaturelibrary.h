@@ -15,7 +15,7 @@ protected:
     ~CreatureLibrary() = default;
 };
 
-// The part of a library that keeps one of its indexes following the creatures filed in it.
+// What in a library keeps one of its indexes following the creatures filed in it.
 class CreatureIndexUpdates : public CreatureLibrary
 {
 public:
