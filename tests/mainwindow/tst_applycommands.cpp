@@ -1,5 +1,6 @@
 #include "../powerdialogs/dialogscript.h"
 #include "fightwindow.h"
+#include "../support/windowbuttons.h"
 
 #include "history/damageevent.h"
 #include "history/recordevent.h"
@@ -19,7 +20,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <functional>
 
@@ -120,7 +120,7 @@ private:
             QTimer answer;
             QObject::connect(&answer, &QTimer::timeout, [&] {
                 if (openDialog<PowerDialog>()) {
-                    clickSwitchButton(QStringLiteral("Classic C&&E Dialog"));
+                    clickButton(window.window.get(), QStringLiteral("Classic C&&E Dialog"));
                     return;
                 }
                 auto *dialog = openDialog<EffectDialog>();
@@ -137,15 +137,6 @@ private:
             answer.start(0);
             window.window->action(Command::ConditionsAndEffects)->trigger();
             QVERIFY(!window.window->hasFlatDialog());
-        }
-
-        // The main window's button beside the flat dialog's title.
-        void clickSwitchButton(const QString &text)
-        {
-            for (QToolButton *button : window.window->findChildren<QToolButton *>()) {
-                if (button->text() == text && !button->isHidden())
-                    QTest::mouseClick(button, Qt::LeftButton);
-            }
         }
 
         FightWindow window;

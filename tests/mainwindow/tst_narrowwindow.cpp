@@ -1,5 +1,6 @@
 #include "../pickdialogs/demowindow.h"
 #include "fightwindow.h"
+#include "../support/windowbuttons.h"
 
 #include "mainwindow/commandactions.h"
 #include "powerdialogs/powerdialog.h"
@@ -7,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QDockWidget>
-#include <QToolButton>
 
 // The flat dialogs in the central area of a small main window whose docks are all open.
 class TestNarrowWindow : public QObject
@@ -46,15 +46,6 @@ QStringList buttonsOutOfView(QWidget *content)
             cut << button->text();
     }
     return cut;
-}
-
-// The main window's button beside the flat dialog's title.
-void clickTitleButton(QWidget *window, const QString &text)
-{
-    for (QToolButton *button : window->findChildren<QToolButton *>()) {
-        if (button->text() == text && !button->isHidden())
-            QTest::mouseClick(button, Qt::LeftButton);
-    }
 }
 
 } // namespace
@@ -102,7 +93,7 @@ void TestNarrowWindow::buttonsStayInView()
         if (!dialog)
             return;
         if (classic && qobject_cast<PowerDialog *>(dialog)) {
-            clickTitleButton(demo.window.get(), QStringLiteral("Classic C&&E Dialog"));
+            clickButton(demo.window.get(), QStringLiteral("Classic C&&E Dialog"));
             return;
         }
         answer.stop();

@@ -1,4 +1,5 @@
 #include "../mainwindow/fightwindow.h"
+#include "../support/windowbuttons.h"
 #include "dialogscript.h"
 
 #include "powerdialogs/effectdialog.h"
@@ -10,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <functional>
 
@@ -276,11 +276,7 @@ private slots:
         FightWindow fight;
         EffectDialog dialog(nullptr, targetsOf({{6, 3, 6}}), {});
         const int result = execWith(dialog, [&] {
-            const QList<QToolButton *> buttons = fight.window->findChildren<QToolButton *>();
-            for (QToolButton *button : buttons) {
-                if (button->text() == "Programmable Power Dialog" && !button->isHidden())
-                    QTest::mouseClick(button, Qt::LeftButton);
-            }
+            clickButton(fight.window.get(), QStringLiteral("Programmable Power Dialog"));
         });
         QCOMPARE(result, int(EffectDialog::SwitchToPowerDialog));
     }
