@@ -27,10 +27,12 @@ bool glueToNext(int type)
 
 } // namespace
 
-StatBlockToken StatBlockLine::at(int i) const
+// Handed out by reference: the parser asks for tokens far more often than it keeps one.
+const StatBlockToken &StatBlockLine::at(int i) const
 {
+    static const StatBlockToken lineEnd{StatBlockToken::LineEnd, QString()};
     if (i < 0 || i >= size())
-        return {StatBlockToken::LineEnd, QString()};
+        return lineEnd;
     return tokens.at(i);
 }
 
