@@ -27,13 +27,10 @@ bool glueToNext(int type)
 
 } // namespace
 
-// Handed out by reference: the parser asks for tokens far more often than it keeps one.
-const StatBlockToken &StatBlockLine::at(int i) const
+const StatBlockToken &StatBlockLine::lineEnd()
 {
-    static const StatBlockToken lineEnd{StatBlockToken::LineEnd, QString()};
-    if (i < 0 || i >= size())
-        return lineEnd;
-    return tokens.at(i);
+    static const StatBlockToken token{StatBlockToken::LineEnd, QString()};
+    return token;
 }
 
 void StatBlockLine::advance()

@@ -31,7 +31,11 @@ struct StatBlockLine
 
     const StatBlockToken &current() const { return at(cursor); }
     const StatBlockToken &first() const { return at(0); }
-    const StatBlockToken &at(int i) const;
+    // Handed out by reference: the parser asks for tokens far more often than it keeps one.
+    const StatBlockToken &at(int i) const
+    {
+        return i >= 0 && i < size() ? tokens.at(i) : lineEnd();
+    }
     // k = 0 is the last token.
     const StatBlockToken &fromEnd(int k) const { return at(size() - 1 - k); }
     // k = 0 is the token after the cursor.
@@ -58,5 +62,8 @@ struct StatBlockLine
     int bracketShape();
     // The tokens before at and the tokens from at, as fresh lines.
     QPair<StatBlockLine, StatBlockLine> splitAt(int at) const;
+
+private:
+    static const StatBlockToken &lineEnd();
 };
 Q_DECLARE_TYPEINFO(StatBlockLine, Q_RELOCATABLE_TYPE);
