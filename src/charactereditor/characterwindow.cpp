@@ -342,18 +342,20 @@ void CharacterWindow::onCharacterSelectionChanged()
 // with the window hidden), and all at once when it is shown again.
 void CharacterWindow::onCreatureChanged(Creature *creature)
 {
-    if (!creature || creature->data().isMonster || m_updating || !Globals::characters
-        || Globals::characters->indexOf(creature) < 0)
+    if (!creature || creature->data().isMonster || m_updating || !Globals::characters)
+        return;
+    const int row = Globals::characters->indexOf(creature);
+    if (row < 0)
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
     if (!isVisible()) {
-        m_listModel->reposition(creature);
+        m_listModel->reposition(creature, row);
         m_changedWhileHidden = true;
         return;
     }
     if (creature == selectedCharacter())
         showChangedCharacter(creature);
-    m_listModel->reposition(creature);
+    m_listModel->reposition(creature, row);
     updateButtons();
     m_listModel->refreshNames();
 }

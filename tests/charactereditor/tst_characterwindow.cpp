@@ -280,8 +280,9 @@ void TestCharacterWindow::changesWhileHiddenShowOnShow_data()
     QTest::newRow("typed text in the box") << true;
 }
 
-// A hidden editor catches up with a rename and a fight's damage when it shows again: list,
-// fields and buttons, and the text box unless it holds text the user typed.
+// A hidden editor catches up with a fight's damage and a rename when it shows again: list,
+// fields and buttons, and the text box unless it holds text the user typed. The rename refiles
+// a character already found in its place.
 void TestCharacterWindow::changesWhileHiddenShowOnShow()
 {
     QFETCH(bool, typing);
@@ -292,8 +293,8 @@ void TestCharacterWindow::changesWhileHiddenShowOnShow()
     if (typing)
         f.typeInto(f.statBlockEdit(), QStringLiteral("name"));
     f.window->hide();
-    bob->setName(QStringLiteral("Zed"));
     bob->takeDamage(10, nullptr);
+    bob->setName(QStringLiteral("Zed"));
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Carl", "Zed*"}));
 
     f.window->show();
