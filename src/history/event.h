@@ -118,8 +118,6 @@ protected:
     // A list of creature references, without the references that name no creature (a damaged
     // log), which no event can act on.
     static QList<Creature *> readCreatures(ObjectStream *log);
-    // The creatures of the list that exist, in a list of their exact size for the event to keep.
-    static QList<Creature *> keptCreatures(const QList<Creature *> &creatures);
     // A text record whose text many events repeat (a power's name, a damage type): the events
     // read from one log share one copy of each distinct text.
     static QString readSharedText(ObjectStream *log, int id);
