@@ -195,6 +195,8 @@ void ShortRestEvent::setRests(const QList<RestedCreature> &rests)
 {
     m_rests = rests;
     m_rests.removeIf([](const RestedCreature &rest) { return !rest.creature; });
+    if (m_rests.capacity() > m_rests.size())
+        m_rests.squeeze();
     QList<Creature *> creatures;
     for (const RestedCreature &rest : std::as_const(m_rests))
         creatures.append(rest.creature);
