@@ -101,7 +101,11 @@ public:
     static void releaseSharedTexts();
 
 protected:
-    Event() = default;
+    Event()
+        : m_recordLength(0)
+        , m_shownToPlayers(false)
+    {
+    }
 
     // Live events: mark the log position and write the type record; the fields follow.
     static void startRecord(ObjectStream *log, int code);
@@ -131,8 +135,10 @@ protected:
     void showIfAnyCharacter(const Creature *actor, const QList<Creature *> &creatures);
 
 private:
-    qint64 m_recordLength = 0;
-    bool m_shownToPlayers = false;
+    // One word for both, so that a subclass's members start right after them: a long campaign
+    // holds a hundred thousand events. No log comes near 2^62 bytes.
+    qint64 m_recordLength : 63;
+    bool m_shownToPlayers : 1;
 };
 
 // Builds the next event from the log position. Null at the end of the data.
