@@ -146,9 +146,13 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
         return instance;
     if (!create)
         return nullptr;
+    // A monster's text holds nothing of its identifier, so the instance takes its template's text
+    // as it stands, rendered once for the template.
+    CreatureData data = monsterTemplate->data();
+    data.name = id;
     auto instance = std::make_unique<Creature>();
-    instance->copyFrom(*monsterTemplate);
-    instance->setName(id);
+    instance->setData(std::move(data));
+    instance->updateModified();
     markAsLogged(instance.get());
     fileInstance(instance.get());
     return instance.release();
