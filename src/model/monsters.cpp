@@ -10,14 +10,14 @@ namespace {
 
 const QString FolderName = QStringLiteral("Monsters");
 
-CreatureKey templateKey(const Creature *creature)
+CreatureKeyRef templateKey(const Creature *creature)
 {
-    return {creature->data().group, {}};
+    return {&creature->data().group, &CreatureIndex::noId()};
 }
 
-CreatureKey instanceKey(const Creature *creature)
+CreatureKeyRef instanceKey(const Creature *creature)
 {
-    return {creature->data().group, creature->data().name};
+    return {&creature->data().group, &creature->data().name};
 }
 
 // A creature made from a name found in the log: it carries no edits the log does not know of.
