@@ -5,23 +5,39 @@
 
 void ChangeStateEvent::undo()
 {
-    for (int i = 0; i < m_targets.size(); ++i)
-        m_targets.at(i)->setState(m_snapshots[i]);
+    for (const Target &target : m_targets)
+        target.creature->setState(target.before);
+}
+
+QList<Creature *> ChangeStateEvent::targets() const
+{
+    QList<Creature *> creatures;
+    creatures.reserve(qsizetype(m_targets.size()));
+    for (const Target &target : m_targets)
+        creatures.append(target.creature);
+    return creatures;
 }
 
 void ChangeStateEvent::setCreatures(Creature *actor, Creature *target)
 {
-    setCreatures(actor, QList<Creature *>{target});
+    m_actor = actor;
+    m_targets.clear();
+    if (target)
+        m_targets = {{target, target->state()}};
+    showIfCharacter(actor, target);
 }
 
 void ChangeStateEvent::setCreatures(Creature *actor, const QList<Creature *> &targets)
 {
     m_actor = actor;
-    m_targets = keptCreatures(targets);
-    m_snapshots = std::make_unique<CreatureState[]>(size_t(m_targets.size()));
-    for (int i = 0; i < m_targets.size(); ++i)
-        m_snapshots[i] = m_targets.at(i)->state();
-    showIfAnyCharacter(actor, m_targets);
+    m_targets.clear();
+    const qsizetype kept = targets.size() - targets.count(nullptr);
+    m_targets.reserve(size_t(kept));
+    for (Creature *target : targets) {
+        if (target)
+            m_targets.push_back({target, target->state()});
+    }
+    showIfAnyCharacter(actor, targets);
 }
 
 QString ChangeStateEvent::actorPrefix(bool forPlayers) const
@@ -32,5 +48,5 @@ QString ChangeStateEvent::actorPrefix(bool forPlayers) const
 
 QString ChangeStateEvent::targetNames(bool forPlayers) const
 {
-    return historyNames(m_targets, forPlayers);
+    return historyNames(targets(), forPlayers);
 }

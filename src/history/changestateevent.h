@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
+#include <vector>
 
 class Creature;
 
@@ -21,7 +21,7 @@ public:
     void undo() override;
 
     Creature *actor() const { return m_actor; }
-    const QList<Creature *> &targets() const { return m_targets; }
+    QList<Creature *> targets() const;
 
 protected:
     ChangeStateEvent() = default;
@@ -35,12 +35,21 @@ protected:
     // see); and the targets' names joined with ", ".
     QString actorPrefix(bool forPlayers) const;
     QString targetNames(bool forPlayers) const;
-    QList<Creature *> changedCreatures() const override { return m_targets; }
+    QList<Creature *> changedCreatures() const override { return targets(); }
+
+    // The targets in place, for walking them without building a list.
+    int targetCount() const { return int(m_targets.size()); }
+    Creature *targetAt(int i) const { return m_targets[size_t(i)].creature; }
 
 private:
+    struct Target
+    {
+        Creature *creature;
+        CreatureState before;
+    };
+
     Creature *m_actor = nullptr;
-    // Kept at their exact size: a long campaign holds a hundred thousand events.
-    QList<Creature *> m_targets;
-    // One per target, in the targets' order.
-    std::unique_ptr<CreatureState[]> m_snapshots;
+    // Each target beside its snapshot, in one block of the exact size: a long campaign holds
+    // a hundred thousand events.
+    std::vector<Target> m_targets;
 };

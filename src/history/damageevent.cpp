@@ -41,8 +41,8 @@ QString DamageEvent::text(bool forPlayers) const
 
 void DamageEvent::redo()
 {
-    for (Creature *target : targets())
-        target->takeDamage(m_amount, actor());
+    for (int i = 0; i < targetCount(); ++i)
+        targetAt(i)->takeDamage(m_amount, actor());
 }
 
 void DamageEvent::init(int code, const QString &source, Creature *actor,

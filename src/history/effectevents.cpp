@@ -67,9 +67,24 @@ EffectEvent::EffectEvent(ObjectStream *log)
     setUp(EventCode::Effect, data, targets, nullptr);
 }
 
-EffectEvent::~EffectEvent()
+EffectEvent::~EffectEvent() = default;
+
+QList<Creature *> EffectEvent::targets() const
 {
-    qDeleteAll(m_effects);
+    QList<Creature *> creatures;
+    creatures.reserve(qsizetype(m_effects.size()));
+    for (const auto &effect : m_effects)
+        creatures.append(effect->target());
+    return creatures;
+}
+
+QList<Effect *> EffectEvent::effects() const
+{
+    QList<Effect *> effects;
+    effects.reserve(qsizetype(m_effects.size()));
+    for (const auto &effect : m_effects)
+        effects.append(effect.get());
+    return effects;
 }
 
 void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *> &targets,
@@ -95,11 +110,12 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
         finishRecord(log, ID_EFFECT_EVENT_END);
     }
     m_data = data;
-    m_targets = keptCreatures(targets);
-    m_effects.reserve(m_targets.size());
-    for (Creature *target : std::as_const(m_targets))
-        m_effects.append(new Effect(m_data, target));
-    showIfAnyCharacter(m_data.origin, m_targets);
+    m_effects.reserve(size_t(targets.size() - targets.count(nullptr)));
+    for (Creature *target : targets) {
+        if (target)
+            m_effects.push_back(std::make_unique<Effect>(m_data, target));
+    }
+    showIfAnyCharacter(m_data.origin, targets);
 }
 
 QString EffectEvent::text(bool forPlayers) const
@@ -111,19 +127,19 @@ QString EffectEvent::text(bool forPlayers) const
     if (!origin.isEmpty())
         text = origin + QStringLiteral(" -> ");
     const QString name = forPlayers ? m_data.playerNameText() : m_data.nameText();
-    return text + QStringLiteral("%1: ").arg(name) + historyNames(m_targets, forPlayers);
+    return text + QStringLiteral("%1: ").arg(name) + historyNames(targets(), forPlayers);
 }
 
 void EffectEvent::redo()
 {
-    for (int i = 0; i < m_targets.size(); ++i)
-        m_targets.at(i)->addEffect(m_effects.at(i));
+    for (const auto &effect : m_effects)
+        effect->target()->addEffect(effect.get());
 }
 
 void EffectEvent::undo()
 {
-    for (int i = 0; i < m_targets.size(); ++i)
-        m_targets.at(i)->removeEffect(m_effects.at(i));
+    for (const auto &effect : m_effects)
+        effect->target()->removeEffect(effect.get());
 }
 
 TotalDefenseEvent::TotalDefenseEvent(Creature *creature, ObjectStream *log)
@@ -186,7 +202,7 @@ RemoveOnGoingEvent::RemoveOnGoingEvent(int code, ObjectStream *log)
 void RemoveOnGoingEvent::write(int code, Creature *creature, Effect *effect, ObjectStream *log)
 {
     m_code = code;
-    m_deathSavingThrow = qobject_cast<DyingEffect *>(effect) != nullptr;
+    m_deathSavingThrow = dynamic_cast<DyingEffect *>(effect) != nullptr;
     int number = -1;
     if (m_deathSavingThrow)
         number = DeathSavingThrowNumber;

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 class Creature;
 class ObjectStream;
 
@@ -25,9 +28,9 @@ public:
     void undo() override;
 
     const EffectData &data() const { return m_data; }
-    const QList<Creature *> &targets() const { return m_targets; }
+    QList<Creature *> targets() const;
     // One per target, in the targets' order.
-    const QList<Effect *> &effects() const { return m_effects; }
+    QList<Effect *> effects() const;
 
 protected:
     EffectEvent() = default;
@@ -36,12 +39,12 @@ protected:
     // turn counters at this moment.
     void setUp(int code, const EffectData &data, const QList<Creature *> &targets,
                ObjectStream *log);
-    QList<Creature *> changedCreatures() const override { return m_targets; }
+    QList<Creature *> changedCreatures() const override { return targets(); }
 
 private:
     EffectData m_data;
-    QList<Creature *> m_targets;
-    QList<Effect *> m_effects;
+    // Each effect knows its target: a long campaign holds thousands of these events.
+    std::vector<std::unique_ptr<Effect>> m_effects;
 };
 
 // A creature takes the total defense action: +2 to its defences until the start of its next turn.

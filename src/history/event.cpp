@@ -91,15 +91,6 @@ QList<Creature *> Event::readCreatures(ObjectStream *log)
     return creatures;
 }
 
-QList<Creature *> Event::keptCreatures(const QList<Creature *> &creatures)
-{
-    QList<Creature *> kept = creatures;
-    kept.removeAll(nullptr);
-    if (kept.capacity() > kept.size())
-        kept.squeeze();
-    return kept;
-}
-
 QString Event::readSharedText(ObjectStream *log, int id)
 {
     const QString text = log->readString(id);

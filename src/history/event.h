@@ -101,7 +101,11 @@ public:
     static void releaseSharedTexts();
 
 protected:
-    Event() = default;
+    Event()
+        : m_recordLength(0)
+        , m_shownToPlayers(false)
+    {
+    }
 
     // Live events: mark the log position and write the type record; the fields follow.
     static void startRecord(ObjectStream *log, int code);
@@ -118,8 +122,6 @@ protected:
     // A list of creature references, without the references that name no creature (a damaged
     // log), which no event can act on.
     static QList<Creature *> readCreatures(ObjectStream *log);
-    // The creatures of the list that exist, in a list of their exact size for the event to keep.
-    static QList<Creature *> keptCreatures(const QList<Creature *> &creatures);
     // A text record whose text many events repeat (a power's name, a damage type): the events
     // read from one log share one copy of each distinct text.
     static QString readSharedText(ObjectStream *log, int id);
@@ -133,8 +135,10 @@ protected:
     void showIfAnyCharacter(const Creature *actor, const QList<Creature *> &creatures);
 
 private:
-    qint64 m_recordLength = 0;
-    bool m_shownToPlayers = false;
+    // One word for both, so that a subclass's members start right after them: a long campaign
+    // holds a hundred thousand events. No log comes near 2^62 bytes.
+    qint64 m_recordLength : 63;
+    bool m_shownToPlayers : 1;
 };
 
 // Builds the next event from the log position. Null at the end of the data.

@@ -57,7 +57,8 @@ QString HealEvent::text(bool forPlayers) const
 void HealEvent::redo()
 {
     const bool surgesOnly = m_hitPoints == 0 && m_surges != 0;
-    for (Creature *target : targets()) {
+    for (int i = 0; i < targetCount(); ++i) {
+        Creature *target = targetAt(i);
         if (surgesOnly)
             changeSurges(target, m_surges);
         else
@@ -133,7 +134,7 @@ SecondWindEvent::~SecondWindEvent()
 // The effect's expiry follows the creature's turn count now, when the second wind is taken.
 void SecondWindEvent::makeEffect()
 {
-    if (!actor() || targets().value(0) != actor())
+    if (!actor() || targetCount() == 0 || targetAt(0) != actor())
         return;
     EffectData data;
     data.origin = actor();
@@ -151,15 +152,15 @@ void SecondWindEvent::redo()
 {
     HealEvent::redo();
     if (m_effect)
-        targets().first()->addEffect(m_effect);
-    for (Creature *target : targets())
-        target->setSecondWindUsed(true);
+        targetAt(0)->addEffect(m_effect);
+    for (int i = 0; i < targetCount(); ++i)
+        targetAt(i)->setSecondWindUsed(true);
 }
 
 void SecondWindEvent::undo()
 {
     if (m_effect)
-        targets().first()->removeEffect(m_effect);
+        targetAt(0)->removeEffect(m_effect);
     HealEvent::undo();
 }
 
@@ -187,8 +188,8 @@ QString AdministerFirstAidEvent::text(bool forPlayers) const
 void AdministerFirstAidEvent::redo()
 {
     HealEvent::redo();
-    for (Creature *target : targets())
-        target->setSecondWindUsed(true);
+    for (int i = 0; i < targetCount(); ++i)
+        targetAt(i)->setSecondWindUsed(true);
 }
 
 bool AdministerFirstAidEvent::isShownToPlayers() const

@@ -55,9 +55,9 @@ QString UseActionPointEvent::text(bool forPlayers) const
 
 void UseActionPointEvent::redo()
 {
-    if (targets().isEmpty())
+    if (targetCount() == 0)
         return;
-    Creature *creature = targets().first();
+    Creature *creature = targetAt(0);
     if (m_change == -AllActionPoints)
         creature->spendActionPoints(AllActionPoints);
     else if (m_change == AllActionPoints)
@@ -97,8 +97,8 @@ QString UseSecondWindEvent::text(bool forPlayers) const
 
 void UseSecondWindEvent::redo()
 {
-    for (Creature *creature : targets())
-        creature->setSecondWindUsed(m_change != Regain);
+    for (int i = 0; i < targetCount(); ++i)
+        targetAt(i)->setSecondWindUsed(m_change != Regain);
 }
 
 StabilizeEvent::StabilizeEvent(Creature *actor, Creature *target, ObjectStream *log)
@@ -127,8 +127,8 @@ QString StabilizeEvent::text(bool forPlayers) const
 
 void StabilizeEvent::redo()
 {
-    for (Creature *creature : targets())
-        creature->setStable(true);
+    for (int i = 0; i < targetCount(); ++i)
+        targetAt(i)->setStable(true);
 }
 
 FailedDeathSavingThrowEvent::FailedDeathSavingThrowEvent(Creature *creature, ObjectStream *log)
@@ -161,8 +161,8 @@ QString FailedDeathSavingThrowEvent::text(bool forPlayers) const
 
 void FailedDeathSavingThrowEvent::redo()
 {
-    for (Creature *creature : targets())
-        creature->setFailedDeathSaves(m_failedBefore + 1);
+    for (int i = 0; i < targetCount(); ++i)
+        targetAt(i)->setFailedDeathSaves(m_failedBefore + 1);
 }
 
 ShortRestEvent::ShortRestEvent(const QList<RestedCreature> &rests, ObjectStream *log)
@@ -195,6 +195,8 @@ void ShortRestEvent::setRests(const QList<RestedCreature> &rests)
 {
     m_rests = rests;
     m_rests.removeIf([](const RestedCreature &rest) { return !rest.creature; });
+    if (m_rests.capacity() > m_rests.size())
+        m_rests.squeeze();
     QList<Creature *> creatures;
     for (const RestedCreature &rest : std::as_const(m_rests))
         creatures.append(rest.creature);
@@ -247,7 +249,8 @@ void ExtendedRestEvent::redo()
 {
     const bool import = m_importPending;
     m_importPending = false;
-    for (Creature *creature : targets()) {
+    for (int i = 0; i < targetCount(); ++i) {
+        Creature *creature = targetAt(i);
         if (import)
             creature->autoImport();
         creature->reset();

@@ -470,7 +470,7 @@ PowerUsageChangedEvent::PowerUsageChangedEvent(Creature *creature, const Creatur
 PowerUsageChangedEvent::PowerUsageChangedEvent(ObjectStream *log)
 {
     const ObjectRecord name = log->readRecord(ID_POWER_USAGE_EVENT_CREATURE);
-    const QString powerName = log->readString(ID_POWER_USAGE_EVENT_POWER);
+    const QString powerName = readSharedText(log, ID_POWER_USAGE_EVENT_POWER);
     const int change = log->readInt(ID_POWER_USAGE_EVENT_CHANGE);
     finishReading(log, ID_EVENT_END);
     setUp(findCreatureByUtf8Name(name.textBytes(), true), powerName, change);

@@ -32,6 +32,6 @@ QString SetTempHPEvent::text(bool forPlayers) const
 
 void SetTempHPEvent::redo()
 {
-    for (Creature *target : targets())
-        target->setTempHP(m_amount);
+    for (int i = 0; i < targetCount(); ++i)
+        targetAt(i)->setTempHP(m_amount);
 }

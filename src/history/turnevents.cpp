@@ -167,8 +167,8 @@ QString StopEncounterEvent::text(bool) const
 
 void StopEncounterEvent::redo()
 {
-    for (Creature *creature : targets())
-        creature->resetAfterEncounter();
+    for (int i = 0; i < targetCount(); ++i)
+        targetAt(i)->resetAfterEncounter();
     encounter()->setTurnState({m_before.round, -1, m_before.removedDead});
     updateJumpInAction();
     updateEncounterActions();

@@ -121,6 +121,9 @@ void readList(QList<Record> &records, ObjectStream &stream, int sizeTag, int end
             return;
         records.append(record);
     }
+    // Events keep what they read for as long as the history lasts: no room to spare.
+    if (records.capacity() > records.size())
+        records.squeeze();
     stream.findTag(endTag);
 }
 

@@ -7,7 +7,8 @@ class Creature;
 class ObjectStream;
 
 // The values of a creature that change in play: what an event snapshots before it changes the
-// creature and puts back when it is undone.
+// creature and puts back when it is undone. The numbers, then the flags, then the text, so that
+// nothing pads between them: events keep one of these for each creature they change.
 struct CreatureState
 {
     int hitPoints = 0;
@@ -15,19 +16,19 @@ struct CreatureState
     int surgesLeft = 0;
     int actionPointsLeft = 0;
     int failedDeathSaves = 0;
-    bool secondWindUsed = false;
     int actionPointsSpent = 1;
-    bool stable = true;
-    bool delayed = false;
-    bool readied = false;
     int turnCount = 0;
-    QString damagedBy;
     int killOrder = 0;
     int loggedHitPoints = 0;
     int loggedSurgesLeft = 0;
     int loggedActionPointsLeft = 0;
     int damageTally = 0;
     int healTally = 0;
+    bool secondWindUsed = false;
+    bool stable = true;
+    bool delayed = false;
+    bool readied = false;
+    QString damagedBy;
 };
 
 // One creature's eight vitality numbers as event records carry them.

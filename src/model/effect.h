@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -53,10 +52,12 @@ void writeStatFlags(const StatFlags &flags, ObjectStream &stream);
 StatFlags readStatFlags(ObjectStream &stream);
 
 // One condition or effect resting on one creature. The event that applies it owns it; the
-// creature's effect list only refers to it while that event is in force.
-class Effect : public QObject
+// creature's effect list only refers to it while that event is in force. Nothing connects to an
+// effect, so it is a plain object: a long campaign keeps one for each target of each effect event.
+class Effect
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(Effect)
+    Q_DISABLE_COPY_MOVE(Effect)
 
 public:
     // Asks the game master for the amount of one tick of ongoing damage or regeneration; 0 when
@@ -65,7 +66,7 @@ public:
     static void setAmountQuestion(const AmountQuestion &question);
 
     Effect(const EffectData &data, Creature *target);
-    ~Effect() override;
+    virtual ~Effect();
 
     const EffectData &data() const { return m_data; }
     int kind() const { return m_data.kind; }
@@ -113,7 +114,7 @@ private:
 // effects at the end of the character's turn.
 class DyingEffect : public Effect
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(DyingEffect)
 
 public:
     explicit DyingEffect(Creature *target);
