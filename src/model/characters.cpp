@@ -9,9 +9,9 @@ namespace {
 
 const QString FolderName = QStringLiteral("Characters");
 
-CreatureKey nameKey(const Creature *creature)
+CreatureKeyRef nameKey(const Creature *creature)
 {
-    return {creature->data().name, {}};
+    return {&creature->data().name, &CreatureIndex::noId()};
 }
 
 } // namespace

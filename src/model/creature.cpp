@@ -77,10 +77,11 @@ void Creature::reset(ResetParts parts)
         m_effectEntries.clear();
     }
     if (parts.testFlag(ResetPart::PowerUses)) {
-        for (int i = 0; i < m_data.powers.count(); ++i) {
-            CreaturePower *power = m_data.powers.at(i);
-            if (power->usesSpent() > 0)
-                power->resetUsage();
+        // Read first: powers shared with the template are copied only when one was used.
+        const PowerList &powers = m_data.powers;
+        for (int i = 0; i < powers.count(); ++i) {
+            if (powers.at(i)->usesSpent() > 0)
+                m_data.powers.at(i)->resetUsage();
         }
     }
     notifyUpdated();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/objecttracker.h"
+#include "model/creatureindex.h"
 #include "model/creaturerecords.h"
 #include "model/creaturetext.h"
 #include "model/effect.h"
@@ -175,6 +176,9 @@ public:
     void setChangeCounts(ChangeCounts *counts) { m_changeCounts = counts; }
     // The library that files the creature, or null once it is taken out.
     void setLibrary(CreatureLibrary *library) { m_library = library; }
+    // The key the library's index files the creature under (model/creatureindex.h).
+    const CreatureKey &filedKey() const { return m_filedKey; }
+    void setFiledKey(CreatureKey key) { m_filedKey = std::move(key); }
     void setNew(bool isNew);
     void setModified(bool isModified);
     void setDeleted(bool isDeleted);
@@ -326,6 +330,7 @@ private:
 
     ChangeCounts *m_changeCounts = nullptr;
     CreatureLibrary *m_library = nullptr;
+    CreatureKey m_filedKey;
     bool m_isNew = false;
     bool m_isModified = false;
     bool m_isDeleted = false;

@@ -1,5 +1,7 @@
 #include "model/creatureindex.h"
 
+#include "model/creature.h"
+
 #include <QChar>
 #include <QStringView>
 
@@ -60,25 +62,36 @@ CreatureIndex::~CreatureIndex()
     ++s_changes;
 }
 
+const QString &CreatureIndex::noId()
+{
+    static const QString none;
+    return none;
+}
+
 void CreatureIndex::insert(Creature *creature)
 {
-    const CreatureKey key = m_key(creature);
+    CreatureKey key = m_key(creature).key();
     m_creatures[{key}].append(creature);
-    m_filedUnder.insert(creature, key);
+    creature->setFiledKey(std::move(key));
     if (m_filings == Filings::Counted)
         ++s_changes;
 }
 
+QList<Creature *> *CreatureIndex::bucketOf(Creature *creature)
+{
+    const auto bucket = m_creatures.find({creature->filedKey()});
+    if (bucket == m_creatures.end() || !bucket->contains(creature))
+        return nullptr;
+    return &*bucket;
+}
+
 void CreatureIndex::remove(Creature *creature)
 {
-    const auto filed = m_filedUnder.constFind(creature);
-    if (filed == m_filedUnder.cend())
+    const auto bucket = m_creatures.find({creature->filedKey()});
+    if (bucket == m_creatures.end() || !bucket->removeOne(creature))
         return;
-    const auto bucket = m_creatures.find({*filed});
-    bucket->removeOne(creature);
     if (bucket->isEmpty())
         m_creatures.erase(bucket);
-    m_filedUnder.erase(filed);
     ++s_changes;
 }
 
@@ -86,14 +99,11 @@ void CreatureIndex::remove(Creature *creature)
 // the new one ignoring case.
 void CreatureIndex::update(Creature *creature)
 {
-    const auto filed = m_filedUnder.find(creature);
-    if (filed == m_filedUnder.end())
+    const CreatureKeyRef key = m_key(creature);
+    if (key.isSameAs(creature->filedKey()) || !bucketOf(creature))
         return;
-    CreatureKey key = m_key(creature);
-    if (*filed == key)
-        return;
-    if (FoldedKey{*filed} == FoldedKey{key}) {
-        *filed = std::move(key);
+    if (FoldedKey{creature->filedKey()} == FoldedKey{key.key()}) {
+        creature->setFiledKey(key.key());
         return;
     }
     remove(creature);
@@ -103,7 +113,6 @@ void CreatureIndex::update(Creature *creature)
 void CreatureIndex::clear()
 {
     m_creatures.clear();
-    m_filedUnder.clear();
     ++s_changes;
 }
 

@@ -19,13 +19,39 @@ struct CreatureKey
     }
 };
 
+// Where a creature's key is, in the creature's own texts: a key function hands it out without
+// copying them. A key without an identifier points to an empty text.
+struct CreatureKeyRef
+{
+    const QString *name;
+    const QString *id;
+
+    CreatureKey key() const { return {*name, *id}; }
+    // The texts' own data are tried first: a creature filed under its key shares its texts.
+    bool isSameAs(const CreatureKey &key) const
+    {
+        return sameText(*name, key.name) && sameText(*id, key.id);
+    }
+
+private:
+    static bool sameText(const QString &a, const QString &b)
+    {
+        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+    }
+};
+
 // A library's look-up of creatures by their key, ignoring case, so that resolving the names of a
 // long history log does not scan the library once per reference. The library keeps it current:
 // it inserts and removes its creatures and calls update() whenever one may have been renamed.
+// A creature is filed in one index at a time, and keeps the key it is filed under itself
+// (Creature::filedKey()): most updates follow a change of hit points or effects, and comparing
+// with it tells that nothing moved, without a look-up.
 class CreatureIndex
 {
 public:
-    using KeyFunction = CreatureKey (*)(const Creature *creature);
+    using KeyFunction = CreatureKeyRef (*)(const Creature *creature);
+    // The empty identifier of the keys that have none.
+    static const QString &noId();
     // Whether filing a creature counts among the changes (see changes()). Filed behind the
     // creatures of its key, a new one is never found in their place: only a look-up that found
     // none finds it. That counts where such a look-up goes into another answer.
@@ -63,10 +89,9 @@ private:
 
     KeyFunction m_key;
     Filings m_filings;
+    // Whether the creature is filed here; where, when it is.
+    QList<Creature *> *bucketOf(Creature *creature);
+
     QHash<FoldedKey, QList<Creature *>> m_creatures;
-    // The key each creature is filed under, as it gave it. Its texts are the creature's own,
-    // shared, so keeping it copies nothing; most updates follow a change of hit points or
-    // effects, and comparing with it tells that nothing moved.
-    QHash<const Creature *, CreatureKey> m_filedUnder;
     static quint64 s_changes;
 };

@@ -10,14 +10,14 @@ namespace {
 
 const QString FolderName = QStringLiteral("Monsters");
 
-CreatureKey templateKey(const Creature *creature)
+CreatureKeyRef templateKey(const Creature *creature)
 {
-    return {creature->data().group, {}};
+    return {&creature->data().group, &CreatureIndex::noId()};
 }
 
-CreatureKey instanceKey(const Creature *creature)
+CreatureKeyRef instanceKey(const Creature *creature)
 {
-    return {creature->data().group, creature->data().name};
+    return {&creature->data().group, &creature->data().name};
 }
 
 // A creature made from a name found in the log: it carries no edits the log does not know of.
@@ -146,9 +146,13 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
         return instance;
     if (!create)
         return nullptr;
+    // A monster's text holds nothing of its identifier, so the instance takes its template's text
+    // as it stands, rendered once for the template.
+    CreatureData data = monsterTemplate->data();
+    data.name = id;
     auto instance = std::make_unique<Creature>();
-    instance->copyFrom(*monsterTemplate);
-    instance->setName(id);
+    instance->setData(std::move(data));
+    instance->updateModified();
     markAsLogged(instance.get());
     fileInstance(instance.get());
     return instance.release();

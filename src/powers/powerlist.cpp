@@ -1,6 +1,7 @@
 #include "powers/powerlist.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,69 +14,165 @@ bool sortsBefore(const CreaturePower &a, const CreaturePower &b, bool byName)
     return byName && QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
 }
 
+std::vector<std::unique_ptr<CreaturePower>> copied(
+    const std::vector<std::unique_ptr<CreaturePower>> &powers)
+{
+    std::vector<std::unique_ptr<CreaturePower>> copy;
+    copy.reserve(powers.size());
+    for (const auto &power : powers)
+        copy.push_back(std::make_unique<CreaturePower>(*power));
+    return copy;
+}
+
 } // namespace
 
 PowerList::PowerList(const PowerList &other)
+    : m_shared(other.m_shared)
 {
-    m_powers.reserve(other.m_powers.size());
-    for (const auto &power : other.m_powers)
-        m_powers.push_back(std::make_unique<CreaturePower>(*power));
+    if (m_shared)
+        m_shared->readers.push_back(this);
 }
 
 PowerList &PowerList::operator=(const PowerList &other)
 {
-    if (this != &other) {
-        PowerList copy(other);
-        m_powers = std::move(copy.m_powers);
+    if (this != &other && m_shared != other.m_shared) {
+        leave();
+        m_shared = other.m_shared;
+        if (m_shared)
+            m_shared->readers.push_back(this);
     }
     return *this;
 }
 
+PowerList::PowerList(PowerList &&other) noexcept
+{
+    moveFrom(other);
+}
+
+PowerList &PowerList::operator=(PowerList &&other) noexcept
+{
+    if (this != &other) {
+        leave();
+        moveFrom(other);
+    }
+    return *this;
+}
+
+PowerList::~PowerList()
+{
+    leave();
+}
+
+// The shared powers name their lists, so a list that moves tells them where it went.
+void PowerList::moveFrom(PowerList &other)
+{
+    m_shared = std::exchange(other.m_shared, nullptr);
+    if (!m_shared)
+        return;
+    if (m_shared->owner == &other)
+        m_shared->owner = this;
+    else
+        std::replace(m_shared->readers.begin(), m_shared->readers.end(), &other, this);
+}
+
+// The last list to leave deletes the powers; an owner leaving hands them to a reader.
+void PowerList::leave()
+{
+    Shared *shared = std::exchange(m_shared, nullptr);
+    if (!shared)
+        return;
+    std::vector<PowerList *> &readers = shared->readers;
+    if (shared->owner != this) {
+        readers.erase(std::find(readers.begin(), readers.end(), this));
+        return;
+    }
+    if (readers.empty()) {
+        delete shared;
+        return;
+    }
+    shared->owner = readers.back();
+    readers.pop_back();
+}
+
+// Before its powers change, the owner gives its readers a copy of them as they are; a reader
+// takes a copy for itself and leaves the rest sharing.
+PowerList::Entries &PowerList::ownPowers()
+{
+    if (!m_shared) {
+        m_shared = new Shared;
+        m_shared->owner = this;
+    } else if (m_shared->owner != this) {
+        auto own = new Shared{copied(m_shared->powers), this, {}};
+        leave();
+        m_shared = own;
+    } else if (!m_shared->readers.empty()) {
+        std::vector<PowerList *> readers = std::exchange(m_shared->readers, {});
+        auto kept = new Shared{copied(m_shared->powers), readers.back(), std::move(readers)};
+        kept->readers.pop_back();
+        kept->owner->m_shared = kept;
+        for (PowerList *reader : kept->readers)
+            reader->m_shared = kept;
+    }
+    return m_shared->powers;
+}
+
 CreaturePower *PowerList::at(int index)
 {
-    return index >= 0 && index < count() ? m_powers[size_t(index)].get() : nullptr;
+    return index >= 0 && index < count() ? ownPowers()[size_t(index)].get() : nullptr;
 }
 
 const CreaturePower *PowerList::at(int index) const
 {
-    return index >= 0 && index < count() ? m_powers[size_t(index)].get() : nullptr;
+    return index >= 0 && index < count() ? m_shared->powers[size_t(index)].get() : nullptr;
 }
 
 void PowerList::insert(int index, const CreaturePower &power)
 {
     const int position = qBound(0, index, count());
-    m_powers.insert(m_powers.begin() + position, std::make_unique<CreaturePower>(power));
+    Entries &powers = ownPowers();
+    powers.insert(powers.begin() + position, std::make_unique<CreaturePower>(power));
 }
 
 void PowerList::append(const CreaturePower &power)
 {
-    m_powers.push_back(std::make_unique<CreaturePower>(power));
+    ownPowers().push_back(std::make_unique<CreaturePower>(power));
 }
 
 void PowerList::removeAt(int index)
 {
-    if (index >= 0 && index < count())
-        m_powers.erase(m_powers.begin() + index);
+    if (index < 0 || index >= count())
+        return;
+    Entries &powers = ownPowers();
+    powers.erase(powers.begin() + index);
 }
 
 int PowerList::indexOf(const CreaturePower *power) const
 {
-    const auto found = std::find_if(m_powers.cbegin(), m_powers.cend(),
+    if (!m_shared)
+        return -1;
+    const Entries &powers = m_shared->powers;
+    const auto found = std::find_if(powers.cbegin(), powers.cend(),
                                     [power](const auto &entry) { return entry.get() == power; });
-    return found == m_powers.cend() ? -1 : int(found - m_powers.cbegin());
+    return found == powers.cend() ? -1 : int(found - powers.cbegin());
 }
 
 void PowerList::removeIf(const std::function<bool(const CreaturePower *)> &remove)
 {
-    m_powers.erase(std::remove_if(m_powers.begin(), m_powers.end(),
-                                  [&remove](const auto &entry) { return remove(entry.get()); }),
-                   m_powers.end());
+    if (isEmpty())
+        return;
+    Entries &powers = ownPowers();
+    powers.erase(std::remove_if(powers.begin(), powers.end(),
+                                [&remove](const auto &entry) { return remove(entry.get()); }),
+                 powers.end());
 }
 
 void PowerList::sortStably(
     const std::function<bool(const CreaturePower &, const CreaturePower &)> &before)
 {
-    std::stable_sort(m_powers.begin(), m_powers.end(),
+    if (isEmpty())
+        return;
+    Entries &powers = ownPowers();
+    std::stable_sort(powers.begin(), powers.end(),
                      [&before](const auto &a, const auto &b) { return before(*a, *b); });
 }
 
@@ -89,12 +186,14 @@ CreaturePower *powerAt(PowerList &list, int index)
     return list.at(index);
 }
 
+// Looked for through the list's const side: a list shared with others is copied only when a
+// power is found that the caller may change.
 CreaturePower *findPower(PowerList &list, const QString &name)
 {
     if (name.isEmpty())
         return nullptr;
     for (int i = 0; i < list.count(); ++i) {
-        if (list.at(i)->name == name)
+        if (std::as_const(list).at(i)->name == name)
             return list.at(i);
     }
     return nullptr;
@@ -103,7 +202,7 @@ CreaturePower *findPower(PowerList &list, const QString &name)
 bool removePower(PowerList &list, const QString &name)
 {
     for (int i = 0; i < list.count(); ++i) {
-        if (list.at(i)->name == name) {
+        if (std::as_const(list).at(i)->name == name) {
             list.removeAt(i);
             return true;
         }
@@ -137,7 +236,7 @@ QList<CreaturePower *> copyPowerList(PowerList &list, bool sorted)
 int insertPowerCopy(PowerList &list, const CreaturePower &power, bool byName)
 {
     int index = 0;
-    while (index < list.count() && !sortsBefore(power, *list.at(index), byName))
+    while (index < list.count() && !sortsBefore(power, *std::as_const(list).at(index), byName))
         ++index;
     list.insert(index, power);
     return index;

@@ -13,19 +13,23 @@
 
 // A creature's powers, held by value: every entry is a separately allocated CreaturePower that
 // the list owns, so a pointer to a power stays valid while other entries are inserted or
-// removed. Copying a list copies its powers.
+// removed. A copy shares the powers of the list it was made from until either of them is about
+// to change them (a monster's instances keep their template's powers so until one is used or
+// edited). The list they were shared from keeps its powers, so that the powers it handed out
+// for changing stay its own; each copy takes a copy of its own. Any access that allows a change
+// counts as one: ask a list that is only read through its const functions.
 class PowerList
 {
 public:
     PowerList() = default;
     PowerList(const PowerList &other);
     PowerList &operator=(const PowerList &other);
-    PowerList(PowerList &&) noexcept = default;
-    PowerList &operator=(PowerList &&) noexcept = default;
-    ~PowerList() = default;
+    PowerList(PowerList &&other) noexcept;
+    PowerList &operator=(PowerList &&other) noexcept;
+    ~PowerList();
 
-    int count() const { return int(m_powers.size()); }
-    bool isEmpty() const { return m_powers.empty(); }
+    int count() const { return m_shared ? int(m_shared->powers.size()) : 0; }
+    bool isEmpty() const { return count() == 0; }
     // Null when the index is out of range.
     CreaturePower *at(int index);
     const CreaturePower *at(int index) const;
@@ -34,16 +38,36 @@ public:
     void insert(int index, const CreaturePower &power);
     void append(const CreaturePower &power);
     void removeAt(int index);
-    void clear() { m_powers.clear(); }
+    void clear() { leave(); }
     // -1 when the power is not in the list.
     int indexOf(const CreaturePower *power) const;
     // Removes, in one pass, every power for which remove is true.
     void removeIf(const std::function<bool(const CreaturePower *)> &remove);
     // Orders the powers by before, keeping the order of those it does not tell apart.
     void sortStably(const std::function<bool(const CreaturePower &, const CreaturePower &)> &before);
+    // Whether the two lists hold the very same powers, shared.
+    bool isSharedWith(const PowerList &other) const
+    {
+        return m_shared && m_shared == other.m_shared;
+    }
 
 private:
-    std::vector<std::unique_ptr<CreaturePower>> m_powers;
+    using Entries = std::vector<std::unique_ptr<CreaturePower>>;
+    // Powers held by several lists: the one that may change them in place, and those that read
+    // them until they change.
+    struct Shared
+    {
+        Entries powers;
+        PowerList *owner = nullptr;
+        std::vector<PowerList *> readers;
+    };
+
+    // The powers to change in place, this list's own.
+    Entries &ownPowers();
+    void leave();
+    void moveFrom(PowerList &other);
+
+    Shared *m_shared = nullptr;
 };
 
 int powerCount(const PowerList &list);

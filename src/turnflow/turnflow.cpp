@@ -41,7 +41,7 @@ bool skipsItsTurn(const Creature *creature)
 // Makes the creature's used powers usable again, its daily powers only with withDaily.
 bool resetUsedPowers(Creature *creature, bool withDaily)
 {
-    PowerList &powers = creature->powers();
+    const PowerList &powers = std::as_const(*creature).powers();
     for (int i = 0; i < powers.count(); ++i) {
         const CreaturePower *power = powers.at(i);
         if (power->usesSpent() == 0 || (!withDaily && power->current.usage == CreaturePower::Daily))
@@ -177,7 +177,7 @@ bool TurnFlow::startTurn(Creature *creature)
 
 bool TurnFlow::recoverPowers(Creature *creature)
 {
-    PowerList &powers = creature->powers();
+    const PowerList &powers = std::as_const(*creature).powers();
     for (int i = 0; i < powers.count(); ++i) {
         const CreaturePower *power = powers.at(i);
         const int change = power->isExpended() ? recoveryChange(*power) : -1;

@@ -35,6 +35,7 @@ private slots:
     void monsterInstancesAreFoundIgnoringCase();
     void namesAreFoundIgnoringCase_data();
     void namesAreFoundIgnoringCase();
+    void instancesShareTheirTemplatesPowers();
     void missingTemplateBecomesPlaceholder();
     void missingCharacterBecomesPlaceholder();
     void findsFollowRenames();
@@ -167,6 +168,41 @@ void TestLibraries::missingTemplateBecomesPlaceholder()
     QVERIFY(instance->data().missing);
     QCOMPARE(instance->displayName(), QStringLiteral("Ogre (1)"));
     QCOMPARE(monsters.count(), 1);
+}
+
+// An instance reads its template's powers until one of them changes: a change to the template or
+// to one instance stays with it.
+void TestLibraries::instancesShareTheirTemplatesPowers()
+{
+    ModelGlobals globals;
+    Monsters monsters;
+    Creature *goblin = monsters.add(makeMonster(QStringLiteral("Goblin"), QString()));
+    CreaturePower bite;
+    bite.name = QStringLiteral("Bite");
+    bite.current.usage = CreaturePower::OncePerEncounter;
+    goblin->setPower(bite.name, bite);
+    QString templateName = goblin->data().group;
+    Creature *first = monsters.findOrCreate(templateName, QStringLiteral("1"), true);
+    Creature *second = monsters.findOrCreate(templateName, QStringLiteral("2"), true);
+    QVERIFY(first->powers().isSharedWith(goblin->powers()));
+    first->reset(Creature::ResetPart::PowerUses);
+    QVERIFY(first->powers().isSharedWith(second->powers()));
+
+    const auto usage = [](Creature *creature) {
+        return std::as_const(*creature).powers().at(0)->usageState;
+    };
+    findPower(first->powers(), bite.name)->markUsed(true);
+    QCOMPARE(usage(first), 1);
+    QCOMPARE(usage(second), 0);
+    QCOMPARE(usage(goblin), 0);
+    first->reset(Creature::ResetPart::PowerUses);
+    QCOMPARE(usage(first), 0);
+
+    bite.current.usage = CreaturePower::Daily;
+    goblin->setPower(bite.name, bite);
+    QCOMPARE(std::as_const(*second).powers().at(0)->current.usage, int(CreaturePower::OncePerEncounter));
+    Creature *third = monsters.findOrCreate(templateName, QStringLiteral("3"), true);
+    QCOMPARE(std::as_const(*third).powers().at(0)->current.usage, int(CreaturePower::Daily));
 }
 
 void TestLibraries::missingCharacterBecomesPlaceholder()

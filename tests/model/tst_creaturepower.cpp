@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 CreaturePower power(const QString &name, int action, int usage = CreaturePower::AtWill)
@@ -49,6 +51,8 @@ private slots:
     void replaceMovesToTheNewAction();
     void sortedCopyIsByName();
     void pointersSurviveInsertAndCopiesAreDeep();
+    void sharedCopiesChangeApart_data();
+    void sharedCopiesChangeApart();
 };
 
 // Each step is u (use) or w (withdraw a use); the states after each step are listed.
@@ -281,6 +285,77 @@ void TestCreaturePower::pointersSurviveInsertAndCopiesAreDeep()
     findPower(copy, QStringLiteral("Bite"))->status = CreaturePower::UserPower;
     QVERIFY(anyPowerChanged(copy));
     QVERIFY(!anyPowerChanged(list));
+}
+
+namespace {
+
+// What a list holds: its names, then the usage of its "Bite".
+QString contents(PowerList &list)
+{
+    const PowerList &read = list;
+    const CreaturePower *bite = nullptr;
+    for (int i = 0; i < read.count(); ++i) {
+        if (read.at(i)->name == QStringLiteral("Bite"))
+            bite = read.at(i);
+    }
+    return names(list).join(',') + '|' + (bite ? QString::number(bite->usageState) : "-");
+}
+
+} // namespace
+
+// Three lists share the same powers: the one they came from (which handed out a power to change
+// before it was copied) and two copies, one of them moved since. Whichever changes keeps the
+// change to itself, the others keep sharing, and the first one's power stays its own.
+void TestCreaturePower::sharedCopiesChangeApart_data()
+{
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("after");
+    const QString used = QStringLiteral("Bite,Claw|1");
+    for (int changed : {0, 1, 2}) {
+        const QByteArray list = QByteArray::number(changed);
+        QTest::newRow("use " + list) << changed << "use" << used;
+        QTest::newRow("remove " + list) << changed << "remove" << "Bite|0";
+        QTest::newRow("append " + list) << changed << "append" << "Bite,Claw,Aim|0";
+        QTest::newRow("clear " + list) << changed << "clear" << "|-";
+    }
+}
+
+void TestCreaturePower::sharedCopiesChangeApart()
+{
+    QFETCH(int, changed);
+    QFETCH(QString, change);
+    QFETCH(QString, after);
+
+    PowerList made;
+    made.append(power(QStringLiteral("Bite"), Standard, CreaturePower::Daily));
+    made.append(power(QStringLiteral("Claw"), Standard));
+    CreaturePower *bite = findPower(made, QStringLiteral("Bite"));
+    PowerList original = std::move(made);
+    PowerList first = original;
+    PowerList moved = first;
+    PowerList second = std::move(moved);
+    QVERIFY(first.isSharedWith(original));
+    QVERIFY(second.isSharedWith(original));
+
+    PowerList *lists[] = {&original, &first, &second};
+    PowerList &list = *lists[changed];
+    if (change == "use")
+        findPower(list, QStringLiteral("Bite"))->markUsed(true);
+    else if (change == "remove")
+        list.removeAt(1);
+    else if (change == "append")
+        list.append(power(QStringLiteral("Aim"), Minor));
+    else
+        list.clear();
+
+    const QString before = QStringLiteral("Bite,Claw|0");
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(contents(*lists[i]), i == changed ? after : before);
+    QVERIFY(lists[(changed + 1) % 3]->isSharedWith(*lists[(changed + 2) % 3]));
+    QVERIFY(!list.isSharedWith(*lists[(changed + 1) % 3]));
+    if (change != "clear")
+        QCOMPARE(findPower(original, QStringLiteral("Bite")), bite);
 }
 
 QTEST_MAIN(TestCreaturePower)
