@@ -160,7 +160,11 @@ void Creature::takeDamage(int amount, Creature *attacker)
     if (m_state.hitPoints <= 0)
         m_state.stable = false;
     if (attacker) {
-        m_state.damagedBy = attacker->displayName();
+        // The undo snapshots of a long campaign keep this name: a repeated attacker keeps
+        // sharing the one text instead of leaving a copy in every snapshot.
+        const QString attackerName = attacker->displayName();
+        if (attackerName != m_state.damagedBy)
+            m_state.damagedBy = attackerName;
         m_state.killOrder = damageCounter++;
     }
     m_state.damageTally = qMin(m_state.damageTally, GameLimit::Total - amount) + amount;
