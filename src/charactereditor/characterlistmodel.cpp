@@ -99,6 +99,7 @@ void CharacterListModel::onInternalSelectionChanged(const QItemSelection &, cons
 // A reload gives other rows: the view's hidden rows are set afresh.
 void CharacterListModel::refreshList()
 {
+    m_placedNames.clear();
     beginResetModel();
     endResetModel();
     applyHiddenRows(false);
@@ -163,6 +164,7 @@ std::unique_ptr<Creature> CharacterListModel::removeCharacter(Creature *creature
         next = selected - 1;
     }
 
+    m_placedNames.remove(creature);
     std::unique_ptr<Creature> taken;
     if (hideOnly) {
         if (m_view)
@@ -181,11 +183,27 @@ std::unique_ptr<Creature> CharacterListModel::removeCharacter(Creature *creature
 
 void CharacterListModel::reposition(Creature *creature)
 {
-    if (!library())
+    if (library())
+        reposition(creature, library()->indexOf(creature));
+}
+
+// A character found in its place keeps it while its row and its very name string stay: the
+// list is in name order, so only a new name can take it elsewhere (a fight changes a character
+// thousands of times, its name never), and comparing names ignoring case is the costly part.
+void CharacterListModel::reposition(Creature *creature, int from)
+{
+    if (!library() || from < 0)
         return;
-    const int from = library()->indexOf(creature);
-    if (from < 0 || keepsItsPlace(*library(), from, creature->data().name))
+    const QString &name = creature->data().name;
+    const auto placed = m_placedNames.constFind(creature);
+    if (placed != m_placedNames.constEnd() && placed->row == from
+        && placed->name.isSharedWith(name))
         return;
+    if (keepsItsPlace(*library(), from, name)) {
+        m_placedNames.insert(creature, {from, name});
+        return;
+    }
+    m_placedNames.remove(creature);
     const int to = library()->insertPosition(creature->data().name, from);
     if (to < 0 || from == to)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QListView>
 #include <QPointer>
 #include <QString>
@@ -55,8 +56,9 @@ public:
     // it among its removed characters, else it is handed back. A selected character hands the
     // selection to the next shown row below it, else above it.
     std::unique_ptr<Creature> removeCharacter(Creature *creature, bool hideOnly, bool keep);
-    // Files a renamed character at its new place.
+    // Files a renamed character at its new place; the second form takes its row in the library.
     void reposition(Creature *creature);
+    void reposition(Creature *creature, int row);
     void setFilter(const QString &text);
 
 signals:
@@ -72,6 +74,13 @@ private:
     void applyHiddenRows(bool reselect);
     void selectRow(int row);
 
+    // Where each character was last found in name order, and under which name string.
+    struct Placed
+    {
+        int row = -1;
+        QString name;
+    };
+    QHash<const Creature *, Placed> m_placedNames;
     QString m_filterText;
     QPointer<CharacterView> m_view;
     int m_selectedRow = -1;

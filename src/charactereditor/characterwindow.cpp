@@ -264,7 +264,20 @@ void CharacterWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_wasShown = true;
+    showChangesWhileHidden();
     restoreSplitterLayout(this, m_splitter, LayoutGroup);
+}
+
+void CharacterWindow::showChangesWhileHidden()
+{
+    if (!m_changedWhileHidden || m_updating)
+        return;
+    m_changedWhileHidden = false;
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    if (Creature *selected = selectedCharacter())
+        showChangedCharacter(selected);
+    updateButtons();
+    m_listModel->refreshNames();
 }
 
 void CharacterWindow::hideEvent(QHideEvent *event)
@@ -323,25 +336,39 @@ void CharacterWindow::onCharacterSelectionChanged()
     updateButtons();
 }
 
-// Every change of a creature anywhere comes here, each hit point lost in the fight included: the
-// text box is left alone while it holds text the user typed that does not read yet.
+// Every change of a creature anywhere comes here, each hit point lost in the fight included. The
+// library stays in name order whether the window shows or not; the widgets are brought up to date
+// only while it shows (a replay at start-up changes the characters tens of thousands of times
+// with the window hidden), and all at once when it is shown again.
 void CharacterWindow::onCreatureChanged(Creature *creature)
 {
-    if (!creature || creature->data().isMonster || m_updating || !Globals::characters
-        || Globals::characters->indexOf(creature) < 0)
+    if (!creature || creature->data().isMonster || m_updating || !Globals::characters)
+        return;
+    const int row = Globals::characters->indexOf(creature);
+    if (row < 0)
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
-    if (creature == selectedCharacter()) {
-        const bool typing = m_statBlockEdit->toPlainText() != m_shownText;
-        if (!typing && creature->data().text != m_shownText)
-            putText(creature->data().text);
-        showCharacter(creature);
-        setPowerOwner(creature);
-        m_display.setCreature(creature);
+    if (!isVisible()) {
+        m_listModel->reposition(creature, row);
+        m_changedWhileHidden = true;
+        return;
     }
-    m_listModel->reposition(creature);
+    if (creature == selectedCharacter())
+        showChangedCharacter(creature);
+    m_listModel->reposition(creature, row);
     updateButtons();
     m_listModel->refreshNames();
+}
+
+// The text box is left alone while it holds text the user typed that does not read yet.
+void CharacterWindow::showChangedCharacter(Creature *creature)
+{
+    const bool typing = m_statBlockEdit->toPlainText() != m_shownText;
+    if (!typing && creature->data().text != m_shownText)
+        putText(creature->data().text);
+    showCharacter(creature);
+    setPowerOwner(creature);
+    m_display.setCreature(creature);
 }
 
 void CharacterWindow::updateButtons()

@@ -123,6 +123,10 @@ private:
     void showCharacter(Creature *creature);
     void showImportFields(Creature *creature);
     void showPortraitFields(Creature *creature);
+    // A change of the selected character from elsewhere, in its tabs and stat block.
+    void showChangedCharacter(Creature *creature);
+    // What changes of the characters left undone while the window was hidden.
+    void showChangesWhileHidden();
     // The character's new state in the text box, the stat block, the list and the buttons.
     void showEdit(Creature *creature);
     void putText(const QString &text);
@@ -157,6 +161,8 @@ private:
     // own changes cause are not taken for the user's edits.
     bool m_updating = false;
     bool m_wasShown = false;
+    // Characters changed while the window was hidden: shown when it shows again.
+    bool m_changedWhileHidden = false;
     CreatureDisplay m_display{true, false};
     QPlainTextEdit *m_statBlockEdit = nullptr;
     QCheckBox *m_writeableBox = nullptr;

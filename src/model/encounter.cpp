@@ -409,12 +409,17 @@ void Encounter::removePowerFromGroup(const QString &group, const QString &powerN
     }
 }
 
+// Told on every turn; the text is formatted only when the round changes.
 void Encounter::updateRoundLabel()
 {
     if (!Globals::mainWindow)
         return;
-    const bool shown = m_round >= 1 && m_currentIndex >= 0;
-    Globals::mainWindow->setRoundText(shown ? tr("<b>Round</b> %1").arg(m_round) : QString());
+    const int shownRound = m_round >= 1 && m_currentIndex >= 0 ? m_round : 0;
+    if (shownRound != m_roundTextRound) {
+        m_roundTextRound = shownRound;
+        m_roundText = shownRound ? tr("<b>Round</b> %1").arg(shownRound) : QString();
+    }
+    Globals::mainWindow->setRoundText(m_roundText);
 }
 
 // The name comes from encounter files and the log, so it is escaped for the rich-text label.

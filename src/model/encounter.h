@@ -137,6 +137,9 @@ private:
     int m_xp = 0;
     int m_round = 0;
     int m_currentIndex = -1;
+    // The round label's text and the round it shows, 0 for none.
+    QString m_roundText;
+    int m_roundTextRound = 0;
     QSet<Creature *> m_removedDead;
     CreatureList m_order;
     bool m_pendingEdits = false;

@@ -83,13 +83,11 @@ qsizetype longestKeyword()
 } // namespace
 
 // Most words of a stat block are no keyword: an ASCII word is lower-cased on the stack, and one
-// longer than any keyword is not looked up again, so that a word costs no allocation.
+// longer than any keyword is not looked up, so that a word costs no allocation. Only the
+// one-letter rows tell case apart, so a longer word is looked up once, lower-cased.
 int StatBlockKeyword::idOf(const QString &word)
 {
     static const QHash<QString, int> keywords = buildKeywordMap();
-    const auto exact = keywords.constFind(word);
-    if (exact != keywords.constEnd())
-        return exact.value();
     static const qsizetype longest = longestKeyword();
     const bool ascii = std::all_of(word.cbegin(), word.cend(),
                                    [](QChar c) { return c.unicode() < 0x80; });
@@ -97,6 +95,11 @@ int StatBlockKeyword::idOf(const QString &word)
         return keywords.value(word.toLower(), 0);
     if (word.size() > longest)
         return 0;
+    if (word.size() == 1) {
+        const auto exact = keywords.constFind(word);
+        if (exact != keywords.constEnd())
+            return exact.value();
+    }
     QVarLengthArray<QChar, 32> lower(word.size());
     std::transform(word.cbegin(), word.cend(), lower.begin(), [](QChar c) {
         return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;

@@ -1,6 +1,8 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace {
@@ -65,11 +67,25 @@ QString characterText(QChar c)
     return c.unicode() < ascii.size() ? ascii[c.unicode()] : QString(c);
 }
 
+// Words repeat from one stat block to the next, and a library folder holds thousands of stat
+// blocks: each distinct word is kept once with its token type, so that a word read again costs
+// one look-up and shares the kept text instead of allocating its own. The table stops growing
+// at a size that holds the common words, so that odd text cannot make it grow without end.
+constexpr qsizetype WordTableLimit = 4096;
+constexpr qsizetype LongestTabledWord = 24;
+
+QHash<QString, int> &wordTable()
+{
+    static QHash<QString, int> table;
+    return table;
+}
+
 } // namespace
 
 void StatBlockParser::setText(const QString &text)
 {
     buffer = text;
+    chars = buffer.data();
     gapStart = 0;
     gapEnd = 0;
     pastEnd = false;
@@ -88,8 +104,8 @@ QChar StatBlockParser::nextChar()
         pastEnd = true;
         return QChar();
     }
-    const QChar c = buffer.at(gapEnd++);
-    buffer[gapStart++] = c;
+    const QChar c = chars[gapEnd++];
+    chars[gapStart++] = c;
     return c;
 }
 
@@ -98,7 +114,7 @@ QChar StatBlockParser::peekChar(int offset) const
     const int at = gapStart + (pastEnd ? 1 : 0) + offset;
     if (at < 0 || at >= textLength())
         return QChar();
-    return buffer.at(at < gapStart ? at : at - gapStart + gapEnd);
+    return chars[at < gapStart ? at : at - gapStart + gapEnd];
 }
 
 void StatBlockParser::ungetChar()
@@ -108,7 +124,7 @@ void StatBlockParser::ungetChar()
         return;
     }
     if (gapStart > 0)
-        buffer[--gapEnd] = buffer.at(--gapStart);
+        chars[--gapEnd] = chars[--gapStart];
 }
 
 // A full gap grows by the size of the text, so that putting characters back costs a constant
@@ -118,22 +134,38 @@ void StatBlockParser::insertChar(QChar c)
     if (gapStart == gapEnd) {
         const int grow = qMax(16, int(buffer.size()));
         buffer.insert(gapStart, QString(grow, QChar()));
+        chars = buffer.data();
         gapEnd += grow;
     }
-    buffer[--gapEnd] = c;
+    chars[--gapEnd] = c;
 }
 
 QString StatBlockParser::readSince(int start) const
 {
     if (gapStart - start == 1)
-        return characterText(buffer.at(start));
-    return buffer.mid(start, gapStart - start);
+        return characterText(chars[start]);
+    return QString(chars + start, gapStart - start);
 }
 
 StatBlockToken StatBlockParser::lookupKeyword(const QString &text)
 {
     const int id = StatBlockKeyword::idOf(text);
     return {id == 0 ? int(StatBlockToken::Word) : id, text};
+}
+
+StatBlockToken StatBlockParser::readWord(int start) const
+{
+    const qsizetype length = gapStart - start;
+    if (length > LongestTabledWord)
+        return lookupKeyword(readSince(start));
+    QHash<QString, int> &table = wordTable();
+    const auto kept = table.constFind(QString::fromRawData(chars + start, length));
+    if (kept != table.constEnd())
+        return {kept.value(), kept.key()};
+    StatBlockToken token = lookupKeyword(readSince(start));
+    if (table.size() < WordTableLimit)
+        table.insert(token.text, token.type);
+    return token;
 }
 
 // Copied trap descriptions often lose their line breaks; where a new line plainly began after
@@ -211,7 +243,7 @@ StatBlockToken StatBlockParser::nextToken(bool keepSpace)
             for (d = nextChar(); d.isLetter(); d = nextChar()) {
             }
             ungetChar();
-            return lookupKeyword(readSince(start));
+            return readWord(start);
         }
         while (d.isDigit() || ((d == u',' || d == u'.') && peekChar(0).isDigit()))
             d = nextChar();
@@ -240,7 +272,7 @@ StatBlockToken StatBlockParser::nextToken(bool keepSpace)
                 break;
             }
             // The word so far ends just before d.
-            const bool afterHyphen = buffer.at(gapStart - 2) == u'-';
+            const bool afterHyphen = chars[gapStart - 2] == u'-';
             if (data.isTrap && d.isUpper() && !afterHyphen
                 && (lowerSeen || d == u'A' || (peekChar(0).isLower() && peekChar(1).isLower()))) {
                 ungetChar();
@@ -250,7 +282,7 @@ StatBlockToken StatBlockParser::nextToken(bool keepSpace)
             lowerSeen = lowerSeen || d.isLower();
             d = nextChar();
         }
-        return lookupKeyword(readSince(start));
+        return readWord(start);
     }
 
     return {StatBlockToken::OtherCharacter, characterText(c)};

@@ -27,11 +27,10 @@ bool glueToNext(int type)
 
 } // namespace
 
-StatBlockToken StatBlockLine::at(int i) const
+const StatBlockToken &StatBlockLine::lineEnd()
 {
-    if (i < 0 || i >= size())
-        return {StatBlockToken::LineEnd, QString()};
-    return tokens.at(i);
+    static const StatBlockToken token{StatBlockToken::LineEnd, QString()};
+    return token;
 }
 
 void StatBlockLine::advance()

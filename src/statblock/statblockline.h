@@ -29,13 +29,17 @@ struct StatBlockLine
     bool isEmpty() const { return tokens.isEmpty(); }
     bool atEnd() const { return current().type == StatBlockToken::LineEnd; }
 
-    StatBlockToken current() const { return at(cursor); }
-    StatBlockToken first() const { return at(0); }
-    StatBlockToken at(int i) const;
+    const StatBlockToken &current() const { return at(cursor); }
+    const StatBlockToken &first() const { return at(0); }
+    // Handed out by reference: the parser asks for tokens far more often than it keeps one.
+    const StatBlockToken &at(int i) const
+    {
+        return i >= 0 && i < size() ? tokens.at(i) : lineEnd();
+    }
     // k = 0 is the last token.
-    StatBlockToken fromEnd(int k) const { return at(size() - 1 - k); }
+    const StatBlockToken &fromEnd(int k) const { return at(size() - 1 - k); }
     // k = 0 is the token after the cursor.
-    StatBlockToken peek(int k) const { return at(cursor + 1 + k); }
+    const StatBlockToken &peek(int k) const { return at(cursor + 1 + k); }
     void advance();
     bool containsType(int a, int b) const;
     // The index of a keyword's value: the token after it, or after the colon that follows it.
@@ -45,6 +49,7 @@ struct StatBlockLine
     StatBlockLine mid(int from, int to) const;
     void append(const StatBlockLine &other) { tokens.append(other.tokens); }
     void append(const StatBlockToken &token) { tokens.append(token); }
+    void append(StatBlockToken &&token) { tokens.append(std::move(token)); }
     void insert(int i, const StatBlockToken &token) { tokens.insert(i, token); }
     void removeAt(int i) { tokens.removeAt(i); }
 
@@ -57,4 +62,8 @@ struct StatBlockLine
     int bracketShape();
     // The tokens before at and the tokens from at, as fresh lines.
     QPair<StatBlockLine, StatBlockLine> splitAt(int at) const;
+
+private:
+    static const StatBlockToken &lineEnd();
 };
+Q_DECLARE_TYPEINFO(StatBlockLine, Q_RELOCATABLE_TYPE);

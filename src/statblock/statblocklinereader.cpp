@@ -44,7 +44,7 @@ StatBlockLine StatBlockParser::readLogicalLine()
                 // Room for a usual line at once, rather than growing it token by token.
                 logical.tokens.reserve(16);
             }
-            logical.append(lookAhead);
+            logical.append(std::move(lookAhead));
             advanceToken(keepSpace);
         }
         if (lookAhead.type == StatBlockToken::LineEnd)

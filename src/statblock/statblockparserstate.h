@@ -58,6 +58,8 @@ public:
     QString readSince(int start) const;
     StatBlockToken nextToken(bool keepSpace);
     static StatBlockToken lookupKeyword(const QString &text);
+    // The word read from start on, as a keyword token or a plain word.
+    StatBlockToken readWord(int start) const;
 
     // Lines.
     void advanceToken(bool keepSpace);
@@ -131,6 +133,9 @@ public:
     // buffer[0, gapStart), the text from it on buffer[gapEnd, end). pastEnd is set once the end
     // has been read.
     QString buffer;
+    // The buffer's characters, written in place: reaching them through the QString would check
+    // for sharing at every character.
+    QChar *chars = nullptr;
     int gapStart = 0;
     int gapEnd = 0;
     bool pastEnd = false;

@@ -40,6 +40,7 @@ struct StatBlockToken
     bool isNumberOrDieFace() const { return type == Number || isDieFace(); }
     bool isWord() const { return type >= Word; }
 };
+Q_DECLARE_TYPEINFO(StatBlockToken, Q_RELOCATABLE_TYPE);
 
 // A word or keyword starting with an upper-case letter.
 bool isCapitalisedWord(const StatBlockToken &token);

@@ -46,6 +46,8 @@ private slots:
     void maximumLimitsCurrentValues_data();
     void maximumLimitsCurrentValues();
     void fightKeepsTypedText();
+    void changesWhileHiddenShowOnShow_data();
+    void changesWhileHiddenShowOnShow();
     void pastedTextLoadsOrIsRefused();
     void addFromBuilderFile();
     void addFromUnusableFile();
@@ -269,6 +271,38 @@ void TestCharacterWindow::fightKeepsTypedText()
     QCOMPARE(hitPoints->value(), -40);
     QCOMPARE(hitPoints->minimum(), -40);
     QCOMPARE(bob->data().name, QStringLiteral("Bob"));
+}
+
+void TestCharacterWindow::changesWhileHiddenShowOnShow_data()
+{
+    QTest::addColumn<bool>("typing");
+    QTest::newRow("box as shown") << false;
+    QTest::newRow("typed text in the box") << true;
+}
+
+// A hidden editor catches up with a fight's damage and a rename when it shows again: list,
+// fields and buttons, and the text box unless it holds text the user typed. The rename refiles
+// a character already found in its place.
+void TestCharacterWindow::changesWhileHiddenShowOnShow()
+{
+    QFETCH(bool, typing);
+    CharacterFixture f;
+    f.click(QStringLiteral("Stat block writeable"));
+    f.select(QStringLiteral("Bob"));
+    Creature *bob = f.character(QStringLiteral("Bob"));
+    if (typing)
+        f.typeInto(f.statBlockEdit(), QStringLiteral("name"));
+    f.window->hide();
+    bob->takeDamage(10, nullptr);
+    bob->setName(QStringLiteral("Zed"));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Carl", "Zed*"}));
+
+    f.window->show();
+    QCOMPARE(f.selectedName(), QStringLiteral("Zed"));
+    QCOMPARE(f.field<QLineEdit>("nameEdit")->text(), QStringLiteral("Zed"));
+    QCOMPARE(f.field<QSpinBox>("hitPointsBox")->value(), 20);
+    QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
+    QCOMPARE(f.statBlockEdit()->toPlainText(), typing ? QStringLiteral("name") : bob->data().text);
 }
 
 void TestCharacterWindow::pastedTextLoadsOrIsRefused()

@@ -361,12 +361,15 @@ void TestEncounter::labels()
     const QString roundBeforeStart = window.roundText;
     m_encounter->setTurnState({1, 0, {}});
     const QString roundText = window.roundText;
+    m_encounter->setTurnState({2, 1, {}});
+    const QString nextRoundText = window.roundText;
     m_encounter->clear();
     Globals::mainWindow = nullptr;
 
     QCOMPARE(titleText, QStringLiteral("<b> Encounter</b> Bridge &lt;Ambush&gt;"));
     QCOMPARE(roundBeforeStart, QString());
     QCOMPARE(roundText, QStringLiteral("<b>Round</b> 1"));
+    QCOMPARE(nextRoundText, QStringLiteral("<b>Round</b> 2"));
     QCOMPARE(window.encounterText, QString());
     QCOMPARE(window.roundText, QString());
     QVERIFY(window.calls.contains(QStringLiteral("encounterActions")));

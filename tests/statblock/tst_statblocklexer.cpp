@@ -32,6 +32,7 @@ private slots:
     void keywords_data();
     void keywords();
     void keptSpaceGivesTheTextBack();
+    void wordsReadAgainKeepTheirToken();
     void trapLineRepair_data();
     void trapLineRepair();
     void tokenNumbers_data();
@@ -172,6 +173,25 @@ void TestStatBlockLexer::keptSpaceGivesTheTextBack()
     }
     QCOMPARE(joined, text);
     QCOMPARE(types.join(QLatin1Char(' ')), QStringLiteral("57 3 25 3 25 16 25 3 25 7 25 3"));
+}
+
+// Words read again come from the table the lexer keeps: each spelling gives its own token the
+// second time too, and so does a word read once the table is full.
+void TestStatBlockLexer::wordsReadAgainKeepTheirToken()
+{
+    const QString text = QStringLiteral("M m Level LEVEL wight Wight");
+    const QStringList expected{"111:M", "110:m", "58:Level", "58:LEVEL", "25:wight", "25:Wight"};
+    QCOMPARE(tokensOf(text), expected);
+    QCOMPARE(tokensOf(text), expected);
+    QString distinctWords;
+    for (int i = 0; i < 5000; ++i) {
+        distinctWords += QStringLiteral("q%1%2%3 ")
+                             .arg(QChar(u'a' + i % 26), QChar(u'a' + i / 26 % 26),
+                                  QChar(u'a' + i / 676));
+    }
+    tokensOf(distinctWords);
+    QCOMPARE(tokensOf(text + QStringLiteral(" Zyxwvut")),
+             expected + QStringList{QStringLiteral("25:Zyxwvut")});
 }
 
 void TestStatBlockLexer::trapLineRepair_data()
