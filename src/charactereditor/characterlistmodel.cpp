@@ -189,7 +189,7 @@ void CharacterListModel::reposition(Creature *creature)
 
 // A character found in its place keeps it while its row and its very name string stay: the
 // list is in name order, so only a new name can take it elsewhere (a fight changes a character
-// thousands of times, its name never), and comparing names ignoring case is the costly part.
+// thousands of times, its name never), and comparing names ignoring case is what costs.
 void CharacterListModel::reposition(Creature *creature, int from)
 {
     if (!library() || from < 0)
