@@ -44,6 +44,9 @@ public:
                    CountermeasuresSection = 10 };
 
     explicit StatBlockParser(bool isMonster) : isMonster(isMonster) {}
+    // The lexer writes through a pointer into its own buffer: a copy would write into the
+    // buffer it shares with the original.
+    Q_DISABLE_COPY_MOVE(StatBlockParser)
 
     // Reads the text into result; an empty text leaves result as it was.
     void parse(CreatureData &result, const QString &text, const QString &dataFolder);
