@@ -178,6 +178,13 @@ QByteArrayView textOf(QByteArrayView payload)
     return zero >= 0 ? payload.first(zero) : payload;
 }
 
+// Decoded as UTF-8. A missing or empty text reads as an empty text, never a null one.
+QString textValue(QByteArrayView payload)
+{
+    const QByteArrayView text = textOf(payload);
+    return QString::fromUtf8(text.isNull() ? QByteArrayView("", 0) : text);
+}
+
 } // namespace
 
 ObjectRecord::ObjectRecord(qint64 length, int tag, QByteArrayView payload)
@@ -198,7 +205,7 @@ int ObjectRecord::intValue() const
 
 QString ObjectRecord::stringValue() const
 {
-    return QString::fromUtf8(textBytes());
+    return textValue(payload());
 }
 
 QByteArrayView ObjectRecord::textBytes() const
@@ -216,12 +223,12 @@ QString ObjectRecordGroup::stringValue(int tag) const
 {
     const Entry *entry = find(tag);
     if (!entry)
-        return QString();
+        return textValue({});
     if (entry->size != 4)
-        return QString::fromUtf8(textOf(m_payloads.at(entry->value)));
+        return textValue(m_payloads.at(entry->value));
     char bytes[4];
     qToLittleEndian(qint32(entry->value), bytes);
-    return QString::fromUtf8(textOf(QByteArrayView(bytes, 4)));
+    return textValue(QByteArrayView(bytes, 4));
 }
 
 void ObjectRecordGroup::add(int tag, QByteArrayView payload)
@@ -291,6 +298,13 @@ bool ObjectStream::writeInt(int tag, int value)
 bool ObjectStream::writeString(int tag, const QString &text)
 {
     return writeRecord(tag, text.toUtf8());
+}
+
+qint64 ObjectStream::rewindGroup()
+{
+    const qint64 length = m_position - m_mark;
+    seek(m_mark);
+    return length;
 }
 
 qint64 ObjectStream::finishGroup()
@@ -443,11 +457,15 @@ ObjectRecord ObjectStream::peekRecord()
     return record;
 }
 
+// Only the next record's tag is looked at: the stream steps back before the record, which is
+// read again by whoever wants it.
 bool ObjectStream::peekIs(int tag)
 {
-    if (m_lookAhead.isEnd())
-        peekRecord();
-    return m_lookAhead.tag() == tag;
+    if (!m_lookAhead.isEnd())
+        return m_lookAhead.tag() == tag;
+    const RecordView record = parseRecord(NoPayload);
+    skipBack(record.length);
+    return !record.isEnd() && record.tag == tag;
 }
 
 int ObjectStream::readInt(int tag)
@@ -457,7 +475,7 @@ int ObjectStream::readInt(int tag)
 
 QString ObjectStream::readString(int tag)
 {
-    return QString::fromUtf8(textOf(findView(tag).payload));
+    return textValue(findView(tag).payload);
 }
 
 bool ObjectStream::findTag(int tag)

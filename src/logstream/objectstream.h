@@ -217,6 +217,8 @@ public:
     // bytes; -1 when a record of the group or the flush failed, in which case the group is no
     // longer data.
     qint64 finishGroup();
+    // Returns to the mark after a group was read, and gives the group's length in bytes.
+    qint64 rewindGroup();
     // Cuts the log at the position.
     bool truncate();
     bool flush();
@@ -274,6 +276,7 @@ private:
     bool writeEndMarker();
     bool writeHeader();
     static constexpr int AnyTag = -1;
+    static constexpr int NoPayload = 0;
     RecordView parseRecord(int payloadTag);
     RecordView parseAnyRecord(int payloadTag);
     RecordView nextView(int payloadTag);
