@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int MaxShortLength = 250;
 constexpr quint8 WordLength = 251;
 constexpr quint8 LongLength = 252;
 constexpr qint64 MaxHeaderSize = 7;
@@ -133,7 +132,7 @@ QByteArray recordBytes(int tag, const QByteArray &payload)
     QByteArray bytes;
     bytes.reserve(7 + payload.size());
     appendLittleEndian(bytes, quint16(tag));
-    if (payload.size() <= MaxShortLength) {
+    if (payload.size() <= ObjectStream::MaxShortLength) {
         bytes.append(char(payload.size()));
     } else if (payload.size() <= 0xFFFF) {
         bytes.append(char(WordLength));
@@ -174,8 +173,8 @@ int intOf(QByteArrayView payload)
 // A text payload ends at its first zero byte.
 QByteArrayView textOf(QByteArrayView payload)
 {
-    const qsizetype zero = payload.indexOf('\0');
-    return zero >= 0 ? payload.first(zero) : payload;
+    const auto *zero = static_cast<const char *>(std::memchr(payload.data(), 0, size_t(payload.size())));
+    return zero ? payload.first(zero - payload.data()) : payload;
 }
 
 // Decoded as UTF-8. A missing or empty text reads as an empty text, never a null one.
@@ -351,27 +350,6 @@ ObjectRecord ObjectStream::nextRecord()
     return ObjectRecord(record.length, record.tag, record.payload);
 }
 
-// The record at the position. Its payload is kept only when its tag is payloadTag, or for any
-// tag with AnyTag: a reader looking for one tag passes over the payloads of the others.
-ObjectStream::RecordView ObjectStream::parseRecord(int payloadTag)
-{
-    // Most records are a short header and a short payload that the window holds: taken here,
-    // all else below.
-    const qint64 offset = m_position - m_windowStart;
-    const qint64 held = qMin<qint64>(m_window.size() - offset, m_size - m_position);
-    if (offset < 0 || held < 3)
-        return parseAnyRecord(payloadTag);
-    const char *header = m_window.constData() + offset;
-    const int tag = qFromLittleEndian<quint16>(header);
-    const qint64 length = quint8(header[2]);
-    if (tag == 0 || length > MaxShortLength || 3 + length > held)
-        return parseAnyRecord(payloadTag);
-    m_position += 3 + length;
-    if (length == 0 || (payloadTag != AnyTag && tag != payloadTag))
-        return {3 + length, tag, {}};
-    return {3 + length, tag, QByteArrayView(header + 3, length)};
-}
-
 ObjectStream::RecordView ObjectStream::parseAnyRecord(int payloadTag)
 {
     const qint64 start = m_position;
@@ -430,10 +408,8 @@ ObjectStream::RecordView ObjectStream::endRecord(qint64 start)
     return {m_position - start, 0, {}};
 }
 
-ObjectStream::RecordView ObjectStream::nextView(int payloadTag)
+ObjectStream::RecordView ObjectStream::takeLookAhead()
 {
-    if (m_lookAhead.isEnd())
-        return parseRecord(payloadTag);
     m_taken = std::exchange(m_lookAhead, ObjectRecord());
     return {m_taken.length(), m_taken.tag(), m_taken.payload()};
 }

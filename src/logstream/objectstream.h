@@ -258,6 +258,9 @@ public:
 
     static QString tagName(int tag);
 
+    // The longest payload whose length fits in a record's length byte itself.
+    static constexpr qint64 MaxShortLength = 250;
+
 private:
     friend class ObjectRecordGroup;
 
@@ -277,9 +280,32 @@ private:
     bool writeHeader();
     static constexpr int AnyTag = -1;
     static constexpr int NoPayload = 0;
-    RecordView parseRecord(int payloadTag);
+    // The record at the position. Its payload is kept only when its tag is payloadTag, or for
+    // any tag with AnyTag: a reader looking for one tag passes over the payloads of the others.
+    // Most records are a short header and a short payload that the window holds: taken here,
+    // inline, and all else by parseAnyRecord().
+    RecordView parseRecord(int payloadTag)
+    {
+        const qint64 offset = m_position - m_windowStart;
+        const qint64 held = qMin<qint64>(m_window.size() - offset, m_size - m_position);
+        if (offset < 0 || held < 3)
+            return parseAnyRecord(payloadTag);
+        const char *header = m_window.constData() + offset;
+        const int tag = quint8(header[0]) | quint8(header[1]) << 8;
+        const qint64 length = quint8(header[2]);
+        if (tag == 0 || length > MaxShortLength || 3 + length > held)
+            return parseAnyRecord(payloadTag);
+        m_position += 3 + length;
+        if (length == 0 || (payloadTag != AnyTag && tag != payloadTag))
+            return {3 + length, tag, {}};
+        return {3 + length, tag, QByteArrayView(header + 3, length)};
+    }
     RecordView parseAnyRecord(int payloadTag);
-    RecordView nextView(int payloadTag);
+    RecordView nextView(int payloadTag)
+    {
+        return m_lookAhead.isEnd() ? parseRecord(payloadTag) : takeLookAhead();
+    }
+    RecordView takeLookAhead();
     // The next record of the group being read; at the end of the data or at another event's
     // type record an end record, with the position left there.
     RecordView nextGroupView();
