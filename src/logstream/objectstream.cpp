@@ -173,6 +173,8 @@ int intOf(QByteArrayView payload)
 // A text payload ends at its first zero byte.
 QByteArrayView textOf(QByteArrayView payload)
 {
+    if (payload.isEmpty())
+        return payload;
     const auto *zero = static_cast<const char *>(std::memchr(payload.data(), 0, size_t(payload.size())));
     return zero ? payload.first(zero - payload.data()) : payload;
 }
