@@ -119,7 +119,7 @@ void CreatureIndex::update(Creature *creature)
         return;
     const CreatureKey newKey = key.key();
     if (FoldedKey{&creature->filedKey()} == FoldedKey{&newKey}) {
-        creature->setFiledKey(key.key());
+        creature->setFiledKey(newKey);
         return;
     }
     remove(creature);
