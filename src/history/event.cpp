@@ -6,15 +6,16 @@
 #include "model/creaturenames.h"
 #include "model/encounter.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
 
 namespace {
 
-QSet<QString> &sharedTexts()
+// By the text's bytes in the log, so that a text read before is found without decoding it.
+QHash<QByteArray, QString> &sharedTexts()
 {
-    static QSet<QString> texts;
+    static QHash<QByteArray, QString> texts;
     return texts;
 }
 
@@ -80,7 +81,7 @@ void Event::finishRecord(ObjectStream *log, int endTag)
 void Event::finishReading(ObjectStream *log, int endTag)
 {
     const bool complete = log->findTag(endTag);
-    const qint64 length = log->finishGroup();
+    const qint64 length = log->rewindGroup();
     m_recordLength = complete ? length : -1;
 }
 
@@ -93,19 +94,22 @@ QList<Creature *> Event::readCreatures(ObjectStream *log)
 
 QString Event::readSharedText(ObjectStream *log, int id)
 {
-    const QString text = log->readString(id);
-    if (text.isEmpty())
-        return text;
-    QSet<QString> &texts = sharedTexts();
-    auto found = texts.constFind(text);
+    const ObjectRecord record = log->readRecord(id);
+    const QByteArrayView bytes = record.textBytes();
+    if (bytes.isEmpty())
+        return record.stringValue();
+    QHash<QByteArray, QString> &texts = sharedTexts();
+    const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
+    auto found = texts.constFind(key);
     if (found == texts.cend())
-        found = texts.insert(text);
+        found = texts.insert(bytes.toByteArray(), record.stringValue());
     return *found;
 }
 
 void Event::releaseSharedTexts()
 {
-    sharedTexts().removeIf([](const QString &text) { return text.isDetached(); });
+    sharedTexts().removeIf(
+        [](const QHash<QByteArray, QString>::iterator &text) { return text->isDetached(); });
 }
 
 void Event::showIfCharacter(const Creature *creature)

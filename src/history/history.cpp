@@ -9,6 +9,7 @@
 #include "history/event.h"
 #include "history/stepevents.h"
 #include "logstream/objectstream.h"
+#include "model/creature.h"
 #include "model/encounter.h"
 
 #include <QCoreApplication>
@@ -359,7 +360,11 @@ bool History::stepForwardOnce()
     if (m_current + 1 >= count())
         return false;
     Event *event = eventAt(++m_current);
-    event->redo();
+    {
+        // Each creature the event changes is announced once, with all of the change made.
+        const CreatureUpdateScope updates;
+        event->redo();
+    }
     event->logForward(m_log.get());
     return true;
 }
@@ -369,7 +374,10 @@ bool History::stepBackOnce()
     if (m_current < 0)
         return false;
     Event *event = eventAt(m_current);
-    event->undo();
+    {
+        const CreatureUpdateScope updates;
+        event->undo();
+    }
     --m_current;
     event->logBack(m_log.get());
     return true;
@@ -381,15 +389,7 @@ bool History::replay(ObjectStream *log)
     int replayed = 0;
     QElapsedTimer sincePause;
     sincePause.start();
-    for (;;) {
-        const qint64 start = log->position();
-        std::unique_ptr<Event> event = createEventFromStream(log, &ok);
-        if (!event) {
-            // New events belong right behind the last event replayed.
-            log->seek(start);
-            break;
-        }
-        add(std::move(event), true);
+    while (replayNext(log, &ok)) {
         ++replayed;
         if (sincePause.elapsed() >= ReplayPauseInterval) {
             QCoreApplication::processEvents();
@@ -398,6 +398,22 @@ bool History::replay(ObjectStream *log)
     }
     settleUnreadTail(log, ok, replayed);
     return ok;
+}
+
+bool History::replayNext(ObjectStream *log, bool *ok)
+{
+    const qint64 start = log->position();
+    // Reading an event may change creatures too (instances made, rolls kept): announced once,
+    // with what applying it changes.
+    const CreatureUpdateScope updates;
+    std::unique_ptr<Event> event = createEventFromStream(log, ok);
+    if (!event) {
+        // New events belong right behind the last event replayed.
+        log->seek(start);
+        return false;
+    }
+    add(std::move(event), true);
+    return true;
 }
 
 // New events would overwrite whatever the replay could not read, so those bytes are kept in a

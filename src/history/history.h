@@ -75,6 +75,8 @@ private:
     bool stepForwardOnce();
     bool stepBackOnce();
     bool replay(ObjectStream *log);
+    // Reads the next event and applies it; false at the end of what can be replayed.
+    bool replayNext(ObjectStream *log, bool *ok);
     // Before anything overwrites what the replay stopped at; known is false when it stopped at
     // an event type this program does not know.
     void settleUnreadTail(ObjectStream *log, bool known, int replayed);

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int MaxShortLength = 250;
 constexpr quint8 WordLength = 251;
 constexpr quint8 LongLength = 252;
 constexpr qint64 MaxHeaderSize = 7;
@@ -133,7 +132,7 @@ QByteArray recordBytes(int tag, const QByteArray &payload)
     QByteArray bytes;
     bytes.reserve(7 + payload.size());
     appendLittleEndian(bytes, quint16(tag));
-    if (payload.size() <= MaxShortLength) {
+    if (payload.size() <= ObjectStream::MaxShortLength) {
         bytes.append(char(payload.size()));
     } else if (payload.size() <= 0xFFFF) {
         bytes.append(char(WordLength));
@@ -165,76 +164,103 @@ void warnTooNew(const QString &fileName, const QString &version)
                     .arg(fileName.toHtmlEscaped(), version.toHtmlEscaped()));
 }
 
-} // namespace
-
-ObjectRecord::ObjectRecord(qint64 length, int tag, const QByteArray &payload)
-    : ObjectRecord(length, tag, payload.constData(), payload.size())
+// 0 unless the payload is exactly 4 bytes.
+int intOf(QByteArrayView payload)
 {
+    return payload.size() == 4 ? qFromLittleEndian<qint32>(payload.data()) : 0;
 }
 
-ObjectRecord::ObjectRecord(qint64 length, int tag, const char *payload, qsizetype size)
+// A text payload ends at its first zero byte.
+QByteArrayView textOf(QByteArrayView payload)
+{
+    if (payload.isEmpty())
+        return payload;
+    const auto *zero = static_cast<const char *>(std::memchr(payload.data(), 0, size_t(payload.size())));
+    return zero ? payload.first(zero - payload.data()) : payload;
+}
+
+// Decoded as UTF-8. A missing or empty text reads as an empty text, never a null one.
+QString textValue(QByteArrayView payload)
+{
+    const QByteArrayView text = textOf(payload);
+    return QString::fromUtf8(text.isNull() ? QByteArrayView("", 0) : text);
+}
+
+} // namespace
+
+ObjectRecord::ObjectRecord(qint64 length, int tag, QByteArrayView payload)
     : m_length(length)
     , m_tag(tag)
-    , m_size(size)
+    , m_size(payload.size())
 {
-    if (size <= 0)
-        m_size = 0;
-    else if (size <= ShortSize)
-        std::memcpy(m_short, payload, size_t(size));
-    else
-        m_payload = QByteArray(payload, size);
+    if (m_size > ShortSize)
+        m_payload = payload.toByteArray();
+    else if (m_size > 0)
+        std::memcpy(m_short, payload.data(), size_t(m_size));
 }
 
 int ObjectRecord::intValue() const
 {
-    if (m_size != 4)
-        return 0;
-    return qFromLittleEndian<qint32>(payloadData());
+    return intOf(payload());
 }
 
 QString ObjectRecord::stringValue() const
 {
-    return QString::fromUtf8(textBytes());
+    return textValue(payload());
 }
 
 QByteArrayView ObjectRecord::textBytes() const
 {
-    const char *data = payloadData();
-    const auto *zero = static_cast<const char *>(std::memchr(data, 0, size_t(m_size)));
-    return QByteArrayView(data, zero ? zero - data : m_size);
-}
-
-void ObjectRecordGroup::insert(const ObjectRecord &record)
-{
-    m_records.append(record);
+    return textOf(payload());
 }
 
 int ObjectRecordGroup::intValue(int tag) const
 {
-    return find(tag).intValue();
+    const Entry *entry = find(tag);
+    return entry && entry->size == 4 ? entry->value : 0;
 }
 
 QString ObjectRecordGroup::stringValue(int tag) const
 {
-    return find(tag).stringValue();
+    const Entry *entry = find(tag);
+    if (!entry)
+        return textValue({});
+    if (entry->size != 4)
+        return textValue(m_payloads.at(entry->value));
+    char bytes[4];
+    qToLittleEndian(qint32(entry->value), bytes);
+    return textValue(QByteArrayView(bytes, 4));
 }
 
-const ObjectRecord &ObjectRecordGroup::find(int tag) const
+void ObjectRecordGroup::add(int tag, QByteArrayView payload)
 {
-    static const ObjectRecord none;
-    const auto found = std::find_if(m_records.crbegin(), m_records.crend(),
-                                    [tag](const ObjectRecord &record) { return record.tag() == tag; });
-    return found == m_records.crend() ? none : *found;
+    Entry entry{tag, int(payload.size()), 0};
+    if (payload.size() == 4) {
+        entry.value = intOf(payload);
+    } else {
+        entry.value = int(m_payloads.size());
+        m_payloads.append(payload.toByteArray());
+    }
+    m_entries.append(entry);
+}
+
+const ObjectRecordGroup::Entry *ObjectRecordGroup::find(int tag) const
+{
+    for (qsizetype i = m_entries.size() - 1; i >= 0; --i) {
+        if (m_entries.at(i).tag == tag)
+            return &m_entries.at(i);
+    }
+    return nullptr;
 }
 
 bool ObjectRecordGroup::read(ObjectStream *stream, int endTag)
 {
     for (;;) {
-        const ObjectRecord record = stream->nextGroupRecord();
+        const ObjectStream::RecordView record = stream->nextGroupView();
         if (record.isEnd())
             return false;
-        insert(record);
-        if (record.tag() == endTag)
+        add(record.tag, record.payload);
+        if (record.tag == endTag)
             return true;
     }
 }
@@ -273,6 +299,13 @@ bool ObjectStream::writeInt(int tag, int value)
 bool ObjectStream::writeString(int tag, const QString &text)
 {
     return writeRecord(tag, text.toUtf8());
+}
+
+qint64 ObjectStream::rewindGroup()
+{
+    const qint64 length = m_position - m_mark;
+    seek(m_mark);
+    return length;
 }
 
 qint64 ObjectStream::finishGroup()
@@ -315,19 +348,16 @@ ObjectRecord ObjectStream::nextRecord()
 {
     if (!m_lookAhead.isEnd())
         return std::exchange(m_lookAhead, ObjectRecord());
-    return parseRecord(AnyTag);
+    const RecordView record = parseRecord(AnyTag);
+    return ObjectRecord(record.length, record.tag, record.payload);
 }
 
-// The record at the position. Its payload is kept only when its tag is payloadTag, or for any
-// tag with AnyTag: a reader looking for one tag passes over the payloads of the others.
-ObjectRecord ObjectStream::parseRecord(int payloadTag)
+ObjectStream::RecordView ObjectStream::parseAnyRecord(int payloadTag)
 {
-    if (m_position >= m_size) {
-        m_readEnd = qMax(m_readEnd, m_position);
-        return ObjectRecord();
-    }
-
     const qint64 start = m_position;
+    if (m_position >= m_size)
+        return endRecord(start);
+
     // A header takes 2 to 7 bytes: what of them the data holds is taken at once, and each field
     // checked against it.
     const qint64 available = qMin<qint64>(MaxHeaderSize, m_size - m_position);
@@ -337,8 +367,7 @@ ObjectRecord ObjectStream::parseRecord(int payloadTag)
     const int tag = qFromLittleEndian<quint16>(header);
     if (tag == 0) {
         m_position += 2;
-        m_readEnd = qMax(m_readEnd, m_position);
-        return ObjectRecord(m_position - start, 0);
+        return endRecord(start);
     }
     if (available < 3)
         return corruptRecord(start);
@@ -357,8 +386,7 @@ ObjectRecord ObjectStream::parseRecord(int payloadTag)
         length = qFromLittleEndian<quint32>(header + 3);
     } else if (lengthByte > LongLength) {
         m_position += 3;
-        m_readEnd = qMax(m_readEnd, m_position);
-        return ObjectRecord(m_position - start, 0);
+        return endRecord(start);
     }
     m_position += headerSize;
 
@@ -366,18 +394,31 @@ ObjectRecord ObjectStream::parseRecord(int payloadTag)
         return corruptRecord(start);
     if (length == 0 || (payloadTag != AnyTag && tag != payloadTag)) {
         m_position += length;
-        return ObjectRecord(m_position - start, tag);
+        return {m_position - start, tag, {}};
     }
     const char *payload = windowBytes(length);
     if (!payload)
         return corruptRecord(start);
     m_position += length;
-    return ObjectRecord(m_position - start, tag, payload, length);
+    return {m_position - start, tag, QByteArrayView(payload, length)};
 }
 
-ObjectRecord ObjectStream::nextGroupRecord()
+// The end of the data, met at start: the reading got as far as the position.
+ObjectStream::RecordView ObjectStream::endRecord(qint64 start)
 {
-    const ObjectRecord record = nextRecord();
+    m_readEnd = qMax(m_readEnd, m_position);
+    return {m_position - start, 0, {}};
+}
+
+ObjectStream::RecordView ObjectStream::takeLookAhead()
+{
+    m_taken = std::exchange(m_lookAhead, ObjectRecord());
+    return {m_taken.length(), m_taken.tag(), m_taken.payload()};
+}
+
+ObjectStream::RecordView ObjectStream::nextGroupView()
+{
+    const RecordView record = nextView(AnyTag);
     return endsGroup(record) ? stopAt(record) : record;
 }
 
@@ -394,26 +435,30 @@ ObjectRecord ObjectStream::peekRecord()
     return record;
 }
 
+// Only the next record's tag is looked at: the stream steps back before the record, which is
+// read again by whoever wants it.
 bool ObjectStream::peekIs(int tag)
 {
-    if (m_lookAhead.isEnd())
-        peekRecord();
-    return m_lookAhead.tag() == tag;
+    if (!m_lookAhead.isEnd())
+        return m_lookAhead.tag() == tag;
+    const RecordView record = parseRecord(NoPayload);
+    skipBack(record.length);
+    return !record.isEnd() && record.tag == tag;
 }
 
 int ObjectStream::readInt(int tag)
 {
-    return readRecord(tag).intValue();
+    return intOf(findView(tag).payload);
 }
 
 QString ObjectStream::readString(int tag)
 {
-    return readRecord(tag).stringValue();
+    return textValue(findView(tag).payload);
 }
 
 bool ObjectStream::findTag(int tag)
 {
-    return !readRecord(tag).isEnd();
+    return !findView(tag).isEnd();
 }
 
 void ObjectStream::seek(qint64 offset)
@@ -538,7 +583,7 @@ bool ObjectStream::syncDevice()
     return m_device->pos() == m_position || m_device->seek(m_position);
 }
 
-ObjectRecord ObjectStream::corruptRecord(qint64 start)
+ObjectStream::RecordView ObjectStream::corruptRecord(qint64 start)
 {
     qWarning().noquote() << QStringLiteral("The history log %1 is damaged at byte %2; "
                                            "its data ends there.")
@@ -548,34 +593,39 @@ ObjectRecord ObjectStream::corruptRecord(qint64 start)
     m_readEnd = qMax(m_readEnd, m_size);
     m_position = start;
     m_size = start;
-    return ObjectRecord();
+    return {};
 }
 
 ObjectRecord ObjectStream::readRecord(int tag)
 {
+    const RecordView record = findView(tag);
+    return ObjectRecord(record.length, record.tag, record.payload);
+}
+
+ObjectStream::RecordView ObjectStream::findView(int tag)
+{
     for (;;) {
-        const ObjectRecord record =
-            m_lookAhead.isEnd() ? parseRecord(tag) : std::exchange(m_lookAhead, ObjectRecord());
-        if (record.tag() == tag)
+        const RecordView record = nextView(tag);
+        if (record.tag == tag)
             return record;
         if (endsGroup(record))
             return stopAt(record);
     }
 }
 
-bool ObjectStream::endsGroup(const ObjectRecord &record)
+bool ObjectStream::endsGroup(const RecordView &record)
 {
-    return record.isEnd() || record.tag() == ID_EVENT_TYPE;
+    return record.isEnd() || record.tag == ID_EVENT_TYPE;
 }
 
 // Back onto the record that ended the group, where the next group's reader or the next write
 // begins.
-ObjectRecord ObjectStream::stopAt(const ObjectRecord &record)
+ObjectStream::RecordView ObjectStream::stopAt(const RecordView &record)
 {
-    skipBack(record.length());
+    skipBack(record.length);
     if (!record.isEnd())
         m_readEnd = qMax(m_readEnd, m_position);
-    return ObjectRecord();
+    return {};
 }
 
 bool ObjectStream::keepDamagedLogAside()

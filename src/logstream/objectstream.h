@@ -134,8 +134,7 @@ public:
         , m_tag(tag)
     {
     }
-    ObjectRecord(qint64 length, int tag, const QByteArray &payload);
-    ObjectRecord(qint64 length, int tag, const char *payload, qsizetype size);
+    ObjectRecord(qint64 length, int tag, QByteArrayView payload);
 
     bool isEnd() const { return m_tag == 0; }
     qint64 length() const { return m_length; }
@@ -146,9 +145,12 @@ public:
     QString stringValue() const;
     // The bytes of stringValue(), without decoding them; they live as long as the record.
     QByteArrayView textBytes() const;
+    QByteArrayView payload() const
+    {
+        return QByteArrayView(m_payload.isNull() ? m_short : m_payload.constData(), m_size);
+    }
 
 private:
-    const char *payloadData() const { return m_payload.isNull() ? m_short : m_payload.constData(); }
 
     // Most records are ints and short names: their payload is kept in the record itself, so
     // reading them costs no allocation. A longer payload is kept in m_payload.
@@ -164,7 +166,6 @@ private:
 class ObjectRecordGroup
 {
 public:
-    void insert(const ObjectRecord &record);
     int intValue(int tag) const;
     QString stringValue(int tag) const;
 
@@ -173,11 +174,21 @@ public:
     bool read(ObjectStream *stream, int endTag);
 
 private:
-    const ObjectRecord &find(int tag) const;
+    // A group is mostly ints: an int is kept in its entry, any other payload apart.
+    struct Entry
+    {
+        int tag = 0;
+        int size = 0;
+        // The int of a 4-byte payload, else the index of the payload in m_payloads.
+        int value = 0;
+    };
+    void add(int tag, QByteArrayView payload);
+    const Entry *find(int tag) const;
 
     // A group holds a handful of records: they are kept in the order read, on the stack, and
     // searched from the latest.
-    QVarLengthArray<ObjectRecord, 12> m_records;
+    QVarLengthArray<Entry, 12> m_entries;
+    QVarLengthArray<QByteArray, 1> m_payloads;
 };
 
 // The tagged binary record stream of the history log: little-endian records of a 2-byte tag, a
@@ -206,6 +217,8 @@ public:
     // bytes; -1 when a record of the group or the flush failed, in which case the group is no
     // longer data.
     qint64 finishGroup();
+    // Returns to the mark after a group was read, and gives the group's length in bytes.
+    qint64 rewindGroup();
     // Cuts the log at the position.
     bool truncate();
     bool flush();
@@ -215,9 +228,6 @@ public:
     // record of another event: the readers that skip to a tag stop at one as at the end of data,
     // so that a group whose end tag was damaged does not swallow the events behind it.
     ObjectRecord nextRecord();
-    // The next record of the group being read; at the end of the data or at another event's
-    // type record an end record, with the position left there.
-    ObjectRecord nextGroupRecord();
     ObjectRecord peekRecord();
     bool peekIs(int tag);
     int readInt(int tag);
@@ -248,12 +258,58 @@ public:
 
     static QString tagName(int tag);
 
+    // The longest payload whose length fits in a record's length byte itself.
+    static constexpr qint64 MaxShortLength = 250;
+
 private:
+    friend class ObjectRecordGroup;
+
+    // A record as read, its payload left where it lies (in the read window or the held record):
+    // the payload is valid until the next read. Readers that only want a value take it from
+    // here, so most records are never copied.
+    struct RecordView
+    {
+        qint64 length = 0;
+        int tag = 0;
+        QByteArrayView payload;
+        bool isEnd() const { return tag == 0; }
+    };
+
     bool writeRecord(int tag, const QByteArray &payload);
     bool writeEndMarker();
     bool writeHeader();
     static constexpr int AnyTag = -1;
-    ObjectRecord parseRecord(int payloadTag);
+    static constexpr int NoPayload = 0;
+    // The record at the position. Its payload is kept only when its tag is payloadTag, or for
+    // any tag with AnyTag: a reader looking for one tag passes over the payloads of the others.
+    // Most records are a short header and a short payload that the window holds: taken here,
+    // inline, and all else by parseAnyRecord().
+    RecordView parseRecord(int payloadTag)
+    {
+        const qint64 offset = m_position - m_windowStart;
+        const qint64 held = qMin<qint64>(m_window.size() - offset, m_size - m_position);
+        if (offset < 0 || held < 3)
+            return parseAnyRecord(payloadTag);
+        const char *header = m_window.constData() + offset;
+        const int tag = quint8(header[0]) | quint8(header[1]) << 8;
+        const qint64 length = quint8(header[2]);
+        if (tag == 0 || length > MaxShortLength || 3 + length > held)
+            return parseAnyRecord(payloadTag);
+        m_position += 3 + length;
+        if (length == 0 || (payloadTag != AnyTag && tag != payloadTag))
+            return {3 + length, tag, {}};
+        return {3 + length, tag, QByteArrayView(header + 3, length)};
+    }
+    RecordView parseAnyRecord(int payloadTag);
+    RecordView nextView(int payloadTag)
+    {
+        return m_lookAhead.isEnd() ? parseRecord(payloadTag) : takeLookAhead();
+    }
+    RecordView takeLookAhead();
+    // The next record of the group being read; at the end of the data or at another event's
+    // type record an end record, with the position left there.
+    RecordView nextGroupView();
+    RecordView findView(int tag);
     // The count bytes at the position, from the window, which is read again from the file when
     // it does not hold them all; null when the data holds fewer. Checked before reading, so a
     // damaged length never makes the stream allocate more than the file holds.
@@ -266,9 +322,10 @@ private:
     }
     const char *fillWindow(qint64 count);
     bool syncDevice();
-    ObjectRecord corruptRecord(qint64 start);
-    static bool endsGroup(const ObjectRecord &record);
-    ObjectRecord stopAt(const ObjectRecord &record);
+    RecordView corruptRecord(qint64 start);
+    RecordView endRecord(qint64 start);
+    static bool endsGroup(const RecordView &record);
+    RecordView stopAt(const RecordView &record);
     bool keepDamagedLogAside();
 
     QIODevice *m_device = nullptr;
@@ -278,6 +335,8 @@ private:
     qint64 m_mark = 0;
     qint64 m_readEnd = -1;
     ObjectRecord m_lookAhead;
+    // The held record once a reader took it, for as long as its view is in use.
+    ObjectRecord m_taken;
     // The bytes last read from the file, from m_windowStart on: a replay reads many small
     // records one after another, and takes them from here instead of the device.
     QByteArray m_window;

@@ -11,7 +11,9 @@
 #include "model/encounter.h"
 #include "model/monsters.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,12 @@ bool encounterIsRunning()
     return Globals::encounter && Globals::encounter->isRunning();
 }
 
+// The creatures whose announcements CreatureUpdateScopes hold back, and how many scopes are
+// open. Plain pointers, made when first needed and never deleted, so that a creature deleted
+// late at exit still finds them.
+int openUpdateScopes = 0;
+std::vector<Creature *> *heldUpdates = nullptr;
+
 } // namespace
 
 Creature::Creature(QObject *parent)
@@ -33,7 +41,13 @@ Creature::Creature(QObject *parent)
 {
 }
 
-Creature::~Creature() = default;
+Creature::~Creature()
+{
+    // Deleted within a scope, it has nothing left to announce.
+    if (heldUpdates)
+        heldUpdates->erase(std::remove(heldUpdates->begin(), heldUpdates->end(), this),
+                           heldUpdates->end());
+}
 
 void Creature::setData(const CreatureData &data)
 {
@@ -528,10 +542,43 @@ void Creature::removeFromLibrary()
 // connected to the creature itself.
 void Creature::notifyUpdated()
 {
+    if (openUpdateScopes > 0) {
+        if (m_library)
+            m_library->onCreatureUpdated(this);
+        if (std::find(heldUpdates->cbegin(), heldUpdates->cend(), this) == heldUpdates->cend())
+            heldUpdates->push_back(this);
+        return;
+    }
     emit SwitchBoard::instance()->doCreatureUpdated(this);
     if (m_library)
         m_library->onCreatureUpdated(this);
     emit doCreatureUpdated(this);
+}
+
+// The library heard of every change as it came.
+void Creature::announceHeldUpdate()
+{
+    emit SwitchBoard::instance()->doCreatureUpdated(this);
+    emit doCreatureUpdated(this);
+}
+
+CreatureUpdateScope::CreatureUpdateScope()
+{
+    if (!heldUpdates)
+        heldUpdates = new std::vector<Creature *>;
+    ++openUpdateScopes;
+}
+
+CreatureUpdateScope::~CreatureUpdateScope()
+{
+    if (--openUpdateScopes > 0)
+        return;
+    // Taken from the list one by one: a listener may delete a creature that still waits.
+    while (!heldUpdates->empty()) {
+        Creature *creature = heldUpdates->front();
+        heldUpdates->erase(heldUpdates->begin());
+        creature->announceHeldUpdate();
+    }
 }
 
 void Creature::notifyEffectsChanged()

@@ -119,7 +119,8 @@ public:
     // Hands the creature back to its library; a monster instance is deleted by it.
     void removeFromLibrary();
     // Announces a change: on the SwitchBoard, to the library that files the creature, and with
-    // doCreatureUpdated(), in that order.
+    // doCreatureUpdated(), in that order. Within a CreatureUpdateScope only the library hears of
+    // it at once; the rest waits for the scope's end.
     void notifyUpdated();
 
     // Names.
@@ -313,6 +314,8 @@ signals:
     void doCreatureEffectsChanged(Creature *creature);
 
 private:
+    friend class CreatureUpdateScope;
+    void announceHeldUpdate();
     void notifyEffectsChanged();
     void moveHitPoints(int change);
     void setAbility(AbilityScore &ability, int score);
@@ -364,3 +367,16 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Creature::ResetParts)
+
+// Holds back the creatures' change announcements while it lives, so that a change made of many
+// small ones (an event applied) reaches the windows once per creature, with the creature whole:
+// when the outermost scope ends, on every way out of it, each creature changed meanwhile
+// announces one change, in the order of their first changes. The library that files a creature
+// still hears of each change at once, so that look-ups by name within the scope stay right.
+class CreatureUpdateScope
+{
+public:
+    CreatureUpdateScope();
+    ~CreatureUpdateScope();
+    Q_DISABLE_COPY_MOVE(CreatureUpdateScope)
+};

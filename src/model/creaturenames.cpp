@@ -91,18 +91,19 @@ QString historyNames(const QList<Creature *> &creatures, bool forPlayers)
     return names.join(QStringLiteral(", "));
 }
 
+// Looked at through a view, so that only the two parts are copied: every monster a history log
+// names comes through here.
 bool splitDisplayName(QString text, QString &inner, QString &outer)
 {
-    const QString opening = QStringLiteral(" (");
-    if (!text.contains(opening) || !text.endsWith(QLatin1Char(')'))) {
+    const QStringView name(text);
+    const qsizetype split = name.endsWith(u')') ? name.chopped(1).lastIndexOf(u" (") : -1;
+    if (split < 0) {
         inner = text;
         outer.clear();
         return false;
     }
-    text.chop(1);
-    const int split = text.lastIndexOf(opening);
-    outer = text.left(split);
-    inner = text.mid(split + opening.size());
+    outer = name.left(split).toString();
+    inner = name.sliced(split + 2).chopped(1).toString();
     return true;
 }
 

@@ -154,6 +154,7 @@ private slots:
     void recordGroupSkipsUnknownTags();
     void newGroupHidesUndoneRecords();
     void readAfterOverwriteSeesNewRecords();
+    void readersAcrossTheReadWindow();
     void truncateCutsTheFile();
 
     void headerWrittenToEmptyLog();
@@ -453,6 +454,52 @@ void TestObjectStream::readAfterOverwriteSeesNewRecords()
 
     QCOMPARE(stream->readInt(ID_EVENT_TYPE), 2);
     QVERIFY(stream->findTag(ID_NEXT_TURN_EVENT_END));
+    QVERIFY(stream->nextRecord().isEnd());
+}
+
+// The stream reads the file 64 KiB at a time: records of every reader, some of them lying
+// across the edge of what was read, come back whole; cut inside the record across the first
+// edge, the data ends at that record.
+void TestObjectStream::readersAcrossTheReadWindow()
+{
+    constexpr qint64 Edge = 64 * 1024;
+    const auto nameOf = [](int i) { return QString(1 + i % 37, QLatin1Char('a' + i % 26)); };
+    int groups = 0;
+    qint64 acrossStart = -1;
+    int acrossGroup = -1;
+    {
+        auto stream = openStream(logPath());
+        while (stream->position() < 3 * Edge) {
+            const qint64 start = stream->position();
+            stream->writeInt(ID_EVENT_TYPE, groups);
+            stream->writeString(ID_CREATURE_NAME, nameOf(groups));
+            stream->writeEmpty(ID_CREATURE_END);
+            stream->writeInt(ID_DAMAGE_EVENT_DAMAGE, -groups);
+            if (start < Edge && stream->position() > Edge) {
+                acrossStart = start;
+                acrossGroup = groups;
+            }
+            ++groups;
+        }
+    }
+    const auto readAll = [groups, nameOf](ObjectStream *stream) {
+        for (int i = 0; i < groups; ++i) {
+            if (stream->readInt(ID_EVENT_TYPE) != i || stream->readString(ID_CREATURE_NAME) != nameOf(i)
+                || !stream->findTag(ID_CREATURE_END)
+                || stream->readRecord(ID_DAMAGE_EVENT_DAMAGE).intValue() != -i)
+                return i;
+        }
+        return groups;
+    };
+    auto stream = openStream(logPath());
+    QCOMPARE(readAll(stream.get()), groups);
+
+    // Cut one byte behind the edge: the group that lies across it is no longer whole.
+    writeFileBytes(logPath(), fileBytes(logPath()).left(Edge + 1));
+    stream = openStream(logPath());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte")));
+    QCOMPARE(readAll(stream.get()), acrossGroup);
+    QVERIFY(stream->position() >= acrossStart && stream->position() <= Edge);
     QVERIFY(stream->nextRecord().isEnd());
 }
 

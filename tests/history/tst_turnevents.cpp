@@ -4,6 +4,9 @@
 #include "history/turnevents.h"
 #include "model/creatureinit.h"
 
+#include "core/switchboard.h"
+
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -113,6 +116,12 @@ const QList<CreatureInit> MonsterRolls{{QStringLiteral("Goblin Cutter (2)"), 18,
 QString turnText()
 {
     return QStringLiteral("%1/%2").arg(Globals::encounter->round()).arg(Globals::encounter->currentIndex());
+}
+
+// Whether each creature a step changed was announced to the windows once only.
+bool announcedOnceEach(const QList<Creature *> &announced)
+{
+    return QSet<Creature *>(announced.cbegin(), announced.cend()).size() == announced.size();
 }
 
 } // namespace
@@ -255,11 +264,18 @@ void TestTurnEvents::roundTrip()
     QVERIFY(applied != before);
 
     fight.window.encounterActionUpdates = 0;
+    QList<Creature *> announced;
+    QObject listener;
+    connect(SwitchBoard::instance(), &SwitchBoard::doCreatureUpdated, &listener,
+            [&announced](Creature *creature) { announced.append(creature); });
     history->stepBack();
     QCOMPARE(fight.window.encounterActionUpdates > 0, updatesEncounterActions);
     QCOMPARE(fight.snapshot(), before);
+    QVERIFY(announcedOnceEach(announced));
+    announced.clear();
     history->stepForward(true);
     QCOMPARE(fight.snapshot(), applied);
+    QVERIFY(announcedOnceEach(announced));
     history->stepBack();
 
     std::unique_ptr<Event> read = readEventAt(log, start);

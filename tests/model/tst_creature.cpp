@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <stdexcept>
+
 class TestCreature : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ private slots:
     void stateRestoresEverySnapshotField();
     void resetStartsAFreshDay();
     void updatesReachTheSwitchBoard();
+    void heldUpdatesComeOncePerCreature();
 
     void damage_data();
     void damage();
@@ -230,6 +233,57 @@ void TestCreature::updatesReachTheSwitchBoard()
     creature->setLibrary(nullptr);
     creature->takeDamage(1, nullptr);
     QCOMPARE(library.heard, QStringList({"board", "creature"}));
+}
+
+// Within a scope the library hears of each change at once; the windows hear once per creature
+// when the outermost scope ends, however it ends, and find the creature whole.
+void TestCreature::heldUpdatesComeOncePerCreature()
+{
+    auto mira = makeCharacter(QStringLiteral("Mira"));
+    auto olaf = makeCharacter(QStringLiteral("Olaf"));
+    struct CountingLibrary : CreatureLibrary
+    {
+        int heard = 0;
+        void onCreatureUpdated(Creature *) override { ++heard; }
+    } library;
+    mira->setLibrary(&library);
+    QList<QPair<Creature *, int>> announced;
+    QObject listener;
+    connect(SwitchBoard::instance(), &SwitchBoard::doCreatureUpdated, &listener,
+            [&announced](Creature *creature) {
+                announced.append({creature, creature->state().hitPoints});
+            });
+    const int miraHitPoints = mira->state().hitPoints;
+    const int olafHitPoints = olaf->state().hitPoints;
+    {
+        const CreatureUpdateScope outer;
+        mira->takeDamage(1, nullptr);
+        {
+            const CreatureUpdateScope inner;
+            olaf->takeDamage(2, nullptr);
+            mira->takeDamage(3, nullptr);
+        }
+        QCOMPARE(library.heard, 2);
+        QVERIFY(announced.isEmpty());
+    }
+    QCOMPARE(announced, (QList<QPair<Creature *, int>>{{mira.get(), miraHitPoints - 4},
+                                                       {olaf.get(), olafHitPoints - 2}}));
+
+    // Left by an exception: announced all the same. Deleted within: nothing to announce.
+    announced.clear();
+    try {
+        const CreatureUpdateScope updates;
+        mira->takeDamage(1, nullptr);
+        olaf->takeDamage(1, nullptr);
+        olaf.reset();
+        throw std::runtime_error("stop");
+    } catch (const std::runtime_error &) {
+    }
+    QCOMPARE(announced, (QList<QPair<Creature *, int>>{{mira.get(), miraHitPoints - 5}}));
+
+    // Outside any scope each change goes out at once again.
+    mira->takeDamage(1, nullptr);
+    QCOMPARE(announced.size(), 2);
 }
 
 void TestCreature::damage_data()
