@@ -151,7 +151,6 @@ public:
     }
 
 private:
-
     // Most records are ints and short names: their payload is kept in the record itself, so
     // reading them costs no allocation. A longer payload is kept in m_payload.
     static constexpr qsizetype ShortSize = 24;
