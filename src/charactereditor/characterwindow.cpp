@@ -73,7 +73,7 @@ void logCurrentValues(Creature *creature)
     creature->setLoggedVitality(now.initiativeBonus, now.maxHitPoints, now.hitPoints,
                                 now.healingSurges, now.surgesLeft, now.surgeValue,
                                 now.actionPoints, now.actionPointsLeft);
-    creature->setLoggedName(creature->data().name);
+    creature->setLoggedName(creature->name());
 }
 
 } // namespace
@@ -490,9 +490,9 @@ void CharacterWindow::onRevertAll()
                 character->revert();
                 m_listModel->removeCharacter(character, false, true);
             } else if (character->isModified()) {
-                const QString oldName = character->data().name;
+                const QString oldName = character->name();
                 character->revert();
-                if (character->data().name != oldName)
+                if (character->name() != oldName)
                     m_listModel->reposition(character);
             }
         }
@@ -527,9 +527,9 @@ void CharacterWindow::saveAll(QStringList &failed)
             if (character->deleteFile())
                 m_listModel->removeCharacter(character, false, true);
             else
-                failed << character->data().name;
+                failed << character->name();
         } else if ((character->isNew() || character->isModified()) && !character->save()) {
-            failed << character->data().name;
+            failed << character->name();
         }
     }
     m_listModel->refreshNames();
@@ -543,7 +543,7 @@ int CharacterWindow::unsavedNames(QString &names) const
     for (int i = 0; characters && i < characters->count(); ++i) {
         const Creature *creature = characters->at(i);
         if (isUnsaved(creature))
-            unsaved << creature->data().name;
+            unsaved << creature->name();
     }
     names = unsaved.join(QLatin1String(", "));
     return int(unsaved.size());
@@ -553,7 +553,7 @@ int CharacterWindow::unsavedNames(QString &names) const
 // the result in every tab.
 bool CharacterWindow::importFile(Creature *creature, const QString &path, bool merge)
 {
-    const QString oldName = creature->data().name;
+    const QString oldName = creature->name();
     const QScopedValueRollback<bool> updating(m_updating, true);
     if (!creature->refreshFromLinkedFile(path, merge))
         return false;
@@ -561,7 +561,7 @@ bool CharacterWindow::importFile(Creature *creature, const QString &path, bool m
     showCharacter(creature);
     setPowerOwner(creature);
     m_display.setCreature(creature);
-    if (creature->data().name != oldName)
+    if (creature->name() != oldName)
         m_listModel->reposition(creature);
     updateButtons();
     m_listModel->refreshNames();

@@ -360,7 +360,7 @@ QString ImportBrowser::importNewFile(const QString &path, const QString &name)
         QFile::remove(target);
         return tr("<b>%1</b> could not be read.").arg(name.toHtmlEscaped());
     }
-    CreatureData data = monsterTemplate->data();
+    CreatureData data = monsterTemplate->dataCopy();
     QString text = data.text;
     bool nameChanged = false;
     if (!monsterTemplate->isInvalid()

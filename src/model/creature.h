@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
+#include <QSharedData>
 #include <QString>
 
 #include <functional>
@@ -35,11 +36,18 @@ public:
     explicit Creature(QObject *parent = nullptr);
     ~Creature() override;
 
-    // Stored stats and changing values as records.
-    const CreatureData &data() const { return m_data; }
+    // Stored stats and changing values as records. The stats are read in place; the name and
+    // the powers beside them (name(), powers()).
+    const CreatureStats &data() const { return m_stats->stats; }
+    const QString &name() const { return m_name; }
+    // Name, stats and powers together, as a copy to edit and set again.
+    CreatureData dataCopy() const { return {data(), m_name, m_powers}; }
     void setData(const CreatureData &data);
     void setData(CreatureData &&data);
     void copyFrom(const Creature &other);
+    // Takes the other's stats and powers under a name of its own, sharing them until either
+    // creature changes them: how a monster's instances keep their template's.
+    void shareData(const Creature &other, const QString &name);
     const CreatureState &state() const { return m_state; }
     void setState(const CreatureState &state);
     // What a reset renews besides hit points, surges and action points.
@@ -194,8 +202,8 @@ public:
     bool isNew() const { return m_isNew; }
     bool isModified() const { return m_isModified; }
     bool isDeleted() const { return m_isDeleted; }
-    QPixmap portrait() const { return m_data.portrait; }
-    QString extraText() const { return m_data.footer; }
+    QPixmap portrait() const { return data().portrait; }
+    QString extraText() const { return data().footer; }
 
     // Creature files (creaturefiles/creaturefile.cpp). Loading fills the creature from a file of
     // its library folder; saving names a new creature's file and writes its text.
@@ -259,8 +267,8 @@ public:
     void setLinked(bool linked, bool quiet);
 
     // Powers.
-    PowerList &powers() { return m_data.powers; }
-    const PowerList &powers() const { return m_data.powers; }
+    PowerList &powers() { return m_powers; }
+    const PowerList &powers() const { return m_powers; }
     void setPower(const QString &name, const CreaturePower &power);
     void removePower(const QString &name);
 
@@ -319,8 +327,18 @@ private:
     void updateFlagCount(bool &flag, bool value, int ChangeCounts::*count);
     bool changePowersAndSave(const std::function<void()> &change, bool saveAllowed);
     const QList<EffectEntry> &effectEntries() const;
+    // The stats to change in place: stats still shared with another creature are copied first.
+    CreatureStats &editData();
+    // The rendered text, taken only when it differs, so that shared stats stay shared.
+    void keepText(QString text);
 
-    CreatureData m_data;
+    struct SharedStats : QSharedData
+    {
+        CreatureStats stats;
+    };
+    QExplicitlySharedDataPointer<const SharedStats> m_stats;
+    QString m_name;
+    PowerList m_powers;
     CreatureState m_state;
 
     bool m_hidden = false;

@@ -26,12 +26,14 @@ struct ChangeCounts
     int deletedCount = 0;
 };
 
-// A creature's stored stats, as its file describes them; none of the values that change in play.
-struct CreatureData
+// A creature's stored stats, as its file describes them, but its name and its powers; none of the
+// values that change in play. A monster's instances share their template's until one of them
+// changes: each has a name of its own, and its powers are shared apart (PowerList).
+struct CreatureStats
 {
-    CreatureData() { setDefaults(); }
+    CreatureStats() { setDefaults(); }
 
-    // The numbers and flags only; texts, portrait and powers are left as they are.
+    // The numbers and flags only; texts and portrait are left as they are.
     void setDefaults();
     // Brings every number into the range the game allows (the marks of numbers not given stay),
     // as a file's numbers must be before anything computes with them.
@@ -43,7 +45,6 @@ struct CreatureData
     QString importPath;
     bool linked = false;
     bool missing = false;
-    QString name;
     bool isMonster = true;
     bool isTrap = false;
     QString className;
@@ -87,5 +88,17 @@ struct CreatureData
     AbilityScore constitution;
     AbilityScore intelligence;
     AbilityScore charisma;
+};
+
+// A creature's stored stats whole, as a file is read into them and an editor builds them.
+struct CreatureData : CreatureStats
+{
+    CreatureData() = default;
+    CreatureData(const CreatureStats &stats, const QString &name, const PowerList &powers)
+        : CreatureStats(stats), name(name), powers(powers)
+    {
+    }
+
+    QString name;
     PowerList powers;
 };

@@ -68,7 +68,7 @@ struct RunningCombat
 
 QString section(const Creature *creature)
 {
-    return creatureKeyValueSection(creature->data());
+    return creatureKeyValueSection(creature->dataCopy());
 }
 
 // The libraries the creature files are read into; the monsters go first.
@@ -387,7 +387,7 @@ void TestCreatureFile::characterBuilderFileWithADeclaration()
     QVERIFY(tamsin->save());
     const Creature *loaded = loadCharacter(tamsin->fileName());
     QVERIFY(loaded);
-    QCOMPARE(loaded->data().name, QStringLiteral("Tamsin"));
+    QCOMPARE(loaded->name(), QStringLiteral("Tamsin"));
     QCOMPARE(loaded->data().level, 8);
 }
 
@@ -499,17 +499,17 @@ void TestCreatureFile::refreshFromMonsterXml()
     Creature *newCharacter = loadCharacter(QStringLiteral("new.skmh"));
 
     QVERIFY(kara->refreshFromLinkedFile(outside, true));
-    QCOMPARE(kara->data().name, QStringLiteral("Kara"));
+    QCOMPARE(kara->name(), QStringLiteral("Kara"));
     QCOMPARE(kara->data().role, QStringLiteral("Leader"));
     QCOMPARE(kara->data().alignment, QStringLiteral("Good"));
     QCOMPARE(kara->data().maxHitPoints, 30);
     QCOMPARE(kara->data().importPath, outside);
 
     QVERIFY(newCharacter->refreshFromLinkedFile(outside, true));
-    QCOMPARE(newCharacter->data().name, outside);
+    QCOMPARE(newCharacter->name(), outside);
 
     QVERIFY(kara->refreshFromLinkedFile(outside, false));
-    QCOMPARE(kara->data().name, outside + QStringLiteral(" 2"));
+    QCOMPARE(kara->name(), outside + QStringLiteral(" 2"));
 
     const QString text = kara->data().text;
     QVERIFY(!kara->refreshFromLinkedFile(folder.filePath(QStringLiteral("none.monster")), true));

@@ -20,7 +20,7 @@ QStringList characterNames(const Characters &characters)
 {
     QStringList names;
     for (int i = 0; i < characters.count(); ++i)
-        names << characters.at(i)->data().name;
+        names << characters.at(i)->name();
     return names;
 }
 
@@ -70,7 +70,7 @@ void TestLibraries::librariesKeepNameOrder()
     Characters characters;
     for (const char *name : {"Cid", "ann", "Bob"})
         characters.add(makeCharacter(QString::fromLatin1(name)));
-    QCOMPARE(characters.at(0)->data().name, QStringLiteral("ann"));
+    QCOMPARE(characters.at(0)->name(), QStringLiteral("ann"));
     QCOMPARE(characters.indexOf(characters.findByName(QStringLiteral("cid"))), 2);
 }
 
@@ -246,7 +246,7 @@ void TestLibraries::findsFollowRenames()
     Monsters monsters;
     monsters.add(makeMonster(QStringLiteral("Orc"), QString()));
     Creature *orc = monsters.at(0);
-    CreatureData data = orc->data();
+    CreatureData data = orc->dataCopy();
     data.group = QStringLiteral("Orc Raider");
     orc->setData(data);
     QCOMPARE(monsters.findByName(QStringLiteral("orc raider")), orc);
@@ -568,7 +568,7 @@ void TestLibraries::monstersTakeOver()
     Creature *wight = global.at(0);
     wight->setNew(false);
     QCOMPARE(global.changeCounts().newCount, 0);
-    CreatureData data = wight->data();
+    CreatureData data = wight->dataCopy();
     data.group = QStringLiteral("Bog Wight");
     wight->setData(data);
     QCOMPARE(global.findByName(QStringLiteral("bog wight")), wight);

@@ -16,7 +16,7 @@ namespace {
 std::unique_ptr<Creature> savedCharacter()
 {
     auto creature = makeCharacter(QStringLiteral("Kara"));
-    CreatureData data = creature->data();
+    CreatureData data = creature->dataCopy();
     data.text = QStringLiteral("Kara\nLevel 3 Cleric\n");
     creature->setData(data);
     creature->refreshText();
@@ -116,7 +116,7 @@ void TestCreatureSetters::settersRenderTheText()
 void TestCreatureSetters::abilityModifierIsDerivedAgain()
 {
     const auto creature = savedCharacter();
-    CreatureData data = creature->data();
+    CreatureData data = creature->dataCopy();
     data.wisdom = {12, 3};
     creature->setData(data);
     creature->setWisdom(14);
