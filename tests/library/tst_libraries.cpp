@@ -36,6 +36,8 @@ private slots:
     void namesAreFoundIgnoringCase_data();
     void namesAreFoundIgnoringCase();
     void instancesShareTheirTemplatesPowers();
+    void instancesShareTheirTemplatesStats_data();
+    void instancesShareTheirTemplatesStats();
     void missingTemplateBecomesPlaceholder();
     void missingCharacterBecomesPlaceholder();
     void findsFollowRenames();
@@ -203,6 +205,99 @@ void TestLibraries::instancesShareTheirTemplatesPowers()
     QCOMPARE(std::as_const(*second).powers().at(0)->current.usage, int(CreaturePower::OncePerEncounter));
     Creature *third = monsters.findOrCreate(templateName, QStringLiteral("3"), true);
     QCOMPARE(std::as_const(*third).powers().at(0)->current.usage, int(CreaturePower::Daily));
+}
+
+namespace {
+
+// What the stats say that the changes below touch.
+QString statsText(const Creature *creature)
+{
+    const CreatureStats &data = creature->data();
+    return QStringLiteral("level %1 hp %2 speed %3 missing %4 text '%5'")
+        .arg(data.level)
+        .arg(data.maxHitPoints)
+        .arg(data.speed)
+        .arg(data.missing)
+        .arg(data.text);
+}
+
+bool sameStats(const Creature *a, const Creature *b)
+{
+    return &a->data() == &b->data();
+}
+
+} // namespace
+
+// One of a template and its two instances is changed: only it shows the change, the other two
+// go on sharing, and an instance made after a change of the template takes it. Undone, the
+// change leaves the others as they were.
+void TestLibraries::instancesShareTheirTemplatesStats_data()
+{
+    QTest::addColumn<bool>("changeTemplate");
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"level", "vitality", "missing", "data", "name"}) {
+        QTest::addRow("template, %s", change) << true << QString::fromLatin1(change);
+        QTest::addRow("instance, %s", change) << false << QString::fromLatin1(change);
+    }
+}
+
+void TestLibraries::instancesShareTheirTemplatesStats()
+{
+    QFETCH(bool, changeTemplate);
+    QFETCH(QString, change);
+    ModelGlobals globals;
+    Monsters monsters;
+    Creature *goblin = monsters.add(makeMonster(QStringLiteral("Goblin"), QString(), 22));
+    goblin->setSpeed(QStringLiteral("6"));
+    QString templateName = goblin->data().group;
+    Creature *first = monsters.findOrCreate(templateName, QStringLiteral("1"), true);
+    Creature *second = monsters.findOrCreate(templateName, QStringLiteral("2"), true);
+    QVERIFY(sameStats(first, goblin) && sameStats(second, goblin));
+    const QString before = statsText(goblin);
+
+    Creature *changed = changeTemplate ? goblin : first;
+    Creature *other = changeTemplate ? first : goblin;
+    const CreatureVitality vitalityBefore = changed->vitality();
+    const CreatureData dataBefore = changed->dataCopy();
+    if (change == QLatin1String("level")) {
+        changed->setLevel(7);
+    } else if (change == QLatin1String("vitality")) {
+        CreatureVitality values = vitalityBefore;
+        values.maxHitPoints = 40;
+        changed->setVitality(values);
+    } else if (change == QLatin1String("missing")) {
+        changed->setMissing(true);
+    } else if (change == QLatin1String("data")) {
+        CreatureData data = changed->dataCopy();
+        data.speed = QStringLiteral("8");
+        data.text = QStringLiteral("Goblin\nLevel 1 Skirmisher");
+        changed->setData(data);
+    } else {
+        changed->setName(QStringLiteral("3"));
+    }
+
+    if (change == QLatin1String("name")) {
+        // A name is each creature's own: nothing else is copied for it.
+        QVERIFY(sameStats(changed, other) && sameStats(second, other));
+        QCOMPARE(changed->name(), QStringLiteral("3"));
+        return;
+    }
+    QVERIFY(statsText(changed) != before);
+    QCOMPARE(statsText(other), before);
+    QCOMPARE(statsText(second), before);
+    QVERIFY(sameStats(second, other));
+    Creature *later = monsters.findOrCreate(templateName, QStringLiteral("4"), true);
+    QCOMPARE(statsText(later), statsText(goblin));
+    QVERIFY(sameStats(later, goblin));
+
+    // Undone as the events undo it: the values from before are set again.
+    if (change == QLatin1String("vitality"))
+        changed->setVitality(vitalityBefore);
+    else
+        changed->setData(dataBefore);
+    QCOMPARE(statsText(changed), before);
+    QCOMPARE(statsText(other), before);
+    QCOMPARE(statsText(second), before);
 }
 
 void TestLibraries::missingCharacterBecomesPlaceholder()
