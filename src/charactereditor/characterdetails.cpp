@@ -394,7 +394,7 @@ void CharacterWindow::limitCurrentValues(Creature *creature, bool hitPoints, boo
 
 void CharacterWindow::showEdit(Creature *creature)
 {
-    putText(creature->data().text);
+    putText(creature->text());
     m_display.setCreature(creature);
     creature->updateModified();
     updateButtons();
@@ -420,7 +420,7 @@ void CharacterWindow::onNameChanged()
     const QString oldName = selected->name();
     selected->setName(m_nameEdit->text());
     if (acceptChange(selected, oldName, selected->name(), nullptr))
-        putText(selected->data().text);
+        putText(selected->text());
     else
         selected->setName(oldName);
 }
@@ -464,7 +464,7 @@ void CharacterWindow::onCharacterStatsChanged()
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
     const QString text = m_statBlockEdit->toPlainText();
-    if (text == selected->data().text)
+    if (text == selected->text())
         return;
     CreatureData parsed;
     if (!readTypedText(text, selected, parsed))
@@ -473,7 +473,7 @@ void CharacterWindow::onCharacterStatsChanged()
     if (acceptChange(selected, oldName, parsed.name, &parsed))
         m_shownText = text;
     else
-        putText(selected->data().text);
+        putText(selected->text());
 }
 
 // A text may name an outside file to read the character from: only the file the character

@@ -331,7 +331,7 @@ void CharacterWindow::onCharacterSelectionChanged()
     // fight, which waits for the display's refresh tick.
     m_display.setCreature(selected);
     m_display.onRefreshTimer();
-    putText(selected ? selected->data().text : QString());
+    putText(selected ? selected->text() : QString());
     m_statBlockEdit->setEnabled(selected != nullptr);
     updateButtons();
 }
@@ -364,8 +364,8 @@ void CharacterWindow::onCreatureChanged(Creature *creature)
 void CharacterWindow::showChangedCharacter(Creature *creature)
 {
     const bool typing = m_statBlockEdit->toPlainText() != m_shownText;
-    if (!typing && creature->data().text != m_shownText)
-        putText(creature->data().text);
+    if (!typing && creature->text() != m_shownText)
+        putText(creature->text());
     showCharacter(creature);
     setPowerOwner(creature);
     m_display.setCreature(creature);
@@ -557,7 +557,7 @@ bool CharacterWindow::importFile(Creature *creature, const QString &path, bool m
     const QScopedValueRollback<bool> updating(m_updating, true);
     if (!creature->refreshFromLinkedFile(path, merge))
         return false;
-    putText(creature->data().text);
+    putText(creature->text());
     showCharacter(creature);
     setPowerOwner(creature);
     m_display.setCreature(creature);

@@ -205,9 +205,10 @@ bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &
     CreatureData loaded;
     loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
     makeUniqueName(loaded, isMonster, monsters, characters);
+    // Rendered as renderText() would render it, before it is kept: encoded once.
+    loaded.text = embedKeyValueSection(loaded.text, creatureKeyValueSection(loaded), false);
     setData(std::move(loaded));
-    keepText(renderText(false));
-    m_savedText = data().text;
+    m_savedText = m_text;
     m_fileName = fileName;
     reset();
     logCurrentValues(*this);
@@ -221,7 +222,7 @@ void Creature::initNewMonster(const QString &name)
     CreatureData fresh;
     loadCreatureText(true, newMonsterStatBlock(named), fresh, QString(), QString(), true);
     setData(std::move(fresh));
-    m_savedText = data().text;
+    m_savedText = m_text;
 }
 
 void Creature::revert()
@@ -245,7 +246,7 @@ void Creature::revert()
 // file; any other takes the outside file's text with the section in it.
 bool Creature::refreshFromLinkedFile(const QString &path, bool merge)
 {
-    const bool sectionOnly = merge && isKeyValueText(data().text);
+    const bool sectionOnly = merge && isKeyValueText(text());
     CreatureData file;
     if (!loadCreatureFile(data().isMonster, path, file, QString(), false))
         return false;
@@ -269,7 +270,7 @@ void Creature::autoImport()
     refreshFromLinkedFile(data().importPath, true);
     if (!m_isModified || wasModified || !writeTextFile(m_fileName, dataCopy()))
         return;
-    m_savedText = data().text;
+    m_savedText = m_text;
     setNew(false);
     setModified(false);
 }
@@ -281,7 +282,7 @@ bool Creature::save()
     // Without a history log the file is written all the same; the edits stay pending.
     if (ObjectStream *log = Globals::history ? Globals::history->logStream(false) : nullptr)
         commitEdits(log);
-    m_savedText = data().text;
+    m_savedText = m_text;
     logCurrentValues(*this);
     setNew(false);
     setModified(false);
@@ -306,7 +307,7 @@ bool Creature::matchesFile(const QString &path) const
     if (!readFileData(QDir::toNativeSeparators(path), bytes))
         return false;
     const QString fileText = textWithSection(QString::fromUtf8(bytes), false);
-    const QString &text = data().text;
+    const QString text = this->text();
     if (text.contains(QLatin1String("<PortraitFile>")) || text.contains(QLatin1String("\nPortrait ")))
         return textWithSection(text, false) == fileText;
     return text == fileText;

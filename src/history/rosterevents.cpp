@@ -359,7 +359,7 @@ void RenameCreatureEvent::takeOver(Creature *holder)
     m_subject->setFileName(holder->fileName());
     m_subject->setData(holder->dataCopy());
     leaveLibrary(holder);
-    m_subject->setSavedText(m_subject->data().text);
+    m_subject->setSavedText(m_subject->text());
     m_subject->updateModified();
 }
 

@@ -228,7 +228,7 @@ QString ImportBrowser::markOf(const QFileInfo &entry, const QHash<QString, Creat
 
     const QString path = entry.filePath();
     MatchState state = m_matchCache.value(path);
-    const QString &text = creature->data().text;
+    const QString text = creature->text();
     if (state.modified != entry.lastModified() || state.size != entry.size()
         || state.templateText != text)
         state = MatchState{entry.lastModified(), entry.size(), text, creature->matchesFile(path)};

@@ -46,6 +46,7 @@ void Creature::setData(const CreatureData &data)
 void Creature::setData(CreatureData &&data)
 {
     m_name = std::move(data.name);
+    keepText(data.text);
     m_powers = std::move(data.powers);
     auto stats = new SharedStats;
     stats->stats = std::move(static_cast<CreatureStats &>(data));
@@ -62,6 +63,7 @@ void Creature::copyFrom(const Creature &other)
 void Creature::shareData(const Creature &other, const QString &name)
 {
     m_stats = other.m_stats;
+    m_text = other.m_text;
     m_powers = other.m_powers;
     m_name = name;
     notifyUpdated();
@@ -72,12 +74,6 @@ CreatureStats &Creature::editData()
     if (m_stats->ref.loadRelaxed() != 1)
         m_stats = new SharedStats(*m_stats);
     return const_cast<SharedStats *>(m_stats.data())->stats;
-}
-
-void Creature::keepText(QString text)
-{
-    if (text != data().text)
-        editData().text = std::move(text);
 }
 
 void Creature::setState(const CreatureState &state)
@@ -162,7 +158,7 @@ void Creature::setVitality(const CreatureVitality &vitality)
         stats.healingSurges = vitality.healingSurges;
         stats.surgeValue = vitality.surgeValue;
         stats.actionPoints = vitality.actionPoints;
-        stats.text = renderText(false);
+        keepText(renderText(false));
     }
     updateModified();
     notifyUpdated();
@@ -648,8 +644,8 @@ void Creature::initNewCharacter(const QString &name)
     m_name = name;
     stats.level = 1;
     stats.actionPoints = 1;
-    stats.text = renderText(false);
-    m_savedText = data().text;
+    keepText(renderText(false));
+    m_savedText = m_text;
 }
 
 void Creature::updateFlagCount(bool &flag, bool value, int ChangeCounts::*count)
@@ -678,7 +674,7 @@ void Creature::setDeleted(bool isDeleted)
 void Creature::updateModified()
 {
     if (!m_isNew)
-        setModified(data().text != m_savedText);
+        setModified(m_text != m_savedText);
     if (Globals::encounter)
         Globals::encounter->setPendingEdits();
 }
@@ -690,7 +686,7 @@ QString Creature::textWithSection(const QString &text, bool sectionOnly) const
 
 QString Creature::renderText(bool sectionOnly) const
 {
-    return textWithSection(data().text, sectionOnly);
+    return textWithSection(text(), sectionOnly);
 }
 
 void Creature::refreshText()

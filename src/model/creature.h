@@ -36,12 +36,15 @@ public:
     explicit Creature(QObject *parent = nullptr);
     ~Creature() override;
 
-    // Stored stats and changing values as records. The stats are read in place; the name and
-    // the powers beside them (name(), powers()).
+    // Stored stats and changing values as records. The stats are read in place; the name, text
+    // and powers beside them (name(), text(), powers()).
     const CreatureStats &data() const { return m_stats->stats; }
     const QString &name() const { return m_name; }
-    // Name, stats and powers together, as a copy to edit and set again.
-    CreatureData dataCopy() const { return {data(), m_name, m_powers}; }
+    // The creature's source with its key=value section, as a file would hold it. Kept as UTF-8,
+    // half the size for the mostly ASCII text of a library, and read far less often than kept.
+    QString text() const { return QString::fromUtf8(m_text); }
+    // Name, stats, text and powers together, as a copy to edit and set again.
+    CreatureData dataCopy() const { return {data(), m_name, text(), m_powers}; }
     void setData(const CreatureData &data);
     void setData(CreatureData &&data);
     void copyFrom(const Creature &other);
@@ -179,7 +182,7 @@ public:
     void setName(const QString &name);
     void initNewCharacter(const QString &name);
     void setLoggedName(const QString &name) { m_loggedName = name; }
-    void setSavedText(const QString &text) { m_savedText = text; }
+    void setSavedText(const QString &text) { m_savedText = text.toUtf8(); }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     void setChangeCounts(ChangeCounts *counts) { m_changeCounts = counts; }
     // The library that files the creature, or null once it is taken out.
@@ -197,7 +200,7 @@ public:
     // passed is then closed.
     bool commitEdits(ObjectStream *log);
     QString loggedName() const { return m_loggedName; }
-    QString savedText() const { return m_savedText; }
+    QString savedText() const { return QString::fromUtf8(m_savedText); }
     QString fileName() const { return m_fileName; }
     bool isNew() const { return m_isNew; }
     bool isModified() const { return m_isModified; }
@@ -329,8 +332,12 @@ private:
     const QList<EffectEntry> &effectEntries() const;
     // The stats to change in place: stats still shared with another creature are copied first.
     CreatureStats &editData();
-    // The rendered text, taken only when it differs, so that shared stats stay shared.
-    void keepText(QString text);
+    // Encoding sets room aside for the longest outcome, three times the length: given back.
+    void keepText(const QString &text)
+    {
+        m_text = text.toUtf8();
+        m_text.squeeze();
+    }
 
     struct SharedStats : QSharedData
     {
@@ -338,6 +345,7 @@ private:
     };
     QExplicitlySharedDataPointer<const SharedStats> m_stats;
     QString m_name;
+    QByteArray m_text;
     PowerList m_powers;
     CreatureState m_state;
 
@@ -353,7 +361,8 @@ private:
     bool m_isModified = false;
     bool m_isDeleted = false;
     QString m_fileName;
-    QString m_savedText;
+    // UTF-8, as the text; the two share their bytes while the text is as saved.
+    QByteArray m_savedText;
     QString m_loggedName;
 
     int m_loggedMaxHitPoints = 0;

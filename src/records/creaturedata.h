@@ -26,9 +26,9 @@ struct ChangeCounts
     int deletedCount = 0;
 };
 
-// A creature's stored stats, as its file describes them, but its name and its powers; none of the
-// values that change in play. A monster's instances share their template's until one of them
-// changes: each has a name of its own, and its powers are shared apart (PowerList).
+// A creature's stored stats, as its file describes them, but its name, its text and its powers;
+// none of the values that change in play. A monster's instances share their template's until one
+// of them changes: each has a name of its own, and its text and powers are shared apart.
 struct CreatureStats
 {
     CreatureStats() { setDefaults(); }
@@ -39,7 +39,6 @@ struct CreatureStats
     // as a file's numbers must be before anything computes with them.
     void boundNumbers();
 
-    QString text;
     QString portraitFile;
     QPixmap portrait;
     QString importPath;
@@ -94,11 +93,14 @@ struct CreatureStats
 struct CreatureData : CreatureStats
 {
     CreatureData() = default;
-    CreatureData(const CreatureStats &stats, const QString &name, const PowerList &powers)
-        : CreatureStats(stats), name(name), powers(powers)
+    CreatureData(const CreatureStats &stats, const QString &name, const QString &text,
+                 const PowerList &powers)
+        : CreatureStats(stats), name(name), text(text), powers(powers)
     {
     }
 
     QString name;
+    // The creature's source as its file holds it (stat block, XML or key=value text).
+    QString text;
     PowerList powers;
 };

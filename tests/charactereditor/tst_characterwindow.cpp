@@ -157,7 +157,7 @@ void TestCharacterWindow::fieldEditsReachTheText()
     if (auto *combo = qobject_cast<QComboBox *>(box))
         box = combo->lineEdit();
     f.typeInto(box, typed);
-    const QString text = f.character(QStringLiteral("Bob"))->data().text;
+    const QString text = f.character(QStringLiteral("Bob"))->text();
     QVERIFY2(text.contains(inText), qPrintable(text));
     QCOMPARE(f.statBlockEdit()->toPlainText(), text);
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
@@ -302,7 +302,7 @@ void TestCharacterWindow::changesWhileHiddenShowOnShow()
     QCOMPARE(f.field<QLineEdit>("nameEdit")->text(), QStringLiteral("Zed"));
     QCOMPARE(f.field<QSpinBox>("hitPointsBox")->value(), 20);
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
-    QCOMPARE(f.statBlockEdit()->toPlainText(), typing ? QStringLiteral("name") : bob->data().text);
+    QCOMPARE(f.statBlockEdit()->toPlainText(), typing ? QStringLiteral("name") : bob->text());
 }
 
 void TestCharacterWindow::pastedTextLoadsOrIsRefused()
@@ -422,7 +422,7 @@ void TestCharacterWindow::refreshLinkedFile()
 
     f.click(QStringLiteral("Automatically import changes during an extended rest"));
     QVERIFY(bob->data().linked);
-    QVERIFY(bob->data().text.contains(QLatin1String("linked=yes")));
+    QVERIFY(bob->text().contains(QLatin1String("linked=yes")));
 
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(builderFile().replace("<Level>8</Level>", "<Level>9</Level>"));
@@ -465,8 +465,8 @@ void TestCharacterWindow::programAPower()
         }
     }
     Creature *bob = f.character(QStringLiteral("Bob"));
-    QTRY_VERIFY(bob->data().text.contains(QLatin1String("effect=damage")));
-    QCOMPARE(f.statBlockEdit()->toPlainText(), bob->data().text);
+    QTRY_VERIFY(bob->text().contains(QLatin1String("effect=damage")));
+    QCOMPARE(f.statBlockEdit()->toPlainText(), bob->text());
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
 
     f.select(QStringLiteral("Carl"));

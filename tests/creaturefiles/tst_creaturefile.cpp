@@ -199,11 +199,11 @@ void TestCreatureFile::saving()
     QCOMPARE(kara->fileName(), QStringLiteral("kara.skmh"));
     QVERIFY(!kara->isModified());
     QCOMPARE(Globals::characters->changeCounts().modifiedCount, 0);
-    QCOMPARE(kara->savedText(), kara->data().text);
+    QCOMPARE(kara->savedText(), kara->text());
     QCOMPARE(kara->loggedName(), QStringLiteral("Kara the Bold"));
     QCOMPARE(kara->loggedVitality().maxHitPoints, 40);
     QCOMPARE(folder.read(QStringLiteral("Characters/kara.skmh")),
-             kara->data().text.toUtf8().replace("\n", "\r\n"));
+             kara->text().toUtf8().replace("\n", "\r\n"));
 
     // Every line end goes out as CR LF, and nothing of the longer old file stays.
     auto orc = newCreature(true, QStringLiteral("Orc"), QStringLiteral("Orc\nLevel 4\rBrute\r\nEnd"));
@@ -347,7 +347,7 @@ void TestCreatureFile::loadingAFolder()
         if (!monster->loadFile(QLatin1String(name), true, folder.path(), Globals::monsters, nullptr))
             continue;
         QCOMPARE(monster->fileName(), QLatin1String(name));
-        QCOMPARE(monster->data().text, monster->savedText());
+        QCOMPARE(monster->text(), monster->savedText());
         QVERIFY(!monster->isModified());
         QCOMPARE(monster->state().hitPoints, monster->data().maxHitPoints);
         loaded << monster->data().group;
@@ -360,7 +360,7 @@ void TestCreatureFile::loadingAFolder()
     QVERIFY(folder.write(QStringLiteral("Characters/kara.skmh"), "level=3\r\nclass=Cleric\r\nname=Kara\r\n"));
     const Creature *kara = loadCharacter(QStringLiteral("kara.skmh"));
     QVERIFY(kara);
-    QVERIFY(kara->data().text.startsWith(QStringLiteral("name=Kara\nclass=Cleric\n")));
+    QVERIFY(kara->text().startsWith(QStringLiteral("name=Kara\nclass=Cleric\n")));
     QCOMPARE(kara->loggedName(), QStringLiteral("Kara"));
 }
 
@@ -405,7 +405,7 @@ void TestCreatureFile::reverting()
     QVERIFY(!kara->isModified());
     QCOMPARE(kara->data().level, 3);
     QCOMPARE(kara->data().race, QString());
-    QCOMPARE(kara->data().text, kara->savedText());
+    QCOMPARE(kara->text(), kara->savedText());
     QCOMPARE(Globals::characters->changeCounts().modifiedCount, 0);
 
     // A new creature only loses its flag; its caller removes it.
@@ -511,9 +511,9 @@ void TestCreatureFile::refreshFromMonsterXml()
     QVERIFY(kara->refreshFromLinkedFile(outside, false));
     QCOMPARE(kara->name(), outside + QStringLiteral(" 2"));
 
-    const QString text = kara->data().text;
+    const QString text = kara->text();
     QVERIFY(!kara->refreshFromLinkedFile(folder.filePath(QStringLiteral("none.monster")), true));
-    QCOMPARE(kara->data().text, text);
+    QCOMPARE(kara->text(), text);
 }
 
 void TestCreatureFile::refreshPowers()
@@ -545,12 +545,12 @@ void TestCreatureFile::refreshKeepsTheTextKind()
     QVERIFY(kara);
 
     QVERIFY(kara->refreshFromLinkedFile(outside, true));
-    QVERIFY(isKeyValueText(kara->data().text));
-    QVERIFY(kara->data().text.contains(QStringLiteral("\nimport=") + outside + QLatin1Char('\n')));
+    QVERIFY(isKeyValueText(kara->text()));
+    QVERIFY(kara->text().contains(QStringLiteral("\nimport=") + outside + QLatin1Char('\n')));
     QVERIFY(kara->isModified());
 
     QVERIFY(kara->refreshFromLinkedFile(folder.filePath(QStringLiteral("statblock.txt")), false));
-    QVERIFY(kara->data().text.startsWith(QStringLiteral("Kara\nLevel 3 Cleric\n\n[Brannock]\nname=")));
+    QVERIFY(kara->text().startsWith(QStringLiteral("Kara\nLevel 3 Cleric\n\n[Brannock]\nname=")));
 }
 
 void TestCreatureFile::autoImport_data()
@@ -652,7 +652,7 @@ void TestCreatureFile::matchingAFile()
     auto orc = newCreature(true, QStringLiteral("Orc Raider"),
                            QStringLiteral("Orc Raider\nLevel 4 Brute\n"));
     orc->setPortrait(QStringLiteral("orc.png"));
-    QVERIFY(orc->data().text.contains(QStringLiteral("[Brannock]\nportrait=orc.png")));
+    QVERIFY(orc->text().contains(QStringLiteral("[Brannock]\nportrait=orc.png")));
     QVERIFY(orc->matchesFile(path));
     QVERIFY(!orc->matchesFile(folder.filePath(QStringLiteral("other.txt"))));
     QVERIFY(!orc->matchesFile(folder.filePath(QStringLiteral("none.txt"))));

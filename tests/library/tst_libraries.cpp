@@ -218,7 +218,7 @@ QString statsText(const Creature *creature)
         .arg(data.maxHitPoints)
         .arg(data.speed)
         .arg(data.missing)
-        .arg(data.text);
+        .arg(creature->text());
 }
 
 bool sameStats(const Creature *a, const Creature *b)
@@ -468,7 +468,7 @@ void TestLibraries::changeCountsFollowFlags()
     mira->setName(QStringLiteral("Mara"));
     QVERIFY(mira->isModified());
     QCOMPARE(characters.changeCounts().modifiedCount, 1);
-    mira->setSavedText(mira->data().text);
+    mira->setSavedText(mira->text());
     mira->updateModified();
     mira->updateModified();
     QVERIFY(!mira->isModified());
