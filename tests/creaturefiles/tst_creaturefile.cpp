@@ -101,6 +101,7 @@ private slots:
     void loadingAFolder();
     void characterBuilderFileWithADeclaration();
     void reverting();
+    void textBeyondAsciiIsKeptAsRead();
     void groupWithParenthesesSurvivesSaving();
     void refreshMerge_data();
     void refreshMerge();
@@ -414,6 +415,35 @@ void TestCreatureFile::reverting()
     fresh->revert();
     QVERIFY(!fresh->isNew());
     QCOMPARE(fresh->data().level, 2);
+}
+
+// The text is kept in another encoding than it is shown in: letters beyond ASCII and beyond
+// the basic plane come back as read, saved and reverted.
+void TestCreatureFile::textBeyondAsciiIsKeptAsRead()
+{
+    TestDataFolder folder;
+    const QByteArray file = u8"name=\u00c6lfwyn\r\nclass=Cl\u00e9rigo \U0001d50a\r\nlevel=3\r\n";
+    QVERIFY(folder.write(QStringLiteral("Characters/aelfwyn.skmh"), file));
+    Creature *aelfwyn = loadCharacter(QStringLiteral("aelfwyn.skmh"));
+    QVERIFY(aelfwyn);
+    QCOMPARE(aelfwyn->name(), QString::fromUtf8(u8"\u00c6lfwyn"));
+    QVERIFY(aelfwyn->text().contains(QString::fromUtf8(u8"class=Cl\u00e9rigo \U0001d50a")));
+    QVERIFY(!aelfwyn->isModified());
+
+    aelfwyn->setName(QString::fromUtf8(u8"\u00c9owyn \u00bd"));
+    aelfwyn->updateModified();
+    QVERIFY(aelfwyn->isModified());
+    QVERIFY(aelfwyn->text().contains(QString::fromUtf8(u8"name=\u00c9owyn \u00bd")));
+    aelfwyn->revert();
+    QVERIFY(!aelfwyn->isModified());
+    QCOMPARE(aelfwyn->name(), QString::fromUtf8(u8"\u00c6lfwyn"));
+
+    aelfwyn->setNew(true);
+    QVERIFY(aelfwyn->save());
+    QCOMPARE(folder.read(QStringLiteral("Characters/aelfwyn.skmh")),
+             aelfwyn->text().toUtf8().replace("\n", "\r\n"));
+    QVERIFY(QString::fromUtf8(folder.read(QStringLiteral("Characters/aelfwyn.skmh")))
+                .contains(QString::fromUtf8(u8"class=Cl\u00e9rigo \U0001d50a\r\n")));
 }
 
 // The title line of a stat block reads "Orc (Elite)" as the group Orc with the ID prefix Elite:
