@@ -15,8 +15,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QImage>
-#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +36,6 @@ void setIdentity()
 void initStartupResources()
 {
     initColourSchemes();
-    Globals::blankPortrait = new QPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/blank-portrait-300.png"))));
     seedRandomFromClock();
     Globals::translation = new Translation;
     Globals::translation->load();

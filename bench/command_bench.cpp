@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -144,8 +143,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     initColourSchemes();
-    Globals::blankPortrait =
-        new QPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/blank-portrait-300.png"))));
     const Cost empty = run(0);
     const Cost full = run(100000);
     std::printf("cost of a command, 100,000 events against none: %.2f (1.00 = flat)\n",

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPixmap>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -57,8 +56,6 @@ int startOnce(int argc, char **argv, const QString &folder)
     QSettings().setValue(QStringLiteral("dataDir/path"), folder);
 
     initColourSchemes();
-    Globals::blankPortrait =
-        new QPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/blank-portrait-300.png"))));
     Globals::translation = new Translation;
     Globals::translation->load();
     auto *window = new MainWindow;

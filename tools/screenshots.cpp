@@ -241,7 +241,6 @@ void Screenshots::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QSettings().clear();
     initColourSchemes();
-    Globals::blankPortrait = new QPixmap(QStringLiteral(":/images/blank-portrait-300.png"));
     seedRandom(7);
     m_answers = std::make_unique<ModalDriver>();
 
@@ -281,8 +280,6 @@ void Screenshots::cleanupTestCase()
     m_window->shutdown();
     m_window.reset();
     setDataPath(QString());
-    delete Globals::blankPortrait;
-    Globals::blankPortrait = nullptr;
 }
 
 void Screenshots::mainWindow()
@@ -323,13 +320,13 @@ void Screenshots::powerDialog()
 
 void Screenshots::manager()
 {
-    saveEditorWindow(*m_window, Command::ManagerWindow, Globals::managerWindow,
+    saveEditorWindow(*m_window, Command::ManagerWindow, ManagerWindow::instance(),
                      QStringLiteral("Cinder Hound"), QStringLiteral("manager.png"));
 }
 
 void Screenshots::characterEditor()
 {
-    saveEditorWindow(*m_window, Command::CharacterWindow, Globals::characterWindow,
+    saveEditorWindow(*m_window, Command::CharacterWindow, CharacterWindow::instance(),
                      QStringLiteral("Kettle Brightfuse"), QStringLiteral("character-editor.png"));
 }
 

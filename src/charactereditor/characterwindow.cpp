@@ -123,6 +123,28 @@ CharacterWindow::CharacterWindow(QWidget *parent)
     updateButtons();
 }
 
+CharacterWindow *CharacterWindow::instance()
+{
+    if (!Globals::characterWindow)
+        Globals::characterWindow = new CharacterWindow;
+    return Globals::characterWindow;
+}
+
+void CharacterWindow::keepLibraryInOrder(QObject *owner)
+{
+    auto *order = new CharacterListModel(owner);
+    connect(SwitchBoard::instance(), &SwitchBoard::doCreatureUpdated, order,
+            [order](Creature *creature) {
+                if (Globals::characterWindow || !creature || creature->data().isMonster
+                    || !Globals::characters)
+                    return;
+                order->reposition(creature, Globals::characters->indexOf(creature));
+            });
+    if (Globals::characters)
+        connect(Globals::characters, &Characters::doCharactersUpdated, order,
+                &CharacterListModel::refreshList);
+}
+
 // The filter box must not report events to a window half torn down, nor the power editor
 // reach the header it was made with.
 CharacterWindow::~CharacterWindow()
@@ -536,7 +558,7 @@ void CharacterWindow::saveAll(QStringList &failed)
     onCharacterSelectionChanged();
 }
 
-int CharacterWindow::unsavedNames(QString &names) const
+int CharacterWindow::unsavedNames(QString &names)
 {
     QStringList unsaved;
     Characters *characters = Globals::characters;

@@ -53,13 +53,20 @@ public:
     explicit CharacterWindow(QWidget *parent = nullptr);
     ~CharacterWindow() override;
 
+    // The program's character editor, Globals::characterWindow, made on the first call.
+    static CharacterWindow *instance();
+    // The editor's list keeps the library in name order when a character is renamed (in a
+    // fight, or by an extended rest's import); until the editor is made, a list of the owner's
+    // does it instead.
+    static void keepLibraryInOrder(QObject *owner);
+
     // Where the file questions go; null gives the toolkit's dialogs back.
     void setFileChooser(FileChooser *chooser);
     // After an extended rest re-imported and reset the characters: every tab shows them anew.
     void refreshAll();
     // The number of characters with unsaved work (new, changed or marked deleted), and their
     // names joined by ", " in list order.
-    int unsavedNames(QString &names) const;
+    static int unsavedNames(QString &names);
 
     void rebuildPowerWidget(PowerStep *focus, int tab, int hitScroll, int missScroll,
                             int effectScroll, bool fresh, bool keep) override;

@@ -13,5 +13,4 @@ ManagerWindow *managerWindow = nullptr;
 CharacterWindow *characterWindow = nullptr;
 QWidget *activeWindow = nullptr;
 Translation *translation = nullptr;
-QPixmap *blankPortrait = nullptr;
 } // namespace Globals

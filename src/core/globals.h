@@ -13,12 +13,13 @@ class MainWindowInterface;
 class ManagerWindow;
 class Monsters;
 class PlayersWindow;
-class QPixmap;
 class QWidget;
 class Translation;
 
 // The application-wide objects. The main window creates them in the order below and its
-// shutdown deletes them; each pointer is null while its object does not exist.
+// shutdown deletes them; each pointer is null while its object does not exist. The windows
+// beside the main window are made when first needed (PlayersWindow::instance() and the like),
+// so code that only keeps a window up to date does nothing while it is null.
 namespace Globals {
 extern MainWindowInterface *mainWindow;
 extern Encounter *encounter;
@@ -32,7 +33,6 @@ extern ManagerWindow *managerWindow;
 extern CharacterWindow *characterWindow;
 extern QWidget *activeWindow;
 extern Translation *translation;
-extern QPixmap *blankPortrait;
 } // namespace Globals
 
 // Translation context of the application core's free functions.

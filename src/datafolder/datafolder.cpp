@@ -366,14 +366,12 @@ bool changeDataFolder(const QString &folder, const QString &displayText, LoadPro
 bool checkUnsavedWork(const QString &question, const QString &okText)
 {
     QString characterNames;
-    const int characters = Globals::characterWindow
-        ? Globals::characterWindow->unsavedNames(characterNames) : 0;
+    const int characters = CharacterWindow::unsavedNames(characterNames);
     int monsters = 0;
     int encounters = 0;
     QString monsterNames;
     QString encounterNames;
-    if (Globals::managerWindow)
-        Globals::managerWindow->unsavedNames(monsters, monsterNames, encounters, encounterNames);
+    ManagerWindow::unsavedNames(monsters, monsterNames, encounters, encounterNames);
     if (characters + monsters + encounters == 0)
         return true;
 
@@ -387,9 +385,9 @@ bool checkUnsavedWork(const QString &question, const QString &okText)
 
     bool saved = true;
     if (characters > 0)
-        saved = Globals::characterWindow->onSaveAll();
+        saved = CharacterWindow::instance()->onSaveAll();
     if (monsters + encounters > 0)
-        saved = Globals::managerWindow->onSaveAll() && saved;
+        saved = ManagerWindow::instance()->onSaveAll() && saved;
     if (!saved) {
         showMessage(Global::tr("Changes Not Saved"),
                     Global::tr("Some of the changes could not be saved, so nothing else is done "

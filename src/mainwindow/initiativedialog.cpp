@@ -156,10 +156,11 @@ void InitiativeDialog::onInitFocusChanged(QWidget *, QWidget *now)
     presentAtWork(index ? m_monsters.shownCreature(*index) : nullptr);
 }
 
+// The player's display is made for it if need be: opened while the dialog works, it shows what
+// the dialog presents.
 void InitiativeDialog::presentToPlayers(Creature *creature, const QString &note)
 {
-    if (PlayersWindow *players = Globals::playersWindow)
-        players->showCreature(creature, note);
+    PlayersWindow::instance()->showCreature(creature, note);
 }
 
 void InitiativeDialog::presentAtWork(Creature *creature)

@@ -110,9 +110,10 @@ void MainWindow::createGlobalObjects()
     Globals::monsters = new Monsters;
     Globals::encounters = new Encounters;
     Globals::actions = new Actions;
-    Globals::playersWindow = new PlayersWindow;
-    Globals::managerWindow = new ManagerWindow;
-    Globals::characterWindow = new CharacterWindow;
+    // The player's display, the manager and the character editor are made when first opened
+    // (PlayersWindow::instance() and the like): many runs never open one, and each costs
+    // memory and start-up time.
+    CharacterWindow::keepLibraryInOrder(this);
 }
 
 // The table's commands whose slots exist; the others keep their menu entries disabled.
@@ -130,8 +131,6 @@ void MainWindow::connectInitiativeList()
     connect(m_initiativeList, &MainInitiativeList::doSetAliasesShown, this,
             &MainWindow::setAliasesShown);
     connect(m_initiativeList, &MainInitiativeList::doEditAlias, this, &MainWindow::editAlias);
-    connect(Globals::playersWindow, &PlayersWindow::doHidden, this,
-            &MainWindow::updatePlayerWindowAction);
 }
 
 MainWindow *MainWindow::instance()
@@ -332,11 +331,10 @@ void MainWindow::refreshCharacterEditor()
 
 void MainWindow::activateCharacterWindow()
 {
-    if (!Globals::characterWindow)
-        return;
-    if (!Globals::characterWindow->isVisible())
-        Globals::characterWindow->show();
-    Globals::characterWindow->activateWindow();
+    CharacterWindow *editor = CharacterWindow::instance();
+    if (!editor->isVisible())
+        editor->show();
+    editor->activateWindow();
 }
 
 // Keys go to the open flat dialog; otherwise the initiative table has the first say, then Return

@@ -79,17 +79,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::onTogglePlayerWindow()
 {
-    if (PlayersWindow *players = Globals::playersWindow)
-        players->setVisible(!players->isVisible());
+    PlayersWindow *players = PlayersWindow::instance();
+    connect(players, &PlayersWindow::doHidden, this, &MainWindow::updatePlayerWindowAction,
+            Qt::UniqueConnection);
+    players->setVisible(!players->isVisible());
     updatePlayerWindowAction();
 }
 
 // The hint shows at the first activation in a run, unless the user switched it off for good.
 void MainWindow::activateManagerWindow()
 {
-    ManagerWindow *manager = Globals::managerWindow;
-    if (!manager)
-        return;
+    ManagerWindow *manager = ManagerWindow::instance();
     if (manager->isHidden())
         manager->show();
     manager->activateWindow();

@@ -111,6 +111,13 @@ ManagerWindow::~ManagerWindow()
     storeGeometry();
 }
 
+ManagerWindow *ManagerWindow::instance()
+{
+    if (!Globals::managerWindow)
+        Globals::managerWindow = new ManagerWindow;
+    return Globals::managerWindow;
+}
+
 QWidget *ManagerWindow::templatePane()
 {
     m_templateFilterEdit = filterEdit(QStringLiteral("templateFilterEdit"));
@@ -264,7 +271,7 @@ void ManagerWindow::updateSaveButtons()
 }
 
 void ManagerWindow::unsavedNames(int &monsterCount, QString &monsterNames, int &encounterCount,
-                                 QString &encounterNames) const
+                                 QString &encounterNames)
 {
     QStringList monsters;
     for (int i = 0; Globals::monsters && i < Globals::monsters->count(); ++i) {

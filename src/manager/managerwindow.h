@@ -40,12 +40,15 @@ public:
     explicit ManagerWindow(QWidget *parent = nullptr);
     ~ManagerWindow() override;
 
+    // The program's manager, Globals::managerWindow, made on the first call.
+    static ManagerWindow *instance();
+
     // 1 to 12; the level of a stored encounter follows it.
     int partySize() const;
     // The numbers of monster templates and of stored encounters with unsaved work (new, changed
     // or marked deleted), and their names joined by ", " in library order.
-    void unsavedNames(int &monsterCount, QString &monsterNames, int &encounterCount,
-                      QString &encounterNames) const;
+    static void unsavedNames(int &monsterCount, QString &monsterNames, int &encounterCount,
+                             QString &encounterNames);
     // Lists the import folder afresh, as after the data folder changed.
     void refreshImportList();
     // Where the file and folder questions go; null gives the toolkit's dialogs back.

@@ -43,12 +43,12 @@ bool foldedEqual(QStringView a, QStringView b)
 
 bool CreatureIndex::FoldedKey::operator==(const FoldedKey &other) const
 {
-    return foldedEqual(key.name, other.key.name) && foldedEqual(key.id, other.key.id);
+    return foldedEqual(key->name, other.key->name) && foldedEqual(key->id, other.key->id);
 }
 
 size_t qHash(const CreatureIndex::FoldedKey &key, size_t seed)
 {
-    return foldedHash(key.key.id, foldedHash(key.key.name, seed));
+    return foldedHash(key.key->id, foldedHash(key.key->name, seed));
 }
 
 CreatureIndex::CreatureIndex(KeyFunction key, Filings filings)
@@ -68,30 +68,45 @@ const QString &CreatureIndex::noId()
     return none;
 }
 
+// A new key is filed under the creature's own filed key.
 void CreatureIndex::insert(Creature *creature)
 {
-    CreatureKey key = m_key(creature).key();
-    m_creatures[{key}].append(creature);
-    creature->setFiledKey(std::move(key));
+    creature->setFiledKey(m_key(creature).key());
+    Bucket &bucket = m_creatures[{&creature->filedKey()}];
+    if (bucket.first)
+        bucket.others.append(creature);
+    else
+        bucket.first = creature;
     if (m_filings == Filings::Counted)
         ++s_changes;
 }
 
-QList<Creature *> *CreatureIndex::bucketOf(Creature *creature)
+CreatureIndex::Bucket *CreatureIndex::bucketOf(Creature *creature)
 {
-    const auto bucket = m_creatures.find({creature->filedKey()});
+    const auto bucket = m_creatures.find({&creature->filedKey()});
     if (bucket == m_creatures.end() || !bucket->contains(creature))
         return nullptr;
     return &*bucket;
 }
 
+// The first creature leaving its bucket takes the key's texts with it: the next one files the
+// bucket under its own.
 void CreatureIndex::remove(Creature *creature)
 {
-    const auto bucket = m_creatures.find({creature->filedKey()});
-    if (bucket == m_creatures.end() || !bucket->removeOne(creature))
+    const auto bucket = m_creatures.find({&creature->filedKey()});
+    if (bucket == m_creatures.end())
         return;
-    if (bucket->isEmpty())
+    if (bucket->first != creature) {
+        if (!bucket->others.removeOne(creature))
+            return;
+    } else if (bucket->others.isEmpty()) {
         m_creatures.erase(bucket);
+    } else {
+        Bucket rest{bucket->others.takeFirst(), std::move(bucket->others)};
+        m_creatures.erase(bucket);
+        const FoldedKey key{&rest.first->filedKey()};
+        m_creatures.insert(key, std::move(rest));
+    }
     ++s_changes;
 }
 
@@ -102,8 +117,9 @@ void CreatureIndex::update(Creature *creature)
     const CreatureKeyRef key = m_key(creature);
     if (key.isSameAs(creature->filedKey()) || !bucketOf(creature))
         return;
-    if (FoldedKey{creature->filedKey()} == FoldedKey{key.key()}) {
-        creature->setFiledKey(key.key());
+    const CreatureKey newKey = key.key();
+    if (FoldedKey{&creature->filedKey()} == FoldedKey{&newKey}) {
+        creature->setFiledKey(newKey);
         return;
     }
     remove(creature);
@@ -118,12 +134,10 @@ void CreatureIndex::clear()
 
 Creature *CreatureIndex::find(const CreatureKey &key, const Creature *exclude) const
 {
-    const auto candidates = m_creatures.constFind({key});
-    if (candidates == m_creatures.cend())
+    const auto bucket = m_creatures.constFind({&key});
+    if (bucket == m_creatures.cend())
         return nullptr;
-    for (Creature *creature : *candidates) {
-        if (creature != exclude)
-            return creature;
-    }
-    return nullptr;
+    if (bucket->first != exclude)
+        return bucket->first;
+    return bucket->others.isEmpty() ? nullptr : bucket->others.first();
 }

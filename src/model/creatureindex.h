@@ -78,20 +78,35 @@ public:
 
 private:
     // A key compared and hashed ignoring case, code point by code point, without making a
-    // case-folded copy of its texts: look-ups are many, and folding a text allocates.
+    // case-folded copy of its texts: look-ups are many, and folding a text allocates. Filed, it
+    // points at the filed key of its bucket's first creature, which lives as long as that
+    // creature is filed and changes in case only: the index keeps no copy of the texts.
     struct FoldedKey
     {
-        CreatureKey key;
+        const CreatureKey *key;
 
         bool operator==(const FoldedKey &other) const;
     };
     friend size_t qHash(const FoldedKey &key, size_t seed);
 
+    // The creatures filed under one key, in the order they were filed. Nearly every key has one
+    // creature, so the first is held apart and the list of the others stays unallocated.
+    struct Bucket
+    {
+        Creature *first = nullptr;
+        QList<Creature *> others;
+
+        bool contains(const Creature *creature) const
+        {
+            return first == creature || others.contains(creature);
+        }
+    };
+
     KeyFunction m_key;
     Filings m_filings;
     // Whether the creature is filed here; where, when it is.
-    QList<Creature *> *bucketOf(Creature *creature);
+    Bucket *bucketOf(Creature *creature);
 
-    QHash<FoldedKey, QList<Creature *>> m_creatures;
+    QHash<FoldedKey, Bucket> m_creatures;
     static quint64 s_changes;
 };

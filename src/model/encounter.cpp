@@ -148,10 +148,10 @@ PlayerViewRows Encounter::playerViewRows() const
     }
     if (!isRunning())
         return view;
-    for (Creature *creature : m_removedDead) {
+    m_removedDead.forEach([&](Creature *creature) {
         if (isVisibleKill(creature) && !defeated.contains(creature))
             view.defeated.insert(creature->state().killOrder, creature);
-    }
+    });
     return view;
 }
 

@@ -4,6 +4,7 @@
 #include "model/creature.h"
 #include "model/creaturelist.h"
 #include "model/encounterentry.h"
+#include "model/removeddead.h"
 
 #include <QList>
 #include <QMap>
@@ -19,7 +20,7 @@ struct TurnState
 {
     int round = 0;
     int currentIndex = -1;
-    QSet<Creature *> removedDead;
+    RemovedDead removedDead;
 };
 
 // What the player's display shows: positions of the order, and the defeated monsters by the
@@ -69,7 +70,7 @@ public:
     // Whether the player's display may list the creature: a character not hidden from the
     // players, or such a monster while the encounter runs and it is alive.
     bool isListedForPlayers(const Creature *creature) const;
-    const QSet<Creature *> &removedDead() const { return m_removedDead; }
+    QSet<Creature *> removedDead() const { return m_removedDead.toSet(); }
 
     QString name() const { return m_name; }
     QString description() const { return m_description; }
@@ -140,7 +141,7 @@ private:
     // The round label's text and the round it shows, 0 for none.
     QString m_roundText;
     int m_roundTextRound = 0;
-    QSet<Creature *> m_removedDead;
+    RemovedDead m_removedDead;
     CreatureList m_order;
     bool m_pendingEdits = false;
     QList<Creature *> m_selection;

@@ -33,6 +33,8 @@ LastKillWidget::LastKillWidget(PlayersListModel *model, QWidget *parent)
     setFontSize(14);
     layoutKills();
     connect(m_model, &PlayersListModel::doCurrentChanged, this, &LastKillWidget::onCreatureChanged);
+    // The model was filled before: kills made before this widget show at once.
+    onCreatureChanged();
 }
 
 void LastKillWidget::layoutKills()

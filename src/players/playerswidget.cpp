@@ -1,6 +1,5 @@
 #include "players/playerswidget.h"
 
-#include "core/globals.h"
 #include "model/creature.h"
 #include "players/playersfont.h"
 
@@ -23,10 +22,9 @@ void PlayersWidget::setFontSize(int size)
 
 namespace PlayersPanel {
 
+// Loaded when a players' panel first needs it; the pixmap cache keeps it for the others.
 QPixmap blankPortrait()
 {
-    if (Globals::blankPortrait)
-        return *Globals::blankPortrait;
     return QPixmap(QStringLiteral(":/images/blank-portrait-300.png"));
 }
 

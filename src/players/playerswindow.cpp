@@ -54,6 +54,13 @@ PlayersWindow::~PlayersWindow()
     settings.setValue(QLatin1String(ShowDamageAndHealsKey), m_model->showDamageAndHeals());
 }
 
+PlayersWindow *PlayersWindow::instance()
+{
+    if (!Globals::playersWindow)
+        Globals::playersWindow = new PlayersWindow;
+    return Globals::playersWindow;
+}
+
 void PlayersWindow::addDock(const QString &title, const QString &objectName, QWidget *content,
                             Qt::DockWidgetArea area)
 {

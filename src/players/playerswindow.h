@@ -22,6 +22,10 @@ public:
     explicit PlayersWindow(QWidget *parent = nullptr);
     ~PlayersWindow() override;
 
+    // The program's player's display, Globals::playersWindow, made on the first call: it
+    // follows the encounter and the history from then on, and shows them as they are.
+    static PlayersWindow *instance();
+
     // Presents a creature in the banner with a note, as the initiative and short rest dialogs
     // do ("Initiative?", "Resting"); null and an empty note show the current creature again.
     void showCreature(Creature *creature, const QString &note);

@@ -43,6 +43,8 @@ TickerWidget::TickerWidget(History *history, QWidget *parent)
 
     const int stored = QSettings().value(QLatin1String(FontSizeKey)).toInt();
     setFontSize(stored == 0 ? DefaultFontSize : stored);
+    // Events recorded before the ticker was made show at once.
+    refill();
     fitRows();
 }
 

@@ -39,6 +39,8 @@ YourTurnWidget::YourTurnWidget(PlayersListModel *model, QWidget *parent)
     connect(m_model, &PlayersListModel::doCurrentChanged, this, &YourTurnWidget::onCurrentChanged);
     connect(SwitchBoard::instance(), &SwitchBoard::doCreatureUpdated, this,
             &YourTurnWidget::onCreatureUpdated);
+    // The model was filled before: a banner made in the middle of a fight shows it at once.
+    onCurrentChanged();
 }
 
 void YourTurnWidget::showCreature(Creature *creature, const QString &note)

@@ -211,8 +211,6 @@ GameMaster::~GameMaster()
 void GameMaster::start()
 {
     initColourSchemes();
-    if (!Globals::blankPortrait)
-        Globals::blankPortrait = new QPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/blank-portrait-300.png"))));
     Globals::translation = new Translation;
     Globals::translation->load();
     m_window = std::make_unique<MainWindow>();
@@ -220,7 +218,7 @@ void GameMaster::start()
     findDataFolder(questions);
     m_window->setVisible(true);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    openWindow(Globals::playersWindow, Command::PlayersWindow);
+    openWindow([] { return Globals::playersWindow; }, Command::PlayersWindow);
     activateMainWindow();
     checkDisplays();
 }
@@ -280,11 +278,12 @@ void GameMaster::click(Command command)
     action->trigger();
 }
 
-void GameMaster::openWindow(QWidget *window, Command command)
+void GameMaster::openWindow(const std::function<QWidget *()> &window, Command command)
 {
-    if (!window->isVisible())
+    if (!window() || !window()->isVisible())
         click(command);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
 }
 
 void GameMaster::closeWindow(QWidget *window)
@@ -305,8 +304,8 @@ void GameMaster::activateMainWindow()
 void GameMaster::programCharacterPower(const QString &character, const QString &powerText,
                                        int hitDamage)
 {
+    openWindow([] { return Globals::characterWindow; }, Command::CharacterWindow);
     CharacterWindow *editor = Globals::characterWindow;
-    openWindow(editor, Command::CharacterWindow);
     auto *list = editor->findChild<CharacterView *>();
     const QModelIndexList rows = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
                                                       character, 1, Qt::MatchExactly);
@@ -358,11 +357,11 @@ void GameMaster::programCharacterPower(const QString &character, const QString &
 // A new template in the manager from stat-block text on the clipboard, saved.
 void GameMaster::createMonster(const QString &statBlock)
 {
-    ManagerWindow *manager = Globals::managerWindow;
     {
         ModalAnswer hint([](QDialog *dialog) { clickButton(dialog, QDialogButtonBox::Ok); });
-        openWindow(manager, Command::ManagerWindow);
+        openWindow([] { return Globals::managerWindow; }, Command::ManagerWindow);
     }
+    ManagerWindow *manager = Globals::managerWindow;
     QApplication::clipboard()->setText(statBlock);
     clickButton(manager, QStringLiteral("New && Paste"));
     clickButton(manager, QStringLiteral("Save All"));

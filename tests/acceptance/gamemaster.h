@@ -90,7 +90,8 @@ public:
 private:
     void click(Command command);
     void typeIntoHPBox(const QStringList &targets, int amount);
-    void openWindow(QWidget *window, Command command);
+    // The window is asked for after the command: it is made when first opened.
+    void openWindow(const std::function<QWidget *()> &window, Command command);
     void closeWindow(QWidget *window);
     void activateMainWindow();
 

@@ -199,10 +199,7 @@ int main(int argc, char **argv)
         return 1;
     }
     TestAcceptance test;
-    const int result = QTest::qExec(&test, argc, argv);
-    delete Globals::blankPortrait;
-    Globals::blankPortrait = nullptr;
-    return result;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_acceptance.moc"

@@ -155,6 +155,8 @@ void TestDataFolder::init()
     setDataPath(QString());
     setDataFolderDisplayName(QString());
     m_window = new MainWindow;
+    // Made at once, so that every folder switch must leave it tracking the encounter again.
+    PlayersWindow::instance();
 }
 
 void TestDataFolder::cleanup()

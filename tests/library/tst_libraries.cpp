@@ -338,6 +338,18 @@ void TestLibraries::findsFollowRenames()
     other->setName(QStringLiteral("Ash"));
     QVERIFY(!characters.findByName(QStringLiteral("Mara"), mira));
 
+    // The first one filed under a name leaves and is deleted: the next one takes the name over,
+    // a change of case included.
+    characters.add(makeCharacter(QStringLiteral("MARA")));
+    Creature *next = characters.findByName(QStringLiteral("Mara"), mira);
+    QVERIFY(next && next != mira);
+    characters.takeAt(characters.indexOf(mira)).reset();
+    QCOMPARE(characters.findByName(QStringLiteral("mara")), next);
+    next->setName(QStringLiteral("MaRa"));
+    QCOMPARE(characters.findByName(QStringLiteral("mArA")), next);
+    characters.add(makeCharacter(QStringLiteral("mara")));
+    QCOMPARE(characters.findByName(QStringLiteral("Mara")), next);
+
     Monsters monsters;
     monsters.add(makeMonster(QStringLiteral("Orc"), QString()));
     Creature *orc = monsters.at(0);

@@ -1,12 +1,18 @@
 #include "fightwindow.h"
 
+#include "../support/windowbuttons.h"
 #include "../widgets/dialogdriver.h"
 
+#include "charactereditor/characterlistmodel.h"
 #include "charactereditor/characterwindow.h"
 #include "core/objecttracker.h"
 #include "core/switchboard.h"
 #include "core/version.h"
+#include "players/lastkillwidget.h"
+#include "players/playerslistmodel.h"
 #include "players/playerswindow.h"
+#include "players/tickerwidget.h"
+#include "players/yourturnwidget.h"
 #include "history/damageevent.h"
 #include "history/rosterevents.h"
 #include "initiative/initiativelist.h"
@@ -17,10 +23,12 @@
 #include "powers/actions.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -108,6 +116,11 @@ private slots:
         auto *window = new MainWindow;
         QCOMPARE(Globals::mainWindow, static_cast<MainWindowInterface *>(window));
         QCOMPARE(window->windowTitle(), QStringLiteral("Skelmarch DM's Display"));
+        // The other windows wait until they are first needed.
+        QVERIFY(!Globals::playersWindow && !Globals::managerWindow && !Globals::characterWindow);
+        PlayersWindow::instance();
+        ManagerWindow::instance();
+        CharacterWindow::instance();
 
         QStringList deleted;
         auto watch = [&deleted](QObject *object, const QString &name) {
@@ -628,6 +641,67 @@ private slots:
         QVERIFY(showsIcon(players, ":/images/players-window-open32.png"));
     }
 
+    // The player's display, the character editor and the manager are made when first opened, in
+    // the middle of a fight: each shows what happened before as if it had been there all along.
+    void windowsOpenedLateShowWhatCameBefore()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *bob = FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2);
+        Creature *carl = FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1);
+        Creature *orc = FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20);
+        FightWindow::join({bob, carl});
+        FightWindow::addMonsters({orc});
+        FightWindow::start({{bob, 15}, {orc, 12}, {carl, 10}});
+        // Renamed with no editor made, Bob still moves to his place in the library's name order.
+        bob->setName(QStringLiteral("Zed"));
+        QCOMPARE(Globals::characters->at(0), carl);
+        QCOMPARE(Globals::characters->at(1), bob);
+        FightWindow::record(std::make_unique<DamageEvent>(QString(), bob, orc, 25, QString(),
+                                                          FightWindow::log()));
+        auto stored = std::make_unique<EncounterEntry>();
+        stored->name = QStringLiteral("Ambush");
+        Globals::encounters->add(std::move(stored))->setAdventure(QStringLiteral("The Keep"));
+        QVERIFY(!Globals::playersWindow && !Globals::characterWindow && !Globals::managerWindow);
+
+        window.action(Command::PlayersWindow)->trigger();
+        PlayersListModel *players = Globals::playersWindow->model();
+        QStringList rows;
+        for (int row = 0; row < players->rowCount(); ++row)
+            rows << players->index(row, PlayersListModel::NameColumn).data().toString();
+        QCOMPARE(rows, (QStringList{"Zed", "Carl"}));
+        QCOMPARE(players->currentCreature(), bob);
+        QVERIFY(players->isTracking());
+        // The banner, the last kills and the ticker show it without waiting for a change.
+        const auto *banner = Globals::playersWindow->findChild<YourTurnWidget *>();
+        QCOMPARE(banner->findChild<QLabel *>(QStringLiteral("name"))->text(),
+                 QStringLiteral("<b>Zed</b>"));
+        QStringList killTexts;
+        for (const QLabel *label : Globals::playersWindow->findChild<LastKillWidget *>()
+                                       ->findChildren<QLabel *>())
+            killTexts << label->text();
+        QVERIFY2(killTexts.contains(QStringLiteral("<b>Zed</b>")), qPrintable(killTexts.join('|')));
+        const QListWidget *ticker = Globals::playersWindow->findChild<TickerWidget *>()->list();
+        QVERIFY(ticker->count() >= 1);
+        QVERIFY2(ticker->item(0)->text().contains(QStringLiteral("Orc")),
+                 qPrintable(ticker->item(0)->text()));
+
+        window.action(Command::CharacterWindow)->trigger();
+        auto *list = Globals::characterWindow->findChild<CharacterView *>();
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Carl"));
+        QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Zed*"));
+        QVERIFY(buttonByText(Globals::characterWindow, QStringLiteral("Save All"))->isEnabled());
+
+        {
+            DialogDriver driver(Answer::Ok);
+            window.action(Command::ManagerWindow)->trigger();
+        }
+        auto *adventures = Globals::managerWindow->findChild<QComboBox *>(
+            QStringLiteral("adventureFilterCombo"));
+        QCOMPARE(adventures->count(), 2);
+        QCOMPARE(adventures->itemText(1), QStringLiteral("The Keep"));
+    }
+
     void informationBoxes()
     {
         FightWindow fight;
@@ -685,13 +759,13 @@ private slots:
         effects->toggleViewAction()->trigger();
         QVERIFY(effects->isHidden());
 
-        window.trackActiveWindow(Globals::characterWindow);
+        window.trackActiveWindow(CharacterWindow::instance());
         QVERIFY(history->isHidden());
         QVERIFY(current->isVisible());
         QVERIFY(!history->toggleViewAction()->isEnabled());
         QCOMPARE(Globals::activeWindow, static_cast<QWidget *>(Globals::characterWindow));
 
-        window.trackActiveWindow(Globals::playersWindow);
+        window.trackActiveWindow(PlayersWindow::instance());
         QVERIFY(history->isVisible());
         QVERIFY(effects->isHidden());
         QVERIFY(history->toggleViewAction()->isEnabled());
@@ -703,7 +777,7 @@ private slots:
             FightWindow fight;
             MainWindow &window = *fight.window;
             window.show();
-            Globals::playersWindow->setVisible(playersShown);
+            PlayersWindow::instance()->setVisible(playersShown);
             window.suspendDisplays();
             QVERIFY(!window.isVisible() && !Globals::playersWindow->isVisible());
             QVERIFY(window.initiativeList()->initiativeModel()->isFrozen());

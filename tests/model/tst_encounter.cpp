@@ -182,6 +182,16 @@ void TestEncounter::removedDeadAreKeptWhileRunning()
     QCOMPARE(selectionChanged.count(), 1);
     QCOMPARE(countChanged.count(), 1);
 
+    // A state kept for undo stays as it was while later deaths add to the list.
+    const TurnState kept = m_encounter->turnState();
+    Creature *c = m_encounter->creatureAt(1);
+    c->setHP(-100);
+    m_encounter->removeDeadCreature(c);
+    QCOMPARE(m_encounter->removedDead(), (QSet<Creature *>{b, c}));
+    QCOMPARE(kept.removedDead.toSet(), QSet<Creature *>{b});
+    m_encounter->setTurnState(kept);
+    QCOMPARE(m_encounter->removedDead(), QSet<Creature *>{b});
+
     m_encounter->removeCreature(a);
     QVERIFY(!m_encounter->removedDead().contains(a));
 }
