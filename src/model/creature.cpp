@@ -48,10 +48,13 @@ void Creature::setData(CreatureData &&data)
     m_name = std::move(data.name);
     keepText(data.text);
     m_powers = std::move(data.powers);
-    auto stats = new SharedStats;
-    stats->stats = std::move(static_cast<CreatureStats &>(data));
-    stats->stats.vision = capitalizeFirst(stats->stats.vision);
-    m_stats = stats;
+    // Stats of this creature's alone are assigned in place: a caller holding a reference to one
+    // of them across the change reads the new value, as it did before stats were shared.
+    if (m_stats->ref.loadRelaxed() != 1)
+        m_stats = new SharedStats;
+    CreatureStats &stats = editData();
+    stats = std::move(static_cast<CreatureStats &>(data));
+    stats.vision = capitalizeFirst(stats.vision);
     notifyUpdated();
 }
 
