@@ -297,9 +297,9 @@ void CharacterWindow::showCharacter(Creature *creature)
         field->setEnabled(creature != nullptr);
     m_importSelectButton->setEnabled(creature != nullptr);
 
-    const CreatureData none;
-    const CreatureData &data = creature ? creature->data() : none;
-    setEdit(m_nameEdit, creature ? data.name : QString());
+    const CreatureStats none;
+    const CreatureStats &data = creature ? creature->data() : none;
+    setEdit(m_nameEdit, creature ? creature->name() : QString());
     for (auto [combo, text] : {std::pair{m_classCombo, data.className},
                                std::pair{m_raceCombo, data.race}, std::pair{m_roleCombo, data.role},
                                std::pair{m_alignmentCombo, data.alignment}}) {
@@ -394,7 +394,7 @@ void CharacterWindow::limitCurrentValues(Creature *creature, bool hitPoints, boo
 
 void CharacterWindow::showEdit(Creature *creature)
 {
-    putText(creature->data().text);
+    putText(creature->text());
     m_display.setCreature(creature);
     creature->updateModified();
     updateButtons();
@@ -417,10 +417,10 @@ void CharacterWindow::onNameChanged()
     if (m_updating || !selected)
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
-    const QString oldName = selected->data().name;
+    const QString oldName = selected->name();
     selected->setName(m_nameEdit->text());
-    if (acceptChange(selected, oldName, selected->data().name, nullptr))
-        putText(selected->data().text);
+    if (acceptChange(selected, oldName, selected->name(), nullptr))
+        putText(selected->text());
     else
         selected->setName(oldName);
 }
@@ -464,16 +464,16 @@ void CharacterWindow::onCharacterStatsChanged()
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
     const QString text = m_statBlockEdit->toPlainText();
-    if (text == selected->data().text)
+    if (text == selected->text())
         return;
     CreatureData parsed;
     if (!readTypedText(text, selected, parsed))
         return;
-    const QString oldName = selected->data().name;
+    const QString oldName = selected->name();
     if (acceptChange(selected, oldName, parsed.name, &parsed))
         m_shownText = text;
     else
-        putText(selected->data().text);
+        putText(selected->text());
 }
 
 // A text may name an outside file to read the character from: only the file the character

@@ -19,7 +19,7 @@ Characters *library()
 bool keepsItsPlace(const Characters &characters, int row, const QString &name)
 {
     const auto sortsBefore = [&](int other) {
-        return QString::compare(characters.at(other)->data().name, name, Qt::CaseInsensitive) < 0;
+        return QString::compare(characters.at(other)->name(), name, Qt::CaseInsensitive) < 0;
     };
     return (row == 0 || sortsBefore(row - 1))
         && (row + 1 >= characters.count() || !sortsBefore(row + 1));
@@ -68,7 +68,7 @@ QVariant CharacterListModel::data(const QModelIndex &index, int role) const
     const Creature *creature = library()->at(index.row());
     if (!creature)
         return {};
-    const QString name = creature->data().name;
+    const QString name = creature->name();
     return creature->isModified() ? name + QLatin1Char('*') : name;
 }
 
@@ -125,7 +125,7 @@ Creature *CharacterListModel::insertCharacter(std::unique_ptr<Creature> creature
 {
     if (!library())
         return nullptr;
-    const int row = library()->insertPosition(creature->data().name, -1);
+    const int row = library()->insertPosition(creature->name(), -1);
     beginInsertRows(QModelIndex(), row, row);
     Creature *filed = library()->add(std::move(creature));
     endInsertRows();
@@ -194,7 +194,7 @@ void CharacterListModel::reposition(Creature *creature, int from)
 {
     if (!library() || from < 0)
         return;
-    const QString &name = creature->data().name;
+    const QString &name = creature->name();
     const auto placed = m_placedNames.constFind(creature);
     if (placed != m_placedNames.constEnd() && placed->row == from
         && placed->name.isSharedWith(name))
@@ -204,7 +204,7 @@ void CharacterListModel::reposition(Creature *creature, int from)
         return;
     }
     m_placedNames.remove(creature);
-    const int to = library()->insertPosition(creature->data().name, from);
+    const int to = library()->insertPosition(creature->name(), from);
     if (to < 0 || from == to)
         return;
     const bool wasSelected = from == m_selectedRow;
@@ -229,7 +229,7 @@ bool CharacterListModel::isShown(int row) const
 bool CharacterListModel::passesFilter(const Creature *creature) const
 {
     return m_filterText.isEmpty()
-        || creature->data().name.contains(m_filterText, Qt::CaseInsensitive);
+        || creature->name().contains(m_filterText, Qt::CaseInsensitive);
 }
 
 void CharacterListModel::applyHiddenRows(bool reselect)

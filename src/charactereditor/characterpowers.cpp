@@ -72,7 +72,7 @@ bool CharacterWindow::commitPowerEdits()
     m_lastPowerText = text;
     Creature *owner = m_powerOwner;
     owner->refreshText();
-    putText(owner->data().text);
+    putText(owner->text());
     owner->updateModified();
     updateButtons();
     m_listModel->refreshNames();

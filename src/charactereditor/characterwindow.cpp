@@ -73,7 +73,7 @@ void logCurrentValues(Creature *creature)
     creature->setLoggedVitality(now.initiativeBonus, now.maxHitPoints, now.hitPoints,
                                 now.healingSurges, now.surgesLeft, now.surgeValue,
                                 now.actionPoints, now.actionPointsLeft);
-    creature->setLoggedName(creature->data().name);
+    creature->setLoggedName(creature->name());
 }
 
 } // namespace
@@ -353,7 +353,7 @@ void CharacterWindow::onCharacterSelectionChanged()
     // fight, which waits for the display's refresh tick.
     m_display.setCreature(selected);
     m_display.onRefreshTimer();
-    putText(selected ? selected->data().text : QString());
+    putText(selected ? selected->text() : QString());
     m_statBlockEdit->setEnabled(selected != nullptr);
     updateButtons();
 }
@@ -386,8 +386,8 @@ void CharacterWindow::onCreatureChanged(Creature *creature)
 void CharacterWindow::showChangedCharacter(Creature *creature)
 {
     const bool typing = m_statBlockEdit->toPlainText() != m_shownText;
-    if (!typing && creature->data().text != m_shownText)
-        putText(creature->data().text);
+    if (!typing && creature->text() != m_shownText)
+        putText(creature->text());
     showCharacter(creature);
     setPowerOwner(creature);
     m_display.setCreature(creature);
@@ -512,9 +512,9 @@ void CharacterWindow::onRevertAll()
                 character->revert();
                 m_listModel->removeCharacter(character, false, true);
             } else if (character->isModified()) {
-                const QString oldName = character->data().name;
+                const QString oldName = character->name();
                 character->revert();
-                if (character->data().name != oldName)
+                if (character->name() != oldName)
                     m_listModel->reposition(character);
             }
         }
@@ -549,9 +549,9 @@ void CharacterWindow::saveAll(QStringList &failed)
             if (character->deleteFile())
                 m_listModel->removeCharacter(character, false, true);
             else
-                failed << character->data().name;
+                failed << character->name();
         } else if ((character->isNew() || character->isModified()) && !character->save()) {
-            failed << character->data().name;
+            failed << character->name();
         }
     }
     m_listModel->refreshNames();
@@ -565,7 +565,7 @@ int CharacterWindow::unsavedNames(QString &names)
     for (int i = 0; characters && i < characters->count(); ++i) {
         const Creature *creature = characters->at(i);
         if (isUnsaved(creature))
-            unsaved << creature->data().name;
+            unsaved << creature->name();
     }
     names = unsaved.join(QLatin1String(", "));
     return int(unsaved.size());
@@ -575,15 +575,15 @@ int CharacterWindow::unsavedNames(QString &names)
 // the result in every tab.
 bool CharacterWindow::importFile(Creature *creature, const QString &path, bool merge)
 {
-    const QString oldName = creature->data().name;
+    const QString oldName = creature->name();
     const QScopedValueRollback<bool> updating(m_updating, true);
     if (!creature->refreshFromLinkedFile(path, merge))
         return false;
-    putText(creature->data().text);
+    putText(creature->text());
     showCharacter(creature);
     setPowerOwner(creature);
     m_display.setCreature(creature);
-    if (creature->data().name != oldName)
+    if (creature->name() != oldName)
         m_listModel->reposition(creature);
     updateButtons();
     m_listModel->refreshNames();

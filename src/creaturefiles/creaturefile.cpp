@@ -65,7 +65,7 @@ void logCurrentValues(Creature &creature)
     creature.setLoggedVitality(now.initiativeBonus, now.maxHitPoints, now.hitPoints,
                                now.healingSurges, now.surgesLeft, now.surgeValue,
                                now.actionPoints, now.actionPointsLeft);
-    creature.setLoggedName(creature.data().name);
+    creature.setLoggedName(creature.name());
 }
 
 // Written to a new file that replaces the old one only once complete, so a failed write leaves
@@ -202,12 +202,13 @@ bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &
     QByteArray bytes;
     if (!readFileData(creatureFilePath(fileName, isMonster, dataFolder), bytes))
         return false;
-    CreatureData data;
-    loadCreatureData(isMonster, bytes, data, dataFolder, fileName, true);
-    makeUniqueName(data, isMonster, monsters, characters);
-    setData(std::move(data));
-    m_data.text = renderText(false);
-    m_savedText = m_data.text;
+    CreatureData loaded;
+    loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
+    makeUniqueName(loaded, isMonster, monsters, characters);
+    // Rendered as renderText() would render it, before it is kept: encoded once.
+    loaded.text = embedKeyValueSection(loaded.text, creatureKeyValueSection(loaded), false);
+    setData(std::move(loaded));
+    m_savedText = m_text;
     m_fileName = fileName;
     reset();
     logCurrentValues(*this);
@@ -216,13 +217,12 @@ bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &
 
 void Creature::initNewMonster(const QString &name)
 {
-    m_data.isMonster = true;
-    m_data.isTrap = false;
-    m_data.group = name;
-    CreatureData data;
-    loadCreatureText(true, newMonsterStatBlock(m_data), data, QString(), QString(), true);
-    setData(data);
-    m_savedText = m_data.text;
+    CreatureStats named;
+    named.group = name;
+    CreatureData fresh;
+    loadCreatureText(true, newMonsterStatBlock(named), fresh, QString(), QString(), true);
+    setData(std::move(fresh));
+    m_savedText = m_text;
 }
 
 void Creature::revert()
@@ -235,22 +235,23 @@ void Creature::revert()
     if (!m_isModified)
         return;
     setModified(false);
-    CreatureData data;
-    loadCreatureText(m_data.isMonster, m_savedText, data, QString(), m_fileName, true);
-    makeUniqueName(data, m_data.isMonster, Globals::monsters, Globals::characters);
-    setData(data);
+    const bool isMonster = data().isMonster;
+    CreatureData saved;
+    loadCreatureText(isMonster, m_savedText, saved, QString(), m_fileName, true);
+    makeUniqueName(saved, isMonster, Globals::monsters, Globals::characters);
+    setData(std::move(saved));
 }
 
 // A creature kept as its own key=value text stays the section alone, which names the outside
 // file; any other takes the outside file's text with the section in it.
 bool Creature::refreshFromLinkedFile(const QString &path, bool merge)
 {
-    const bool sectionOnly = merge && isKeyValueText(m_data.text);
+    const bool sectionOnly = merge && isKeyValueText(text());
     CreatureData file;
-    if (!loadCreatureFile(m_data.isMonster, path, file, QString(), false))
+    if (!loadCreatureFile(data().isMonster, path, file, QString(), false))
         return false;
-    setData(mergedLinkedData(file, m_data, path, merge, this));
-    m_data.text = renderText(sectionOnly);
+    setData(mergedLinkedData(file, dataCopy(), path, merge, this));
+    keepText(renderText(sectionOnly));
     updateModified();
     notifyUpdated();
     return true;
@@ -262,26 +263,26 @@ bool Creature::refreshFromLinkedFile(const QString &path, bool merge)
 // edit for the next command to record.
 void Creature::autoImport()
 {
-    if (!m_data.linked || !isLinkableFile(m_data.importPath)
-        || !isConfirmedLinkedFile(m_data.importPath))
+    if (!data().linked || !isLinkableFile(data().importPath)
+        || !isConfirmedLinkedFile(data().importPath))
         return;
     const bool wasModified = m_isModified;
-    refreshFromLinkedFile(m_data.importPath, true);
-    if (!m_isModified || wasModified || !writeTextFile(m_fileName, m_data))
+    refreshFromLinkedFile(data().importPath, true);
+    if (!m_isModified || wasModified || !writeTextFile(m_fileName, dataCopy()))
         return;
-    m_savedText = m_data.text;
+    m_savedText = m_text;
     setNew(false);
     setModified(false);
 }
 
 bool Creature::save()
 {
-    if (!writeTextFile(m_fileName, m_data))
+    if (!writeTextFile(m_fileName, dataCopy()))
         return false;
     // Without a history log the file is written all the same; the edits stay pending.
     if (ObjectStream *log = Globals::history ? Globals::history->logStream(false) : nullptr)
         commitEdits(log);
-    m_savedText = m_data.text;
+    m_savedText = m_text;
     logCurrentValues(*this);
     setNew(false);
     setModified(false);
@@ -291,7 +292,7 @@ bool Creature::save()
 bool Creature::deleteFile()
 {
     if (!m_fileName.isEmpty()) {
-        const QString path = creatureFilePath(m_fileName, m_data.isMonster);
+        const QString path = creatureFilePath(m_fileName, data().isMonster);
         if (QFileInfo::exists(path) && !QFile::remove(path))
             return false;
     }
@@ -306,7 +307,7 @@ bool Creature::matchesFile(const QString &path) const
     if (!readFileData(QDir::toNativeSeparators(path), bytes))
         return false;
     const QString fileText = textWithSection(QString::fromUtf8(bytes), false);
-    const QString &text = m_data.text;
+    const QString text = this->text();
     if (text.contains(QLatin1String("<PortraitFile>")) || text.contains(QLatin1String("\nPortrait ")))
         return textWithSection(text, false) == fileText;
     return text == fileText;
@@ -327,16 +328,16 @@ bool Creature::deletePower(const QString &name)
 bool Creature::changePowersAndSave(const std::function<void()> &change, bool saveAllowed)
 {
     const bool wasClean = !m_isModified && !m_isDeleted;
-    const PowerList before = m_data.powers;
+    const PowerList before = m_powers;
     change();
     updateModified();
     if (!saveAllowed || !wasClean || !m_isModified || save())
         return true;
-    m_data.powers = before;
+    m_powers = before;
     refreshText();
     updateModified();
     if (Globals::mainWindow) {
-        const QString path = creatureFilePath(m_fileName, m_data.isMonster);
+        const QString path = creatureFilePath(m_fileName, data().isMonster);
         Globals::mainWindow->showMessage(
             tr("Save Power Failed"),
             tr("Unable to write file: %1<p>The power has not been changed.")

@@ -47,7 +47,7 @@ StatLine columnsLine(const QString &left, const QString &right, bool rightWrap)
     return StatLine{left, right, true, true, rightWrap};
 }
 
-bool hasDefences(const CreatureData &data)
+bool hasDefences(const CreatureStats &data)
 {
     for (const int defence : {data.armourClass, data.fortitude, data.reflex, data.will}) {
         if (defence != Unset::Number)
@@ -291,7 +291,7 @@ void CreatureDisplay::rebuildMulti()
 
 void CreatureDisplay::addHeader(PanelBuilder &builder, Creature *creature)
 {
-    const CreatureData &data = creature->data();
+    const CreatureStats &data = creature->data();
     const QString name = boldName(creature);
     const QString level =
         tr("<b>Level %1 %2</b>").arg(QString::number(data.level), data.role.toHtmlEscaped());
@@ -330,7 +330,7 @@ void CreatureDisplay::addHeader(PanelBuilder &builder, Creature *creature)
 
 void CreatureDisplay::addStatistics(PanelBuilder &builder, Creature *creature, bool full, int index)
 {
-    const CreatureData &data = creature->data();
+    const CreatureStats &data = creature->data();
     const QString hp = data.maxHitPoints > 0 ? creature->hitPointsHtml(m_templateView) : QString();
     const QString initiative = creature->initiativeText(m_templateView, InitiativeForm::PanelLine);
     const QString speed = tr("<b>Speed </b>%1").arg(data.speed.toHtmlEscaped());

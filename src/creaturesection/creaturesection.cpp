@@ -36,9 +36,9 @@ void putIfNotEmpty(KeyValueWriter &writer, const char *key, const QString &value
         writer.putString(key, value);
 }
 
-void writeCharacter(KeyValueWriter &writer, const CreatureData &data)
+void writeCharacter(KeyValueWriter &writer, const CreatureStats &data, const QString &name)
 {
-    writer.putString("name", data.name);
+    writer.putString("name", name);
     putIfNotEmpty(writer, "portrait", data.portraitFile);
     if (!data.importPath.isEmpty()) {
         writer.putString("import", data.importPath);
@@ -345,6 +345,12 @@ bool isKeyValueText(const QString &text)
 
 QString creatureKeyValueSection(const CreatureData &data)
 {
+    return creatureKeyValueSection(data, data.name, data.powers);
+}
+
+QString creatureKeyValueSection(const CreatureStats &data, const QString &name,
+                                const PowerList &powers)
+{
     KeyValueWriter writer("\n");
     if (data.isMonster) {
         // A stat block's title would cut a group name at its parentheses; the section keeps it.
@@ -352,8 +358,8 @@ QString creatureKeyValueSection(const CreatureData &data)
             writer.putString("group", data.group);
         putIfNotEmpty(writer, "portrait", data.portraitFile);
     } else
-        writeCharacter(writer, data);
-    return QString::fromUtf8(writer.text()) + changedPowersText(data.powers, "\n");
+        writeCharacter(writer, data, name);
+    return QString::fromUtf8(writer.text()) + changedPowersText(powers, "\n");
 }
 
 QString embedKeyValueSection(const QString &text, const QString &section, bool sectionOnly)

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+class PowerList;
 struct CreatureData;
+struct CreatureStats;
 
 // The kinds of creature text. The byte forms look at the start of a file; the text forms take
 // the first 1000 characters (key=value test) or 200 characters (the XML tests) of a text.
@@ -19,6 +21,8 @@ bool isKeyValueText(const QString &text);
 // The program's own key=value section of a creature, lines ended by LF: for a monster its
 // portrait and changed powers, for a character the whole character.
 QString creatureKeyValueSection(const CreatureData &data);
+QString creatureKeyValueSection(const CreatureStats &stats, const QString &name,
+                                const PowerList &powers);
 
 // Puts the section into the creature's text in place of the section the text holds: as the
 // whole text for own key=value text, as a "Brannock" element in XML, after a "[Brannock]" line

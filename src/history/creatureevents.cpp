@@ -46,7 +46,7 @@ void Creature::checkDeath(bool noAdvance)
 
 bool Creature::commitEdits(ObjectStream *log)
 {
-    if (m_data.isMonster || !Globals::history)
+    if (data().isMonster || !Globals::history)
         return true;
     const bool inOrder = Globals::encounter && Globals::encounter->indexOf(this) >= 0;
     if (!m_takenPart && !inOrder)
@@ -57,9 +57,9 @@ bool Creature::commitEdits(ObjectStream *log)
         return true;
     // The rename goes first: a replay then finds the creature under its new name when it reads
     // the vitality record, which names it so.
-    if (m_data.name != m_loggedName
+    if (m_name != m_loggedName
         && !Globals::history->add(
-            std::make_unique<RenameCreatureEvent>(m_loggedName, m_data.name, log), false))
+            std::make_unique<RenameCreatureEvent>(m_loggedName, m_name, log), false))
         return false;
     if (vitality() != loggedVitality())
         return Globals::history->add(std::make_unique<SetVitalityEvent>(vitality(), log), false);

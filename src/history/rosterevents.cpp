@@ -346,7 +346,7 @@ void RenameCreatureEvent::redo()
     if (holder && holder != subject && !isInOrder(holder) && subject->data().missing)
         takeOver(holder);
     m_loggedNameBefore = subject->loggedName();
-    subject->setLoggedName(subject->data().name);
+    subject->setLoggedName(subject->name());
 }
 
 // A placeholder made for the old name while the log was replayed becomes the library creature
@@ -354,12 +354,12 @@ void RenameCreatureEvent::redo()
 void RenameCreatureEvent::takeOver(Creature *holder)
 {
     m_outcome = Outcome::TookOver;
-    m_takeOver = {holder, m_subject->fileName(), m_subject->data(), m_subject->savedText(),
+    m_takeOver = {holder, m_subject->fileName(), m_subject->dataCopy(), m_subject->savedText(),
                   m_subject->isModified()};
     m_subject->setFileName(holder->fileName());
-    m_subject->setData(holder->data());
+    m_subject->setData(holder->dataCopy());
     leaveLibrary(holder);
-    m_subject->setSavedText(m_subject->data().text);
+    m_subject->setSavedText(m_subject->text());
     m_subject->updateModified();
 }
 

@@ -59,7 +59,7 @@ void InitiativeGroup::setExpanded(bool expand)
 
 void InitiativeData::addCreature(Creature *creature)
 {
-    const CreatureData &data = creature->data();
+    const CreatureStats &data = creature->data();
     if (data.isTrap && creature->initiativeBonus(false) == Unset::Number) {
         m_noInitiative << creature->displayName();
         return;
@@ -68,7 +68,7 @@ void InitiativeData::addCreature(Creature *creature)
     const int groupRoll = rollDie(20) + bonus;
     if (!data.isMonster) {
         InitiativeGroup group;
-        group.row = newRow(data.name, creature, groupRoll);
+        group.row = newRow(creature->name(), creature, groupRoll);
         m_groups << group;
         return;
     }
@@ -84,7 +84,7 @@ void InitiativeData::addCreature(Creature *creature)
         m_groups << added;
         group = m_groups.end() - 1;
     }
-    group->members << newRow(data.name, creature, rollDie(20) + bonus);
+    group->members << newRow(creature->name(), creature, rollDie(20) + bonus);
 }
 
 QList<CreatureInit> InitiativeData::rolls() const

@@ -103,7 +103,7 @@ void ShortRestDialog::updateRow(const RestRow &row)
     if (!creature)
         return;
     const CreatureState &state = creature->state();
-    const CreatureData &data = creature->data();
+    const CreatureStats &data = creature->data();
     row.hitPointsLabel->setText(tr("<b>HP</b> %4/%5")
                                     .arg(hpText(creature, state.hitPoints))
                                     .arg(data.maxHitPoints));

@@ -228,7 +228,7 @@ QString ImportBrowser::markOf(const QFileInfo &entry, const QHash<QString, Creat
 
     const QString path = entry.filePath();
     MatchState state = m_matchCache.value(path);
-    const QString &text = creature->data().text;
+    const QString text = creature->text();
     if (state.modified != entry.lastModified() || state.size != entry.size()
         || state.templateText != text)
         state = MatchState{entry.lastModified(), entry.size(), text, creature->matchesFile(path)};
@@ -360,7 +360,7 @@ QString ImportBrowser::importNewFile(const QString &path, const QString &name)
         QFile::remove(target);
         return tr("<b>%1</b> could not be read.").arg(name.toHtmlEscaped());
     }
-    CreatureData data = monsterTemplate->data();
+    CreatureData data = monsterTemplate->dataCopy();
     QString text = data.text;
     bool nameChanged = false;
     if (!monsterTemplate->isInvalid()

@@ -113,7 +113,7 @@ void TemplateEditor::onTemplateSelectionChanged()
     const QScopedValueRollback<bool> busy(m_busy, true);
     Creature *selected = m_model->selectedTemplate();
     showTemplate(selected);
-    putText(selected ? selected->data().text : QString());
+    putText(selected ? selected->text() : QString());
     m_statBlockEdit->setEnabled(selected != nullptr);
     emit doTemplatesChanged();
 }
@@ -208,7 +208,7 @@ void TemplateEditor::applyStatBlockText()
     if (!selected)
         return;
     QString text = m_statBlockEdit->toPlainText();
-    if (text == selected->data().text)
+    if (text == selected->text())
         return;
     const QString oldName = selected->data().group;
     const int oldXp = selected->data().xp;
@@ -218,7 +218,7 @@ void TemplateEditor::applyStatBlockText()
     if (usable && data.group != oldName) {
         bool nameChanged = false;
         if (!resolveDuplicateName(oldName, text, data, nameChanged)) {
-            putText(selected->data().text);
+            putText(selected->text());
             return;
         }
         if (nameChanged) {
@@ -288,7 +288,7 @@ void TemplateEditor::onTemplatePortraitClicked()
     selected->setPortrait(portrait);
     selected->updateModified();
     showTemplate(selected);
-    putText(selected->data().text);
+    putText(selected->text());
     m_model->updateTemplate(selected);
     emit doTemplatesChanged();
 }

@@ -11,7 +11,7 @@ const QString FolderName = QStringLiteral("Characters");
 
 CreatureKeyRef nameKey(const Creature *creature)
 {
-    return {&creature->data().name, &CreatureIndex::noId()};
+    return {&creature->name(), &CreatureIndex::noId()};
 }
 
 } // namespace
@@ -45,7 +45,7 @@ Creature *Characters::add(std::unique_ptr<Creature> creature)
     filed->setChangeCounts(m_counters.get());
     int index = 0;
     while (index < count()
-           && QString::compare(m_characters.at(index)->data().name, filed->data().name,
+           && QString::compare(m_characters.at(index)->name(), filed->name(),
                                Qt::CaseInsensitive) <= 0)
         ++index;
     fileCharacter(index, filed);
@@ -128,7 +128,7 @@ int Characters::insertPosition(const QString &name, int skipIndex) const
     for (int index = 0; index < count(); ++index) {
         if (index == skipIndex)
             continue;
-        if (QString::compare(m_characters.at(index)->data().name, name, Qt::CaseInsensitive) >= 0)
+        if (QString::compare(m_characters.at(index)->name(), name, Qt::CaseInsensitive) >= 0)
             break;
         ++position;
     }

@@ -36,9 +36,12 @@ std::vector<Creature *> *heldUpdates = nullptr;
 
 } // namespace
 
+// New creatures share one set of blank stats until they are given their own.
 Creature::Creature(QObject *parent)
     : QObject(parent)
 {
+    static const QExplicitlySharedDataPointer<const SharedStats> blank(new SharedStats);
+    m_stats = blank;
 }
 
 Creature::~Creature()
@@ -56,14 +59,38 @@ void Creature::setData(const CreatureData &data)
 
 void Creature::setData(CreatureData &&data)
 {
-    m_data = std::move(data);
-    m_data.vision = capitalizeFirst(m_data.vision);
+    m_name = std::move(data.name);
+    keepText(data.text);
+    m_powers = std::move(data.powers);
+    // Stats of this creature's alone are assigned in place: a caller holding a reference to one
+    // of them across the change reads the new value, as it did before stats were shared.
+    if (m_stats->ref.loadRelaxed() != 1)
+        m_stats = new SharedStats;
+    CreatureStats &stats = editData();
+    stats = std::move(static_cast<CreatureStats &>(data));
+    stats.vision = capitalizeFirst(stats.vision);
     notifyUpdated();
 }
 
 void Creature::copyFrom(const Creature &other)
 {
-    setData(other.data());
+    setData(other.dataCopy());
+}
+
+void Creature::shareData(const Creature &other, const QString &name)
+{
+    m_stats = other.m_stats;
+    m_text = other.m_text;
+    m_powers = other.m_powers;
+    m_name = name;
+    notifyUpdated();
+}
+
+CreatureStats &Creature::editData()
+{
+    if (m_stats->ref.loadRelaxed() != 1)
+        m_stats = new SharedStats(*m_stats);
+    return const_cast<SharedStats *>(m_stats.data())->stats;
 }
 
 void Creature::setState(const CreatureState &state)
@@ -77,9 +104,9 @@ void Creature::setState(const CreatureState &state)
 void Creature::reset(ResetParts parts)
 {
     CreatureState fresh;
-    fresh.hitPoints = m_data.maxHitPoints;
-    fresh.surgesLeft = m_data.healingSurges;
-    fresh.actionPointsLeft = m_data.actionPoints;
+    fresh.hitPoints = data().maxHitPoints;
+    fresh.surgesLeft = data().healingSurges;
+    fresh.actionPointsLeft = data().actionPoints;
     fresh.actionPointsSpent = 0;
     fresh.loggedHitPoints = fresh.hitPoints;
     fresh.loggedSurgesLeft = fresh.surgesLeft;
@@ -92,10 +119,10 @@ void Creature::reset(ResetParts parts)
     }
     if (parts.testFlag(ResetPart::PowerUses)) {
         // Read first: powers shared with the template are copied only when one was used.
-        const PowerList &powers = m_data.powers;
+        const PowerList &powers = m_powers;
         for (int i = 0; i < powers.count(); ++i) {
             if (powers.at(i)->usesSpent() > 0)
-                m_data.powers.at(i)->resetUsage();
+                m_powers.at(i)->resetUsage();
         }
     }
     notifyUpdated();
@@ -103,9 +130,9 @@ void Creature::reset(ResetParts parts)
 
 CreatureVitality Creature::vitality() const
 {
-    return {const_cast<Creature *>(this), m_data.initiativeBonus, m_data.maxHitPoints,
-            m_state.hitPoints, m_data.healingSurges, m_state.surgesLeft, m_data.surgeValue,
-            m_data.actionPoints, m_state.actionPointsLeft};
+    return {const_cast<Creature *>(this), data().initiativeBonus, data().maxHitPoints,
+            m_state.hitPoints, data().healingSurges, m_state.surgesLeft, data().surgeValue,
+            data().actionPoints, m_state.actionPointsLeft};
 }
 
 CreatureVitality Creature::loggedVitality() const
@@ -134,20 +161,22 @@ void Creature::setLoggedVitality(int initiativeBonus, int maxHitPoints, int hitP
 // is rendered again only when a stat changed.
 void Creature::setVitality(const CreatureVitality &vitality)
 {
-    const bool statsChanged = m_data.initiativeBonus != vitality.initiativeBonus
-        || m_data.maxHitPoints != vitality.maxHitPoints
-        || m_data.healingSurges != vitality.healingSurges
-        || m_data.surgeValue != vitality.surgeValue || m_data.actionPoints != vitality.actionPoints;
-    m_data.initiativeBonus = vitality.initiativeBonus;
-    m_data.maxHitPoints = vitality.maxHitPoints;
+    const bool statsChanged = data().initiativeBonus != vitality.initiativeBonus
+        || data().maxHitPoints != vitality.maxHitPoints
+        || data().healingSurges != vitality.healingSurges
+        || data().surgeValue != vitality.surgeValue || data().actionPoints != vitality.actionPoints;
     m_state.hitPoints = vitality.hitPoints;
-    m_data.healingSurges = vitality.healingSurges;
     m_state.surgesLeft = vitality.surgesLeft;
-    m_data.surgeValue = vitality.surgeValue;
-    m_data.actionPoints = vitality.actionPoints;
     m_state.actionPointsLeft = vitality.actionPointsLeft;
-    if (statsChanged)
-        m_data.text = renderText(false);
+    if (statsChanged) {
+        CreatureStats &stats = editData();
+        stats.initiativeBonus = vitality.initiativeBonus;
+        stats.maxHitPoints = vitality.maxHitPoints;
+        stats.healingSurges = vitality.healingSurges;
+        stats.surgeValue = vitality.surgeValue;
+        stats.actionPoints = vitality.actionPoints;
+        keepText(renderText(false));
+    }
     updateModified();
     notifyUpdated();
 }
@@ -191,8 +220,8 @@ void Creature::heal(int hitPoints, int surgesUsed)
     ++m_state.healTally;
     if (m_state.hitPoints < 0)
         m_state.hitPoints = 0;
-    m_state.hitPoints = qMin(m_state.hitPoints + hitPoints, m_data.maxHitPoints);
-    m_state.surgesLeft = qBound(0, m_state.surgesLeft - surgesUsed, m_data.healingSurges);
+    m_state.hitPoints = qMin(m_state.hitPoints + hitPoints, data().maxHitPoints);
+    m_state.surgesLeft = qBound(0, m_state.surgesLeft - surgesUsed, data().healingSurges);
     if (m_state.hitPoints > 0)
         m_state.stable = true;
     m_state.loggedHitPoints = m_state.hitPoints;
@@ -222,7 +251,7 @@ void Creature::setTempHP(int value)
 void Creature::gainActionPoints(int n)
 {
     if (n == ResetActionPoints) {
-        m_state.actionPointsLeft = m_data.actionPoints;
+        m_state.actionPointsLeft = data().actionPoints;
         m_state.actionPointsSpent = 0;
     } else {
         m_state.actionPointsLeft = qMin(m_state.actionPointsLeft + n, GameLimit::Count);
@@ -285,48 +314,48 @@ void Creature::setActionPointsLeft(int actionPointsLeft)
 
 bool Creature::isDead(bool ignorePreview) const
 {
-    if (m_data.isMonster) {
+    if (data().isMonster) {
         const int hitPoints = ignorePreview ? m_state.hitPoints - m_hitPointPreview : m_state.hitPoints;
         if (hitPoints > 0)
             return false;
         // A monster without hit points (a trap, say) is only dead once damaged.
-        return m_data.maxHitPoints != 0 || hitPoints < 0;
+        return data().maxHitPoints != 0 || hitPoints < 0;
     }
-    return m_state.hitPoints <= -(m_data.maxHitPoints / 2)
+    return m_state.hitPoints <= -(data().maxHitPoints / 2)
         || (m_state.hitPoints <= 0 && m_state.failedDeathSaves >= DeathSavesToDie);
 }
 
 bool Creature::isDying() const
 {
-    return !m_data.isMonster && m_state.hitPoints <= 0 && !isDead(false);
+    return !data().isMonster && m_state.hitPoints <= 0 && !isDead(false);
 }
 
 bool Creature::isBloodied() const
 {
-    return m_data.maxHitPoints > 0 && m_state.hitPoints <= bloodiedValue();
+    return data().maxHitPoints > 0 && m_state.hitPoints <= bloodiedValue();
 }
 
 int Creature::bloodiedValue() const
 {
-    return m_data.maxHitPoints / 2;
+    return data().maxHitPoints / 2;
 }
 
 int Creature::healthPercent() const
 {
-    const int maximum = m_data.maxHitPoints;
+    const int maximum = data().maxHitPoints;
     if (maximum == 0)
         return 0;
     const int percent = qMin((std::abs(m_state.hitPoints) * 100 + maximum - 1) / maximum, 100);
     if (m_state.hitPoints >= 0)
         return percent;
-    return m_data.isMonster ? 0 : -percent;
+    return data().isMonster ? 0 : -percent;
 }
 
 int Creature::shownHealthPercent() const
 {
-    if (!m_data.isMonster)
+    if (!data().isMonster)
         return healthPercent();
-    const int maximum = m_data.maxHitPoints;
+    const int maximum = data().maxHitPoints;
     const int hitPoints = m_state.hitPoints - m_hitPointPreview;
     if (maximum == 0 || hitPoints <= 0)
         return 0;
@@ -337,9 +366,9 @@ int Creature::shownHealthPercent() const
 
 bool Creature::needsReset() const
 {
-    return m_state.actionPointsLeft != m_data.actionPoints
-        || m_state.hitPoints != m_data.maxHitPoints
-        || m_state.surgesLeft != m_data.healingSurges
+    return m_state.actionPointsLeft != data().actionPoints
+        || m_state.hitPoints != data().maxHitPoints
+        || m_state.surgesLeft != data().healingSurges
         || m_state.damageTally > 0 || m_state.healTally > 0;
 }
 
@@ -451,9 +480,9 @@ void Creature::setInitiative(const CreatureItem &item)
 
 int Creature::initiativeBonus(bool zeroIfUnset) const
 {
-    if (zeroIfUnset && m_data.initiativeBonus == Unset::Number)
+    if (zeroIfUnset && data().initiativeBonus == Unset::Number)
         return 0;
-    return m_data.initiativeBonus;
+    return data().initiativeBonus;
 }
 
 void Creature::setTurnCount(int count)
@@ -468,7 +497,8 @@ void Creature::setTakenPart(bool takenPart)
 
 void Creature::setMissing(bool missing)
 {
-    m_data.missing = missing;
+    if (missing != data().missing)
+        editData().missing = missing;
 }
 
 void Creature::setDelayed(bool delayed)
@@ -515,8 +545,8 @@ void Creature::setUseAlias(bool useAlias)
 // hit points are lowered to the threshold that kills without them.
 void Creature::resetAfterEncounter()
 {
-    const int deathThreshold = -(m_data.maxHitPoints / 2);
-    if (!m_data.isMonster && isDead(false) && m_state.hitPoints > deathThreshold)
+    const int deathThreshold = -(data().maxHitPoints / 2);
+    if (!data().isMonster && isDead(false) && m_state.hitPoints > deathThreshold)
         m_state.hitPoints = deathThreshold;
     m_state.actionPointsSpent = 0;
     m_state.temporaryHitPoints = 0;
@@ -530,7 +560,7 @@ void Creature::resetAfterEncounter()
 
 void Creature::removeFromLibrary()
 {
-    if (m_data.isMonster) {
+    if (data().isMonster) {
         if (Globals::monsters)
             Globals::monsters->removeInstance(this);
     } else if (Globals::characters) {
@@ -589,24 +619,24 @@ void Creature::notifyEffectsChanged()
 
 QString Creature::displayName() const
 {
-    if (!m_data.isMonster)
-        return m_data.name;
-    if (m_data.group.isEmpty())
-        return m_data.name;
-    if (m_data.name.isEmpty())
-        return m_data.group;
+    if (!data().isMonster)
+        return m_name;
+    if (data().group.isEmpty())
+        return m_name;
+    if (m_name.isEmpty())
+        return data().group;
     // Asked for by every reference the history log writes or reads: built in one allocation.
     QString name;
-    name.reserve(m_data.group.size() + m_data.name.size() + 3);
-    name.append(m_data.group).append(QLatin1String(" (")).append(m_data.name).append(QLatin1Char(')'));
+    name.reserve(data().group.size() + m_name.size() + 3);
+    name.append(data().group).append(QLatin1String(" (")).append(m_name).append(QLatin1Char(')'));
     return name;
 }
 
 QString Creature::playerName() const
 {
-    if (m_data.isMonster)
-        return QStringLiteral("%1 (%2)").arg(m_useAlias ? m_alias : m_data.group, m_data.name);
-    return m_useAlias ? m_alias : m_data.name;
+    if (data().isMonster)
+        return QStringLiteral("%1 (%2)").arg(m_useAlias ? m_alias : data().group, m_name);
+    return m_useAlias ? m_alias : m_name;
 }
 
 QString Creature::historyName(bool forPlayers) const
@@ -620,7 +650,7 @@ QString Creature::historyName(bool forPlayers) const
 
 bool Creature::isHiddenFromPlayers() const
 {
-    return m_hidden || m_data.isTrap;
+    return m_hidden || data().isTrap;
 }
 
 void Creature::makeUniqueName(CreatureData &data, bool isMonster, Monsters *monsters,
@@ -643,14 +673,14 @@ void Creature::makeUniqueName(CreatureData &data, bool isMonster, Monsters *mons
 
 bool Creature::isInvalid() const
 {
-    const QString &key = m_data.isMonster ? m_data.group : m_data.name;
+    const QString &key = data().isMonster ? data().group : m_name;
     return key.contains(tr("Invalid Stat Block")) || key == m_fileName;
 }
 
 void Creature::setName(const QString &name)
 {
-    m_data.name = name;
-    m_data.text = renderText(false);
+    m_name = name;
+    keepText(renderText(false));
     updateModified();
     notifyUpdated();
 }
@@ -658,13 +688,14 @@ void Creature::setName(const QString &name)
 // The new character's text is its saved text, so it does not start out modified.
 void Creature::initNewCharacter(const QString &name)
 {
-    m_data.isMonster = false;
-    m_data.isTrap = false;
-    m_data.name = name;
-    m_data.level = 1;
-    m_data.actionPoints = 1;
-    m_data.text = renderText(false);
-    m_savedText = m_data.text;
+    CreatureStats &stats = editData();
+    stats.isMonster = false;
+    stats.isTrap = false;
+    m_name = name;
+    stats.level = 1;
+    stats.actionPoints = 1;
+    keepText(renderText(false));
+    m_savedText = m_text;
 }
 
 void Creature::updateFlagCount(bool &flag, bool value, int ChangeCounts::*count)
@@ -693,30 +724,30 @@ void Creature::setDeleted(bool isDeleted)
 void Creature::updateModified()
 {
     if (!m_isNew)
-        setModified(m_data.text != m_savedText);
+        setModified(m_text != m_savedText);
     if (Globals::encounter)
         Globals::encounter->setPendingEdits();
 }
 
 QString Creature::textWithSection(const QString &text, bool sectionOnly) const
 {
-    return embedKeyValueSection(text, creatureKeyValueSection(m_data), sectionOnly);
+    return embedKeyValueSection(text, creatureKeyValueSection(data(), m_name, m_powers), sectionOnly);
 }
 
 QString Creature::renderText(bool sectionOnly) const
 {
-    return textWithSection(m_data.text, sectionOnly);
+    return textWithSection(text(), sectionOnly);
 }
 
 void Creature::refreshText()
 {
-    m_data.text = renderText(false);
+    keepText(renderText(false));
     notifyUpdated();
 }
 
 bool Creature::sectionFlag(int key) const
 {
-    return m_sectionFlags.value(key, !m_data.isMonster);
+    return m_sectionFlags.value(key, !data().isMonster);
 }
 
 bool Creature::powerSectionFlag(const CreaturePower &power) const

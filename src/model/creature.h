@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPixmap>
+#include <QSharedData>
 #include <QString>
 
 #include <functional>
@@ -35,11 +36,21 @@ public:
     explicit Creature(QObject *parent = nullptr);
     ~Creature() override;
 
-    // Stored stats and changing values as records.
-    const CreatureData &data() const { return m_data; }
+    // Stored stats and changing values as records. The stats are read in place; the name, text
+    // and powers beside them (name(), text(), powers()).
+    const CreatureStats &data() const { return m_stats->stats; }
+    const QString &name() const { return m_name; }
+    // The creature's source with its key=value section, as a file would hold it. Kept as UTF-8,
+    // half the size for the mostly ASCII text of a library, and read far less often than kept.
+    QString text() const { return QString::fromUtf8(m_text); }
+    // Name, stats, text and powers together, as a copy to edit and set again.
+    CreatureData dataCopy() const { return {data(), m_name, text(), m_powers}; }
     void setData(const CreatureData &data);
     void setData(CreatureData &&data);
     void copyFrom(const Creature &other);
+    // Takes the other's stats and powers under a name of its own, sharing them until either
+    // creature changes them: how a monster's instances keep their template's.
+    void shareData(const Creature &other, const QString &name);
     const CreatureState &state() const { return m_state; }
     void setState(const CreatureState &state);
     // What a reset renews besides hit points, surges and action points.
@@ -172,7 +183,7 @@ public:
     void setName(const QString &name);
     void initNewCharacter(const QString &name);
     void setLoggedName(const QString &name) { m_loggedName = name; }
-    void setSavedText(const QString &text) { m_savedText = text; }
+    void setSavedText(const QString &text) { m_savedText = text.toUtf8(); }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
     void setChangeCounts(ChangeCounts *counts) { m_changeCounts = counts; }
     // The library that files the creature, or null once it is taken out.
@@ -190,13 +201,13 @@ public:
     // passed is then closed.
     bool commitEdits(ObjectStream *log);
     QString loggedName() const { return m_loggedName; }
-    QString savedText() const { return m_savedText; }
+    QString savedText() const { return QString::fromUtf8(m_savedText); }
     QString fileName() const { return m_fileName; }
     bool isNew() const { return m_isNew; }
     bool isModified() const { return m_isModified; }
     bool isDeleted() const { return m_isDeleted; }
-    QPixmap portrait() const { return m_data.portrait; }
-    QString extraText() const { return m_data.footer; }
+    QPixmap portrait() const { return data().portrait; }
+    QString extraText() const { return data().footer; }
 
     // Creature files (creaturefiles/creaturefile.cpp). Loading fills the creature from a file of
     // its library folder; saving names a new creature's file and writes its text.
@@ -260,8 +271,8 @@ public:
     void setLinked(bool linked, bool quiet);
 
     // Powers.
-    PowerList &powers() { return m_data.powers; }
-    const PowerList &powers() const { return m_data.powers; }
+    PowerList &powers() { return m_powers; }
+    const PowerList &powers() const { return m_powers; }
     void setPower(const QString &name, const CreaturePower &power);
     void removePower(const QString &name);
 
@@ -322,8 +333,23 @@ private:
     void updateFlagCount(bool &flag, bool value, int ChangeCounts::*count);
     bool changePowersAndSave(const std::function<void()> &change, bool saveAllowed);
     const QList<EffectEntry> &effectEntries() const;
+    // The stats to change in place: stats still shared with another creature are copied first.
+    CreatureStats &editData();
+    // Encoding sets room aside for the longest outcome, three times the length: given back.
+    void keepText(const QString &text)
+    {
+        m_text = text.toUtf8();
+        m_text.squeeze();
+    }
 
-    CreatureData m_data;
+    struct SharedStats : QSharedData
+    {
+        CreatureStats stats;
+    };
+    QExplicitlySharedDataPointer<const SharedStats> m_stats;
+    QString m_name;
+    QByteArray m_text;
+    PowerList m_powers;
     CreatureState m_state;
 
     bool m_hidden = false;
@@ -338,7 +364,8 @@ private:
     bool m_isModified = false;
     bool m_isDeleted = false;
     QString m_fileName;
-    QString m_savedText;
+    // UTF-8, as the text; the two share their bytes while the text is as saved.
+    QByteArray m_savedText;
     QString m_loggedName;
 
     int m_loggedMaxHitPoints = 0;

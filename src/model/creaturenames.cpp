@@ -136,7 +136,7 @@ int compareCreatures(const Creature &a, const Creature &b)
     const int groupOrder = QString::compare(a.data().group, b.data().group, Qt::CaseInsensitive);
     if (groupOrder != 0)
         return groupOrder;
-    return compareNames(a.data().name, b.data().name);
+    return compareNames(a.name(), b.name());
 }
 
 Creature *findCreatureByName(const QString &displayName, bool create)

@@ -13,170 +13,171 @@ void Creature::setAbility(AbilityScore &ability, int score)
 
 void Creature::setStrength(int score)
 {
-    setAbility(m_data.strength, score);
+    setAbility(editData().strength, score);
 }
 
 void Creature::setDexterity(int score)
 {
-    setAbility(m_data.dexterity, score);
+    setAbility(editData().dexterity, score);
 }
 
 void Creature::setWisdom(int score)
 {
-    setAbility(m_data.wisdom, score);
+    setAbility(editData().wisdom, score);
 }
 
 void Creature::setConstitution(int score)
 {
-    setAbility(m_data.constitution, score);
+    setAbility(editData().constitution, score);
 }
 
 void Creature::setIntelligence(int score)
 {
-    setAbility(m_data.intelligence, score);
+    setAbility(editData().intelligence, score);
 }
 
 void Creature::setCharisma(int score)
 {
-    setAbility(m_data.charisma, score);
+    setAbility(editData().charisma, score);
 }
 
 void Creature::setArmourClass(int value)
 {
-    m_data.armourClass = value;
+    editData().armourClass = value;
     refreshText();
 }
 
 void Creature::setFortitude(int value)
 {
-    m_data.fortitude = value;
+    editData().fortitude = value;
     refreshText();
 }
 
 void Creature::setReflex(int value)
 {
-    m_data.reflex = value;
+    editData().reflex = value;
     refreshText();
 }
 
 void Creature::setWill(int value)
 {
-    m_data.will = value;
+    editData().will = value;
     refreshText();
 }
 
 void Creature::setPerception(int value)
 {
-    m_data.perception = value;
+    editData().perception = value;
     refreshText();
 }
 
 void Creature::setInsight(int value)
 {
-    m_data.insight = value;
+    editData().insight = value;
     refreshText();
 }
 
 void Creature::setLevel(int level)
 {
-    m_data.level = level;
+    editData().level = level;
     refreshText();
 }
 
 void Creature::setHitPoints(int maxHitPoints)
 {
-    m_data.maxHitPoints = maxHitPoints;
+    editData().maxHitPoints = maxHitPoints;
     refreshText();
 }
 
 void Creature::setSurgeValue(int surgeValue)
 {
-    m_data.surgeValue = surgeValue;
+    editData().surgeValue = surgeValue;
     refreshText();
 }
 
 void Creature::setHealingSurges(int healingSurges)
 {
-    m_data.healingSurges = healingSurges;
+    editData().healingSurges = healingSurges;
     refreshText();
 }
 
 void Creature::setActionPoints(int actionPoints)
 {
-    m_data.actionPoints = actionPoints;
+    editData().actionPoints = actionPoints;
     refreshText();
 }
 
 void Creature::setInitiativeBonus(int bonus)
 {
-    m_data.initiativeBonus = bonus;
+    editData().initiativeBonus = bonus;
     refreshText();
 }
 
 void Creature::setSpeed(const QString &speed)
 {
-    m_data.speed = speed;
+    editData().speed = speed;
     refreshText();
 }
 
 void Creature::setLanguages(const QString &languages)
 {
-    m_data.languages = languages;
+    editData().languages = languages;
     refreshText();
 }
 
 void Creature::setAlignment(const QString &alignment)
 {
-    m_data.alignment = alignment;
+    editData().alignment = alignment;
     refreshText();
 }
 
 void Creature::setClass(const QString &className)
 {
-    m_data.className = className;
+    editData().className = className;
     refreshText();
 }
 
 void Creature::setRace(const QString &race)
 {
-    m_data.race = race;
+    editData().race = race;
     refreshText();
 }
 
 void Creature::setRole(const QString &role)
 {
-    m_data.role = role;
+    editData().role = role;
     refreshText();
 }
 
 void Creature::setImportPath(const QString &path)
 {
-    m_data.importPath = path;
+    editData().importPath = path;
     refreshText();
 }
 
 void Creature::setPortrait(const QString &fileName)
 {
-    m_data.portraitFile = fileName;
-    m_data.portrait = loadPortrait(fileName, QString());
+    CreatureStats &stats = editData();
+    stats.portraitFile = fileName;
+    stats.portrait = loadPortrait(fileName, QString());
     refreshText();
 }
 
 void Creature::setLinked(bool linked, bool quiet)
 {
-    m_data.linked = linked;
+    editData().linked = linked;
     if (!quiet)
         refreshText();
 }
 
 void Creature::setPower(const QString &name, const CreaturePower &power)
 {
-    replacePower(m_data.powers, name, power, !m_data.isMonster);
+    replacePower(m_powers, name, power, !data().isMonster);
     refreshText();
 }
 
 void Creature::removePower(const QString &name)
 {
-    ::removePower(m_data.powers, name);
+    ::removePower(m_powers, name);
     refreshText();
 }

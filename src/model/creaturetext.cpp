@@ -188,7 +188,7 @@ QString CreatureText::equipmentHtml() const
 
 QString CreatureText::sensesHtml() const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     QString html = data.vision.toHtmlEscaped();
     if (data.insight != Unset::Number) {
         const QString insight = bonusText(data.insight);
@@ -200,7 +200,7 @@ QString CreatureText::sensesHtml() const
 
 QString CreatureText::perceptionHtml() const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     QString html = tr("<b>Perception </b>%1").arg(perceptionText());
     if (!data.vision.isEmpty())
         html += Separator + lowerFirst(data.vision).toHtmlEscaped();
@@ -211,7 +211,7 @@ QString CreatureText::perceptionHtml() const
 
 QString CreatureText::defensesHtml(bool compact) const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     StatModifiers modifiers;
     m_creature.addDefenseModifiers(modifiers);
     const QString armourClass = coloredStat(data.armourClass, modifiers.armourClass, compact);
@@ -227,7 +227,7 @@ QString CreatureText::defensesHtml(bool compact) const
 
 QString CreatureText::resistancesHtml(bool withRegeneration, bool withEffects) const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     QString resist = data.resist.toHtmlEscaped();
     QString vulnerable = data.vulnerable.toHtmlEscaped();
     if (withEffects) {
@@ -249,7 +249,7 @@ QString CreatureText::resistancesHtml(bool withRegeneration, bool withEffects) c
 
 QString CreatureText::hitPointsHtml(bool templateView) const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     const CreatureState &state = m_creature.state();
     const bool monsterTemplate = templateView && data.isMonster;
     const int hitPoints = state.hitPoints;
@@ -291,7 +291,7 @@ QString CreatureText::hitPointsHtml(bool templateView) const
 
 QString CreatureText::savingThrowsHtml(bool templateView, int *bonus, bool *isText) const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     const QString &text = data.savingThrows;
     if (templateView)
         return optionalLine(tr("<b>Saving Throws </b>%1"), text);
@@ -319,7 +319,7 @@ QString CreatureText::savingThrowsHtml(bool templateView, int *bonus, bool *isTe
 
 QString CreatureText::actionsHtml(bool templateView) const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     const CreatureState &state = m_creature.state();
     QString html = savingThrowsHtml(templateView, nullptr, nullptr);
     if (data.actionPoints != 0) {
@@ -343,7 +343,7 @@ QString CreatureText::actionsHtml(bool templateView) const
 
 QString CreatureText::speedHtml(bool templateView) const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     const QString &speed = data.speed;
     QString html = speed.isEmpty() ? tr("<b>Speed </b>-; ")
                                    : tr("<b>Speed </b>%1; ").arg(speed.toHtmlEscaped());
@@ -380,7 +380,7 @@ QString CreatureText::initiativeText(bool templateView, InitiativeForm form) con
 // shows its role.
 QString CreatureText::levelText() const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     const QString &kind = data.isMonster ? data.role : data.className;
     QString text = kind;
     if (data.level != 0) {
@@ -397,7 +397,7 @@ QString CreatureText::levelText() const
 
 QString CreatureText::typeText() const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     if (!data.type.isEmpty() && !data.race.isEmpty())
         return QStringLiteral("%1 (%2)").arg(data.type, data.race);
     return data.type.isEmpty() ? data.race : data.type;
@@ -405,7 +405,7 @@ QString CreatureText::typeText() const
 
 QString CreatureText::levelRaceClassText() const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     if (data.isMonster)
         return QString();
     QString text;
@@ -421,7 +421,7 @@ QString CreatureText::levelRaceClassText() const
 
 QString CreatureText::healthStateText() const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     if (data.missing)
         return tr("Missing");
     if (m_creature.isDead(false))
@@ -436,7 +436,7 @@ QString CreatureText::statusText(StatusOptions options) const
     const bool html = options.testFlag(StatusOption::Html);
     const bool withModifiers = options.testFlag(StatusOption::Modifiers);
     const bool ignorePreview = options.testFlag(StatusOption::IgnorePreview);
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     const CreatureState &state = m_creature.state();
     if (data.missing) {
         if (options.testFlag(StatusOption::HideMissing))
@@ -483,7 +483,7 @@ QString CreatureText::statusText(StatusOptions options) const
 
 QString CreatureText::hitPointsText() const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     const CreatureState &state = m_creature.state();
     const int maximum = data.maxHitPoints;
     const int hitPoints = data.isMonster ? qMax(state.hitPoints, 0) : state.hitPoints;
@@ -502,7 +502,7 @@ QString CreatureText::hitPointsText() const
 
 QString CreatureText::playerHealthHtml(bool showDamageAndHeals) const
 {
-    const CreatureData &data = m_creature.data();
+    const CreatureStats &data = m_creature.data();
     const CreatureState &state = m_creature.state();
     if (data.isMonster) {
         if (!showDamageAndHeals)

@@ -128,7 +128,7 @@ QList<Creature *> Encounter::sortedCreatures() const
         if (creature->data().isMonster)
             monsters.insert(creature->displayName(), creature);
         else
-            characters.insert(creature->data().name, creature);
+            characters.insert(creature->name(), creature);
     }
     return characters.values() + monsters.values();
 }

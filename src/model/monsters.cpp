@@ -17,7 +17,7 @@ CreatureKeyRef templateKey(const Creature *creature)
 
 CreatureKeyRef instanceKey(const Creature *creature)
 {
-    return {&creature->data().group, &creature->data().name};
+    return {&creature->data().group, &creature->name()};
 }
 
 // A creature made from a name found in the log: it carries no edits the log does not know of.
@@ -25,7 +25,7 @@ void markAsLogged(Creature *creature)
 {
     creature->reset();
     creature->vitality().applyLogged();
-    creature->setLoggedName(creature->data().name);
+    creature->setLoggedName(creature->name());
 }
 
 } // namespace
@@ -147,11 +147,9 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
     if (!create)
         return nullptr;
     // A monster's text holds nothing of its identifier, so the instance takes its template's text
-    // as it stands, rendered once for the template.
-    CreatureData data = monsterTemplate->data();
-    data.name = id;
+    // as it stands, rendered once for the template, and shares the rest until either changes.
     auto instance = std::make_unique<Creature>();
-    instance->setData(std::move(data));
+    instance->shareData(*monsterTemplate, id);
     instance->updateModified();
     markAsLogged(instance.get());
     fileInstance(instance.get());

@@ -25,7 +25,7 @@ void boundAbility(AbilityScore &ability)
 
 } // namespace
 
-void CreatureData::setDefaults()
+void CreatureStats::setDefaults()
 {
     linked = false;
     missing = false;
@@ -47,7 +47,7 @@ void CreatureData::setDefaults()
     strength = dexterity = wisdom = constitution = intelligence = charisma = AbilityScore();
 }
 
-void CreatureData::boundNumbers()
+void CreatureStats::boundNumbers()
 {
     bound(level, -GameLimit::Rating, GameLimit::Rating);
     bound(xp, 0, GameLimit::Experience);

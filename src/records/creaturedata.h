@@ -26,24 +26,24 @@ struct ChangeCounts
     int deletedCount = 0;
 };
 
-// A creature's stored stats, as its file describes them; none of the values that change in play.
-struct CreatureData
+// A creature's stored stats, as its file describes them, but its name, its text and its powers;
+// none of the values that change in play. A monster's instances share their template's until one
+// of them changes: each has a name of its own, and its text and powers are shared apart.
+struct CreatureStats
 {
-    CreatureData() { setDefaults(); }
+    CreatureStats() { setDefaults(); }
 
-    // The numbers and flags only; texts, portrait and powers are left as they are.
+    // The numbers and flags only; texts and portrait are left as they are.
     void setDefaults();
     // Brings every number into the range the game allows (the marks of numbers not given stay),
     // as a file's numbers must be before anything computes with them.
     void boundNumbers();
 
-    QString text;
     QString portraitFile;
     QPixmap portrait;
     QString importPath;
     bool linked = false;
     bool missing = false;
-    QString name;
     bool isMonster = true;
     bool isTrap = false;
     QString className;
@@ -87,5 +87,20 @@ struct CreatureData
     AbilityScore constitution;
     AbilityScore intelligence;
     AbilityScore charisma;
+};
+
+// A creature's stored stats whole, as a file is read into them and an editor builds them.
+struct CreatureData : CreatureStats
+{
+    CreatureData() = default;
+    CreatureData(const CreatureStats &stats, const QString &name, const QString &text,
+                 const PowerList &powers)
+        : CreatureStats(stats), name(name), text(text), powers(powers)
+    {
+    }
+
+    QString name;
+    // The creature's source as its file holds it (stat block, XML or key=value text).
+    QString text;
     PowerList powers;
 };

@@ -132,7 +132,7 @@ void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &by
 
 // A group name with parentheses would lose them to the title's ID rule, so the section names
 // the group again.
-QString newMonsterStatBlock(const CreatureData &data)
+QString newMonsterStatBlock(const CreatureStats &data)
 {
     const QString group = data.group;
     QString text = group + QLatin1Char('\n');

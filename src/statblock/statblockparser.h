@@ -4,6 +4,7 @@
 #include <QString>
 
 struct CreatureData;
+struct CreatureStats;
 
 // Reads stat-block text, alone or followed by a "[Brannock]" line and the program's own
 // key=value section, into a record the caller has set to its defaults. The text is the bytes
@@ -13,7 +14,7 @@ void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &by
                         const QString &text, const QString &dataFolder);
 
 // The stat block a new monster starts from, titled with its group name.
-QString newMonsterStatBlock(const CreatureData &data);
+QString newMonsterStatBlock(const CreatureStats &data);
 
 // A name a library can list: not empty, printable, at most 70 characters.
 bool isUsableName(const QString &name);

@@ -349,7 +349,7 @@ void GameMaster::programCharacterPower(const QString &character, const QString &
     QTest::mouseClick(buttonStarting(page(), QStringLiteral("Half damage")), Qt::LeftButton);
 
     const Creature *owner = Globals::characters->findByName(character);
-    QTRY_COMPARE(owner->data().text.count(QLatin1String("effect=damage")), 2);
+    QTRY_COMPARE(owner->text().count(QLatin1String("effect=damage")), 2);
     clickButton(editor, QStringLiteral("Save All"));
     closeWindow(editor);
 }

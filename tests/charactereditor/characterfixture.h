@@ -101,7 +101,7 @@ public:
     QString selectedName() const
     {
         const Creature *selected = list()->selectedCharacter();
-        return selected ? selected->data().name : QString();
+        return selected ? selected->name() : QString();
     }
 
     void select(const QString &name) const

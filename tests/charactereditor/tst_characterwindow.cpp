@@ -157,7 +157,7 @@ void TestCharacterWindow::fieldEditsReachTheText()
     if (auto *combo = qobject_cast<QComboBox *>(box))
         box = combo->lineEdit();
     f.typeInto(box, typed);
-    const QString text = f.character(QStringLiteral("Bob"))->data().text;
+    const QString text = f.character(QStringLiteral("Bob"))->text();
     QVERIFY2(text.contains(inText), qPrintable(text));
     QCOMPARE(f.statBlockEdit()->toPlainText(), text);
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
@@ -190,7 +190,7 @@ void TestCharacterWindow::renameIntoClash()
     QCOMPARE(answer.titles.constLast(), QStringLiteral("Duplicate barbara"));
     QVERIFY2(answer.texts.constLast().contains(message), qPrintable(answer.texts.constLast()));
     const Creature *carl = f.list()->selectedCharacter();
-    QCOMPARE(carl->data().name, QStringLiteral("barbar"));
+    QCOMPARE(carl->name(), QStringLiteral("barbar"));
     QVERIFY(!f.statBlockEdit()->toPlainText().contains(QLatin1String("name=barbara\n")));
 }
 
@@ -213,7 +213,7 @@ void TestCharacterWindow::renameRefilesTheCharacter()
     f.select(QStringLiteral("Bob"));
     f.typeInto(f.field<QLineEdit>("nameEdit"), name);
     QCOMPARE(f.listed(), listed);
-    QCOMPARE(f.list()->selectedCharacter()->data().name, name);
+    QCOMPARE(f.list()->selectedCharacter()->name(), name);
     f.character(name)->takeDamage(3, nullptr);
     QCOMPARE(f.listed(), listed);
 }
@@ -270,7 +270,7 @@ void TestCharacterWindow::fightKeepsTypedText()
     auto *hitPoints = f.field<QSpinBox>("hitPointsBox");
     QCOMPARE(hitPoints->value(), -40);
     QCOMPARE(hitPoints->minimum(), -40);
-    QCOMPARE(bob->data().name, QStringLiteral("Bob"));
+    QCOMPARE(bob->name(), QStringLiteral("Bob"));
 }
 
 void TestCharacterWindow::changesWhileHiddenShowOnShow_data()
@@ -302,7 +302,7 @@ void TestCharacterWindow::changesWhileHiddenShowOnShow()
     QCOMPARE(f.field<QLineEdit>("nameEdit")->text(), QStringLiteral("Zed"));
     QCOMPARE(f.field<QSpinBox>("hitPointsBox")->value(), 20);
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
-    QCOMPARE(f.statBlockEdit()->toPlainText(), typing ? QStringLiteral("name") : bob->data().text);
+    QCOMPARE(f.statBlockEdit()->toPlainText(), typing ? QStringLiteral("name") : bob->text());
 }
 
 void TestCharacterWindow::pastedTextLoadsOrIsRefused()
@@ -340,7 +340,7 @@ void TestCharacterWindow::addFromBuilderFile()
 
     const Creature *tamsin = f.list()->selectedCharacter();
     QVERIFY(tamsin);
-    QCOMPARE(tamsin->data().name, QStringLiteral("Tamsin Vell"));
+    QCOMPARE(tamsin->name(), QStringLiteral("Tamsin Vell"));
     QCOMPARE(tamsin->fileName(), QStringLiteral("tamsin_1.dnd4e"));
     QCOMPARE(tamsin->data().importPath, file.fileName());
     QCOMPARE(tamsin->state().hitPoints, tamsin->data().maxHitPoints);
@@ -415,14 +415,14 @@ void TestCharacterWindow::refreshLinkedFile()
     QTest::mouseClick(f.field<QPushButton>("importSelectButton"), Qt::LeftButton);
     // Merged into the character: the file's values, the character's own name.
     Creature *bob = f.list()->selectedCharacter();
-    QCOMPARE(bob->data().name, QStringLiteral("Bob"));
+    QCOMPARE(bob->name(), QStringLiteral("Bob"));
     QCOMPARE(bob->data().level, 8);
     QCOMPARE(bob->data().importPath, path);
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
 
     f.click(QStringLiteral("Automatically import changes during an extended rest"));
     QVERIFY(bob->data().linked);
-    QVERIFY(bob->data().text.contains(QLatin1String("linked=yes")));
+    QVERIFY(bob->text().contains(QLatin1String("linked=yes")));
 
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(builderFile().replace("<Level>8</Level>", "<Level>9</Level>"));
@@ -465,8 +465,8 @@ void TestCharacterWindow::programAPower()
         }
     }
     Creature *bob = f.character(QStringLiteral("Bob"));
-    QTRY_VERIFY(bob->data().text.contains(QLatin1String("effect=damage")));
-    QCOMPARE(f.statBlockEdit()->toPlainText(), bob->data().text);
+    QTRY_VERIFY(bob->text().contains(QLatin1String("effect=damage")));
+    QCOMPARE(f.statBlockEdit()->toPlainText(), bob->text());
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
 
     f.select(QStringLiteral("Carl"));

@@ -68,7 +68,7 @@ struct RunningCombat
 
 QString section(const Creature *creature)
 {
-    return creatureKeyValueSection(creature->data());
+    return creatureKeyValueSection(creature->dataCopy());
 }
 
 // The libraries the creature files are read into; the monsters go first.
@@ -101,6 +101,7 @@ private slots:
     void loadingAFolder();
     void characterBuilderFileWithADeclaration();
     void reverting();
+    void textBeyondAsciiIsKeptAsRead();
     void groupWithParenthesesSurvivesSaving();
     void refreshMerge_data();
     void refreshMerge();
@@ -199,11 +200,11 @@ void TestCreatureFile::saving()
     QCOMPARE(kara->fileName(), QStringLiteral("kara.skmh"));
     QVERIFY(!kara->isModified());
     QCOMPARE(Globals::characters->changeCounts().modifiedCount, 0);
-    QCOMPARE(kara->savedText(), kara->data().text);
+    QCOMPARE(kara->savedText(), kara->text());
     QCOMPARE(kara->loggedName(), QStringLiteral("Kara the Bold"));
     QCOMPARE(kara->loggedVitality().maxHitPoints, 40);
     QCOMPARE(folder.read(QStringLiteral("Characters/kara.skmh")),
-             kara->data().text.toUtf8().replace("\n", "\r\n"));
+             kara->text().toUtf8().replace("\n", "\r\n"));
 
     // Every line end goes out as CR LF, and nothing of the longer old file stays.
     auto orc = newCreature(true, QStringLiteral("Orc"), QStringLiteral("Orc\nLevel 4\rBrute\r\nEnd"));
@@ -347,7 +348,7 @@ void TestCreatureFile::loadingAFolder()
         if (!monster->loadFile(QLatin1String(name), true, folder.path(), Globals::monsters, nullptr))
             continue;
         QCOMPARE(monster->fileName(), QLatin1String(name));
-        QCOMPARE(monster->data().text, monster->savedText());
+        QCOMPARE(monster->text(), monster->savedText());
         QVERIFY(!monster->isModified());
         QCOMPARE(monster->state().hitPoints, monster->data().maxHitPoints);
         loaded << monster->data().group;
@@ -360,7 +361,7 @@ void TestCreatureFile::loadingAFolder()
     QVERIFY(folder.write(QStringLiteral("Characters/kara.skmh"), "level=3\r\nclass=Cleric\r\nname=Kara\r\n"));
     const Creature *kara = loadCharacter(QStringLiteral("kara.skmh"));
     QVERIFY(kara);
-    QVERIFY(kara->data().text.startsWith(QStringLiteral("name=Kara\nclass=Cleric\n")));
+    QVERIFY(kara->text().startsWith(QStringLiteral("name=Kara\nclass=Cleric\n")));
     QCOMPARE(kara->loggedName(), QStringLiteral("Kara"));
 }
 
@@ -387,7 +388,7 @@ void TestCreatureFile::characterBuilderFileWithADeclaration()
     QVERIFY(tamsin->save());
     const Creature *loaded = loadCharacter(tamsin->fileName());
     QVERIFY(loaded);
-    QCOMPARE(loaded->data().name, QStringLiteral("Tamsin"));
+    QCOMPARE(loaded->name(), QStringLiteral("Tamsin"));
     QCOMPARE(loaded->data().level, 8);
 }
 
@@ -405,7 +406,7 @@ void TestCreatureFile::reverting()
     QVERIFY(!kara->isModified());
     QCOMPARE(kara->data().level, 3);
     QCOMPARE(kara->data().race, QString());
-    QCOMPARE(kara->data().text, kara->savedText());
+    QCOMPARE(kara->text(), kara->savedText());
     QCOMPARE(Globals::characters->changeCounts().modifiedCount, 0);
 
     // A new creature only loses its flag; its caller removes it.
@@ -414,6 +415,35 @@ void TestCreatureFile::reverting()
     fresh->revert();
     QVERIFY(!fresh->isNew());
     QCOMPARE(fresh->data().level, 2);
+}
+
+// The text is kept in another encoding than it is shown in: letters beyond ASCII and beyond
+// the basic plane come back as read, saved and reverted.
+void TestCreatureFile::textBeyondAsciiIsKeptAsRead()
+{
+    TestDataFolder folder;
+    const QByteArray file = u8"name=\u00c6lfwyn\r\nclass=Cl\u00e9rigo \U0001d50a\r\nlevel=3\r\n";
+    QVERIFY(folder.write(QStringLiteral("Characters/aelfwyn.skmh"), file));
+    Creature *aelfwyn = loadCharacter(QStringLiteral("aelfwyn.skmh"));
+    QVERIFY(aelfwyn);
+    QCOMPARE(aelfwyn->name(), QString::fromUtf8(u8"\u00c6lfwyn"));
+    QVERIFY(aelfwyn->text().contains(QString::fromUtf8(u8"class=Cl\u00e9rigo \U0001d50a")));
+    QVERIFY(!aelfwyn->isModified());
+
+    aelfwyn->setName(QString::fromUtf8(u8"\u00c9owyn \u00bd"));
+    aelfwyn->updateModified();
+    QVERIFY(aelfwyn->isModified());
+    QVERIFY(aelfwyn->text().contains(QString::fromUtf8(u8"name=\u00c9owyn \u00bd")));
+    aelfwyn->revert();
+    QVERIFY(!aelfwyn->isModified());
+    QCOMPARE(aelfwyn->name(), QString::fromUtf8(u8"\u00c6lfwyn"));
+
+    aelfwyn->setNew(true);
+    QVERIFY(aelfwyn->save());
+    QCOMPARE(folder.read(QStringLiteral("Characters/aelfwyn.skmh")),
+             aelfwyn->text().toUtf8().replace("\n", "\r\n"));
+    QVERIFY(QString::fromUtf8(folder.read(QStringLiteral("Characters/aelfwyn.skmh")))
+                .contains(QString::fromUtf8(u8"class=Cl\u00e9rigo \U0001d50a\r\n")));
 }
 
 // The title line of a stat block reads "Orc (Elite)" as the group Orc with the ID prefix Elite:
@@ -499,21 +529,21 @@ void TestCreatureFile::refreshFromMonsterXml()
     Creature *newCharacter = loadCharacter(QStringLiteral("new.skmh"));
 
     QVERIFY(kara->refreshFromLinkedFile(outside, true));
-    QCOMPARE(kara->data().name, QStringLiteral("Kara"));
+    QCOMPARE(kara->name(), QStringLiteral("Kara"));
     QCOMPARE(kara->data().role, QStringLiteral("Leader"));
     QCOMPARE(kara->data().alignment, QStringLiteral("Good"));
     QCOMPARE(kara->data().maxHitPoints, 30);
     QCOMPARE(kara->data().importPath, outside);
 
     QVERIFY(newCharacter->refreshFromLinkedFile(outside, true));
-    QCOMPARE(newCharacter->data().name, outside);
+    QCOMPARE(newCharacter->name(), outside);
 
     QVERIFY(kara->refreshFromLinkedFile(outside, false));
-    QCOMPARE(kara->data().name, outside + QStringLiteral(" 2"));
+    QCOMPARE(kara->name(), outside + QStringLiteral(" 2"));
 
-    const QString text = kara->data().text;
+    const QString text = kara->text();
     QVERIFY(!kara->refreshFromLinkedFile(folder.filePath(QStringLiteral("none.monster")), true));
-    QCOMPARE(kara->data().text, text);
+    QCOMPARE(kara->text(), text);
 }
 
 void TestCreatureFile::refreshPowers()
@@ -545,12 +575,12 @@ void TestCreatureFile::refreshKeepsTheTextKind()
     QVERIFY(kara);
 
     QVERIFY(kara->refreshFromLinkedFile(outside, true));
-    QVERIFY(isKeyValueText(kara->data().text));
-    QVERIFY(kara->data().text.contains(QStringLiteral("\nimport=") + outside + QLatin1Char('\n')));
+    QVERIFY(isKeyValueText(kara->text()));
+    QVERIFY(kara->text().contains(QStringLiteral("\nimport=") + outside + QLatin1Char('\n')));
     QVERIFY(kara->isModified());
 
     QVERIFY(kara->refreshFromLinkedFile(folder.filePath(QStringLiteral("statblock.txt")), false));
-    QVERIFY(kara->data().text.startsWith(QStringLiteral("Kara\nLevel 3 Cleric\n\n[Brannock]\nname=")));
+    QVERIFY(kara->text().startsWith(QStringLiteral("Kara\nLevel 3 Cleric\n\n[Brannock]\nname=")));
 }
 
 void TestCreatureFile::autoImport_data()
@@ -652,7 +682,7 @@ void TestCreatureFile::matchingAFile()
     auto orc = newCreature(true, QStringLiteral("Orc Raider"),
                            QStringLiteral("Orc Raider\nLevel 4 Brute\n"));
     orc->setPortrait(QStringLiteral("orc.png"));
-    QVERIFY(orc->data().text.contains(QStringLiteral("[Brannock]\nportrait=orc.png")));
+    QVERIFY(orc->text().contains(QStringLiteral("[Brannock]\nportrait=orc.png")));
     QVERIFY(orc->matchesFile(path));
     QVERIFY(!orc->matchesFile(folder.filePath(QStringLiteral("other.txt"))));
     QVERIFY(!orc->matchesFile(folder.filePath(QStringLiteral("none.txt"))));

@@ -156,7 +156,7 @@ void TestPortraits::creaturePortrait()
     orc.setPortrait(QStringLiteral("orc.png"));
     QCOMPARE(orc.portrait().width(), 1);
     QCOMPARE(orc.data().portraitFile, QStringLiteral("orc.png"));
-    QCOMPARE(orc.data().text, QStringLiteral("portrait=orc.png\n"));
+    QCOMPARE(orc.text(), QStringLiteral("portrait=orc.png\n"));
 
     CreatureData read;
     readCreatureKeyValues(true, "portrait=Gone/x.png\n", read, folder.path(), false);

@@ -239,7 +239,7 @@ void TestCreatureDisplay::textFromFilesIsEscaped()
 {
     PanelFixture fixture;
     const QString hostile = QStringLiteral("<b>x</b><img src='/tmp/p.png'><a href='http://e'>l</a>");
-    CreatureData data = fixture.kettle->data();
+    CreatureData data = fixture.kettle->dataCopy();
     data.name = QStringLiteral("Kettle ") + hostile;
     data.race = hostile;
     data.className = hostile;

@@ -17,11 +17,12 @@ inline QString creatureStateText(const Creature *creature, bool withAddedFlags =
 {
     if (!creature)
         return QStringLiteral("absent");
-    const CreatureData &data = creature->data();
+    const CreatureStats &data = creature->data();
     const CreatureVitality logged = creature->loggedVitality();
+    const PowerList &owned = creature->powers();
     QStringList powers;
-    for (int i = 0; i < data.powers.count(); ++i)
-        powers << QStringLiteral("%1=%2").arg(data.powers.at(i)->name).arg(data.powers.at(i)->usageState);
+    for (int i = 0; i < owned.count(); ++i)
+        powers << QStringLiteral("%1=%2").arg(owned.at(i)->name).arg(owned.at(i)->usageState);
     return QStringLiteral("%1 (logged '%2') hidden %3 alias '%4'/%5 part %6 missing %7 init %8/%9 "
                           "stats %10/%11/%12/%13/%14 logged %15/%16/%17/%18/%19/%20/%21/%22 "
                           "effects [%23] powers [%24] | %25")

@@ -32,7 +32,7 @@ public:
         for (Creature *creature : creatures) {
             creature->setTakenPart(true);
             creature->vitality().applyLogged();
-            creature->setLoggedName(creature->data().name);
+            creature->setLoggedName(creature->name());
         }
         order({combat.fighter, combat.goblin1, combat.cleric, combat.goblin2});
         Globals::encounter->setTurnState({2, 1, {}});

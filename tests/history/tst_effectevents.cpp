@@ -844,7 +844,7 @@ void TestEffectEvents::ongoingDamageAndRegeneration()
     Combat combat;
     History *history = combat.history();
     Creature *goblin = combat.goblin1;
-    CreatureData data = goblin->data();
+    CreatureData data = goblin->dataCopy();
     data.resist = resist;
     goblin->setData(data);
     goblin->setHP(hitPoints);

@@ -479,7 +479,7 @@ void TestEvents::secondWindKeepsItsAmount()
     QCOMPARE(combat.fighter->state().hitPoints, 15);
     QVERIFY(combat.fighter->state().secondWindUsed);
 
-    CreatureData data = combat.fighter->data();
+    CreatureData data = combat.fighter->dataCopy();
     data.surgeValue = 20;
     combat.fighter->setData(data);
     combat.history()->stepBack();

@@ -529,7 +529,7 @@ void TestRosterEvents::renameTakeOverIsUndone()
     Creature *holder = Skirmish::addCharacter(QStringLiteral("Mara"));
     holder->setFileName(QStringLiteral("Mara.txt"));
     holder->setHitPoints(50);
-    holder->setSavedText(holder->data().text);
+    holder->setSavedText(holder->text());
     Creature *placeholder = findCreatureByName(QStringLiteral("Marra"), true);
     QVERIFY(placeholder->data().missing);
     Skirmish::order({skirmish.combat.fighter, placeholder});

@@ -145,7 +145,7 @@ private slots:
                                        << QVariant("Goblin Cutter (1)");
         QTest::newRow("trap in brown")
             << Setup([](Combat &c) {
-                   CreatureData data = c.goblin1->data();
+                   CreatureData data = c.goblin1->dataCopy();
                    data.isTrap = true;
                    c.goblin1->setData(data);
                })
@@ -195,7 +195,7 @@ private slots:
 
         QTest::newRow("roll and bonus")
             << Setup([](Combat &c) {
-                   CreatureData data = c.fighter->data();
+                   CreatureData data = c.fighter->dataCopy();
                    data.initiativeBonus = 3;
                    c.fighter->setData(data);
                    c.fighter->setInitiativeRoll(15);

@@ -208,7 +208,7 @@ void TestEncounters::xpFollowsTemplatesAndPartySize()
 
     // A template's new XP shows once the library is told.
     Globals::monsters->at(1)->setData([&] {
-        CreatureData data = Globals::monsters->at(1)->data();
+        CreatureData data = Globals::monsters->at(1)->dataCopy();
         data.xp = 500;
         return data;
     }());

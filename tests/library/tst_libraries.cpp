@@ -20,7 +20,7 @@ QStringList characterNames(const Characters &characters)
 {
     QStringList names;
     for (int i = 0; i < characters.count(); ++i)
-        names << characters.at(i)->data().name;
+        names << characters.at(i)->name();
     return names;
 }
 
@@ -36,6 +36,8 @@ private slots:
     void namesAreFoundIgnoringCase_data();
     void namesAreFoundIgnoringCase();
     void instancesShareTheirTemplatesPowers();
+    void instancesShareTheirTemplatesStats_data();
+    void instancesShareTheirTemplatesStats();
     void missingTemplateBecomesPlaceholder();
     void missingCharacterBecomesPlaceholder();
     void findsFollowRenames();
@@ -70,7 +72,7 @@ void TestLibraries::librariesKeepNameOrder()
     Characters characters;
     for (const char *name : {"Cid", "ann", "Bob"})
         characters.add(makeCharacter(QString::fromLatin1(name)));
-    QCOMPARE(characters.at(0)->data().name, QStringLiteral("ann"));
+    QCOMPARE(characters.at(0)->name(), QStringLiteral("ann"));
     QCOMPARE(characters.indexOf(characters.findByName(QStringLiteral("cid"))), 2);
 }
 
@@ -205,6 +207,99 @@ void TestLibraries::instancesShareTheirTemplatesPowers()
     QCOMPARE(std::as_const(*third).powers().at(0)->current.usage, int(CreaturePower::Daily));
 }
 
+namespace {
+
+// What the stats say that the changes below touch.
+QString statsText(const Creature *creature)
+{
+    const CreatureStats &data = creature->data();
+    return QStringLiteral("level %1 hp %2 speed %3 missing %4 text '%5'")
+        .arg(data.level)
+        .arg(data.maxHitPoints)
+        .arg(data.speed)
+        .arg(data.missing)
+        .arg(creature->text());
+}
+
+bool sameStats(const Creature *a, const Creature *b)
+{
+    return &a->data() == &b->data();
+}
+
+} // namespace
+
+// One of a template and its two instances is changed: only it shows the change, the other two
+// go on sharing, and an instance made after a change of the template takes it. Undone, the
+// change leaves the others as they were.
+void TestLibraries::instancesShareTheirTemplatesStats_data()
+{
+    QTest::addColumn<bool>("changeTemplate");
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"level", "vitality", "missing", "data", "name"}) {
+        QTest::addRow("template, %s", change) << true << QString::fromLatin1(change);
+        QTest::addRow("instance, %s", change) << false << QString::fromLatin1(change);
+    }
+}
+
+void TestLibraries::instancesShareTheirTemplatesStats()
+{
+    QFETCH(bool, changeTemplate);
+    QFETCH(QString, change);
+    ModelGlobals globals;
+    Monsters monsters;
+    Creature *goblin = monsters.add(makeMonster(QStringLiteral("Goblin"), QString(), 22));
+    goblin->setSpeed(QStringLiteral("6"));
+    QString templateName = goblin->data().group;
+    Creature *first = monsters.findOrCreate(templateName, QStringLiteral("1"), true);
+    Creature *second = monsters.findOrCreate(templateName, QStringLiteral("2"), true);
+    QVERIFY(sameStats(first, goblin) && sameStats(second, goblin));
+    const QString before = statsText(goblin);
+
+    Creature *changed = changeTemplate ? goblin : first;
+    Creature *other = changeTemplate ? first : goblin;
+    const CreatureVitality vitalityBefore = changed->vitality();
+    const CreatureData dataBefore = changed->dataCopy();
+    if (change == QLatin1String("level")) {
+        changed->setLevel(7);
+    } else if (change == QLatin1String("vitality")) {
+        CreatureVitality values = vitalityBefore;
+        values.maxHitPoints = 40;
+        changed->setVitality(values);
+    } else if (change == QLatin1String("missing")) {
+        changed->setMissing(true);
+    } else if (change == QLatin1String("data")) {
+        CreatureData data = changed->dataCopy();
+        data.speed = QStringLiteral("8");
+        data.text = QStringLiteral("Goblin\nLevel 1 Skirmisher");
+        changed->setData(data);
+    } else {
+        changed->setName(QStringLiteral("3"));
+    }
+
+    if (change == QLatin1String("name")) {
+        // A name is each creature's own: nothing else is copied for it.
+        QVERIFY(sameStats(changed, other) && sameStats(second, other));
+        QCOMPARE(changed->name(), QStringLiteral("3"));
+        return;
+    }
+    QVERIFY(statsText(changed) != before);
+    QCOMPARE(statsText(other), before);
+    QCOMPARE(statsText(second), before);
+    QVERIFY(sameStats(second, other));
+    Creature *later = monsters.findOrCreate(templateName, QStringLiteral("4"), true);
+    QCOMPARE(statsText(later), statsText(goblin));
+    QVERIFY(sameStats(later, goblin));
+
+    // Undone as the events undo it: the values from before are set again.
+    if (change == QLatin1String("vitality"))
+        changed->setVitality(vitalityBefore);
+    else
+        changed->setData(dataBefore);
+    QCOMPARE(statsText(changed), before);
+    QCOMPARE(statsText(other), before);
+    QCOMPARE(statsText(second), before);
+}
+
 void TestLibraries::missingCharacterBecomesPlaceholder()
 {
     ModelGlobals globals;
@@ -258,7 +353,7 @@ void TestLibraries::findsFollowRenames()
     Monsters monsters;
     monsters.add(makeMonster(QStringLiteral("Orc"), QString()));
     Creature *orc = monsters.at(0);
-    CreatureData data = orc->data();
+    CreatureData data = orc->dataCopy();
     data.group = QStringLiteral("Orc Raider");
     orc->setData(data);
     QCOMPARE(monsters.findByName(QStringLiteral("orc raider")), orc);
@@ -385,7 +480,7 @@ void TestLibraries::changeCountsFollowFlags()
     mira->setName(QStringLiteral("Mara"));
     QVERIFY(mira->isModified());
     QCOMPARE(characters.changeCounts().modifiedCount, 1);
-    mira->setSavedText(mira->data().text);
+    mira->setSavedText(mira->text());
     mira->updateModified();
     mira->updateModified();
     QVERIFY(!mira->isModified());
@@ -580,7 +675,7 @@ void TestLibraries::monstersTakeOver()
     Creature *wight = global.at(0);
     wight->setNew(false);
     QCOMPARE(global.changeCounts().newCount, 0);
-    CreatureData data = wight->data();
+    CreatureData data = wight->dataCopy();
     data.group = QStringLiteral("Bog Wight");
     wight->setData(data);
     QCOMPARE(global.findByName(QStringLiteral("bog wight")), wight);

@@ -45,7 +45,7 @@ public:
         for (int i = 0; i < m_monsters.count(); ++i)
             names << m_monsters.at(i)->data().group;
         for (int i = 0; i < m_characters.count(); ++i)
-            names << m_characters.at(i)->data().name;
+            names << m_characters.at(i)->name();
         for (int i = 0; i < m_encounters.count(); ++i)
             names << m_encounters.at(i)->name;
         return names;

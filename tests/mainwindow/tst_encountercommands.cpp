@@ -409,7 +409,7 @@ private slots:
     {
         Fight fight;
         QString renamed = QStringLiteral("<i>Rat</i>");
-        CreatureData data = creature("Ysolde")->data();
+        CreatureData data = creature("Ysolde")->dataCopy();
         data.name = renamed;
         creature("Ysolde")->setData(data);
         SetAliasDialog dialog({creature(renamed), creature("Brannoc")});

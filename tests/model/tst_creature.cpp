@@ -62,7 +62,7 @@ void TestCreature::startEncounterWith(Creature *creature)
 void TestCreature::newCreatureHasDefaultStats()
 {
     Creature creature;
-    const CreatureData &data = creature.data();
+    const CreatureStats &data = creature.data();
     QVERIFY(data.isMonster);
     QVERIFY(creature.state().stable);
     QCOMPARE(creature.state().hitPoints, 0);
@@ -77,7 +77,7 @@ void TestCreature::newCreatureHasDefaultStats()
 void TestCreature::dataMovesStoredStatsOnly()
 {
     auto source = makeCharacter(QStringLiteral("Mira"), 40, 8, 2);
-    CreatureData data = source->data();
+    CreatureData data = source->dataCopy();
     data.armourClass = 17;
     data.languages = QStringLiteral("Common, Elven");
     CreaturePower power;
@@ -89,7 +89,7 @@ void TestCreature::dataMovesStoredStatsOnly()
     target->takeDamage(5, nullptr);
     target->copyFrom(*source);
 
-    QCOMPARE(target->data().name, QStringLiteral("Mira"));
+    QCOMPARE(target->name(), QStringLiteral("Mira"));
     QVERIFY(!target->data().isMonster);
     QCOMPARE(target->data().maxHitPoints, 40);
     QCOMPARE(target->data().armourClass, 17);

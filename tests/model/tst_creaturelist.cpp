@@ -98,7 +98,7 @@ void TestCreatureList::initiativeOrder()
     for (const QString &entry : creatures) {
         const QStringList parts = entry.split(QLatin1Char('/'));
         auto creature = makeCharacter(QString::number(owned.size()));
-        CreatureData data = creature->data();
+        CreatureData data = creature->dataCopy();
         data.initiativeBonus = parts.at(1) == QLatin1String("-") ? 1000 : parts.at(1).toInt();
         creature->setData(data);
         creature->setInitiative({creature.get(), parts.at(0).toInt(), parts.at(2).toInt()});

@@ -16,17 +16,17 @@ namespace {
 std::unique_ptr<Creature> savedCharacter()
 {
     auto creature = makeCharacter(QStringLiteral("Kara"));
-    CreatureData data = creature->data();
+    CreatureData data = creature->dataCopy();
     data.text = QStringLiteral("Kara\nLevel 3 Cleric\n");
     creature->setData(data);
     creature->refreshText();
-    creature->setSavedText(creature->data().text);
+    creature->setSavedText(creature->text());
     return creature;
 }
 
 QString sectionOf(const Creature &creature)
 {
-    return creature.data().text.section(QStringLiteral("[Brannock]\n"), 1);
+    return creature.text().section(QStringLiteral("[Brannock]\n"), 1);
 }
 
 } // namespace
@@ -106,17 +106,17 @@ void TestCreatureSetters::settersRenderTheText()
     QSignalSpy updated(creature.get(), &Creature::doCreatureUpdated);
 
     edit(*creature);
-    QVERIFY2(sectionOf(*creature).contains(line), qPrintable(creature->data().text));
-    QVERIFY(creature->data().text.startsWith(QStringLiteral("Kara\nLevel 3 Cleric\n")));
+    QVERIFY2(sectionOf(*creature).contains(line), qPrintable(creature->text()));
+    QVERIFY(creature->text().startsWith(QStringLiteral("Kara\nLevel 3 Cleric\n")));
     QVERIFY(updated.count() >= 1);
-    QCOMPARE(creature->data().text, creature->renderText(false));
+    QCOMPARE(creature->text(), creature->renderText(false));
     QCOMPARE(creature->renderText(true), sectionOf(*creature));
 }
 
 void TestCreatureSetters::abilityModifierIsDerivedAgain()
 {
     const auto creature = savedCharacter();
-    CreatureData data = creature->data();
+    CreatureData data = creature->dataCopy();
     data.wisdom = {12, 3};
     creature->setData(data);
     creature->setWisdom(14);
@@ -128,14 +128,14 @@ void TestCreatureSetters::quietLinkChangesOnlyTheFlag()
 {
     const auto creature = savedCharacter();
     creature->setImportPath(QStringLiteral("kara.dnd4e"));
-    const QString text = creature->data().text;
+    const QString text = creature->text();
     QSignalSpy updated(creature.get(), &Creature::doCreatureUpdated);
     creature->setLinked(true, true);
     QVERIFY(creature->data().linked);
-    QCOMPARE(creature->data().text, text);
+    QCOMPARE(creature->text(), text);
     QCOMPARE(updated.count(), 0);
     creature->refreshText();
-    QVERIFY(creature->data().text.contains(QStringLiteral("linked=yes\n")));
+    QVERIFY(creature->text().contains(QStringLiteral("linked=yes\n")));
 }
 
 // Changed back to its saved value, a creature is no longer modified; the count follows the flag,
@@ -203,8 +203,8 @@ void TestCreatureSetters::newCharacterStartsUnmodified()
     QVERIFY(!creature.data().isMonster);
     QCOMPARE(creature.data().level, 1);
     QCOMPARE(creature.data().actionPoints, 1);
-    QVERIFY(creature.data().text.startsWith(QStringLiteral("name=Tamsin\n")));
-    QCOMPARE(creature.savedText(), creature.data().text);
+    QVERIFY(creature.text().startsWith(QStringLiteral("name=Tamsin\n")));
+    QCOMPARE(creature.savedText(), creature.text());
     creature.updateModified();
     QVERIFY(!creature.isModified());
 }

@@ -20,7 +20,7 @@ const QString Escaped = QStringLiteral("&lt;img src=x&gt;");
 
 void editData(Creature &creature, const std::function<void(CreatureData &)> &edit)
 {
-    CreatureData data = creature.data();
+    CreatureData data = creature.dataCopy();
     edit(data);
     creature.setData(data);
 }

@@ -304,7 +304,7 @@ void TestEncounter::playerViewRows()
     Creature *n = m_encounter->creatureAt(3);
     Creature *trap = m_encounter->creatureAt(4);
     b->setHidden(true);
-    CreatureData data = trap->data();
+    CreatureData data = trap->dataCopy();
     data.isTrap = true;
     trap->setData(data);
 

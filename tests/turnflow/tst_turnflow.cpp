@@ -35,7 +35,7 @@ public:
 
     static void setInitiativeBonus(Creature *creature, int bonus)
     {
-        CreatureData data = creature->data();
+        CreatureData data = creature->dataCopy();
         data.initiativeBonus = bonus;
         creature->setData(data);
         creature->vitality().applyLogged();
