@@ -1,22 +1,37 @@
 #include "core/objecttracker.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QVector>
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
-// Libraries and effects of a long campaign hold thousands of entries: they are kept by address in
-// a hash, and put in address order only for the report.
+// What an entry holds besides its address, which is its key.
+struct TrackedObject
+{
+    qint32 serial = 0;
+    qint32 line = 0;
+    const char *header = nullptr;
+
+    TrackerEntry entry(const void *address) const { return {address, serial, line, header}; }
+};
+
+// Libraries and effects of a long campaign hold tens of thousands of entries: they are kept by
+// address in a hash of small entries, and put in address order only for the report. An address
+// tracked again before its release, which only a fault can bring about, is kept beside them.
 struct TrackerTable
 {
-    std::unordered_multimap<const void *, TrackerEntry> entries;
+    QHash<const void *, TrackedObject> entries;
+    std::vector<TrackerEntry> again;
     qint32 nextSerial = 0;
+
+    int count() const { return int(entries.size() + qsizetype(again.size())); }
 };
 
 QMutex trackerMutex;
@@ -58,18 +73,31 @@ void ObjectTracker::track(TrackerSlot *slot, const void **slotValue, int line, c
     *slotValue = slot;
     QMutexLocker locker(&trackerMutex);
     TrackerTable &tracked = table();
-    tracked.entries.emplace(slot, TrackerEntry{slot, tracked.nextSerial++, line, header ? header : "?"});
+    const TrackedObject object{tracked.nextSerial++, line, header ? header : "?"};
+    if (tracked.entries.contains(slot))
+        tracked.again.push_back(object.entry(slot));
+    else
+        tracked.entries.insert(slot, object);
 }
 
 TrackerEntry ObjectTracker::untrack(const void *address)
 {
     {
         QMutexLocker locker(&trackerMutex);
-        auto &entries = table().entries;
-        const auto found = entries.find(address);
-        if (found != entries.end()) {
-            const TrackerEntry entry = found->second;
-            entries.erase(found);
+        TrackerTable &tracked = table();
+        const auto again = std::find_if(tracked.again.cbegin(), tracked.again.cend(),
+                                        [address](const TrackerEntry &entry) {
+                                            return entry.address == address;
+                                        });
+        if (again != tracked.again.cend()) {
+            const TrackerEntry entry = *again;
+            tracked.again.erase(again);
+            return entry;
+        }
+        const auto found = tracked.entries.constFind(address);
+        if (found != tracked.entries.cend()) {
+            const TrackerEntry entry = found->entry(address);
+            tracked.entries.erase(found);
             return entry;
         }
     }
@@ -93,9 +121,10 @@ void ObjectTracker::reportLeaks()
     {
         QMutexLocker locker(&trackerMutex);
         TrackerTable &tracked = table();
-        leaks.reserve(int(tracked.entries.size()));
-        for (const auto &item : tracked.entries)
-            leaks.append(item.second);
+        leaks.reserve(tracked.count());
+        for (auto item = tracked.entries.cbegin(); item != tracked.entries.cend(); ++item)
+            leaks.append(item->entry(item.key()));
+        leaks.append(QVector<TrackerEntry>(tracked.again.cbegin(), tracked.again.cend()));
         tracked = TrackerTable();
     }
     std::sort(leaks.begin(), leaks.end(), [](const TrackerEntry &a, const TrackerEntry &b) {
@@ -110,5 +139,5 @@ void ObjectTracker::reportLeaks()
 int ObjectTracker::count()
 {
     QMutexLocker locker(&trackerMutex);
-    return int(table().entries.size());
+    return table().count();
 }
