@@ -91,8 +91,8 @@ QString historyNames(const QList<Creature *> &creatures, bool forPlayers)
     return names.join(QStringLiteral(", "));
 }
 
-// Looked at through a view, so that only the two parts are copied: every monster a history log
-// names comes through here.
+// Looked at through a view, so that only the inner and outer names are copied: every monster a
+// history log names comes through here.
 bool splitDisplayName(QString text, QString &inner, QString &outer)
 {
     const QStringView name(text);
