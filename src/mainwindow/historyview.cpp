@@ -1,6 +1,7 @@
 #include "mainwindow/historyview.h"
 
 #include "mainwindow/eventlistmodel.h"
+#include "mainwindow/historyrowdelegate.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -13,6 +14,7 @@ HistoryView::HistoryView(EventListModel *model, QWidget *parent)
     : QAbstractItemView(parent)
 {
     setModel(model);
+    setItemDelegate(new HistoryRowDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -3,12 +3,16 @@
 #include "history/damageevent.h"
 #include "history/history.h"
 #include "widgets/flatdialog.h"
+#include "mainwindow/historyrowdelegate.h"
 #include "mainwindow/historyview.h"
 #include "mainwindow/mainwindow.h"
 #include "model/creature.h"
 
 #include <QDockWidget>
+#include <QListView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +57,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void clickStepsTheHistoryToTheEvent();
     void droppedRowsLeaveTheList();
+    void rowsLookAsTheStyleDrawsThem();
 };
 
 void TestHistoryView::clickStepsTheHistoryToTheEvent()
@@ -138,6 +143,47 @@ void TestHistoryView::droppedRowsLeaveTheList()
 
     window.shutdown();
     setDataPath(QString());
+}
+
+// The history's rows keep their laid-out texts; they must look as the style's own delegate
+// paints them (a list without focus or selection, as the history is): icon, colour, and a long
+// text cut short at the end, at two widths.
+void TestHistoryView::rowsLookAsTheStyleDrawsThem()
+{
+    QPixmap marker(16, 16);
+    marker.fill(Qt::transparent);
+    QPainter(&marker).fillRect(4, 4, 8, 8, Qt::darkGreen);
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+
+    QStandardItemModel model;
+    const QString longText = QStringLiteral("Fireball: Brannoc deals 12 fire damage to ")
+        + QStringList(20, QStringLiteral("Goblin Cutter (G7)")).join(QStringLiteral(", "));
+    model.appendRow(new QStandardItem(QIcon(blank), QStringLiteral("Brannoc takes 5 damage")));
+    model.appendRow(new QStandardItem(QIcon(marker), longText));
+    auto *undone = new QStandardItem(QIcon(blank), QStringLiteral("Goblin Cutter (G7) dies"));
+    undone->setForeground(QColor(QStringLiteral("grey")));
+    model.appendRow(undone);
+    model.appendRow(new QStandardItem(QIcon(blank), QString()));
+
+    QListView view;
+    view.setModel(&model);
+    view.setUniformItemSizes(true);
+    view.setSelectionMode(QAbstractItemView::NoSelection);
+    view.setFocusPolicy(Qt::NoFocus);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QStyledItemDelegate byStyle;
+    HistoryRowDelegate byHistory;
+    const auto paintedBy = [&view](QAbstractItemDelegate *delegate) {
+        view.setItemDelegate(delegate);
+        QCoreApplication::processEvents();
+        return view.viewport()->grab().toImage();
+    };
+    for (const int width : {260, 180}) {
+        view.resize(width, 120);
+        QCOMPARE(paintedBy(&byHistory), paintedBy(&byStyle));
+    }
 }
 
 QTEST_MAIN(TestHistoryView)
