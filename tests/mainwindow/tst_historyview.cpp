@@ -11,11 +11,14 @@
 #include <QDockWidget>
 #include <QListView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -58,6 +61,7 @@ private slots:
     void clickStepsTheHistoryToTheEvent();
     void droppedRowsLeaveTheList();
     void rowsLookAsTheStyleDrawsThem();
+    void changedRowsAloneArePaintedAgain();
 };
 
 void TestHistoryView::clickStepsTheHistoryToTheEvent()
@@ -184,6 +188,55 @@ void TestHistoryView::rowsLookAsTheStyleDrawsThem()
         view.resize(width, 120);
         QCOMPARE(paintedBy(&byHistory), paintedBy(&byStyle));
     }
+}
+
+// After each change the list paints only the rows that changed or scrolled into sight; what it
+// shows must be what a whole repaint shows, through appends, undo, redo and dropped events.
+void TestHistoryView::changedRowsAloneArePaintedAgain()
+{
+    QTemporaryDir folder;
+    setDataPath(folder.path());
+    Creature attacker;
+    Creature target;
+    MainWindow window;
+    window.resize(800, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HistoryView *view = historyView(&window);
+    QVERIFY(view);
+    // What the window shows, read back from the screen, against the list painted whole.
+    QWidget *viewport = view->viewport();
+    const auto shown = [&window, viewport] {
+        QCoreApplication::processEvents();
+        const QRect area(viewport->mapTo(&window, QPoint()), viewport->size());
+        return window.screen()->grabWindow(window.winId()).copy(area).toImage();
+    };
+    const auto repainted = [viewport] {
+        return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+
+    History *history = Globals::history;
+    for (int amount = 1; amount <= 30; ++amount) {
+        QVERIFY(addDamage(&attacker, &target, amount));
+        const QImage incremental = shown();
+        QCOMPARE(incremental, repainted());
+    }
+    const QList<std::function<void()>> changes = {
+        [history] { history->goTo(history->count() - 3); },
+        [history] { history->goTo(history->count() - 1); },
+        [history] { history->goTo(2); },
+        [history] { history->goTo(history->count() - 1); },
+        [history] { history->goTo(history->count() - 5); },
+        [&] { QVERIFY(addDamage(&attacker, &target, 7)); },
+    };
+    for (const auto &change : changes) {
+        change();
+        const QImage incremental = shown();
+        QCOMPARE(incremental, repainted());
+    }
+
+    window.shutdown();
+    setDataPath(QString());
 }
 
 QTEST_MAIN(TestHistoryView)
