@@ -25,6 +25,8 @@ namespace {
 const char ArchiveFolder[] = "History";
 // Pending window events are handled this often during a replay, not after every event.
 constexpr qint64 ReplayPauseInterval = 50;
+// Events replayed between two looks at the clock: far fewer than a pause's worth.
+constexpr int ClockReadInterval = 64;
 
 void warn(const QString &title, const QString &text)
 {
@@ -390,8 +392,9 @@ bool History::replay(ObjectStream *log)
     QElapsedTimer sincePause;
     sincePause.start();
     while (replayNext(log, &ok)) {
-        ++replayed;
-        if (sincePause.elapsed() >= ReplayPauseInterval) {
+        // Reading the clock after every event was a visible share of the replay.
+        if (++replayed % ClockReadInterval == 0
+            && sincePause.elapsed() >= ReplayPauseInterval) {
             QCoreApplication::processEvents();
             sincePause.restart();
         }

@@ -43,6 +43,7 @@ void InitiativeCellDelegate::paintPanel(QPainter *painter, const QStyleOptionVie
 
 InitiativeDelegate::InitiativeDelegate(QObject *parent)
     : InitiativeCellDelegate(parent)
+    , m_texts(MaximumPreparedTexts)
 {
     using Marker = InitiativeModel::Marker;
     const std::pair<Marker, const char *> images[] = {
@@ -114,18 +115,15 @@ void InitiativeDelegate::paintText(QPainter *painter, const QStyleOptionViewItem
 const QStaticText &InitiativeDelegate::preparedText(const QString &html, const QFont &font) const
 {
     const QString key = QString::number(font.pixelSize()) + QLatin1Char(' ') + html;
-    auto found = m_texts.find(key);
-    if (found != m_texts.end())
-        return *found;
-    if (m_texts.size() >= MaximumPreparedTexts)
-        m_texts.clear();
-    QStaticText text(html);
-    text.setTextFormat(Qt::RichText);
-    QTextOption oneLine;
-    oneLine.setWrapMode(QTextOption::NoWrap);
-    text.setTextOption(oneLine);
-    text.prepare(QTransform(), font);
-    return *m_texts.insert(key, text);
+    return m_texts.find(key, [&] {
+        QStaticText text(html);
+        text.setTextFormat(Qt::RichText);
+        QTextOption oneLine;
+        oneLine.setWrapMode(QTextOption::NoWrap);
+        text.setTextOption(oneLine);
+        text.prepare(QTransform(), font);
+        return text;
+    });
 }
 
 // A bar is drawn once and kept as a picture until its creature's health, look or cell size

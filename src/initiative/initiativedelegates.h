@@ -1,8 +1,8 @@
 #pragma once
 
 #include "initiative/initiativemodel.h"
+#include "widgets/preparedtexts.h"
 
-#include <QHash>
 #include <QMap>
 #include <QPixmap>
 #include <QStaticText>
@@ -47,7 +47,7 @@ private:
     const QStaticText &preparedText(const QString &html, const QFont &font) const;
 
     QMap<InitiativeModel::Marker, QPixmap> m_markers;
-    mutable QHash<QString, QStaticText> m_texts;
+    mutable PreparedTexts m_texts;
 };
 
 // Draws the health column: the creature's health bar with its hit points over it, pale for a

@@ -1,6 +1,7 @@
 #include "mainwindow/historyview.h"
 
 #include "mainwindow/eventlistmodel.h"
+#include "mainwindow/historyrowdelegate.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -13,6 +14,7 @@ HistoryView::HistoryView(EventListModel *model, QWidget *parent)
     : QAbstractItemView(parent)
 {
     setModel(model);
+    setItemDelegate(new HistoryRowDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -78,6 +80,12 @@ QModelIndex HistoryView::moveCursor(CursorAction, Qt::KeyboardModifiers)
     return QModelIndex();
 }
 
+// The rows still in sight are moved as they are; only those scrolled in are painted.
+void HistoryView::scrollContentsBy(int dx, int dy)
+{
+    viewport()->scroll(dx, dy);
+}
+
 int HistoryView::horizontalOffset() const
 {
     return horizontalScrollBar()->value();
@@ -113,16 +121,19 @@ QRegion HistoryView::visualRegionForSelection(const QItemSelection &selection) c
     return region;
 }
 
-// A changed text or colour moves no row: the rows in sight are painted again.
-void HistoryView::dataChanged(const QModelIndex &, const QModelIndex &, const QList<int> &)
+// A changed text or colour moves no row: only the changed rows are painted again.
+void HistoryView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                              const QList<int> &)
 {
-    viewport()->update();
+    updateRows(topLeft.row(), bottomRight.row());
 }
 
+// Rows added at the end move no other row.
 void HistoryView::rowsInserted(const QModelIndex &parent, int start, int end)
 {
     QAbstractItemView::rowsInserted(parent, start, end);
-    onRowsChanged();
+    updateGeometries();
+    updateRows(start, end);
 }
 
 void HistoryView::updateGeometries()
@@ -193,6 +204,19 @@ int HistoryView::rowAt(int y) const
         return -1;
     const int row = position / height;
     return row < rowCount() ? row : -1;
+}
+
+void HistoryView::updateRows(int first, int last)
+{
+    const int height = rowHeight();
+    const qint64 top = qint64(first) * height - verticalOffset();
+    const qint64 bottom = qint64(last + 1) * height - verticalOffset();
+    const QRect inSight = viewport()->rect();
+    if (bottom <= inSight.top() || top > inSight.bottom())
+        return;
+    viewport()->update(QRect(inSight.left(), int(qMax<qint64>(top, inSight.top())),
+                             inSight.width(), int(qMin<qint64>(bottom, inSight.bottom() + 1)
+                                                  - qMax<qint64>(top, inSight.top()))));
 }
 
 void HistoryView::onRowsChanged()

@@ -25,6 +25,7 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void scrollContentsBy(int dx, int dy) override;
     int horizontalOffset() const override;
     int verticalOffset() const override;
     bool isIndexHidden(const QModelIndex &index) const override;
@@ -42,6 +43,8 @@ private:
     // The height of every row, measured on the first row; 0 while there is none.
     int rowHeight() const;
     int rowAt(int y) const;
+    // Paints again the rows from first to last that are in sight.
+    void updateRows(int first, int last);
     void onRowsChanged();
 
     mutable int m_rowHeight = 0;
