@@ -485,6 +485,8 @@ void TestCreatureDisplay::refreshKeepsOrRemakesRows()
     CreatureDisplay fresh(false, true);
     show(fresh, next);
     QCOMPARE(panelLook(&display), panelLook(&fresh));
+    QCoreApplication::processEvents();
+    QCOMPARE(display.widget()->grab().toImage(), fresh.widget()->grab().toImage());
 }
 
 QTEST_MAIN(TestCreatureDisplay)
