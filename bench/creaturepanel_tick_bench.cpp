@@ -1,6 +1,7 @@
 // The cost of the creature panel's refresh tick: a tick after which nothing changed must cost
 // next to nothing, whatever a rebuild costs. Prints the time per tick with an unchanged and with
-// a changed creature, and their ratio.
+// a changed creature, and their ratio, and the time of a tick that shows another creature, which
+// makes all rows anew.
 
 #include "core/globals.h"
 #include "core/switchboard.h"
@@ -18,15 +19,16 @@ namespace {
 
 constexpr int Ticks = 400;
 
-// Seconds per tick; with changed set the creature announces a change before every tick.
-double timeTicks(CreatureDisplay &display, Creature *creature, bool changed)
+// Seconds per tick; before every tick the display is asked to show the next of the creatures,
+// or nothing is asked when there are none.
+double timeTicks(CreatureDisplay &display, const QList<Creature *> &creatures)
 {
     SwitchBoard *board = SwitchBoard::instance();
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Ticks; ++i) {
-        if (changed)
-            display.setCreature(creature);
+        if (!creatures.isEmpty())
+            display.setCreature(creatures.at(i % creatures.size()));
         emit board->doRefreshTimer();
         // The retired rows go as they would between two ticks.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -41,13 +43,17 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     initColourSchemes();
     Monsters monsters;
-    std::unique_ptr<Creature> loaded = monsters.loadFile(QStringLiteral("cinder-hound.skmh"),
-                                                         QStringLiteral(SKELMARCH_DEMO_DATA));
-    if (!loaded) {
-        std::fprintf(stderr, "the demo monster does not load\n");
-        return 1;
+    QList<Creature *> loaded;
+    for (const char *fileName : {"cinder-hound.skmh", "bog-wight.skmh"}) {
+        std::unique_ptr<Creature> monster = monsters.loadFile(QLatin1String(fileName),
+                                                              QStringLiteral(SKELMARCH_DEMO_DATA));
+        if (!monster) {
+            std::fprintf(stderr, "the demo monster %s does not load\n", fileName);
+            return 1;
+        }
+        loaded << monsters.add(std::move(monster));
     }
-    Creature *hound = monsters.add(std::move(loaded));
+    Creature *hound = loaded.at(0);
 
     CreatureDisplay display(false, true);
     display.widget()->resize(320, 800);
@@ -55,10 +61,12 @@ int main(int argc, char **argv)
     display.setCreature(hound);
     emit SwitchBoard::instance()->doRefreshTimer();
 
-    const double unchanged = timeTicks(display, hound, false);
-    const double changed = timeTicks(display, hound, true);
+    const double unchanged = timeTicks(display, {});
+    const double changed = timeTicks(display, {hound});
+    const double another = timeTicks(display, loaded);
     std::printf("tick, creature unchanged: %9.3f us\n", unchanged * 1e6);
     std::printf("tick, creature changed:   %9.3f us\n", changed * 1e6);
     std::printf("changed / unchanged:      %9.0f\n", unchanged > 0 ? changed / unchanged : 0.0);
+    std::printf("tick, another creature:   %9.3f us\n", another * 1e6);
     return 0;
 }

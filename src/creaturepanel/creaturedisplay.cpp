@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int PortraitSize = 96;
-constexpr int HeaderPortraitSize = 64;
+constexpr int AliasSpacing = 3;
 constexpr int BoxHeight = 48;
 
 const QString ContainerStyleSheet =
@@ -257,10 +257,8 @@ void CreatureDisplay::showContainer(QWidget *container, QVBoxLayout *rows)
 
 void CreatureDisplay::rebuild()
 {
-    QVBoxLayout *rows = nullptr;
-    QWidget *container = newContainer(rows);
+    PanelBuilder builder;
     if (Creature *creature = m_shownCreature) {
-        PanelBuilder builder(rows);
         builder.setCreature(creature);
         addHeader(builder, creature);
         addStatistics(builder, creature, true, 0);
@@ -269,14 +267,12 @@ void CreatureDisplay::rebuild()
         addPowers(builder, creature);
         addTrailingRows(builder, creature);
     }
-    showContainer(container, rows);
+    showRows(builder.rows(), {m_shownCreature}, false);
 }
 
 void CreatureDisplay::rebuildMulti()
 {
-    QVBoxLayout *rows = nullptr;
-    QWidget *container = newContainer(rows);
-    PanelBuilder builder(rows);
+    PanelBuilder builder;
     for (int i = 0; i < m_selectedCreatures.size(); ++i) {
         Creature *creature = m_selectedCreatures.at(i);
         if (!creature)
@@ -286,7 +282,62 @@ void CreatureDisplay::rebuildMulti()
         addStatistics(builder, creature, false, i);
         addConditions(builder, creature);
     }
-    showContainer(container, rows);
+    showRows(builder.rows(), m_selectedCreatures, true);
+}
+
+// A refresh that brings the same rows for the same creatures keeps the widgets and sets only
+// what differs: making the rows anew costs many times more, and most changes in a fight (hit
+// points, a power used) change no row.
+void CreatureDisplay::showRows(const QList<PanelRow> &rows,
+                               const QList<QPointer<Creature>> &creatures, bool multi)
+{
+    if (rowsFitShownWidgets(rows, creatures, multi)) {
+        for (int i = 0; i < rows.size(); ++i)
+            PanelBuilder::updateRow(m_rowWidgets.at(i), m_rows.at(i), rows.at(i));
+        m_rows = rows;
+        m_scrollArea->fitWidget();
+        return;
+    }
+    QVBoxLayout *box = nullptr;
+    QWidget *container = newContainer(box);
+    m_rowWidgets.clear();
+    for (const PanelRow &row : rows) {
+        m_rowWidgets << makeRow(row);
+        box->addWidget(m_rowWidgets.last().row);
+    }
+    m_rows = rows;
+    m_rowsCreatures = creatures;
+    m_rowsMulti = multi;
+    m_container = container;
+    showContainer(container, box);
+}
+
+bool CreatureDisplay::rowsFitShownWidgets(const QList<PanelRow> &rows,
+                                          const QList<QPointer<Creature>> &creatures,
+                                          bool multi) const
+{
+    if (!m_container || m_scrollArea->widget() != m_container || multi != m_rowsMulti
+        || creatures != m_rowsCreatures || rows.size() != m_rows.size())
+        return false;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).fitsWidgetsOf(m_rows.at(i)))
+            return false;
+    }
+    return true;
+}
+
+PanelRowWidgets CreatureDisplay::makeRow(const PanelRow &row)
+{
+    switch (row.shape) {
+    case PanelRow::Shape::GroupHeader:
+        return groupHeader(row);
+    case PanelRow::Shape::PowerTitle:
+        return powerFrame(row);
+    case PanelRow::Shape::Alias:
+        return aliasRow(row);
+    default:
+        return PanelBuilder::makeRow(row);
+    }
 }
 
 void CreatureDisplay::addHeader(PanelBuilder &builder, Creature *creature)
@@ -303,29 +354,7 @@ void CreatureDisplay::addHeader(PanelBuilder &builder, Creature *creature)
         builder.addTwoColumnRow(PanelElement::TitleRow, PanelFlag::PadBottom, type, xp, true, true);
         return;
     }
-
-    auto *grid = new QGridLayout;
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    const struct {
-        QString text;
-        PanelFlags flags;
-    } lines[] = {{name, PanelFlag::PadTop}, {level, {}}, {type, {}}, {xp, PanelFlag::PadBottom}};
-    int row = 0;
-    for (const auto &line : lines) {
-        QFrame *frame = builder.rowFrame(PanelElement::TitleGridRow, line.flags);
-        auto *box = new QHBoxLayout(frame);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(PanelBuilder::panelLabel(line.text, true, true));
-        grid->addWidget(frame, row++, 0);
-    }
-    grid->setColumnStretch(0, 10);
-    QLabel *picture = PanelBuilder::panelLabel(QString(), false, false);
-    picture->setScaledContents(true);
-    picture->setFixedSize(HeaderPortraitSize, HeaderPortraitSize);
-    picture->setPixmap(portrait);
-    grid->addWidget(picture, 0, 1, 4, 1);
-    builder.addRow(layoutWidget(grid));
+    builder.addPortraitHeader({name, level, type, xp}, portrait);
 }
 
 void CreatureDisplay::addStatistics(PanelBuilder &builder, Creature *creature, bool full, int index)
@@ -379,27 +408,41 @@ void CreatureDisplay::addStatistics(PanelBuilder &builder, Creature *creature, b
         addAliasRow(builder, creature, index);
 }
 
-// The state mark shows whether the alias is in use and, under the mouse, what a click sets; the
-// alias itself shows the edit mark under the mouse.
 void CreatureDisplay::addAliasRow(PanelBuilder &builder, Creature *creature, int index)
 {
     const QString tick = QStringLiteral("<img src=':/images/stats/tick.png'>");
     const QString untick = QStringLiteral("<img src=':/images/stats/untick.png'>");
     const bool inUse = creature->useAlias();
-    DynamicLabel *state = dynamicLabel(inUse ? tick : untick, inUse ? untick : tick, index);
+    const QString alias = QStringLiteral("<i>%1</i>").arg(creature->alias().toHtmlEscaped());
+    builder.addAliasRow(inUse ? tick : untick, inUse ? untick : tick,
+                        alias + QStringLiteral(" <img align=bottom src=':/images/stats/blank.png'>"),
+                        alias + QStringLiteral(" <img align=bottom src=':/images/stats/edit.png'>"),
+                        index);
+}
+
+// The state mark shows whether the alias is in use and, under the mouse, what a click sets; the
+// alias itself shows the edit mark under the mouse.
+PanelRowWidgets CreatureDisplay::aliasRow(const PanelRow &row)
+{
+    DynamicLabel *state = dynamicLabel(row.texts.value(0), row.texts.value(1), row.value);
     state->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     connect(state, &DynamicLabel::clicked, this, &CreatureDisplay::onSetUseAlias);
-
-    const QString alias = QStringLiteral("<i>%1</i>").arg(creature->alias().toHtmlEscaped());
-    DynamicLabel *aliasLabel =
-        dynamicLabel(alias + QStringLiteral(" <img align=bottom src=':/images/stats/blank.png'>"),
-                     alias + QStringLiteral(" <img align=bottom src=':/images/stats/edit.png'>"),
-                     index);
+    DynamicLabel *aliasLabel = dynamicLabel(row.texts.value(2), row.texts.value(3), row.value);
     aliasLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(aliasLabel, &DynamicLabel::clicked, this, &CreatureDisplay::onEditAlias);
     PanelBuilder::setUpLabel(state, true, true);
     PanelBuilder::setUpLabel(aliasLabel, true, true);
-    builder.addWidgetRow(PanelElement::StatRow, PanelFlag::PadBottom, state, aliasLabel);
+
+    PanelRowWidgets widgets;
+    QFrame *frame = PanelBuilder::rowFrame(row, widgets);
+    auto *box = new QHBoxLayout(frame);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(AliasSpacing);
+    box->addWidget(state);
+    box->addWidget(aliasLabel);
+    widgets.row = frame;
+    widgets.labels << state << aliasLabel;
+    return widgets;
 }
 
 void CreatureDisplay::addConditions(PanelBuilder &builder, Creature *creature)
@@ -429,31 +472,15 @@ void CreatureDisplay::addTrailingRows(PanelBuilder &builder, Creature *creature)
         PanelFlags abilityFlags = PanelFlag::PadBottom;
         if (skills.isEmpty())
             abilityFlags |= PanelFlag::PadTop;
-        QFrame *abilities = builder.rowFrame(PanelElement::AbilityRow, abilityFlags);
-        auto *grid = new QGridLayout(abilities);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(0);
-        grid->setHorizontalSpacing(28);
-        const QString lines[2][3] = {
-            {creature->strengthHtml(), creature->dexterityHtml(), creature->wisdomHtml()},
-            {creature->constitutionHtml(), creature->intelligenceHtml(), creature->charismaHtml()}};
-        for (int row = 0; row < 2; ++row) {
-            for (int column = 0; column < 3; ++column)
-                grid->addWidget(PanelBuilder::panelLabel(lines[row][column], false, true), row, column);
-        }
-        grid->setColumnStretch(3, 2);
-        builder.addRow(abilities);
+        builder.addAbilities(abilityFlags,
+                             {creature->strengthHtml(), creature->dexterityHtml(),
+                              creature->wisdomHtml(), creature->constitutionHtml(),
+                              creature->intelligenceHtml(), creature->charismaHtml()});
 
         PanelFlags alignmentFlags = PanelFlag::PadTop;
         if (last == 0)
             alignmentFlags |= PanelFlag::PadBottom;
-        QFrame *alignment = builder.rowFrame(PanelElement::TrailerRow, alignmentFlags);
-        auto *box = new QHBoxLayout(alignment);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(16);
-        box->addWidget(PanelBuilder::panelLabel(creature->alignmentHtml(), false, true));
-        box->addWidget(PanelBuilder::panelLabel(creature->languagesHtml(), true, true), 2);
-        builder.addRow(alignment);
+        builder.addAlignment(alignmentFlags, creature->alignmentHtml(), creature->languagesHtml());
     }
     if (!equipment.isEmpty())
         builder.addTextRow(PanelElement::TrailerRow,

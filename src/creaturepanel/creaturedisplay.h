@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creaturepanel/panelbuilder.h"
 #include "creaturepanel/panelstyles.h"
 #include "model/creature.h"
 #include "widgets/resizablescrollarea.h"
@@ -13,7 +14,6 @@
 
 class CreaturePanelHost;
 class CreaturePower;
-class PanelBuilder;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
@@ -65,6 +65,11 @@ private:
     void showContainer(QWidget *container, QVBoxLayout *rows);
     void rebuild();
     void rebuildMulti();
+    void showRows(const QList<PanelRow> &rows, const QList<QPointer<Creature>> &creatures,
+                  bool multi);
+    bool rowsFitShownWidgets(const QList<PanelRow> &rows,
+                             const QList<QPointer<Creature>> &creatures, bool multi) const;
+    PanelRowWidgets makeRow(const PanelRow &row);
     Creature *aliasTarget(int index) const;
 
     void addHeader(PanelBuilder &builder, Creature *creature);
@@ -75,9 +80,10 @@ private:
 
     // The power list (creaturedisplaypowers.cpp).
     void addPowers(PanelBuilder &builder, Creature *creature);
-    QWidget *groupHeader(PanelBuilder &builder, const QString &title, int actionCode);
     void addPower(PanelBuilder &builder, PanelElement kind, CreaturePower *power, bool firstInGroup);
-    QWidget *powerFrame(PanelBuilder &builder, PanelFlags flags, CreaturePower *power);
+    PanelRowWidgets groupHeader(const PanelRow &row);
+    PanelRowWidgets powerFrame(const PanelRow &row);
+    PanelRowWidgets aliasRow(const PanelRow &row);
 
     const bool m_templateView;
     const bool m_withEffects;
@@ -87,6 +93,13 @@ private:
     QPointer<Creature> m_requestedCreature;
     QPointer<Creature> m_shownCreature;
     QList<QPointer<Creature>> m_selectedCreatures;
+
+    // The rows shown, their widgets, and the creatures and view they were made for.
+    QPointer<QWidget> m_container;
+    QList<PanelRow> m_rows;
+    QList<PanelRowWidgets> m_rowWidgets;
+    QList<QPointer<Creature>> m_rowsCreatures;
+    bool m_rowsMulti = false;
 
     QPointer<ResizableScrollArea> m_scrollArea;
     QPointer<QGridLayout> m_summaryLayout;

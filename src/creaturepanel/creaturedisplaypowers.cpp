@@ -56,7 +56,12 @@ void CreatureDisplay::addPowers(PanelBuilder &builder, Creature *creature)
         const int code = power->current.action;
         const QString title = groupTitle(code);
         if (code != previousCode && !title.isEmpty()) {
-            builder.addRow(groupHeader(builder, title, code));
+            const bool collapsed = creature->sectionFlag(code);
+            builder.addGroupHeader(
+                title,
+                collapsed ? QStringLiteral("<img align=bottom src=':/images/open14.png'>")
+                          : QStringLiteral("<img align=bottom src=':/images/close14.png'>"),
+                code);
             firstInGroup = true;
         }
         const bool text = !power->name.isEmpty() || code == TextLinesAction;
@@ -67,34 +72,6 @@ void CreatureDisplay::addPowers(PanelBuilder &builder, Creature *creature)
     }
 }
 
-// The mark beside the title shows what a click on the header does; it shows only under the
-// mouse.
-QWidget *CreatureDisplay::groupHeader(PanelBuilder &builder, const QString &title, int actionCode)
-{
-    const bool collapsed = builder.creature()->sectionFlag(actionCode);
-    QLabel *icon = PanelBuilder::panelLabel(
-        collapsed ? QStringLiteral("<img align=bottom src=':/images/open14.png'>")
-                  : QStringLiteral("<img align=bottom src=':/images/close14.png'>"),
-        false, true);
-    icon->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    icon->hide();
-    QLabel *titleLabel = PanelBuilder::panelLabel(title, false, false);
-    titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-
-    auto *frame = new DynamicFrame(icon, actionCode);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setStyleSheet(panelStyleSheet(PanelElement::SectionHeader,
-                                         PanelFlag::PadTop | PanelFlag::PadBottom,
-                                         builder.creature()));
-    auto *box = new QHBoxLayout(frame);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(3);
-    box->addWidget(titleLabel);
-    box->addWidget(icon);
-    connect(frame, &DynamicFrame::clicked, this, &CreatureDisplay::onSectionClicked);
-    return frame;
-}
-
 void CreatureDisplay::addPower(PanelBuilder &builder, PanelElement kind, CreaturePower *power,
                                bool firstInGroup)
 {
@@ -103,19 +80,17 @@ void CreatureDisplay::addPower(PanelBuilder &builder, PanelElement kind, Creatur
     const bool named = !power->name.isEmpty();
     if (builder.creature()->powerSectionFlag(*power)) {
         if (named)
-            builder.addRow(powerFrame(builder, PanelFlag::PadTop | PanelFlag::PadBottom | expended,
-                                      power));
+            builder.addPowerTitle(PanelFlag::PadTop | PanelFlag::PadBottom | expended, power);
         return;
     }
 
     bool titled = true;
     if (!power->current.flavor.isEmpty()) {
-        builder.addRow(powerFrame(builder, PanelFlag::PadTop | expended, power));
+        builder.addPowerTitle(PanelFlag::PadTop | expended, power);
         builder.addTextRow(PanelElement::PowerTitle, PanelFlag::PadBottom | expended,
                            inlineHtml(power->current.flavor));
     } else if (named) {
-        builder.addRow(powerFrame(builder, PanelFlag::PadTop | PanelFlag::PadBottom | expended,
-                                  power));
+        builder.addPowerTitle(PanelFlag::PadTop | PanelFlag::PadBottom | expended, power);
     } else {
         titled = firstInGroup;
     }
@@ -135,14 +110,42 @@ void CreatureDisplay::addPower(PanelBuilder &builder, PanelElement kind, Creatur
     }
 }
 
-QWidget *CreatureDisplay::powerFrame(PanelBuilder &builder, PanelFlags flags, CreaturePower *power)
+// The mark beside the title shows what a click on the header does; it shows only under the
+// mouse.
+PanelRowWidgets CreatureDisplay::groupHeader(const PanelRow &row)
 {
-    QFrame *frame = builder.rowFrame(PanelElement::PowerTitle, flags);
+    PanelRowWidgets widgets;
+    QLabel *titleLabel = PanelBuilder::panelLabel(row.texts.value(0), false, false);
+    titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QLabel *icon = PanelBuilder::panelLabel(row.texts.value(1), false, true);
+    icon->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    icon->hide();
+
+    auto *frame = new DynamicFrame(icon, row.value);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setStyleSheet(row.sheets.value(0));
     auto *box = new QHBoxLayout(frame);
     box->setContentsMargins(0, 0, 0, 0);
-    auto *label = new PowerLabel(builder.creature(), power, frame,
-                                 PanelElement::PowerTitle, flags);
+    box->setSpacing(3);
+    box->addWidget(titleLabel);
+    box->addWidget(icon);
+    connect(frame, &DynamicFrame::clicked, this, &CreatureDisplay::onSectionClicked);
+    widgets.row = frame;
+    widgets.frames << frame;
+    widgets.labels << titleLabel << icon;
+    return widgets;
+}
+
+PanelRowWidgets CreatureDisplay::powerFrame(const PanelRow &row)
+{
+    PanelRowWidgets widgets;
+    QFrame *frame = PanelBuilder::rowFrame(row, widgets);
+    auto *box = new QHBoxLayout(frame);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto *label = new PowerLabel(row.creature, row.power, frame, PanelElement::PowerTitle, row.flags);
     connect(label, &PowerLabel::doPressed, this, &CreatureDisplay::onPowerPressed);
     box->addWidget(label);
-    return frame;
+    widgets.row = frame;
+    widgets.labels << label;
+    return widgets;
 }

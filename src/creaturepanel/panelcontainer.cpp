@@ -3,7 +3,7 @@
 #include "widgets/resizablescrollarea.h"
 
 PanelContainer::PanelContainer(ResizableScrollArea *area)
-    : m_area(area)
+    : QWidget(area->viewport()), m_area(area)
 {
 }
 

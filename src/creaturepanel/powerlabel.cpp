@@ -15,6 +15,14 @@ PowerLabel::PowerLabel(Creature *creature, CreaturePower *power, QFrame *frame, 
     setMouseTracking(true);
 }
 
+void PowerLabel::setPower(Creature *creature, CreaturePower *power, PanelFlags flags)
+{
+    m_creature = creature;
+    m_power = power;
+    m_flags = flags;
+    setText(power->titleHtml(false));
+}
+
 bool PowerLabel::powerIsHeld() const
 {
     if (!m_creature)

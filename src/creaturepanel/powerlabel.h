@@ -22,6 +22,9 @@ public:
     PowerLabel(Creature *creature, CreaturePower *power, QFrame *frame, PanelElement kind,
                PanelFlags flags);
 
+    // The label shows another state of its power, or another power, in the same place.
+    void setPower(Creature *creature, CreaturePower *power, PanelFlags flags);
+
 signals:
     void doPressed(CreaturePower *power);
 

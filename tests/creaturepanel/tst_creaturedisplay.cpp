@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 CreaturePower *powerNamed(Creature *creature, const char *name)
@@ -44,6 +46,36 @@ CreaturePower namedPower(const QString &name, int action, int usage, const QStri
     return power;
 }
 
+// What a panel shows, row by row: the texts and style sheet of each row, the portraits of its
+// labels, and the size of the scroll area's contents.
+QStringList panelLook(const CreatureDisplay *display)
+{
+    QStringList look;
+    for (const QFrame *row : panelRows(display))
+        look << rowText(row) + QStringLiteral(" @ ") + row->styleSheet();
+    const QWidget *container = display->widget()->widget();
+    for (const QLabel *label : container->findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull())
+            look << QString::number(label->pixmap().cacheKey());
+    }
+    look << QStringLiteral("%1x%2").arg(container->width()).arg(container->height());
+    return look;
+}
+
+QPixmap filledPixmap(Qt::GlobalColor colour)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+void setPortrait(Creature *creature, const QPixmap &portrait)
+{
+    CreatureData data = creature->dataCopy();
+    data.portrait = portrait;
+    creature->setData(data);
+}
+
 } // namespace
 
 class TestCreatureDisplay : public QObject
@@ -60,6 +92,8 @@ private slots:
     void rebuildsOnceAtTheNextTick();
     void scrollPositionKeptForTheSameCreature();
     void multiSelectionShowsNoPowers();
+    void refreshKeepsOrRemakesRows_data();
+    void refreshKeepsOrRemakesRows();
 };
 
 void TestCreatureDisplay::styleSheets_data()
@@ -294,8 +328,9 @@ void TestCreatureDisplay::rebuildsOnceAtTheNextTick()
     QCOMPARE(area->widget(), first.data());
 
     QSignalSpy destroyed(first.data(), &QObject::destroyed);
+    // Bloodied, the hound gets a conditions row: the rows change and are made anew.
     for (int i = 0; i < 10; ++i)
-        fixture.hound->takeDamage(1, nullptr);
+        fixture.hound->takeDamage(4, nullptr);
     QCOMPARE(area->widget(), first.data());
     fixture.tick();
     QPointer<QWidget> second = area->widget();
@@ -344,6 +379,114 @@ void TestCreatureDisplay::multiSelectionShowsNoPowers()
     QVERIFY(texts.filter(QStringLiteral("Perception")).isEmpty());
     QVERIFY(texts.filter(QStringLiteral("<b>Str")).isEmpty());
     QCOMPARE(texts.filter(QStringLiteral("<i>Reeds</i>")).size(), 1);
+}
+
+// Changes the creatures and gives those to show next.
+using Step = std::function<QList<Creature *>(PanelFixture &)>;
+
+void TestCreatureDisplay::refreshKeepsOrRemakesRows_data()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<Step>("prepare");
+    QTest::addColumn<Step>("change");
+    QTest::addColumn<bool>("rowsKept");
+    QTest::addColumn<QString>("shown");
+
+    const auto ashBound = [](PanelFixture &fixture) {
+        return powerNamed(fixture.hound, "Ash Bound");
+    };
+    const Step hound = [](PanelFixture &fixture) { return QList<Creature *>{fixture.hound}; };
+    const Step houndUsedUp = [ashBound](PanelFixture &fixture) {
+        ashBound(fixture)->markUsed(true);
+        return QList<Creature *>{fixture.hound};
+    };
+    const Step houndBloodied = [](PanelFixture &fixture) {
+        fixture.hound->takeDamage(40, nullptr);
+        return QList<Creature *>{fixture.hound};
+    };
+    const Step kettleInRed = [](PanelFixture &fixture) {
+        setPortrait(fixture.kettle, filledPixmap(Qt::red));
+        return QList<Creature *>{fixture.kettle};
+    };
+    const Step houndAndKettle = [](PanelFixture &fixture) {
+        return QList<Creature *>{fixture.hound, fixture.kettle};
+    };
+
+    QTest::newRow("damage") << false << hound << Step([](PanelFixture &fixture) {
+        fixture.hound->takeDamage(5, nullptr);
+        return QList<Creature *>{fixture.hound};
+    }) << true << "<b>HP </b>57/62";
+    QTest::newRow("power used") << false << hound << houndUsedUp << true << "<s><b>Ash Bound</b>";
+    QTest::newRow("power restored") << false << houndUsedUp << Step([ashBound](PanelFixture &fixture) {
+        ashBound(fixture)->markUsed(false);
+        return QList<Creature *>{fixture.hound};
+    }) << true << "\n<b>Ash Bound</b>";
+    // The conditions row is there before and after; its longer text wraps into more lines.
+    QTest::newRow("longer conditions") << false << houndBloodied << Step([](PanelFixture &fixture) {
+        fixture.addEffect(fixture.hound, EffectKind::Custom,
+                          QStringLiteral("Caught in the smoke of the burning reeds, and coughing"));
+        return QList<Creature *>{fixture.hound};
+    }) << true << "coughing";
+    QTest::newRow("portrait changed") << false << kettleInRed << Step([](PanelFixture &fixture) {
+        setPortrait(fixture.kettle, filledPixmap(Qt::blue));
+        return QList<Creature *>{fixture.kettle};
+    }) << true << "Kettle Brightfuse";
+    QTest::newRow("effect added") << false << hound << Step([](PanelFixture &fixture) {
+        fixture.addEffect(fixture.hound, EffectKind::Dazed);
+        return QList<Creature *>{fixture.hound};
+    }) << false << "Dazed";
+    QTest::newRow("group closed") << false << hound << Step([](PanelFixture &fixture) {
+        fixture.hound->toggleSectionFlag(5);
+        return QList<Creature *>{fixture.hound};
+    }) << false << "Standard Actions";
+    QTest::newRow("another creature") << false << hound << Step([](PanelFixture &fixture) {
+        return QList<Creature *>{fixture.snare};
+    }) << false << "Snapping Reed Snare";
+    QTest::newRow("damage to one of several") << true << houndAndKettle << Step([](PanelFixture &fixture) {
+        fixture.kettle->takeDamage(3, nullptr);
+        return QList<Creature *>{fixture.hound, fixture.kettle};
+    }) << true << "<b>HP </b>27/30";
+    QTest::newRow("another selection") << true << houndAndKettle << Step([](PanelFixture &fixture) {
+        return QList<Creature *>{fixture.hound, fixture.snare};
+    }) << false << "Snapping Reed Snare";
+}
+
+// Whether the rows are kept or made anew, the panel looks as one made for the new state does.
+void TestCreatureDisplay::refreshKeepsOrRemakesRows()
+{
+    QFETCH(bool, multi);
+    QFETCH(Step, prepare);
+    QFETCH(Step, change);
+    QFETCH(bool, rowsKept);
+    QFETCH(QString, shown);
+
+    PanelFixture fixture;
+    const auto show = [multi](CreatureDisplay &display, const QList<Creature *> &creatures) {
+        display.widget()->resize(240, 300);
+        display.widget()->show();
+        if (multi)
+            display.setCreatures(creatures);
+        else
+            display.setCreature(creatures.value(0));
+        PanelFixture::tick();
+    };
+    CreatureDisplay display(false, true);
+    show(display, prepare(fixture));
+    const QList<QFrame *> before = panelRows(&display);
+    QVERIFY(!before.isEmpty());
+    const QStringList lookBefore = panelLook(&display);
+
+    const QList<Creature *> next = change(fixture);
+    show(display, next);
+    QCOMPARE(panelRows(&display) == before, rowsKept);
+    QVERIFY2(panelTexts(&display).join('\n').contains(shown), qPrintable(shown));
+    QVERIFY(panelLook(&display) != lookBefore);
+
+    CreatureDisplay fresh(false, true);
+    show(fresh, next);
+    QCOMPARE(panelLook(&display), panelLook(&fresh));
+    QCoreApplication::processEvents();
+    QCOMPARE(display.widget()->grab().toImage(), fresh.widget()->grab().toImage());
 }
 
 QTEST_MAIN(TestCreatureDisplay)
