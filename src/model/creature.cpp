@@ -11,6 +11,8 @@
 #include "model/encounter.h"
 #include "model/monsters.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -34,6 +36,24 @@ bool encounterIsRunning()
 int openUpdateScopes = 0;
 std::vector<Creature *> *heldUpdates = nullptr;
 
+// Each attacker's name as the creatures it damaged keep it. A long campaign leaves one in the
+// state and in the undo snapshot of every creature hit: the names are kept here once and
+// shared by all of them, however the attackers take turns. Made when first needed and never
+// deleted, as the list above.
+QHash<const Creature *, QString> *attackerNames = nullptr;
+
+// The attacker's display name, the kept text when it still reads the same.
+QString sharedAttackerName(const Creature *attacker)
+{
+    if (!attackerNames)
+        attackerNames = new QHash<const Creature *, QString>;
+    QString &kept = (*attackerNames)[attacker];
+    const QString name = attacker->displayName();
+    if (kept != name)
+        kept = name;
+    return kept;
+}
+
 } // namespace
 
 // New creatures share one set of blank stats until they are given their own.
@@ -50,6 +70,8 @@ Creature::~Creature()
     if (heldUpdates)
         heldUpdates->erase(std::remove(heldUpdates->begin(), heldUpdates->end(), this),
                            heldUpdates->end());
+    if (attackerNames)
+        attackerNames->remove(this);
 }
 
 void Creature::setData(const CreatureData &data)
@@ -203,11 +225,7 @@ void Creature::takeDamage(int amount, Creature *attacker)
     if (m_state.hitPoints <= 0)
         m_state.stable = false;
     if (attacker) {
-        // The undo snapshots of a long campaign keep this name: a repeated attacker keeps
-        // sharing the one text instead of leaving a copy in every snapshot.
-        const QString attackerName = attacker->displayName();
-        if (attackerName != m_state.damagedBy)
-            m_state.damagedBy = attackerName;
+        m_state.damagedBy = sharedAttackerName(attacker);
         m_state.killOrder = damageCounter++;
     }
     m_state.damageTally = qMin(m_state.damageTally, GameLimit::Total - amount) + amount;
