@@ -38,8 +38,8 @@ std::vector<Creature *> *heldUpdates = nullptr;
 
 // Each attacker's name as the creatures it damaged keep it. A long campaign leaves one in the
 // state and in the undo snapshot of every creature hit: the names are kept here once and
-// shared by all of them, however the attackers take turns. Made when first needed and never
-// deleted, as the list above.
+// shared by all of them, however the attackers take turns. Made when first needed and deleted
+// with the last attacker in it, so that a creature deleted late at exit still finds it.
 QHash<const Creature *, QString> *attackerNames = nullptr;
 
 // The attacker's display name, the kept text when it still reads the same.
@@ -70,8 +70,10 @@ Creature::~Creature()
     if (heldUpdates)
         heldUpdates->erase(std::remove(heldUpdates->begin(), heldUpdates->end(), this),
                            heldUpdates->end());
-    if (attackerNames)
-        attackerNames->remove(this);
+    if (attackerNames && attackerNames->remove(this) && attackerNames->isEmpty()) {
+        delete attackerNames;
+        attackerNames = nullptr;
+    }
 }
 
 void Creature::setData(const CreatureData &data)
