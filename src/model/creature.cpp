@@ -42,15 +42,29 @@ std::vector<Creature *> *heldUpdates = nullptr;
 // with the last attacker in it, so that a creature deleted late at exit still finds it.
 QHash<const Creature *, QString> *attackerNames = nullptr;
 
-// The attacker's display name, the kept text when it still reads the same.
+// Whether the text reads as Creature::displayName() would, told without building that name.
+bool readsAsDisplayName(QStringView text, const Creature &creature)
+{
+    const QString &name = creature.name();
+    const QString &group = creature.data().group;
+    if (!creature.data().isMonster || group.isEmpty())
+        return text == name;
+    if (name.isEmpty())
+        return text == group;
+    return text.size() == group.size() + name.size() + 3 && text.startsWith(group)
+        && text.mid(group.size(), 2) == QLatin1String(" (")
+        && text.mid(group.size() + 2, name.size()) == name && text.endsWith(QLatin1Char(')'));
+}
+
+// The attacker's display name, the kept text when it still reads the same. A replayed blow
+// then costs a look-up instead of a name built.
 QString sharedAttackerName(const Creature *attacker)
 {
     if (!attackerNames)
         attackerNames = new QHash<const Creature *, QString>;
     QString &kept = (*attackerNames)[attacker];
-    const QString name = attacker->displayName();
-    if (kept != name)
-        kept = name;
+    if (kept.isNull() || !readsAsDisplayName(kept, *attacker))
+        kept = attacker->displayName();
     return kept;
 }
 

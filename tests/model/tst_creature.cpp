@@ -180,9 +180,23 @@ void TestCreature::damagedByFollowsTheAttackersName()
     QCOMPARE(first->state().damagedBy, QStringLiteral("Orc (2)"));
     QVERIFY(first->state().damagedBy.isSharedWith(second->state().damagedBy));
 
-    orc->setName(QStringLiteral("3"));
-    first->takeDamage(1, orc.get());
-    QCOMPARE(first->state().damagedBy, QStringLiteral("Orc (3)"));
+    // Every form a display name takes, each after a hit under the name before.
+    const struct
+    {
+        Creature *attacker;
+        QString name;
+        QString shown;
+    } renames[] = {
+        {orc.get(), QStringLiteral("3"), QStringLiteral("Orc (3)")},
+        {orc.get(), QStringLiteral("32"), QStringLiteral("Orc (32)")},
+        {orc.get(), QString(), QStringLiteral("Orc")},
+        {mira.get(), QStringLiteral("Mirabel"), QStringLiteral("Mirabel")},
+    };
+    for (const auto &rename : renames) {
+        rename.attacker->setName(rename.name);
+        first->takeDamage(1, rename.attacker);
+        QCOMPARE(first->state().damagedBy, rename.shown);
+    }
     QCOMPARE(second->state().damagedBy, QStringLiteral("Orc (2)"));
 
     orc.reset();
