@@ -11,6 +11,8 @@
 #include "model/encounter.h"
 #include "model/monsters.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -34,6 +36,38 @@ bool encounterIsRunning()
 int openUpdateScopes = 0;
 std::vector<Creature *> *heldUpdates = nullptr;
 
+// Each attacker's name as the creatures it damaged keep it. A long campaign leaves one in the
+// state and in the undo snapshot of every creature hit: the names are kept here once and
+// shared by all of them, however the attackers take turns. Made when first needed and deleted
+// with the last attacker in it, so that a creature deleted late at exit still finds it.
+QHash<const Creature *, QString> *attackerNames = nullptr;
+
+// Whether the text reads as Creature::displayName() would, told without building that name.
+bool readsAsDisplayName(QStringView text, const Creature &creature)
+{
+    const QString &name = creature.name();
+    const QString &group = creature.data().group;
+    if (!creature.data().isMonster || group.isEmpty())
+        return text == name;
+    if (name.isEmpty())
+        return text == group;
+    return text.size() == group.size() + name.size() + 3 && text.startsWith(group)
+        && text.mid(group.size(), 2) == QLatin1String(" (")
+        && text.mid(group.size() + 2, name.size()) == name && text.endsWith(QLatin1Char(')'));
+}
+
+// The attacker's display name, the kept text when it still reads the same. A replayed blow
+// then costs a look-up instead of a name built.
+QString sharedAttackerName(const Creature *attacker)
+{
+    if (!attackerNames)
+        attackerNames = new QHash<const Creature *, QString>;
+    QString &kept = (*attackerNames)[attacker];
+    if (kept.isNull() || !readsAsDisplayName(kept, *attacker))
+        kept = attacker->displayName();
+    return kept;
+}
+
 } // namespace
 
 // New creatures share one set of blank stats until they are given their own.
@@ -50,6 +84,10 @@ Creature::~Creature()
     if (heldUpdates)
         heldUpdates->erase(std::remove(heldUpdates->begin(), heldUpdates->end(), this),
                            heldUpdates->end());
+    if (attackerNames && attackerNames->remove(this) && attackerNames->isEmpty()) {
+        delete attackerNames;
+        attackerNames = nullptr;
+    }
 }
 
 void Creature::setData(const CreatureData &data)
@@ -203,11 +241,7 @@ void Creature::takeDamage(int amount, Creature *attacker)
     if (m_state.hitPoints <= 0)
         m_state.stable = false;
     if (attacker) {
-        // The undo snapshots of a long campaign keep this name: a repeated attacker keeps
-        // sharing the one text instead of leaving a copy in every snapshot.
-        const QString attackerName = attacker->displayName();
-        if (attackerName != m_state.damagedBy)
-            m_state.damagedBy = attackerName;
+        m_state.damagedBy = sharedAttackerName(attacker);
         m_state.killOrder = damageCounter++;
     }
     m_state.damageTally = qMin(m_state.damageTally, GameLimit::Total - amount) + amount;

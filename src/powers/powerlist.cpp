@@ -20,7 +20,7 @@ std::vector<std::unique_ptr<CreaturePower>> copied(
     std::vector<std::unique_ptr<CreaturePower>> copy;
     copy.reserve(powers.size());
     for (const auto &power : powers)
-        copy.push_back(std::make_unique<CreaturePower>(*power));
+        copy.push_back(power ? std::make_unique<CreaturePower>(*power) : nullptr);
     return copy;
 }
 
@@ -31,16 +31,24 @@ PowerList::PowerList(const PowerList &other)
 {
     if (m_shared)
         m_shared->readers.push_back(this);
+    if (other.m_own)
+        m_own = std::make_unique<Entries>(copied(*other.m_own));
 }
 
 PowerList &PowerList::operator=(const PowerList &other)
 {
-    if (this != &other && m_shared != other.m_shared) {
+    if (this == &other)
+        return *this;
+    if (m_shared != other.m_shared) {
         leave();
         m_shared = other.m_shared;
         if (m_shared)
             m_shared->readers.push_back(this);
     }
+    if (other.m_own)
+        m_own = std::make_unique<Entries>(copied(*other.m_own));
+    else
+        m_own.reset();
     return *this;
 }
 
@@ -66,6 +74,7 @@ PowerList::~PowerList()
 // The shared powers name their lists, so a list that moves tells them where it went.
 void PowerList::moveFrom(PowerList &other)
 {
+    m_own = std::move(other.m_own);
     m_shared = std::exchange(other.m_shared, nullptr);
     if (!m_shared)
         return;
@@ -78,6 +87,7 @@ void PowerList::moveFrom(PowerList &other)
 // The last list to leave deletes the powers; an owner leaving hands them to a reader.
 void PowerList::leave()
 {
+    m_own.reset();
     Shared *shared = std::exchange(m_shared, nullptr);
     if (!shared)
         return;
@@ -95,35 +105,78 @@ void PowerList::leave()
 }
 
 // Before its powers change, the owner gives its readers a copy of them as they are; a reader
-// takes a copy for itself and leaves the rest sharing.
+// takes a copy for itself and leaves the rest sharing. The copies a list took of single powers
+// are kept: the pointers to them it handed out stay valid.
 PowerList::Entries &PowerList::ownPowers()
 {
     if (!m_shared) {
         m_shared = new Shared;
         m_shared->owner = this;
     } else if (m_shared->owner != this) {
-        auto own = new Shared{copied(m_shared->powers), this, {}};
+        auto own = new Shared{takeEntries(), this, {}};
         leave();
         m_shared = own;
-    } else if (!m_shared->readers.empty()) {
-        std::vector<PowerList *> readers = std::exchange(m_shared->readers, {});
-        auto kept = new Shared{copied(m_shared->powers), readers.back(), std::move(readers)};
-        kept->readers.pop_back();
-        kept->owner->m_shared = kept;
-        for (PowerList *reader : kept->readers)
-            reader->m_shared = kept;
+    } else {
+        if (!m_shared->readers.empty()) {
+            std::vector<PowerList *> readers = std::exchange(m_shared->readers, {});
+            auto kept = new Shared{copied(m_shared->powers), readers.back(), std::move(readers)};
+            kept->readers.pop_back();
+            kept->owner->m_shared = kept;
+            for (PowerList *reader : kept->readers)
+                reader->m_shared = kept;
+        }
+        // A reader that took copies of single powers may have become the owner since.
+        if (m_own) {
+            Entries &powers = m_shared->powers;
+            for (size_t i = 0; i < powers.size(); ++i) {
+                if ((*m_own)[i])
+                    powers[i] = std::move((*m_own)[i]);
+            }
+            m_own.reset();
+        }
     }
     return m_shared->powers;
 }
 
+// An instance using one power of its template's many copies that power alone.
+CreaturePower *PowerList::ownPower(int index)
+{
+    if (m_shared->owner == this)
+        return ownPowers()[size_t(index)].get();
+    if (!m_own)
+        m_own = std::make_unique<Entries>(m_shared->powers.size());
+    std::unique_ptr<CreaturePower> &own = (*m_own)[size_t(index)];
+    if (!own)
+        own = std::make_unique<CreaturePower>(*m_shared->powers[size_t(index)]);
+    return own.get();
+}
+
+PowerList::Entries PowerList::takeEntries()
+{
+    Entries entries;
+    entries.reserve(m_shared->powers.size());
+    for (size_t i = 0; i < m_shared->powers.size(); ++i) {
+        if (m_own && (*m_own)[i])
+            entries.push_back(std::move((*m_own)[i]));
+        else
+            entries.push_back(std::make_unique<CreaturePower>(*m_shared->powers[i]));
+    }
+    m_own.reset();
+    return entries;
+}
+
 CreaturePower *PowerList::at(int index)
 {
-    return index >= 0 && index < count() ? ownPowers()[size_t(index)].get() : nullptr;
+    return index >= 0 && index < count() ? ownPower(index) : nullptr;
 }
 
 const CreaturePower *PowerList::at(int index) const
 {
-    return index >= 0 && index < count() ? m_shared->powers[size_t(index)].get() : nullptr;
+    if (index < 0 || index >= count())
+        return nullptr;
+    if (m_own && (*m_own)[size_t(index)])
+        return (*m_own)[size_t(index)].get();
+    return m_shared->powers[size_t(index)].get();
 }
 
 void PowerList::insert(int index, const CreaturePower &power)
@@ -148,12 +201,11 @@ void PowerList::removeAt(int index)
 
 int PowerList::indexOf(const CreaturePower *power) const
 {
-    if (!m_shared)
-        return -1;
-    const Entries &powers = m_shared->powers;
-    const auto found = std::find_if(powers.cbegin(), powers.cend(),
-                                    [power](const auto &entry) { return entry.get() == power; });
-    return found == powers.cend() ? -1 : int(found - powers.cbegin());
+    for (int i = 0; i < count(); ++i) {
+        if (at(i) == power)
+            return i;
+    }
+    return -1;
 }
 
 void PowerList::removeIf(const std::function<bool(const CreaturePower *)> &remove)

@@ -17,7 +17,9 @@
 // to change them (a monster's instances keep their template's powers so until one is used or
 // edited). The list they were shared from keeps its powers, so that the powers it handed out
 // for changing stay its own; each copy takes a copy of its own. Any access that allows a change
-// counts as one: ask a list that is only read through its const functions.
+// counts as one: ask a list that is only read through its const functions. A copy that changes
+// single powers in place (marks one used) takes copies of those alone and goes on sharing the
+// rest; one that inserts, removes or reorders takes a copy of them all.
 class PowerList
 {
 public:
@@ -45,10 +47,10 @@ public:
     void removeIf(const std::function<bool(const CreaturePower *)> &remove);
     // Orders the powers by before, keeping the order of those it does not tell apart.
     void sortStably(const std::function<bool(const CreaturePower &, const CreaturePower &)> &before);
-    // Whether the two lists hold the very same powers, shared.
+    // Whether the two lists hold the very same powers, shared, none of them a copy of their own.
     bool isSharedWith(const PowerList &other) const
     {
-        return m_shared && m_shared == other.m_shared;
+        return m_shared && m_shared == other.m_shared && !m_own && !other.m_own;
     }
 
 private:
@@ -64,10 +66,19 @@ private:
 
     // The powers to change in place, this list's own.
     Entries &ownPowers();
+    // The power at a valid index to change in place: a list that reads shared powers copies
+    // that one alone.
+    CreaturePower *ownPower(int index);
+    // The list as read, the copies of its own taken out of m_own and the shared powers copied.
+    Entries takeEntries();
     void leave();
     void moveFrom(PowerList &other);
 
     Shared *m_shared = nullptr;
+    // Beside shared powers, the copies this list took of those it changed, at their indexes
+    // (null where the shared power is read); absent while it has none. Inserting, removing or
+    // reordering first makes every power the list's own.
+    std::unique_ptr<Entries> m_own;
 };
 
 int powerCount(const PowerList &list);

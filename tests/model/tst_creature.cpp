@@ -18,6 +18,7 @@ private slots:
     void visionIsCapitalised_data();
     void visionIsCapitalised();
     void stateRestoresEverySnapshotField();
+    void damagedByFollowsTheAttackersName();
     void resetStartsAFreshDay();
     void updatesReachTheSwitchBoard();
     void heldUpdatesComeOncePerCreature();
@@ -161,6 +162,47 @@ void TestCreature::stateRestoresEverySnapshotField()
     QCOMPARE(after.loggedActionPointsLeft, before.loggedActionPointsLeft);
     QCOMPARE(after.damageTally, before.damageTally);
     QCOMPARE(after.healTally, before.healTally);
+}
+
+// Attackers taking turns leave their names in every creature they hit: each name is one text,
+// shared, and a renamed or new attacker is named as it is now.
+void TestCreature::damagedByFollowsTheAttackersName()
+{
+    auto orc = makeMonster(QStringLiteral("Orc"), QStringLiteral("2"));
+    auto mira = makeCharacter(QStringLiteral("Mira"));
+    auto first = makeCharacter(QStringLiteral("Brannoc"));
+    auto second = makeCharacter(QStringLiteral("Ysolda"));
+
+    first->takeDamage(1, orc.get());
+    first->takeDamage(1, mira.get());
+    second->takeDamage(1, orc.get());
+    first->takeDamage(1, orc.get());
+    QCOMPARE(first->state().damagedBy, QStringLiteral("Orc (2)"));
+    QVERIFY(first->state().damagedBy.isSharedWith(second->state().damagedBy));
+
+    // Every form a display name takes, each after a hit under the name before.
+    const struct
+    {
+        Creature *attacker;
+        QString name;
+        QString shown;
+    } renames[] = {
+        {orc.get(), QStringLiteral("3"), QStringLiteral("Orc (3)")},
+        {orc.get(), QStringLiteral("32"), QStringLiteral("Orc (32)")},
+        {orc.get(), QString(), QStringLiteral("Orc")},
+        {mira.get(), QStringLiteral("Mirabel"), QStringLiteral("Mirabel")},
+    };
+    for (const auto &rename : renames) {
+        rename.attacker->setName(rename.name);
+        first->takeDamage(1, rename.attacker);
+        QCOMPARE(first->state().damagedBy, rename.shown);
+    }
+    QCOMPARE(second->state().damagedBy, QStringLiteral("Orc (2)"));
+
+    orc.reset();
+    auto goblin = makeMonster(QStringLiteral("Goblin"), QStringLiteral("2"));
+    second->takeDamage(1, goblin.get());
+    QCOMPARE(second->state().damagedBy, QStringLiteral("Goblin (2)"));
 }
 
 void TestCreature::resetStartsAFreshDay()

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -53,6 +54,8 @@ private slots:
     void pointersSurviveInsertAndCopiesAreDeep();
     void sharedCopiesChangeApart_data();
     void sharedCopiesChangeApart();
+    void copyUsingOnePowerKeepsSharingTheRest_data();
+    void copyUsingOnePowerKeepsSharingTheRest();
 };
 
 // Each step is u (use) or w (withdraw a use); the states after each step are listed.
@@ -360,3 +363,77 @@ void TestCreaturePower::sharedCopiesChangeApart()
 
 QTEST_MAIN(TestCreaturePower)
 #include "tst_creaturepower.moc"
+
+// A copy that marks one power used takes a copy of that power alone. Whatever happens next to
+// it, to the list it came from or to another copy, each list reads as it should, and the used
+// power stays at the address the copy handed out.
+void TestCreaturePower::copyUsingOnePowerKeepsSharingTheRest_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("nothing") << "" << "Bite,Claw|0" << "Bite,Claw|1" << "Bite,Claw|0";
+    QTest::newRow("original renames") << "rename" << "Bite,Rake|0" << "Bite,Claw|1" << "Bite,Claw|0";
+    QTest::newRow("original goes") << "delete" << "-" << "Bite,Claw|1" << "Bite,Claw|0";
+    QTest::newRow("original goes, used appends")
+        << "delete append" << "-" << "Bite,Claw,Aim|1" << "Bite,Claw|0";
+    QTest::newRow("original and other go, used appends")
+        << "delete leave append" << "-" << "Bite,Claw,Aim|1" << "|-";
+    QTest::newRow("used inserts") << "insert" << "Bite,Claw|0" << "Aim,Bite,Claw|1" << "Bite,Claw|0";
+    QTest::newRow("used removes") << "remove" << "Bite,Claw|0" << "Bite|1" << "Bite,Claw|0";
+    QTest::newRow("used renames another")
+        << "usedrename" << "Bite,Claw|0" << "Bite,Rake|1" << "Bite,Claw|0";
+    QTest::newRow("other takes used") << "assign" << "Bite,Claw|0" << "Bite,Claw|1" << "Bite,Claw|1";
+}
+
+void TestCreaturePower::copyUsingOnePowerKeepsSharingTheRest()
+{
+    QFETCH(QString, then);
+    QFETCH(QString, original);
+    QFETCH(QString, used);
+    QFETCH(QString, other);
+
+    std::optional<PowerList> made(std::in_place);
+    made->append(power(QStringLiteral("Bite"), Standard, CreaturePower::Daily));
+    made->append(power(QStringLiteral("Claw"), Standard));
+    // The copy that uses a power is the last to share, the one that takes over the powers when
+    // the list they came from goes.
+    PowerList otherCopy = *made;
+    PowerList usedCopy = *made;
+    CreaturePower *bite = findPower(usedCopy, QStringLiteral("Bite"));
+    bite->markUsed(true);
+    QCOMPARE(usedCopy.indexOf(bite), 0);
+    QVERIFY(!usedCopy.isSharedWith(*made));
+    QVERIFY(otherCopy.isSharedWith(*made));
+
+    const QStringList steps = then.split(' ', Qt::SkipEmptyParts);
+    for (const QString &step : steps) {
+        if (step == "rename")
+            made->at(1)->name = QStringLiteral("Rake");
+        else if (step == "usedrename")
+            usedCopy.at(1)->name = QStringLiteral("Rake");
+        else if (step == "delete")
+            made.reset();
+        else if (step == "leave")
+            otherCopy.clear();
+        else if (step == "append")
+            usedCopy.append(power(QStringLiteral("Aim"), Minor));
+        else if (step == "insert")
+            usedCopy.insert(0, power(QStringLiteral("Aim"), Minor));
+        else if (step == "remove")
+            usedCopy.removeAt(1);
+        else if (step == "assign")
+            otherCopy = usedCopy;
+    }
+
+    QCOMPARE(made ? contents(*made) : QStringLiteral("-"), original);
+    QCOMPARE(contents(usedCopy), used);
+    QCOMPARE(contents(otherCopy), other);
+    QCOMPARE(findPower(usedCopy, QStringLiteral("Bite")), bite);
+    // A copy of the used list is a list of its own: changing it leaves the used one alone.
+    PowerList copy = usedCopy;
+    findPower(copy, QStringLiteral("Bite"))->resetUsage();
+    QCOMPARE(findPower(copy, QStringLiteral("Bite"))->usageState, 0);
+    QCOMPARE(contents(usedCopy), used);
+}
