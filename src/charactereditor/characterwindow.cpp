@@ -480,11 +480,14 @@ void CharacterWindow::onRevertAll()
                         tr("Do you really want to discard all changes?<p>This action will "
                            "restore all Characters to the last saved state.")))
         return;
-    Characters *characters = Globals::characters;
+    // A reverted name moves its character in the library: the characters are visited as they
+    // stood before, so that none is passed over.
+    const QList<Creature *> characters = Globals::characters ? Globals::characters->list()
+                                                             : QList<Creature *>();
     {
         const QScopedValueRollback<bool> updating(m_updating, true);
-        for (int i = characters ? characters->count() - 1 : -1; i >= 0; --i) {
-            Creature *character = characters->at(i);
+        for (auto it = characters.crbegin(); it != characters.crend(); ++it) {
+            Creature *character = *it;
             if (character->isDeleted()) {
                 character->setDeleted(false);
                 m_listModel->showRow(character);

@@ -29,6 +29,8 @@ public:
     // Null when the index is out of range.
     Creature *at(int index) const;
     int indexOf(const Creature *creature) const;
+    // The characters in name order, as they stand now.
+    QList<Creature *> list() const { return m_characters; }
     ChangeCounts changeCounts() const { return *m_counters; }
 
     // Files the character by its name; hands back the character, which the library owns.

@@ -59,6 +59,7 @@ private slots:
     void refreshLinkedFile();
     void programAPower();
     void deleteAndRevert();
+    void revertAllRevertsEveryCharacter();
     void saveAllReportsFailure();
     void geometryIsKept();
 };
@@ -567,6 +568,24 @@ void TestCharacterWindow::deleteAndRevert()
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+// A name put back moves its character past others still to be reverted: every one of them is
+// reverted all the same.
+void TestCharacterWindow::revertAllRevertsEveryCharacter()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Carl"));
+    f.field<QSpinBox>("levelBox")->setValue(7);
+    f.select(QStringLiteral("Barbara"));
+    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Zoe"));
+    QCOMPARE(f.listed(), (QStringList{"Bob", "Carl*", "Zoe*"}));
+
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Revert All"));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
+    QCOMPARE(f.unsaved(), QString());
+    QCOMPARE(f.character(QStringLiteral("Carl"))->data().level, 3);
 }
 
 // A file that cannot be written keeps its character's flags and is named in one message.
