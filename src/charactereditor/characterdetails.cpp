@@ -448,8 +448,6 @@ bool CharacterWindow::acceptChange(Creature *creature, const QString &oldName,
     }
     m_display.setCreature(creature);
     creature->updateModified();
-    if (newName != oldName)
-        m_listModel->reposition(creature);
     updateButtons();
     m_listModel->refreshNames();
     return true;

@@ -13,16 +13,16 @@ Characters *library()
     return Globals::characters;
 }
 
-// Whether the name still sorts between its neighbours', as after most changes of a character
-// (its hit points in a fight): in a library in name order its place is then the same, and the
-// scan of the library for the place is left out.
-bool keepsItsPlace(const Characters &characters, int row, const QString &name)
+// Where a row goes when the library moves the character at from to to.
+int movedRow(int row, int from, int to)
 {
-    const auto sortsBefore = [&](int other) {
-        return QString::compare(characters.at(other)->name(), name, Qt::CaseInsensitive) < 0;
-    };
-    return (row == 0 || sortsBefore(row - 1))
-        && (row + 1 >= characters.count() || !sortsBefore(row + 1));
+    if (row == from)
+        return to;
+    if (from < row && row <= to)
+        return row - 1;
+    if (to <= row && row < from)
+        return row + 1;
+    return row;
 }
 
 } // namespace
@@ -40,6 +40,11 @@ QSize CharacterView::sizeHint() const
 CharacterListModel::CharacterListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
+    if (!library())
+        return;
+    connect(library(), &Characters::doCharacterAboutToMove, this,
+            &CharacterListModel::onCharacterAboutToMove);
+    connect(library(), &Characters::doCharacterMoved, this, &CharacterListModel::onCharacterMoved);
 }
 
 void CharacterListModel::setView(CharacterView *view)
@@ -99,7 +104,6 @@ void CharacterListModel::onInternalSelectionChanged(const QItemSelection &, cons
 // A reload gives other rows: the view's hidden rows are set afresh.
 void CharacterListModel::refreshList()
 {
-    m_placedNames.clear();
     beginResetModel();
     endResetModel();
     applyHiddenRows(false);
@@ -164,7 +168,6 @@ std::unique_ptr<Creature> CharacterListModel::removeCharacter(Creature *creature
         next = selected - 1;
     }
 
-    m_placedNames.remove(creature);
     std::unique_ptr<Creature> taken;
     if (hideOnly) {
         if (m_view)
@@ -181,34 +184,21 @@ std::unique_ptr<Creature> CharacterListModel::removeCharacter(Creature *creature
     return taken;
 }
 
-void CharacterListModel::reposition(Creature *creature)
+// The view's selection and hidden rows follow the moved row by themselves. The selected rows the
+// model keeps follow it before the view hears that the move is done, so that whatever the view
+// asks then finds the same characters selected.
+void CharacterListModel::onCharacterAboutToMove(int from, int to)
 {
-    if (library())
-        reposition(creature, library()->indexOf(creature));
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
 }
 
-// A character found in its place keeps it while its row and its very name string stay: the
-// list is in name order, so only a new name can take it elsewhere (a fight changes a character
-// thousands of times, its name never), and comparing names ignoring case is what costs.
-void CharacterListModel::reposition(Creature *creature, int from)
+void CharacterListModel::onCharacterMoved(int from, int to)
 {
-    if (!library() || from < 0)
-        return;
-    const QString &name = creature->name();
-    const auto placed = m_placedNames.constFind(creature);
-    if (placed != m_placedNames.constEnd() && placed->row == from
-        && placed->name.isSharedWith(name))
-        return;
-    if (keepsItsPlace(*library(), from, name)) {
-        m_placedNames.insert(creature, {from, name});
-        return;
-    }
-    m_placedNames.remove(creature);
-    const int to = library()->insertPosition(creature->name(), from);
-    if (to < 0 || from == to)
-        return;
-    const bool wasSelected = from == m_selectedRow;
-    insertCharacter(removeCharacter(creature, false, false), wasSelected);
+    m_selectedRow = movedRow(m_selectedRow, from, to);
+    m_lastSelectedRow = movedRow(m_lastSelectedRow, from, to);
+    endMoveRows();
+    if (m_view && m_selectedRow == to)
+        m_view->scrollTo(index(to, 0), QAbstractItemView::EnsureVisible);
 }
 
 void CharacterListModel::setFilter(const QString &text)

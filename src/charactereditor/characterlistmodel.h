@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QListView>
 #include <QPointer>
 #include <QString>
@@ -23,9 +22,10 @@ public:
 };
 
 // The characters of the library as one column of names, in the library's order: row i is the
-// library's character i. A character with unsaved changes shows "*" after its name. Rows the
-// filter excludes and rows of characters marked deleted are hidden in the view; the model keeps
-// the selected row and the one selected last, which a filter selects again when it shows it.
+// library's character i, and a renamed character's row moves with it. A character with unsaved
+// changes shows "*" after its name. Rows the filter excludes and rows of characters marked
+// deleted are hidden in the view; the model keeps the selected row and the one selected last,
+// which a filter selects again when it shows it.
 class CharacterListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -56,9 +56,6 @@ public:
     // it among its removed characters, else it is handed back. A selected character hands the
     // selection to the next shown row below it, else above it.
     std::unique_ptr<Creature> removeCharacter(Creature *creature, bool hideOnly, bool keep);
-    // Files a renamed character at its new place; the second form takes its row in the library.
-    void reposition(Creature *creature);
-    void reposition(Creature *creature, int row);
     void setFilter(const QString &text);
 
 signals:
@@ -67,6 +64,8 @@ signals:
 private slots:
     void onInternalSelectionChanged(const QItemSelection &selected,
                                     const QItemSelection &deselected);
+    void onCharacterAboutToMove(int from, int to);
+    void onCharacterMoved(int from, int to);
 
 private:
     bool isShown(int row) const;
@@ -74,13 +73,6 @@ private:
     void applyHiddenRows(bool reselect);
     void selectRow(int row);
 
-    // Where each character was last found in name order, and under which name string.
-    struct Placed
-    {
-        int row = -1;
-        QString name;
-    };
-    QHash<const Creature *, Placed> m_placedNames;
     QString m_filterText;
     QPointer<CharacterView> m_view;
     int m_selectedRow = -1;

@@ -130,21 +130,6 @@ CharacterWindow *CharacterWindow::instance()
     return Globals::characterWindow;
 }
 
-void CharacterWindow::keepLibraryInOrder(QObject *owner)
-{
-    auto *order = new CharacterListModel(owner);
-    connect(SwitchBoard::instance(), &SwitchBoard::doCreatureUpdated, order,
-            [order](Creature *creature) {
-                if (Globals::characterWindow || !creature || creature->data().isMonster
-                    || !Globals::characters)
-                    return;
-                order->reposition(creature, Globals::characters->indexOf(creature));
-            });
-    if (Globals::characters)
-        connect(Globals::characters, &Characters::doCharactersUpdated, order,
-                &CharacterListModel::refreshList);
-}
-
 // The filter box must not report events to a window half torn down, nor the power editor
 // reach the header it was made with.
 CharacterWindow::~CharacterWindow()
@@ -359,25 +344,21 @@ void CharacterWindow::onCharacterSelectionChanged()
 }
 
 // Every change of a creature anywhere comes here, each hit point lost in the fight included. The
-// library stays in name order whether the window shows or not; the widgets are brought up to date
-// only while it shows (a replay at start-up changes the characters tens of thousands of times
-// with the window hidden), and all at once when it is shown again.
+// widgets are brought up to date only while the window shows (a replay at start-up changes the
+// characters tens of thousands of times with the window hidden), and all at once when it is
+// shown again; the list's order is the library's own, which it keeps through renames.
 void CharacterWindow::onCreatureChanged(Creature *creature)
 {
-    if (!creature || creature->data().isMonster || m_updating || !Globals::characters)
-        return;
-    const int row = Globals::characters->indexOf(creature);
-    if (row < 0)
+    if (!creature || creature->data().isMonster || m_updating || !Globals::characters
+        || Globals::characters->indexOf(creature) < 0)
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
     if (!isVisible()) {
-        m_listModel->reposition(creature, row);
         m_changedWhileHidden = true;
         return;
     }
     if (creature == selectedCharacter())
         showChangedCharacter(creature);
-    m_listModel->reposition(creature, row);
     updateButtons();
     m_listModel->refreshNames();
 }
@@ -499,11 +480,14 @@ void CharacterWindow::onRevertAll()
                         tr("Do you really want to discard all changes?<p>This action will "
                            "restore all Characters to the last saved state.")))
         return;
-    Characters *characters = Globals::characters;
+    // A reverted name moves its character in the library: the characters are visited as they
+    // stood before, so that none is passed over.
+    const QList<Creature *> characters = Globals::characters ? Globals::characters->list()
+                                                             : QList<Creature *>();
     {
         const QScopedValueRollback<bool> updating(m_updating, true);
-        for (int i = characters ? characters->count() - 1 : -1; i >= 0; --i) {
-            Creature *character = characters->at(i);
+        for (auto it = characters.crbegin(); it != characters.crend(); ++it) {
+            Creature *character = *it;
             if (character->isDeleted()) {
                 character->setDeleted(false);
                 m_listModel->showRow(character);
@@ -512,10 +496,7 @@ void CharacterWindow::onRevertAll()
                 character->revert();
                 m_listModel->removeCharacter(character, false, true);
             } else if (character->isModified()) {
-                const QString oldName = character->name();
                 character->revert();
-                if (character->name() != oldName)
-                    m_listModel->reposition(character);
             }
         }
     }
@@ -575,7 +556,6 @@ int CharacterWindow::unsavedNames(QString &names)
 // the result in every tab.
 bool CharacterWindow::importFile(Creature *creature, const QString &path, bool merge)
 {
-    const QString oldName = creature->name();
     const QScopedValueRollback<bool> updating(m_updating, true);
     if (!creature->refreshFromLinkedFile(path, merge))
         return false;
@@ -583,8 +563,6 @@ bool CharacterWindow::importFile(Creature *creature, const QString &path, bool m
     showCharacter(creature);
     setPowerOwner(creature);
     m_display.setCreature(creature);
-    if (creature->name() != oldName)
-        m_listModel->reposition(creature);
     updateButtons();
     m_listModel->refreshNames();
     return true;

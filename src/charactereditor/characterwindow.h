@@ -55,10 +55,6 @@ public:
 
     // The program's character editor, Globals::characterWindow, made on the first call.
     static CharacterWindow *instance();
-    // The editor's list keeps the library in name order when a character is renamed (in a
-    // fight, or by an extended rest's import); until the editor is made, a list of the owner's
-    // does it instead.
-    static void keepLibraryInOrder(QObject *owner);
 
     // Where the file questions go; null gives the toolkit's dialogs back.
     void setFileChooser(FileChooser *chooser);

@@ -113,7 +113,6 @@ void MainWindow::createGlobalObjects()
     // The player's display, the manager and the character editor are made when first opened
     // (PlayersWindow::instance() and the like): many runs never open one, and each costs
     // memory and start-up time.
-    CharacterWindow::keepLibraryInOrder(this);
 }
 
 // The table's commands whose slots exist; the others keep their menu entries disabled.

@@ -14,6 +14,17 @@ CreatureKeyRef nameKey(const Creature *creature)
     return {&creature->name(), &CreatureIndex::noId()};
 }
 
+// Whether the name still sorts between its neighbours': its place is then the same, and the
+// scan of the library for the place is left out.
+bool keepsItsPlace(const Characters &characters, int row, const QString &name)
+{
+    const auto sortsBefore = [&](int other) {
+        return QString::compare(characters.at(other)->name(), name, Qt::CaseInsensitive) < 0;
+    };
+    return (row == 0 || sortsBefore(row - 1))
+        && (row + 1 >= characters.count() || !sortsBefore(row + 1));
+}
+
 } // namespace
 
 Characters::Characters(QObject *parent)
@@ -56,7 +67,32 @@ void Characters::fileCharacter(int index, Creature *creature)
 {
     m_characters.insert(index, creature);
     m_index.insert(creature);
-    creature->setLibrary(&m_indexUpdates);
+    creature->setLibrary(this);
+}
+
+// The name the index files the character under is the one it was put in order by: while the
+// character's name is still that very string, its place is the same, and no name is compared.
+// A fight updates a character thousands of times and never renames it, and comparing names
+// ignoring case is what costs.
+void Characters::onCreatureUpdated(Creature *creature)
+{
+    const bool renamed = !nameKey(creature).isSameAs(creature->filedKey());
+    m_index.update(creature);
+    if (renamed)
+        keepInOrder(creature);
+}
+
+void Characters::keepInOrder(Creature *creature)
+{
+    const int from = indexOf(creature);
+    if (from < 0 || keepsItsPlace(*this, from, creature->name()))
+        return;
+    const int to = insertPosition(creature->name(), from);
+    if (to == from)
+        return;
+    emit doCharacterAboutToMove(from, to);
+    m_characters.move(from, to);
+    emit doCharacterMoved(from, to);
 }
 
 // A removed character is still the library's: its flags keep counting.

@@ -14,10 +14,10 @@
 
 class Creature;
 
-// The library of player characters, kept in order of their names. Characters take part in
-// encounters as themselves; one taken out of the library stays alive in the removed list, since
-// the history may still refer to it.
-class Characters : public QObject
+// The library of player characters, kept in order of their names, ignoring case, through every
+// rename, wherever it comes from. Characters fight in encounters as themselves; one taken out of
+// the library stays alive in the removed list, since the history may still refer to it.
+class Characters : public QObject, private CreatureLibrary
 {
     Q_OBJECT
 
@@ -29,6 +29,8 @@ public:
     // Null when the index is out of range.
     Creature *at(int index) const;
     int indexOf(const Creature *creature) const;
+    // The characters in name order, as they stand now.
+    QList<Creature *> list() const { return m_characters; }
     ChangeCounts changeCounts() const { return *m_counters; }
 
     // Files the character by its name; hands back the character, which the library owns.
@@ -65,15 +67,21 @@ public:
 
 signals:
     void doCharactersUpdated();
+    // A renamed character goes from row from to row to, counted in the list as it is after the
+    // move; a list model mirrors it with beginMoveRows() and endMoveRows().
+    void doCharacterAboutToMove(int from, int to);
+    void doCharacterMoved(int from, int to);
 
 private:
+    void onCreatureUpdated(Creature *creature) override;
     void fileCharacter(int index, Creature *creature);
+    // Moves the character, just renamed, to its place in name order.
+    void keepInOrder(Creature *creature);
 
     std::unique_ptr<ChangeCounts> m_counters;
     QList<Creature *> m_characters;
     QList<Creature *> m_removed;
+    // Every rename ends in an update, so the index and the order follow the names here.
     CreatureIndex m_index;
-    // Every rename ends in an update, so the index follows the names here.
-    CreatureIndexUpdates m_indexUpdates{m_index};
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

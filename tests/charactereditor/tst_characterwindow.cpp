@@ -43,6 +43,9 @@ private slots:
     void renameIntoClash();
     void renameRefilesTheCharacter_data();
     void renameRefilesTheCharacter();
+    void renameFromOutsideKeepsTheSelection_data();
+    void renameFromOutsideKeepsTheSelection();
+    void moveKeepsHiddenRowsAndTheLastSelection();
     void maximumLimitsCurrentValues_data();
     void maximumLimitsCurrentValues();
     void fightKeepsTypedText();
@@ -56,6 +59,7 @@ private slots:
     void refreshLinkedFile();
     void programAPower();
     void deleteAndRevert();
+    void revertAllRevertsEveryCharacter();
     void saveAllReportsFailure();
     void geometryIsKept();
 };
@@ -216,6 +220,62 @@ void TestCharacterWindow::renameRefilesTheCharacter()
     QCOMPARE(f.list()->selectedCharacter()->name(), name);
     f.character(name)->takeDamage(3, nullptr);
     QCOMPARE(f.listed(), listed);
+}
+
+void TestCharacterWindow::renameFromOutsideKeepsTheSelection_data()
+{
+    QTest::addColumn<QString>("renamed");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("the selected one") << "Bob" << "Zed" << QStringList{"Barbara", "Carl", "Zed*"}
+                                      << "Zed";
+    QTest::newRow("another, past the selection")
+        << "Carl" << "Ada" << QStringList{"Ada*", "Barbara", "Bob"} << "Bob";
+    QTest::newRow("another, away from it")
+        << "Barbara" << "Zoe" << QStringList{"Bob", "Carl", "Zoe*"} << "Bob";
+}
+
+// A character renamed in a fight or by an import moves in the list; the selection stays on the
+// character it was on, in the view as in the fields.
+void TestCharacterWindow::renameFromOutsideKeepsTheSelection()
+{
+    QFETCH(QString, renamed);
+    QFETCH(QString, newName);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, selected);
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    f.character(renamed)->setName(newName);
+    QCOMPARE(f.listed(), listed);
+    QCOMPARE(f.selectedName(), selected);
+    const QModelIndexList rows = f.view()->selectionModel()->selectedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.constFirst().data().toString().remove(QLatin1Char('*')), selected);
+    QCOMPARE(f.field<QLineEdit>("nameEdit")->text(), selected);
+}
+
+// Under a filter, a moved row stays shown or hidden as it was; the selection the filter hid
+// comes back on its character, wherever the move took its row.
+void TestCharacterWindow::moveKeepsHiddenRowsAndTheLastSelection()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    auto *filter = f.field<QLineEdit>("filterEdit");
+    QTest::keyClicks(filter, QStringLiteral("ar"));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Carl"}));
+    f.character(QStringLiteral("Carl"))->setName(QStringLiteral("Aaron"));
+    QCOMPARE(f.listed(), (QStringList{"Aaron*", "Barbara"}));
+
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QCOMPARE(f.listed(), (QStringList{"Aaron*", "Barbara", "Bob"}));
+    QCOMPARE(f.selectedName(), QStringLiteral("Bob"));
+
+    // A hidden row moved stays hidden.
+    QTest::keyClicks(filter, QStringLiteral("ar"));
+    f.character(QStringLiteral("Bob"))->setName(QStringLiteral("Abe"));
+    QCOMPARE(f.listed(), (QStringList{"Aaron*", "Barbara"}));
 }
 
 void TestCharacterWindow::maximumLimitsCurrentValues_data()
@@ -508,6 +568,24 @@ void TestCharacterWindow::deleteAndRevert()
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+// A name put back moves its character past others still to be reverted: every one of them is
+// reverted all the same.
+void TestCharacterWindow::revertAllRevertsEveryCharacter()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Carl"));
+    f.field<QSpinBox>("levelBox")->setValue(7);
+    f.select(QStringLiteral("Barbara"));
+    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Zoe"));
+    QCOMPARE(f.listed(), (QStringList{"Bob", "Carl*", "Zoe*"}));
+
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Revert All"));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
+    QCOMPARE(f.unsaved(), QString());
+    QCOMPARE(f.character(QStringLiteral("Carl"))->data().level, 3);
 }
 
 // A file that cannot be written keeps its character's flags and is named in one message.
