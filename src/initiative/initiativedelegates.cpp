@@ -115,15 +115,7 @@ void InitiativeDelegate::paintText(QPainter *painter, const QStyleOptionViewItem
 const QStaticText &InitiativeDelegate::preparedText(const QString &html, const QFont &font) const
 {
     const QString key = QString::number(font.pixelSize()) + QLatin1Char(' ') + html;
-    return m_texts.find(key, [&] {
-        QStaticText text(html);
-        text.setTextFormat(Qt::RichText);
-        QTextOption oneLine;
-        oneLine.setWrapMode(QTextOption::NoWrap);
-        text.setTextOption(oneLine);
-        text.prepare(QTransform(), font);
-        return text;
-    });
+    return m_texts.find(key, [&] { return PreparedTexts::oneLine(html, Qt::RichText, font); });
 }
 
 // A bar is drawn once and kept as a picture until its creature's health, look or cell size

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
-#include <QTextOption>
 
 namespace {
 
@@ -66,12 +65,7 @@ const QStaticText &HistoryRowDelegate::preparedText(const QString &text, const Q
     const QString key = QString::number(width) + QLatin1Char(' ') + font.key() + QLatin1Char(' ')
         + text;
     return m_texts.find(key, [&] {
-        QStaticText prepared(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
-        prepared.setTextFormat(Qt::PlainText);
-        QTextOption oneLine;
-        oneLine.setWrapMode(QTextOption::NoWrap);
-        prepared.setTextOption(oneLine);
-        prepared.prepare(QTransform(), font);
-        return prepared;
+        return PreparedTexts::oneLine(QFontMetrics(font).elidedText(text, Qt::ElideRight, width),
+                                      Qt::PlainText, font);
     });
 }

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QStaticText>
 #include <QString>
+#include <QTextOption>
+#include <QTransform>
 
 // Laid-out texts kept by a key, for views that paint the same texts far more often than the
 // texts change: shaping a text again on every paint was most of what a repaint cost. When full
@@ -26,6 +28,18 @@ public:
         if (m_texts.size() >= m_capacity)
             m_texts.clear();
         return *m_texts.insert(key, prepare());
+    }
+
+    // The text on one line, laid out in the font.
+    static QStaticText oneLine(const QString &text, Qt::TextFormat format, const QFont &font)
+    {
+        QStaticText prepared(text);
+        prepared.setTextFormat(format);
+        QTextOption noWrap;
+        noWrap.setWrapMode(QTextOption::NoWrap);
+        prepared.setTextOption(noWrap);
+        prepared.prepare(QTransform(), font);
+        return prepared;
     }
 
 private:
