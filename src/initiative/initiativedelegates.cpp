@@ -3,7 +3,6 @@
 #include "initiative/progressbarpainter.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStaticText>
 
 namespace {
@@ -118,8 +117,14 @@ const QStaticText &InitiativeDelegate::preparedText(const QString &html, const Q
     return m_texts.find(key, [&] { return PreparedTexts::oneLine(html, Qt::RichText, font); });
 }
 
-// A bar is drawn once and kept as a picture until its creature's health, look or cell size
-// changes: every change of any creature repaints all bars.
+HealthBarDelegate::HealthBarDelegate(QObject *parent)
+    : InitiativeCellDelegate(parent)
+    , m_texts(MaximumPreparedTexts)
+{
+}
+
+// A bar is painted when its creature changed, so its picture would seldom be seen twice; its
+// text, one of a few hit point counts, is kept laid out.
 void HealthBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
@@ -128,28 +133,20 @@ void HealthBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     if (!percent.isValid())
         return;
     const bool faded = index.data(InitiativeModel::FadedRole).toBool();
-    const QString text = index.data().toString();
     const QString background
         = index.data(InitiativeModel::SelectedRole).toBool() ? SelectedColour.name() : QString();
-    const QSize size = option.rect.size();
-    const QString key = QStringLiteral("skm-health %1 %2 %3x%4 %5 %6 %7")
-                            .arg(percent.toInt())
-                            .arg(int(faded))
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(background, option.font.key(), text);
-    QPixmap bar;
-    if (!QPixmapCache::find(key, &bar)) {
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1;
-        bar = QPixmap(size * scale);
-        bar.setDevicePixelRatio(scale);
-        bar.fill(Qt::transparent);
-        QPainter barPainter(&bar);
-        barPainter.setFont(option.font);
-        ProgressBarPainter::paintBar(&barPainter, percent.toInt(), QRect(QPoint(), size), 5, 4,
-                                     faded, text, background);
-        barPainter.end();
-        QPixmapCache::insert(key, bar);
+    painter->save();
+    painter->setFont(option.font);
+    ProgressBarPainter::paintBar(painter, percent.toInt(), option.rect, 5, 4, faded,
+                                 preparedText(index.data().toString(), option.font), background);
+    painter->restore();
+}
+
+const QStaticText &HealthBarDelegate::preparedText(const QString &text, const QFont &font) const
+{
+    if (font != m_textFont) {
+        m_texts = PreparedTexts(MaximumPreparedTexts);
+        m_textFont = font;
     }
-    painter->drawPixmap(option.rect.topLeft(), bar);
+    return m_texts.find(text, [&] { return PreparedTexts::oneLine(text, Qt::PlainText, font); });
 }

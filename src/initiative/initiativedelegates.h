@@ -57,8 +57,15 @@ class HealthBarDelegate : public InitiativeCellDelegate
     Q_OBJECT
 
 public:
-    using InitiativeCellDelegate::InitiativeCellDelegate;
+    explicit HealthBarDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+
+private:
+    const QStaticText &preparedText(const QString &text, const QFont &font) const;
+
+    mutable PreparedTexts m_texts;
+    // The font m_texts are laid out in.
+    mutable QFont m_textFont;
 };

@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace {
 
 const QColor SelectedColour(0x99, 0xcc, 0xff);
@@ -17,15 +19,18 @@ InitiativeModel::InitiativeModel(Encounter *encounter, QObject *parent)
     , m_encounter(encounter)
 {
     SwitchBoard *board = SwitchBoard::instance();
-    connect(board, &SwitchBoard::doCreatureUpdated, this, &InitiativeModel::refresh);
-    connect(board, &SwitchBoard::doCreatureEffectsChanged, this, &InitiativeModel::refresh);
+    connect(board, &SwitchBoard::doCreatureUpdated, this, &InitiativeModel::onCreatureChanged);
+    connect(board, &SwitchBoard::doCreatureEffectsChanged, this,
+            &InitiativeModel::onCreatureChanged);
     if (m_encounter) {
-        connect(m_encounter, &Encounter::doCurrentCreatureChanged, this, &InitiativeModel::refresh);
+        connect(m_encounter, &Encounter::doCurrentCreatureChanged, this,
+                &InitiativeModel::onCurrentCreatureChanged);
         connect(m_encounter, &Encounter::doCreatureCountChanged, this, &InitiativeModel::refresh);
         connect(m_encounter, &Encounter::doCreatureSelectionChanged, this,
                 &InitiativeModel::refresh);
     }
     syncRows();
+    m_current = m_encounter ? m_encounter->currentCreature() : nullptr;
 }
 
 int InitiativeModel::rowCount(const QModelIndex &parent) const
@@ -40,7 +45,7 @@ int InitiativeModel::columnCount(const QModelIndex &parent) const
 
 Creature *InitiativeModel::creatureAt(int row) const
 {
-    return row >= 0 && row < m_rows.size() ? m_rows.at(row).data() : nullptr;
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).creature.data() : nullptr;
 }
 
 void InitiativeModel::setFrozen(bool frozen)
@@ -55,8 +60,56 @@ void InitiativeModel::refresh()
     if (m_frozen)
         return;
     syncRows();
+    m_current = m_encounter ? m_encounter->currentCreature() : nullptr;
+    for (Row &row : m_rows)
+        row.name = row.creature ? row.creature->displayName() : QString();
     if (!m_rows.isEmpty())
         emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+}
+
+// A creature outside the rows may be the origin of a mark in them, so its change refreshes all.
+void InitiativeModel::onCreatureChanged(Creature *creature)
+{
+    if (m_frozen)
+        return;
+    syncRows();
+    const int row = rowOf(creature);
+    if (row < 0 || m_rows.at(row).name != creature->displayName()) {
+        refresh();
+        return;
+    }
+    announceRow(row);
+}
+
+void InitiativeModel::onCurrentCreatureChanged()
+{
+    if (m_frozen)
+        return;
+    syncRows();
+    const int before = rowOf(m_current);
+    m_current = m_encounter ? m_encounter->currentCreature() : nullptr;
+    const int after = rowOf(m_current);
+    if (before >= 0)
+        announceRow(before);
+    if (after >= 0 && after != before)
+        announceRow(after);
+}
+
+int InitiativeModel::rowOf(const Creature *creature) const
+{
+    if (!creature)
+        return -1;
+    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
+                                     [creature](const Row &row) { return row.creature == creature; });
+    return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
+}
+
+// Cell by cell: an item view repaints the whole viewport for a changed range of cells, but
+// only the cell's own rectangle for a single one.
+void InitiativeModel::announceRow(int row)
+{
+    for (int column = 0; column < ColumnCount; ++column)
+        emit dataChanged(index(row, column), index(row, column));
 }
 
 // The order differs from the rows by a block of creatures that left and a block that came,
@@ -74,11 +127,11 @@ void InitiativeModel::syncRows()
     const int oldCount = int(m_rows.size());
     const int newCount = int(order.size());
     int head = 0;
-    while (head < oldCount && head < newCount && m_rows.at(head) == order.at(head))
+    while (head < oldCount && head < newCount && m_rows.at(head).creature == order.at(head))
         ++head;
     int tail = 0;
     while (tail < oldCount - head && tail < newCount - head
-           && m_rows.at(oldCount - 1 - tail) == order.at(newCount - 1 - tail))
+           && m_rows.at(oldCount - 1 - tail).creature == order.at(newCount - 1 - tail))
         ++tail;
 
     const int gone = oldCount - head - tail;
@@ -91,7 +144,7 @@ void InitiativeModel::syncRows()
     if (come > 0) {
         beginInsertRows(QModelIndex(), head, head + come - 1);
         for (int i = head; i < head + come; ++i)
-            m_rows.insert(i, order.at(i));
+            m_rows.insert(i, {order.at(i), order.at(i)->displayName()});
         endInsertRows();
     }
 }

@@ -15,7 +15,9 @@ class Encounter;
 // order with the rows it announced and tells the views only the rows that came or went; the
 // creatures of the rows are held as guarded pointers, so a creature deleted before the next
 // refresh (a cleared history, another data folder) shows as an empty row, never as a dangling
-// one.
+// one. A change of one creature is announced for its row alone, cell by cell, so that a view
+// repaints that row and not the table: a command that hits ten of forty creatures repaints ten
+// rows. Only a mark shows another creature's name, so a renamed creature announces every row.
 class InitiativeModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -68,8 +70,21 @@ public slots:
     // Takes the rows over from the encounter and announces every row as changed.
     void refresh();
 
+private slots:
+    void onCreatureChanged(Creature *creature);
+    void onCurrentCreatureChanged();
+
 private:
+    struct Row
+    {
+        QPointer<Creature> creature;
+        // The display name the row was last announced with: the name other rows' marks show.
+        QString name;
+    };
+
     void syncRows();
+    int rowOf(const Creature *creature) const;
+    void announceRow(int row);
     Marker markerOf(const Creature *creature) const;
     bool isCurrent(const Creature *creature) const;
     QVariant display(const Creature *creature, int column) const;
@@ -78,6 +93,8 @@ private:
     static QString markerToolTip(Marker marker);
 
     QPointer<Encounter> m_encounter;
-    QList<QPointer<Creature>> m_rows;
+    QList<Row> m_rows;
+    // Whose row shows the turn marker, for the row to announce when the turn moves on.
+    QPointer<Creature> m_current;
     bool m_frozen = false;
 };

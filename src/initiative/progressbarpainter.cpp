@@ -2,9 +2,11 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStaticText>
+#include <QtMath>
 
 void ProgressBarPainter::paintBar(QPainter *painter, int percent, const QRect &rect, int marginX,
-                                  int marginY, bool faded, const QString &text,
+                                  int marginY, bool faded, const QStaticText &text,
                                   const QString &backgroundColour)
 {
     painter->save();
@@ -33,12 +35,14 @@ void ProgressBarPainter::paintBar(QPainter *painter, int percent, const QRect &r
 
     painter->drawRect(inner);
 
-    if (!text.isEmpty()) {
+    if (!text.text().isEmpty()) {
         if (!faded)
             painter->setPen(Qt::black);
-        QRect textRect = painter->boundingRect(inner, Qt::AlignCenter, text);
-        textRect.setTop(textRect.top() + 1);
-        painter->drawText(textRect, text);
+        // On whole pixels, as text placed in a centred rectangle falls.
+        const QSizeF size = text.size();
+        painter->drawStaticText(QPoint(inner.left() + qFloor((inner.width() - size.width()) / 2),
+                                       inner.top() + qFloor((inner.height() - size.height()) / 2) + 1),
+                                text);
     }
     painter->restore();
 }

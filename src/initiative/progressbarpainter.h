@@ -4,6 +4,7 @@
 
 class QPainter;
 class QRect;
+class QStaticText;
 
 // The health bar of the initiative table and of the player's display, drawn the same wherever
 // it is shown: a white frame, filled from its left edge by the share of hit points left (from its
@@ -14,8 +15,9 @@ class ProgressBarPainter
 {
 public:
     // Draws into rect, whose margins keep the frame off the edges; an empty background colour
-    // leaves the margins as they are. Nothing is drawn outside rect.
+    // leaves the margins as they are. Nothing is drawn outside rect. The text comes laid out in
+    // the painter's font, as a view keeps it between paints.
     static void paintBar(QPainter *painter, int percent, const QRect &rect, int marginX,
-                         int marginY, bool faded, const QString &text,
+                         int marginY, bool faded, const QStaticText &text,
                          const QString &backgroundColour);
 };

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStaticText>
 #include <QTextDocument>
 
 namespace {
@@ -39,7 +40,7 @@ void PlayersHealthDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     const bool faded = index.data(PlayersListModel::FadedRole).toBool();
     painter->save();
     ProgressBarPainter::paintBar(painter, percent.toInt(), option.rect, Margin, Margin, faded,
-                                 QString(), QString());
+                                 QStaticText(), QString());
     QTextDocument document;
     setUpDocument(document, option,
                   faded ? QStringLiteral("<font color=gray>%1</font>").arg(html) : html);

@@ -1,4 +1,5 @@
 #include "initiative/progressbarpainter.h"
+#include "widgets/preparedtexts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,7 +16,9 @@ QImage paint(int percent, bool faded, const QString &text, const QString &backgr
     QImage image(130, 24, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    ProgressBarPainter::paintBar(&painter, percent, Cell, 5, 4, faded, text, background);
+    ProgressBarPainter::paintBar(&painter, percent, Cell, 5, 4, faded,
+                                 PreparedTexts::oneLine(text, Qt::PlainText, painter.font()),
+                                 background);
     return image;
 }
 

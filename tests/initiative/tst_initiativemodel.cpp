@@ -4,9 +4,11 @@
 #include "model/effect.h"
 
 #include <QColor>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,6 +44,29 @@ void addEffect(Creature *creature, const EffectData &data)
 {
     effects.push_back(std::make_unique<Effect>(data, creature));
     creature->addEffect(effects.back().get());
+}
+
+// Every role a view or delegate of the table reads.
+const int ShownRoles[] = {Qt::DisplayRole,     Qt::ToolTipRole,        Qt::BackgroundRole,
+                          Model::SelectedRole, Model::MarkerRole,      Model::ShortTextRole,
+                          Model::HealthPercentRole, Model::FadedRole};
+
+QList<QVariant> cellsOf(const Model &model)
+{
+    QList<QVariant> cells;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < Model::ColumnCount; ++column) {
+            for (const int role : ShownRoles)
+                cells << model.data(model.index(row, column), role);
+        }
+    }
+    return cells;
+}
+
+QList<QVariant> cellOf(const QList<QVariant> &cells, int row, int column)
+{
+    const int roles = int(std::size(ShownRoles));
+    return cells.mid((row * Model::ColumnCount + column) * roles, roles);
 }
 
 QList<int> range(const QSignalSpy &spy)
@@ -264,19 +289,81 @@ private slots:
         QCOMPARE(model.data(model.index(row, column), role), expected);
     }
 
-    void changesReachEveryCell()
+    void changesReachTheirCells_data()
     {
+        QTest::addColumn<Setup>("before");
+        QTest::addColumn<Setup>("change");
+        QTest::addColumn<QList<int>>("rows");
+
+        const Setup none = [](Combat &) {};
+        // The order is Brannoc, Ysolde, goblin 1, goblin 2.
+        QTest::newRow("blow") << none << Setup([](Combat &c) { setHitPoints(c.goblin1, 5); })
+                              << QList<int>{2};
+        QTest::newRow("effect") << none << Setup([](Combat &c) {
+            EffectData slowed;
+            slowed.kind = EffectKind::Slowed;
+            addEffect(c.goblin2, slowed);
+        }) << QList<int>{3};
+        QTest::newRow("hidden") << none << Setup([](Combat &c) { c.cleric->setHidden(true); })
+                                << QList<int>{1};
+        QTest::newRow("alias shown") << none << Setup([](Combat &c) {
+            c.goblin1->setAlias(QStringLiteral("Boss"));
+            c.goblin1->setUseAlias(true);
+        }) << QList<int>{2};
+        QTest::newRow("turn moves on")
+            << Setup([](Combat &) { Globals::encounter->setTurnState({1, 3, {}}); })
+            << Setup([](Combat &) { Globals::encounter->setTurnState({2, 0, {}}); })
+            << QList<int>{0, 3};
+        // The mark on goblin 1 names its origin.
+        QTest::newRow("origin of a mark renamed") << Setup([](Combat &c) {
+            EffectData marked;
+            marked.kind = EffectKind::Marked;
+            marked.origin = c.fighter;
+            addEffect(c.goblin1, marked);
+        }) << Setup([](Combat &c) { c.fighter->setName(QStringLiteral("Brannoc the Bold")); })
+           << QList<int>{0, 1, 2, 3};
+        QTest::newRow("selection") << none
+                                   << Setup([](Combat &) { Globals::encounter->addToSelection(0); })
+                                   << QList<int>{0, 1, 2, 3};
+    }
+
+    // Every cell that reads otherwise after a change lies in a range the model announced, and a
+    // change of one creature announces its row alone, so that the table repaints only that row.
+    void changesReachTheirCells()
+    {
+        QFETCH(Setup, before);
+        QFETCH(Setup, change);
+        QFETCH(QList<int>, rows);
+
         Combat combat;
         Model model(Globals::encounter);
-        order(combat, {0, 1, 2});
+        order(combat, {0, 1, 2, 3});
+        before(combat);
+        const QList<QVariant> shown = cellsOf(model);
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-        combat.cleric->setHidden(true);
-        Globals::encounter->addToSelection(0);
-        QCOMPARE(changes.size(), 2);
-        for (const QList<QVariant> &change : std::as_const(changes)) {
-            QCOMPARE(change.at(0).toModelIndex(), model.index(0, 0));
-            QCOMPARE(change.at(1).toModelIndex(), model.index(2, Model::ColumnCount - 1));
+        change(combat);
+
+        QSet<int> announcedRows;
+        const auto announced = [&changes](int row, int column) {
+            return std::any_of(changes.cbegin(), changes.cend(), [=](const QList<QVariant> &range) {
+                const QModelIndex first = range.at(0).toModelIndex();
+                const QModelIndex last = range.at(1).toModelIndex();
+                return row >= first.row() && row <= last.row() && column >= first.column()
+                    && column <= last.column();
+            });
+        };
+        const QList<QVariant> now = cellsOf(model);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < Model::ColumnCount; ++column) {
+                if (announced(row, column))
+                    announcedRows.insert(row);
+                else if (cellOf(now, row, column) != cellOf(shown, row, column))
+                    QFAIL(qPrintable(QStringLiteral("Cell %1, %2 changed unannounced").arg(row).arg(column)));
+            }
         }
+        QList<int> sorted = announcedRows.values();
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, rows);
     }
 
     void frozenModelWaitsForTheThaw()
