@@ -49,13 +49,13 @@ void PlayersHealthDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->restore();
 }
 
-QSize PlayersHealthDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                      const QModelIndex &index) const
+QSize PlayersHealthDelegate::measure(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     QTextDocument document;
     setUpDocument(document, item, item.text);
-    const QSize base = QStyledItemDelegate::sizeHint(option, index);
+    const QSize base = PlayersCellDelegate::measure(option, index);
     return {int(document.idealWidth()) + 2 * Margin, base.height()};
 }

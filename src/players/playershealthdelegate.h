@@ -1,22 +1,24 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "players/playerscelldelegate.h"
 
 class QTextDocument;
 
 // Draws the players' health cells: the health bar across the cell and the creature's health
 // text over it, in the table's font size, grey for a faded row. The share, the faded flag and
 // the text come in roles of their own; a cell without a share draws no bar.
-class PlayersHealthDelegate : public QStyledItemDelegate
+class PlayersHealthDelegate : public PlayersCellDelegate
 {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using PlayersCellDelegate::PlayersCellDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    QSize measure(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
     // The health text in a font two pixels smaller than the table's, at least 12.

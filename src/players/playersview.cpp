@@ -1,11 +1,13 @@
 #include "players/playersview.h"
 
+#include "players/playerscelldelegate.h"
 #include "players/playersfont.h"
 #include "players/playershealthdelegate.h"
 #include "players/playerslistmodel.h"
 
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 
 PlayersView::PlayersView(QWidget *parent)
     : QTableView(parent)
@@ -16,6 +18,7 @@ PlayersView::PlayersView(QWidget *parent)
     setWordWrap(false);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
+    setItemDelegate(new PlayersCellDelegate(this));
     setItemDelegateForColumn(PlayersListModel::HealthColumn, new PlayersHealthDelegate(this));
     horizontalHeader()->setStretchLastSection(true);
 }
@@ -74,8 +77,9 @@ void PlayersView::fitCells()
 // does, so that a small change of the window costs one or two measurements.
 void PlayersView::fitFont(int width, int height)
 {
-    if (!m_model || !isVisible() || m_model->rowCount() == 0)
+    if (!m_model || !isVisible() || m_model->rowCount() == 0 || m_fitting)
         return;
+    const QScopedValueRollback fitting(m_fitting, true);
     if (m_fixedFontSize != 0) {
         applyFontSize(m_fixedFontSize);
         fitCells();

@@ -44,5 +44,8 @@ private:
     PlayersListModel *m_model = nullptr;
     QSize m_lastSize{-1, -1};
     int m_fixedFontSize = 0;
+    // A new font size resizes the header and the viewport, whose resize events come here too:
+    // a fit must not start another inside it.
+    bool m_fitting = false;
     int m_currentFontSize = -1;
 };

@@ -287,6 +287,26 @@ private slots:
         QCOMPARE(view->currentFontSize(), small);
     }
 
+    // The sizes the table measured are kept under their texts: a name grown long shrinks the
+    // font at once, and the table fits again when the name is short once more.
+    void fontFollowsTheTexts()
+    {
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        Table::settle();
+        PlayersView *view = table.window->view();
+        const int before = view->currentFontSize();
+
+        table.combat.goblin2->setAlias(QString(60, QLatin1Char('W')));
+        Table::settle();
+        QVERIFY2(view->currentFontSize() < before, qPrintable(QString::number(before)));
+        QVERIFY(view->currentFontSize() == 14 || view->neededWidth() < view->width());
+
+        table.combat.goblin2->setAlias(QStringLiteral("the Brute"));
+        Table::settle();
+        QCOMPARE(view->currentFontSize(), before);
+    }
+
     // Closed and made again, the window comes back where it stood, with its fixed font size
     // and its choice on damage and heals.
     void reopensWhereItWas()

@@ -1,0 +1,37 @@
+#include "players/playerscelldelegate.h"
+
+namespace {
+
+// Far more than a fight's texts at the fifteen font sizes; when reached, all are measured anew.
+constexpr int MaximumSizes = 20000;
+
+} // namespace
+
+QSize PlayersCellDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    QFont font = option.font;
+    font.setPixelSize(1);
+    if (font != m_font || m_sizes.size() >= MaximumSizes) {
+        m_sizes.clear();
+        m_font = font;
+    }
+    const bool hasIcon = index.data(Qt::DecorationRole).isValid();
+    const QString key = QStringLiteral("%1 %2 %3x%4 %5 ")
+                            .arg(index.column())
+                            .arg(option.font.pixelSize())
+                            .arg(hasIcon ? option.decorationSize.width() : 0)
+                            .arg(hasIcon ? option.decorationSize.height() : 0)
+                            .arg(option.font.pointSizeF())
+                        + index.data().toString();
+    const auto found = m_sizes.constFind(key);
+    if (found != m_sizes.cend())
+        return *found;
+    return *m_sizes.insert(key, measure(option, index));
+}
+
+QSize PlayersCellDelegate::measure(const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index);
+}
