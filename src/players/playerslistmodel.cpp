@@ -125,20 +125,32 @@ void PlayersListModel::onEncounterChanged()
         m_rebuildTimer.start();
 }
 
+bool PlayersListModel::Row::operator==(const Row &other) const
+{
+    return position == other.position && creature == other.creature;
+}
+
 void PlayersListModel::rebuild()
 {
     m_rebuildTimer.stop();
-    beginResetModel();
-    m_rows.clear();
-    m_kills.clear();
+    QList<Row> rows;
+    QMap<int, QPointer<Creature>> kills;
     if (m_encounter) {
         const PlayerViewRows view = m_encounter->playerViewRows();
         for (const int position : view.rows)
-            m_rows.append({position, m_encounter->creatureAt(position)});
+            rows.append({position, m_encounter->creatureAt(position)});
         for (auto kill = view.defeated.cbegin(); kill != view.defeated.cend(); ++kill)
-            m_kills.insert(kill.key(), kill.value());
+            kills.insert(kill.key(), kill.value());
     }
-    endResetModel();
+    if (rows == m_rows && kills == m_kills) {
+        announceChangedCells();
+    } else {
+        beginResetModel();
+        m_rows = rows;
+        m_kills = kills;
+        endResetModel();
+        keepLooks();
+    }
     const int row = currentRow();
     m_current = row >= 0 ? m_rows.at(row).creature : nullptr;
     emit doCurrentChanged();
@@ -158,8 +170,39 @@ void PlayersListModel::setShowDamageAndHeals(bool on)
     if (on == m_showDamageAndHeals)
         return;
     m_showDamageAndHeals = on;
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, HealthColumn), index(int(m_rows.size()) - 1, HealthColumn));
+    announceChangedCells();
+}
+
+// Everything of a cell that its delegate paints.
+QVariantList PlayersListModel::look(int row, int column) const
+{
+    const QModelIndex cell = index(row, column);
+    return {cell.data(), cell.data(Qt::DecorationRole).value<QIcon>().cacheKey(),
+            cell.data(Qt::ForegroundRole), cell.data(HealthPercentRole), cell.data(FadedRole)};
+}
+
+void PlayersListModel::keepLooks()
+{
+    m_looks.clear();
+    for (int row = 0; row < m_rows.size(); ++row) {
+        for (int column = 0; column < ColumnCount; ++column)
+            m_looks << look(row, column);
+    }
+}
+
+// Cell by cell: an item view repaints the whole viewport for a changed range of cells.
+void PlayersListModel::announceChangedCells()
+{
+    for (int row = 0; row < m_rows.size(); ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            QVariantList now = look(row, column);
+            QVariantList &shown = m_looks[row * ColumnCount + column];
+            if (shown == now)
+                continue;
+            shown = std::move(now);
+            emit dataChanged(index(row, column), index(row, column));
+        }
+    }
 }
 
 Creature *PlayersListModel::currentCreature() const

@@ -20,7 +20,9 @@ class Encounter;
 // event loop turns again, so that the players see what a command left, never a step inside it
 // (a monster brought in and hidden, or named and given an alias, by two events of one command).
 // Until then, and while tracking is off, every cell asks afresh whether its creature may still
-// be shown: a row whose creature is gone, hidden, or fallen gives nothing.
+// be shown: a row whose creature is gone, hidden, or fallen gives nothing. A rebuild that keeps
+// the rows announces only the cells that read otherwise, so that a blow repaints the cells it
+// changed and not the whole table.
 class PlayersListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -82,17 +84,24 @@ private:
     {
         int position = -1;
         QPointer<Creature> creature;
+
+        bool operator==(const Row &other) const;
     };
 
     void onEncounterChanged();
     QVariant display(const Creature *creature, int column) const;
     QIcon icon(int row, const Creature *creature) const;
     QString killerName(const Creature *defeated) const;
+    QVariantList look(int row, int column) const;
+    void keepLooks();
+    void announceChangedCells();
 
     QPointer<Encounter> m_encounter;
     bool m_tracking = true;
     QList<Row> m_rows;
     QMap<int, QPointer<Creature>> m_kills;
+    // What each cell showed when last announced, row by row.
+    QList<QVariantList> m_looks;
     QPointer<Creature> m_current;
     bool m_showDamageAndHeals = true;
     QTimer m_rebuildTimer;

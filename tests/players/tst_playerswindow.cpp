@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -285,6 +286,57 @@ private slots:
         table.window->resize(1200, 900);
         Table::settle();
         QCOMPARE(view->currentFontSize(), small);
+    }
+
+    // A rebuild that keeps the rows announces the cells that read otherwise and no others, so
+    // that the table repaints them alone; a change of the rows still resets it.
+    void changesReachTheirCells()
+    {
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        Table::settle();
+        PlayersListModel *model = table.model();
+        const auto cells = [model] {
+            QStringList texts;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QModelIndex cell = model->index(row, column);
+                    texts << cell.data().toString() + cell.data(Qt::ForegroundRole).toString()
+                            + cell.data(PlayersListModel::HealthPercentRole).toString();
+                }
+            }
+            return texts;
+        };
+        const QStringList before = cells();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+
+        table.combat.cleric->setHP(12);
+        table.combat.fighter->setDelayed(true);
+        Table::settle();
+        QCOMPARE(resets.size(), 0);
+        QSet<int> announced;
+        for (const QList<QVariant> &change : std::as_const(changes)) {
+            const QModelIndex first = change.at(0).toModelIndex();
+            QCOMPARE(change.at(1).toModelIndex(), first);
+            announced << first.row() * model->columnCount() + first.column();
+        }
+        QSet<int> changed;
+        const QStringList after = cells();
+        for (int i = 0; i < after.size(); ++i) {
+            if (after.at(i) != before.at(i))
+                changed << i;
+        }
+        QVERIFY(!changed.isEmpty());
+        // Delayed, Brannoc's name turns grey though its text stays.
+        QVERIFY(announced.contains(changed));
+        for (const int cell : std::as_const(announced))
+            QVERIFY(cell / model->columnCount() != 1);
+
+        table.combat.goblin2->setHidden(true);
+        Table::settle();
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(table.rowNames(), QStringList({"Brannoc", "Ysolde"}));
     }
 
     // The sizes the table measured are kept under their texts: a name grown long shrinks the
