@@ -1,7 +1,8 @@
 // One damage command with the main window up: 10 of the 40 creatures of a running encounter
 // take damage, and the window catches up with it (history list, creature docks, painting).
 // Measured with an empty history and after a replay of 100,000 events, with a library of 5,000
-// monster templates. Target: under 5 ms, the same with and without the long history.
+// monster templates; then again with the player's display shown beside the main window. Target:
+// under 5 ms, the same with and without the long history.
 
 #include "benchfolder.h"
 #include "campaign.h"
@@ -14,6 +15,7 @@
 #include "history/history.h"
 #include "history/turnevents.h"
 #include "mainwindow/mainwindow.h"
+#include "players/playerswindow.h"
 #include "model/characters.h"
 #include "model/creature.h"
 #include "model/creatureinit.h"
@@ -105,7 +107,7 @@ Cost measureCommands(const QList<Creature *> &creatures)
     return {milliseconds.at(milliseconds.size() / 2), milliseconds.back()};
 }
 
-Cost run(int events)
+Cost run(int events, bool withPlayersWindow)
 {
     QTemporaryDir folder;
     if (events > 0) {
@@ -120,14 +122,19 @@ Cost run(int events)
         qFatal("The benchmark's history did not replay");
     window->resize(1280, 900);
     window->show();
+    if (withPlayersWindow) {
+        PlayersWindow::instance()->resize(1280, 900);
+        PlayersWindow::instance()->show();
+    }
     QCoreApplication::processEvents();
     const int before = Globals::history->count();
     const QList<Creature *> creatures = startFight();
     QCoreApplication::processEvents();
     const Cost cost = measureCommands(creatures);
     std::printf("%6d events before: one damage command to %d of %d creatures %6.2f ms (median), "
-                "%6.2f ms (worst of %d)\n",
-                before, Targets, int(creatures.size()), cost.median, cost.worst, Commands);
+                "%6.2f ms (worst of %d)%s\n",
+                before, Targets, int(creatures.size()), cost.median, cost.worst, Commands,
+                withPlayersWindow ? ", with the player's display" : "");
     std::fflush(stdout);
     window->shutdown();
     delete window;
@@ -143,9 +150,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     initColourSchemes();
-    const Cost empty = run(0);
-    const Cost full = run(100000);
-    std::printf("cost of a command, 100,000 events against none: %.2f (1.00 = flat)\n",
-                full.median / empty.median);
+    for (const bool withPlayersWindow : {false, true}) {
+        const Cost empty = run(0, withPlayersWindow);
+        const Cost full = run(100000, withPlayersWindow);
+        std::printf("cost of a command, 100,000 events against none: %.2f (1.00 = flat)\n",
+                    full.median / empty.median);
+    }
     return 0;
 }
