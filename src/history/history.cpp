@@ -391,12 +391,17 @@ bool History::replay(ObjectStream *log)
     int replayed = 0;
     QElapsedTimer sincePause;
     sincePause.start();
-    while (replayNext(log, &ok)) {
-        // Reading the clock after every event was a visible share of the replay.
-        if (++replayed % ClockReadInterval == 0
-            && sincePause.elapsed() >= ReplayPauseInterval) {
-            QCoreApplication::processEvents();
-            sincePause.restart();
+    {
+        // The displays wait for the end of the replay: each creature it changed is announced
+        // once then, not after every event.
+        const CreatureUpdateScope updates;
+        while (replayNext(log, &ok)) {
+            // Reading the clock after every event was a visible share of the replay.
+            if (++replayed % ClockReadInterval == 0
+                && sincePause.elapsed() >= ReplayPauseInterval) {
+                QCoreApplication::processEvents();
+                sincePause.restart();
+            }
         }
     }
     settleUnreadTail(log, ok, replayed);

@@ -225,6 +225,8 @@ QString ObjectRecordGroup::stringValue(int tag) const
     const Entry *entry = find(tag);
     if (!entry)
         return textValue({});
+    if (entry->size == 0)
+        return textValue({});
     if (entry->size != 4)
         return textValue(m_payloads.at(entry->value));
     char bytes[4];
@@ -237,7 +239,7 @@ void ObjectRecordGroup::add(int tag, QByteArrayView payload)
     Entry entry{tag, int(payload.size()), 0};
     if (payload.size() == 4) {
         entry.value = intOf(payload);
-    } else {
+    } else if (!payload.isEmpty()) {
         entry.value = int(m_payloads.size());
         m_payloads.append(payload.toByteArray());
     }
@@ -414,12 +416,6 @@ ObjectStream::RecordView ObjectStream::takeLookAhead()
 {
     m_taken = std::exchange(m_lookAhead, ObjectRecord());
     return {m_taken.length(), m_taken.tag(), m_taken.payload()};
-}
-
-ObjectStream::RecordView ObjectStream::nextGroupView()
-{
-    const RecordView record = nextView(AnyTag);
-    return endsGroup(record) ? stopAt(record) : record;
 }
 
 ObjectRecord ObjectStream::peekRecord()
@@ -602,6 +598,11 @@ ObjectRecord ObjectStream::readRecord(int tag)
     return ObjectRecord(record.length, record.tag, record.payload);
 }
 
+QByteArrayView ObjectStream::readTextView(int tag)
+{
+    return textOf(findView(tag).payload);
+}
+
 ObjectStream::RecordView ObjectStream::findView(int tag)
 {
     for (;;) {
@@ -611,11 +612,6 @@ ObjectStream::RecordView ObjectStream::findView(int tag)
         if (endsGroup(record))
             return stopAt(record);
     }
-}
-
-bool ObjectStream::endsGroup(const RecordView &record)
-{
-    return record.isEnd() || record.tag == ID_EVENT_TYPE;
 }
 
 // Back onto the record that ended the group, where the next group's reader or the next write

@@ -178,7 +178,8 @@ private:
     {
         int tag = 0;
         int size = 0;
-        // The int of a 4-byte payload, else the index of the payload in m_payloads.
+        // The int of a 4-byte payload, else the index of the payload in m_payloads; an empty
+        // payload (most groups end with one) is not kept.
         int value = 0;
     };
     void add(int tag, QByteArrayView payload);
@@ -234,6 +235,10 @@ public:
     bool findTag(int tag);
     // The next record of the tag within the group; an end record when the group holds none.
     ObjectRecord readRecord(int tag);
+    // The text of the next record of the tag within the group, as readRecord(tag).textBytes()
+    // gives it but where it lies, without copying it: valid until the next read. Null when the
+    // group holds none.
+    QByteArrayView readTextView(int tag);
 
     // Positioning.
     qint64 position() const { return m_position; }
@@ -259,6 +264,9 @@ public:
 
     // The longest payload whose length fits in a record's length byte itself.
     static constexpr qint64 MaxShortLength = 250;
+    // The room to reserve for a list whose count the log gives: the count, but no more than
+    // a crowded fight's worth, so that a damaged count cannot make a reader allocate much.
+    static qsizetype roomFor(int count) { return qBound(0, count, 256); }
 
 private:
     friend class ObjectRecordGroup;
@@ -307,7 +315,11 @@ private:
     RecordView takeLookAhead();
     // The next record of the group being read; at the end of the data or at another event's
     // type record an end record, with the position left there.
-    RecordView nextGroupView();
+    RecordView nextGroupView()
+    {
+        const RecordView record = nextView(AnyTag);
+        return endsGroup(record) ? stopAt(record) : record;
+    }
     RecordView findView(int tag);
     // The count bytes at the position, from the window, which is read again from the file when
     // it does not hold them all; null when the data holds fewer. Checked before reading, so a
@@ -323,7 +335,10 @@ private:
     bool syncDevice();
     RecordView corruptRecord(qint64 start);
     RecordView endRecord(qint64 start);
-    static bool endsGroup(const RecordView &record);
+    static bool endsGroup(const RecordView &record)
+    {
+        return record.isEnd() || record.tag == ID_EVENT_TYPE;
+    }
     RecordView stopAt(const RecordView &record);
     bool keepDamagedLogAside();
 

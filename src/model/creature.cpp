@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -32,7 +33,9 @@ bool encounterIsRunning()
 
 // The creatures whose announcements CreatureUpdateScopes hold back, and how many scopes are
 // open. Plain pointers, made when first needed and never deleted, so that a creature deleted
-// late at exit still finds them.
+// late at exit still finds them. A creature announced or deleted leaves a null behind: a
+// listener may delete a creature that still waits, or end a scope of its own, which announces
+// the rest.
 int openUpdateScopes = 0;
 std::vector<Creature *> *heldUpdates = nullptr;
 
@@ -81,9 +84,8 @@ Creature::Creature(QObject *parent)
 Creature::~Creature()
 {
     // Deleted within a scope, it has nothing left to announce.
-    if (heldUpdates)
-        heldUpdates->erase(std::remove(heldUpdates->begin(), heldUpdates->end(), this),
-                           heldUpdates->end());
+    if (m_updateHeld)
+        std::replace(heldUpdates->begin(), heldUpdates->end(), this, static_cast<Creature *>(nullptr));
     if (attackerNames && attackerNames->remove(this) && attackerNames->isEmpty()) {
         delete attackerNames;
         attackerNames = nullptr;
@@ -609,8 +611,10 @@ void Creature::notifyUpdated()
     if (openUpdateScopes > 0) {
         if (m_library)
             m_library->onCreatureUpdated(this);
-        if (std::find(heldUpdates->cbegin(), heldUpdates->cend(), this) == heldUpdates->cend())
+        if (!m_updateHeld) {
+            m_updateHeld = true;
             heldUpdates->push_back(this);
+        }
         return;
     }
     emit SwitchBoard::instance()->doCreatureUpdated(this);
@@ -637,12 +641,16 @@ CreatureUpdateScope::~CreatureUpdateScope()
 {
     if (--openUpdateScopes > 0)
         return;
-    // Taken from the list one by one: a listener may delete a creature that still waits.
-    while (!heldUpdates->empty()) {
-        Creature *creature = heldUpdates->front();
-        heldUpdates->erase(heldUpdates->begin());
+    // Taken from the list one by one, by index: the list may grow, or be emptied by a listener's
+    // own scope, while the creatures are announced.
+    for (size_t i = 0; i < heldUpdates->size(); ++i) {
+        Creature *creature = std::exchange((*heldUpdates)[i], nullptr);
+        if (!creature)
+            continue;
+        creature->m_updateHeld = false;
         creature->announceHeldUpdate();
     }
+    heldUpdates->clear();
 }
 
 void Creature::notifyEffectsChanged()

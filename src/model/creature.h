@@ -363,6 +363,8 @@ private:
     bool m_isNew = false;
     bool m_isModified = false;
     bool m_isDeleted = false;
+    // Whether the creature waits among the announcements a CreatureUpdateScope holds back.
+    bool m_updateHeld = false;
     QString m_fileName;
     // UTF-8, as the text; the two share their bytes while the text is as saved.
     QByteArray m_savedText;

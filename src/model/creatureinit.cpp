@@ -20,6 +20,7 @@ void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream)
 {
     QList<CreatureInit> read;
     const int count = stream.readInt(ID_CREATURE_INIT_LIST_SIZE);
+    read.reserve(ObjectStream::roomFor(count));
     for (int i = 0; i < count; ++i) {
         CreatureInit record;
         record.name = stream.readString(ID_CREATURE_INIT_NAME);
@@ -32,7 +33,7 @@ void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream)
         read.append(record);
     }
     stream.findTag(ID_CREATURE_INIT_LIST_END);
-    records = read;
+    records = std::move(read);
 }
 
 CreatureInit findCreatureInit(const QList<CreatureInit> &records, const Creature *creature)

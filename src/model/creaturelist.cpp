@@ -40,6 +40,9 @@ int CreatureList::monsterCount() const
 
 QList<Creature *> CreatureList::byKind(int kinds) const
 {
+    // Shared, not copied: events keep the list for as long as the history lasts.
+    if (kinds == AllKinds)
+        return m_creatures;
     QList<Creature *> creatures;
     for (Creature *creature : m_creatures) {
         if (kinds & (creature->data().isMonster ? MonsterKind : CharacterKind))
@@ -101,6 +104,7 @@ void CreatureList::insert(int index, Creature *creature)
 
 void CreatureList::insertList(int index, const CreatureList &other)
 {
+    m_creatures.reserve(m_creatures.size() + other.m_creatures.size());
     int position = index;
     for (Creature *creature : other.m_creatures)
         insert(position++, creature);
@@ -127,7 +131,9 @@ CreatureItemList CreatureList::rollInitiative(const QList<CreatureInit> &charact
                                               const QList<CreatureInit> &monsterRolls)
 {
     CreatureItemList previous;
+    previous.reserve(m_creatures.size());
     CreatureList order;
+    order.m_creatures.reserve(m_creatures.size());
     for (Creature *creature : std::as_const(m_creatures)) {
         const CreatureInit init = findCreatureInit(
             creature->data().isMonster ? monsterRolls : characterRolls, creature);

@@ -67,6 +67,15 @@ ResolvedNames &resolvedNames()
     return names;
 }
 
+// Looked up through the caller's bytes, without copying them; nothing is made or filed.
+Creature *findResolvedName(QByteArrayView displayName)
+{
+    if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
+        return nullptr;
+    return resolvedNames().creatures.value(
+        QByteArray::fromRawData(displayName.data(), displayName.size()));
+}
+
 Creature *resolveName(const QString &displayName, bool create)
 {
     if (Creature *character = Globals::characters->findByName(displayName))
@@ -148,11 +157,9 @@ Creature *findCreatureByUtf8Name(QByteArrayView displayName, bool create)
 {
     if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
         return nullptr;
-    ResolvedNames &resolved = resolvedNames();
-    // Looked up through the caller's bytes, without copying them.
-    if (Creature *creature = resolved.creatures.value(
-            QByteArray::fromRawData(displayName.data(), displayName.size())))
+    if (Creature *creature = findResolvedName(displayName))
         return creature;
+    ResolvedNames &resolved = resolvedNames();
     Creature *creature = resolveName(QString::fromUtf8(displayName), create);
     // Resolving may have filed a new creature, which leaves every earlier answer in doubt.
     if (creature && resolved.indexChanges == CreatureIndex::changes())
@@ -166,13 +173,20 @@ void writeCreatureRef(Creature *creature, ObjectStream &stream)
     stream.writeEmpty(ID_CREATURE_END);
 }
 
+// A name met before is looked up where it lies in the stream. Only a new one is copied: reading
+// on to the reference's end may move the bytes, and the creature it names may only be made once
+// the reference is known to be whole.
 Creature *readCreatureRef(ObjectStream &stream, bool *complete)
 {
-    const ObjectRecord name = stream.readRecord(ID_CREATURE_NAME);
+    const QByteArrayView name = stream.readTextView(ID_CREATURE_NAME);
+    Creature *known = findResolvedName(name);
+    const QByteArray unknown = known ? QByteArray() : name.toByteArray();
     const bool found = stream.findTag(ID_CREATURE_END);
     if (complete)
         *complete = found;
-    return found ? findCreatureByUtf8Name(name.textBytes(), true) : nullptr;
+    if (!found)
+        return nullptr;
+    return known ? known : findCreatureByUtf8Name(unknown, true);
 }
 
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)
@@ -188,6 +202,7 @@ QList<Creature *> readCreatureRefList(ObjectStream &stream)
 {
     QList<Creature *> creatures;
     const int count = stream.readInt(ID_CREATURE_LIST_SIZE);
+    creatures.reserve(ObjectStream::roomFor(count));
     for (int i = 0; i < count; ++i) {
         bool complete = false;
         Creature *creature = readCreatureRef(stream, &complete);

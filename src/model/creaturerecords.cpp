@@ -115,6 +115,7 @@ template<typename Record>
 void readList(QList<Record> &records, ObjectStream &stream, int sizeTag, int endTag)
 {
     const int count = stream.readInt(sizeTag);
+    records.reserve(records.size() + ObjectStream::roomFor(count));
     for (int i = 0; i < count; ++i) {
         Record record;
         if (!record.read(stream))

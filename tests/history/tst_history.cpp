@@ -1,6 +1,7 @@
 #include "historytestsupport.h"
 
 #include "core/gamelimits.h"
+#include "core/switchboard.h"
 #include "history/damageevent.h"
 #include "history/event.h"
 #include "history/healevent.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -302,12 +304,26 @@ void TestHistory::replayRebuildsTheFight()
     combat.resetCreatures();
     combat.window.calls.clear();
     QSignalSpy changed(history, &History::doHistoryChanged);
+    // The displays hear of each creature the replay changed once, with the fight replayed.
+    QList<QPair<Creature *, int>> announced;
+    QObject listener;
+    connect(SwitchBoard::instance(), &SwitchBoard::doCreatureUpdated, &listener,
+            [&announced](Creature *creature) {
+                announced.append({creature, creature->state().hitPoints});
+            });
     QVERIFY(history->load());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(combat.window.calls, (QStringList{"suspend", "resume"}));
     QCOMPARE(eventTexts(history), texts);
     QCOMPARE(history->currentIndex(), 11);
     QCOMPARE(statesText(combat.creatures(), false), states);
+    QVERIFY(!announced.isEmpty());
+    QSet<Creature *> heard;
+    for (const auto &[creature, hitPoints] : std::as_const(announced)) {
+        QVERIFY(!heard.contains(creature));
+        heard.insert(creature);
+        QCOMPARE(hitPoints, creature->state().hitPoints);
+    }
     QCOMPARE(combat.log()->position(), end);
 
     addEvents(combat, 12, 1);

@@ -22,6 +22,7 @@ private slots:
     void resetStartsAFreshDay();
     void updatesReachTheSwitchBoard();
     void heldUpdatesComeOncePerCreature();
+    void heldUpdatesSurviveTheirListeners();
 
     void damage_data();
     void damage();
@@ -326,6 +327,38 @@ void TestCreature::heldUpdatesComeOncePerCreature()
     // Outside any scope each change goes out at once again.
     mira->takeDamage(1, nullptr);
     QCOMPARE(announced.size(), 2);
+}
+
+// A listener may, while the held changes go out, delete a creature that still waits, or make
+// changes in a scope of its own: each creature left is announced once, none after its deletion.
+void TestCreature::heldUpdatesSurviveTheirListeners()
+{
+    auto mira = makeCharacter(QStringLiteral("Mira"));
+    auto olaf = makeCharacter(QStringLiteral("Olaf"));
+    auto tarn = makeCharacter(QStringLiteral("Tarn"));
+    QList<Creature *> announced;
+    bool acted = false;
+    QObject listener;
+    connect(SwitchBoard::instance(), &SwitchBoard::doCreatureUpdated, &listener,
+            [&](Creature *creature) {
+                announced.append(creature);
+                if (creature != mira.get() || std::exchange(acted, true))
+                    return;
+                olaf.reset();
+                const CreatureUpdateScope own;
+                tarn->takeDamage(1, nullptr);
+                mira->takeDamage(1, nullptr);
+            });
+    Creature *miraSeen = mira.get();
+    Creature *tarnSeen = tarn.get();
+    {
+        const CreatureUpdateScope updates;
+        mira->takeDamage(1, nullptr);
+        olaf->takeDamage(1, nullptr);
+        tarn->takeDamage(1, nullptr);
+    }
+    // Mira's second change came from the listener: it goes out after those already waiting.
+    QCOMPARE(announced, (QList<Creature *>{miraSeen, tarnSeen, miraSeen}));
 }
 
 void TestCreature::damage_data()
