@@ -367,7 +367,8 @@ void CreatureDisplay::rebuildMulti()
 void CreatureDisplay::showRows(const QList<PanelRow> &rows,
                                const QList<QPointer<Creature>> &creatures, bool multi)
 {
-    if (rows.isEmpty() || !showsRowsOf(creatures, multi)) {
+    // A panel without rows has no stretch below them: it starts anew once rows come.
+    if (!showsRowsOf(creatures, multi) || rows.isEmpty() != m_rows.isEmpty()) {
         remakeRows(rows, creatures, multi);
         return;
     }
@@ -428,7 +429,7 @@ void CreatureDisplay::remakeRows(const QList<PanelRow> &rows,
 bool CreatureDisplay::showsRowsOf(const QList<QPointer<Creature>> &creatures, bool multi) const
 {
     return m_container && m_scrollArea->widget() == m_container && multi == m_rowsMulti
-        && creatures == m_rowsCreatures && !m_rows.isEmpty();
+        && creatures == m_rowsCreatures;
 }
 
 PanelRowWidgets CreatureDisplay::makeRow(const PanelRow &row)

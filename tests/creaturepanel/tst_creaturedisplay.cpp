@@ -314,8 +314,16 @@ void TestCreatureDisplay::rebuildsOnceAtTheNextTick()
 {
     PanelFixture fixture;
     CreatureWidget widget(fixture.window.get(), true);
-    widget.showCreature(fixture.hound);
     ResizableScrollArea *area = widget.display()->widget();
+    // Asked again to show nothing, an empty panel stays as it is.
+    widget.showCreature(nullptr);
+    fixture.tick();
+    const QPointer<QWidget> empty = area->widget();
+    widget.showCreature(nullptr);
+    fixture.tick();
+    QCOMPARE(area->widget(), empty.data());
+
+    widget.showCreature(fixture.hound);
     QVERIFY(!area->widget() || panelRows(widget.display()).isEmpty());
     fixture.tick();
     QPointer<QWidget> first = area->widget();
