@@ -1,6 +1,7 @@
 // The cost of the creature panel's refresh tick: a tick after which nothing changed must cost
 // next to nothing, whatever a rebuild costs. Prints the time per tick with an unchanged and with
-// a changed creature, and their ratio, and the time of a tick that shows another creature, which
+// a changed creature, and their ratio, the time of a tick after which a group of powers opened or
+// closed, so that rows come or go, and the time of a tick that shows another creature, which
 // makes all rows anew.
 
 #include "core/globals.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr int Ticks = 400;
+constexpr int StandardActions = 5;
 
 // Seconds per tick; before every tick the display is asked to show the next of the creatures,
 // or nothing is asked when there are none.
@@ -31,6 +33,21 @@ double timeTicks(CreatureDisplay &display, const QList<Creature *> &creatures)
             display.setCreature(creatures.at(i % creatures.size()));
         emit board->doRefreshTimer();
         // The retired rows go as they would between two ticks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return timer.nsecsElapsed() / 1e9 / Ticks;
+}
+
+// Seconds per tick when the shown creature's group of the action code opens or closes before
+// every tick.
+double timeGroupToggles(CreatureDisplay &display, int actionCode)
+{
+    SwitchBoard *board = SwitchBoard::instance();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Ticks; ++i) {
+        display.onSectionClicked(actionCode);
+        emit board->doRefreshTimer();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return timer.nsecsElapsed() / 1e9 / Ticks;
@@ -63,10 +80,12 @@ int main(int argc, char **argv)
 
     const double unchanged = timeTicks(display, {});
     const double changed = timeTicks(display, {hound});
+    const double toggled = timeGroupToggles(display, StandardActions);
     const double another = timeTicks(display, loaded);
     std::printf("tick, creature unchanged: %9.3f us\n", unchanged * 1e6);
     std::printf("tick, creature changed:   %9.3f us\n", changed * 1e6);
     std::printf("changed / unchanged:      %9.0f\n", unchanged > 0 ? changed / unchanged : 0.0);
+    std::printf("tick, group toggled:      %9.3f us\n", toggled * 1e6);
     std::printf("tick, another creature:   %9.3f us\n", another * 1e6);
     return 0;
 }

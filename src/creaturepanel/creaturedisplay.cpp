@@ -18,6 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int PortraitSize = 96;
@@ -59,6 +62,78 @@ bool hasDefences(const CreatureStats &data)
 QString boldName(const Creature *creature)
 {
     return QStringLiteral("<b>%1</b>").arg(creature->displayName().toHtmlEscaped());
+}
+
+bool sameRow(const PanelRow &row, const PanelRow &other)
+{
+    return row.fitsWidgetsOf(other) && row.creature == other.creature && row.power == other.power
+        && row.flags == other.flags && row.texts == other.texts && row.sheets == other.sheets
+        && row.portrait.cacheKey() == other.portrait.cacheKey();
+}
+
+// For each row to show, the shown row whose widgets it takes over, or -1 for a row to make. The
+// rows keep their order. Of the ways that keep the most widgets, one that keeps the unchanged
+// rows as they are wins: a row that comes above others must not move every text below it one
+// row down.
+QList<int> rowsToKeep(const QList<PanelRow> &shown, const QList<PanelRow> &rows)
+{
+    QList<int> kept(rows.size(), -1);
+    int head = 0;
+    while (head < shown.size() && head < rows.size() && sameRow(rows.at(head), shown.at(head))) {
+        kept[head] = head;
+        ++head;
+    }
+    int shownEnd = int(shown.size());
+    int rowsEnd = int(rows.size());
+    while (shownEnd > head && rowsEnd > head
+           && sameRow(rows.at(rowsEnd - 1), shown.at(shownEnd - 1))) {
+        --shownEnd;
+        --rowsEnd;
+        kept[rowsEnd] = shownEnd;
+    }
+
+    // Between the unchanged ends, the best common sequence: an unchanged row scores 2, a row
+    // that only fits the widgets 1.
+    const int shownCount = shownEnd - head;
+    const int rowsCount = rowsEnd - head;
+    const auto gain = [&](int i, int j) {
+        const PanelRow &row = rows.at(head + j);
+        const PanelRow &other = shown.at(head + i);
+        return !row.fitsWidgetsOf(other) ? 0 : sameRow(row, other) ? 2 : 1;
+    };
+    std::vector<int> score(size_t(shownCount + 1) * size_t(rowsCount + 1), 0);
+    const auto at = [&](int i, int j) -> int & { return score[size_t(i) * (rowsCount + 1) + j]; };
+    for (int i = shownCount - 1; i >= 0; --i) {
+        for (int j = rowsCount - 1; j >= 0; --j) {
+            const int g = gain(i, j);
+            at(i, j) = std::max({at(i + 1, j), at(i, j + 1), g > 0 ? at(i + 1, j + 1) + g : 0});
+        }
+    }
+    int i = 0;
+    int j = 0;
+    while (i < shownCount && j < rowsCount) {
+        const int g = gain(i, j);
+        if (g > 0 && at(i, j) == at(i + 1, j + 1) + g) {
+            kept[head + j] = head + i;
+            ++i;
+            ++j;
+        } else if (at(i, j) == at(i + 1, j)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    return kept;
+}
+
+// A row that goes may be handling the event that led here: it leaves the panel now and is
+// deleted once that event is over.
+void retireRow(QVBoxLayout *box, QWidget *row)
+{
+    box->removeWidget(row);
+    row->hide();
+    row->setParent(nullptr);
+    row->deleteLater();
 }
 
 } // namespace
@@ -285,19 +360,58 @@ void CreatureDisplay::rebuildMulti()
     showRows(builder.rows(), m_selectedCreatures, true);
 }
 
-// A refresh that brings the same rows for the same creatures keeps the widgets and sets only
-// what differs: making the rows anew costs many times more, and most changes in a fight (hit
-// points, a power used) change no row.
+// A refresh for the same creatures keeps the widgets of the rows that stay and sets only what
+// differs; only the rows that come are made, and only those that go are taken away. Making the
+// rows anew costs many times more, and most changes in a fight (hit points, a power used, an
+// effect) change one row or none.
 void CreatureDisplay::showRows(const QList<PanelRow> &rows,
                                const QList<QPointer<Creature>> &creatures, bool multi)
 {
-    if (rowsFitShownWidgets(rows, creatures, multi)) {
-        for (int i = 0; i < rows.size(); ++i)
-            PanelBuilder::updateRow(m_rowWidgets.at(i), m_rows.at(i), rows.at(i));
-        m_rows = rows;
-        m_scrollArea->fitWidget();
+    // A panel without rows has no stretch below them: it starts anew once rows come.
+    if (!showsRowsOf(creatures, multi) || rows.isEmpty() != m_rows.isEmpty()) {
+        remakeRows(rows, creatures, multi);
         return;
     }
+    const QList<int> kept = rowsToKeep(m_rows, rows);
+    QList<bool> stays(m_rows.size(), false);
+    for (const int index : kept) {
+        if (index >= 0)
+            stays[index] = true;
+    }
+    auto *box = static_cast<QVBoxLayout *>(m_container->layout());
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (!stays.at(i))
+            retireRow(box, m_rowWidgets.at(i).row);
+    }
+    QList<PanelRowWidgets> widgets;
+    widgets.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const int index = kept.at(i);
+        if (index >= 0) {
+            PanelBuilder::updateRow(m_rowWidgets.at(index), m_rows.at(index), rows.at(i));
+            widgets << m_rowWidgets.at(index);
+            continue;
+        }
+        widgets << makeRow(rows.at(i));
+        box->insertWidget(i, widgets.last().row);
+        // Shown now, not when the layout would show it: a hidden row takes no room, and the
+        // scroll area sizes its contents below.
+        widgets.last().row->show();
+    }
+    // A new row is the container's last child; it moves to its place among the others, so that
+    // the children list the rows in the order they are shown, as in a container made anew.
+    for (int i = int(widgets.size()) - 2; i >= 0; --i) {
+        if (kept.at(i) < 0)
+            widgets.at(i).row->stackUnder(widgets.at(i + 1).row);
+    }
+    m_rows = rows;
+    m_rowWidgets = widgets;
+    m_scrollArea->fitWidget();
+}
+
+void CreatureDisplay::remakeRows(const QList<PanelRow> &rows,
+                                 const QList<QPointer<Creature>> &creatures, bool multi)
+{
     QVBoxLayout *box = nullptr;
     QWidget *container = newContainer(box);
     m_rowWidgets.clear();
@@ -312,18 +426,10 @@ void CreatureDisplay::showRows(const QList<PanelRow> &rows,
     showContainer(container, box);
 }
 
-bool CreatureDisplay::rowsFitShownWidgets(const QList<PanelRow> &rows,
-                                          const QList<QPointer<Creature>> &creatures,
-                                          bool multi) const
+bool CreatureDisplay::showsRowsOf(const QList<QPointer<Creature>> &creatures, bool multi) const
 {
-    if (!m_container || m_scrollArea->widget() != m_container || multi != m_rowsMulti
-        || creatures != m_rowsCreatures || rows.size() != m_rows.size())
-        return false;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (!rows.at(i).fitsWidgetsOf(m_rows.at(i)))
-            return false;
-    }
-    return true;
+    return m_container && m_scrollArea->widget() == m_container && multi == m_rowsMulti
+        && creatures == m_rowsCreatures;
 }
 
 PanelRowWidgets CreatureDisplay::makeRow(const PanelRow &row)

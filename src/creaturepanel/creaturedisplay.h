@@ -67,8 +67,9 @@ private:
     void rebuildMulti();
     void showRows(const QList<PanelRow> &rows, const QList<QPointer<Creature>> &creatures,
                   bool multi);
-    bool rowsFitShownWidgets(const QList<PanelRow> &rows,
-                             const QList<QPointer<Creature>> &creatures, bool multi) const;
+    void remakeRows(const QList<PanelRow> &rows, const QList<QPointer<Creature>> &creatures,
+                    bool multi);
+    bool showsRowsOf(const QList<QPointer<Creature>> &creatures, bool multi) const;
     PanelRowWidgets makeRow(const PanelRow &row);
     Creature *aliasTarget(int index) const;
 

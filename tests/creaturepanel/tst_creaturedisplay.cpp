@@ -5,7 +5,6 @@
 
 #include <QPointer>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -94,6 +93,8 @@ private slots:
     void multiSelectionShowsNoPowers();
     void refreshKeepsOrRemakesRows_data();
     void refreshKeepsOrRemakesRows();
+    void rowsComeAndGo_data();
+    void rowsComeAndGo();
 };
 
 void TestCreatureDisplay::styleSheets_data()
@@ -313,8 +314,16 @@ void TestCreatureDisplay::rebuildsOnceAtTheNextTick()
 {
     PanelFixture fixture;
     CreatureWidget widget(fixture.window.get(), true);
-    widget.showCreature(fixture.hound);
     ResizableScrollArea *area = widget.display()->widget();
+    // Asked again to show nothing, an empty panel stays as it is.
+    widget.showCreature(nullptr);
+    fixture.tick();
+    const QPointer<QWidget> empty = area->widget();
+    widget.showCreature(nullptr);
+    fixture.tick();
+    QCOMPARE(area->widget(), empty.data());
+
+    widget.showCreature(fixture.hound);
     QVERIFY(!area->widget() || panelRows(widget.display()).isEmpty());
     fixture.tick();
     QPointer<QWidget> first = area->widget();
@@ -327,11 +336,16 @@ void TestCreatureDisplay::rebuildsOnceAtTheNextTick()
     fixture.tick();
     QCOMPARE(area->widget(), first.data());
 
-    QSignalSpy destroyed(first.data(), &QObject::destroyed);
-    // Bloodied, the hound gets a conditions row: the rows change and are made anew.
+    // Bloodied, the hound gets a conditions row: it comes into the rows shown.
     for (int i = 0; i < 10; ++i)
         fixture.hound->takeDamage(4, nullptr);
+    const int rowCount = panelRows(widget.display()).size();
+    fixture.tick();
     QCOMPARE(area->widget(), first.data());
+    QCOMPARE(panelRows(widget.display()).size(), rowCount + 1);
+
+    // Another creature's rows are made anew.
+    widget.showCreature(fixture.snare);
     fixture.tick();
     QPointer<QWidget> second = area->widget();
     QVERIFY(second && second != first);
@@ -487,6 +501,98 @@ void TestCreatureDisplay::refreshKeepsOrRemakesRows()
     QCOMPARE(panelLook(&display), panelLook(&fresh));
     QCoreApplication::processEvents();
     QCOMPARE(display.widget()->grab().toImage(), fresh.widget()->grab().toImage());
+}
+
+void TestCreatureDisplay::rowsComeAndGo_data()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<Step>("prepare");
+    QTest::addColumn<Step>("change");
+    // The rows made anew; the others keep their widgets.
+    QTest::addColumn<int>("made");
+
+    const Step hound = [](PanelFixture &fixture) { return QList<Creature *>{fixture.hound}; };
+    const Step houndDazed = [](PanelFixture &fixture) {
+        fixture.addEffect(fixture.hound, EffectKind::Dazed);
+        return QList<Creature *>{fixture.hound};
+    };
+    const Step houndAndKettle = [](PanelFixture &fixture) {
+        return QList<Creature *>{fixture.hound, fixture.kettle};
+    };
+
+    QTest::newRow("effect comes") << false << hound << houndDazed << 1;
+    QTest::newRow("effects go") << false << houndDazed << Step([](PanelFixture &fixture) {
+        fixture.hound->reset(Creature::ResetPart::Effects);
+        return QList<Creature *>{fixture.hound};
+    }) << 0;
+    QTest::newRow("group closed") << false << hound << Step([](PanelFixture &fixture) {
+        fixture.hound->toggleSectionFlag(5);
+        return QList<Creature *>{fixture.hound};
+    }) << 0;
+    QTest::newRow("group closed as an effect comes") << false << hound << Step([](PanelFixture &fixture) {
+        fixture.hound->toggleSectionFlag(5);
+        fixture.addEffect(fixture.hound, EffectKind::Dazed);
+        return QList<Creature *>{fixture.hound};
+    }) << 1;
+    QTest::newRow("effect on the second of several") << true << houndAndKettle << Step([](PanelFixture &fixture) {
+        fixture.addEffect(fixture.kettle, EffectKind::Dazed);
+        return QList<Creature *>{fixture.hound, fixture.kettle};
+    }) << 1;
+}
+
+// Rows that come or go for the same creatures: the rows that stay keep their widgets in their
+// order, and the panel shows what one made for the new state shows.
+void TestCreatureDisplay::rowsComeAndGo()
+{
+    QFETCH(bool, multi);
+    QFETCH(Step, prepare);
+    QFETCH(Step, change);
+    QFETCH(int, made);
+
+    PanelFixture fixture;
+    const auto show = [multi](CreatureDisplay &display, const QList<Creature *> &creatures) {
+        display.widget()->resize(240, 300);
+        display.widget()->show();
+        if (multi)
+            display.setCreatures(creatures);
+        else
+            display.setCreature(creatures.value(0));
+        PanelFixture::tick();
+    };
+    CreatureDisplay display(false, true);
+    show(display, prepare(fixture));
+    const QWidget *container = display.widget()->widget();
+    const QList<QFrame *> before = panelRows(&display);
+
+    const QList<Creature *> next = change(fixture);
+    show(display, next);
+    QCOMPARE(display.widget()->widget(), container);
+    const QList<QFrame *> after = panelRows(&display);
+    QList<QFrame *> stayed;
+    QList<QPointer<QFrame>> gone;
+    for (QFrame *row : before) {
+        if (after.contains(row))
+            stayed << row;
+        else
+            gone << row;
+    }
+    QList<QFrame *> keptInOrder;
+    for (QFrame *row : after) {
+        if (before.contains(row))
+            keptInOrder << row;
+    }
+    QCOMPARE(keptInOrder, stayed);
+    QCOMPARE(after.size() - stayed.size(), made);
+
+    CreatureDisplay fresh(false, true);
+    show(fresh, next);
+    QCOMPARE(panelTexts(&display), panelTexts(&fresh));
+    QCOMPARE(panelLook(&display), panelLook(&fresh));
+    QCoreApplication::processEvents();
+    QCOMPARE(display.widget()->grab().toImage(), fresh.widget()->grab().toImage());
+    // The rows that went are deleted once the event loop is back.
+    for (const QPointer<QFrame> &row : gone)
+        QTRY_VERIFY(!row);
 }
 
 QTEST_MAIN(TestCreatureDisplay)
