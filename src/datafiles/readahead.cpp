@@ -12,7 +12,10 @@ namespace {
 thread_local ReadAheadScope *currentScope = nullptr;
 
 // The handler that was in place before the read-ahead began; messages not held go on to it.
+// A load started from the events that a load's progress dialog processes nests its read-ahead
+// in another: the handler is installed once, by the outermost, and taken out by it.
 QtMessageHandler previousHandler = nullptr;
+int readAheadDepth = 0;
 
 } // namespace
 
@@ -134,7 +137,8 @@ struct EntryReadAhead::State
 EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int readers)
     : m_state(std::make_shared<State>(names, std::move(read), readers))
 {
-    previousHandler = qInstallMessageHandler(ReadAheadScope::handleMessage);
+    if (readAheadDepth++ == 0)
+        previousHandler = qInstallMessageHandler(ReadAheadScope::handleMessage);
     for (int i = 0; i < readers; ++i)
         QThreadPool::globalInstance()->start([state = m_state] { state->runReader(); });
 }
@@ -151,7 +155,8 @@ EntryReadAhead::~EntryReadAhead()
         m_state->changed.wait(&m_state->mutex);
     m_state->entries.clear();
     locker.unlock();
-    qInstallMessageHandler(previousHandler);
+    if (--readAheadDepth == 0)
+        qInstallMessageHandler(previousHandler);
 }
 
 // Entries are taken in order. Rather than wait idle, this thread reads the next unclaimed entry.

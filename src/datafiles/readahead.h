@@ -61,7 +61,7 @@ private:
 // what each gave in entry order; the readers keep within a bounded distance of it, so that what
 // waits to be taken stays small. The loading thread reads an entry itself rather than wait idle.
 // The readers stop, and are waited for, when the read-ahead ends. While it lasts, a message
-// handler of its own is installed: one read-ahead at a time, from one thread.
+// handler of its own is installed; read-aheads are made on the GUI thread only.
 class EntryReadAhead
 {
 public:
