@@ -1,10 +1,9 @@
 #include "datafiles/readahead.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThreadPool>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -96,35 +95,36 @@ struct EntryReadAhead::State
             done.messages = scope.takeMessages();
         }
         done.done = true;
-        const QMutexLocker locker(&mutex);
+        const std::lock_guard<std::mutex> locker(mutex);
         entries[size_t(index)] = std::move(done);
-        changed.wakeAll();
+        changed.notify_all();
     }
 
     void runReader()
     {
-        QMutexLocker locker(&mutex);
+        std::unique_lock<std::mutex> locker(mutex);
         for (;;) {
             while (!stopping && next < count() && !mayClaim())
-                room.wait(&mutex);
+                room.wait(locker);
             if (!mayClaim())
                 break;
             const int index = next++;
             locker.unlock();
             readAt(index);
-            locker.relock();
+            locker.lock();
         }
         --readers;
-        changed.wakeAll();
+        changed.notify_all();
     }
 
     const QStringList names;
     const ReadEntry read;
-    QMutex mutex;
+    // The standard library's, whose waits thread checkers follow.
+    std::mutex mutex;
     // Signals an entry read or a reader gone, to the loading thread.
-    QWaitCondition changed;
+    std::condition_variable changed;
     // Signals room to read further, or the end, to the readers.
-    QWaitCondition room;
+    std::condition_variable room;
     // Guarded by the mutex.
     std::vector<Entry> entries;
     int readers;
@@ -148,11 +148,11 @@ EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int rea
 // here, on the loading thread, and not with the last reader to let go of the state.
 EntryReadAhead::~EntryReadAhead()
 {
-    QMutexLocker locker(&m_state->mutex);
+    std::unique_lock<std::mutex> locker(m_state->mutex);
     m_state->stopping = true;
-    m_state->room.wakeAll();
+    m_state->room.notify_all();
     while (m_state->readers > 0)
-        m_state->changed.wait(&m_state->mutex);
+        m_state->changed.wait(locker);
     m_state->entries.clear();
     locker.unlock();
     if (--readAheadDepth == 0)
@@ -163,19 +163,19 @@ EntryReadAhead::~EntryReadAhead()
 std::unique_ptr<LibraryEntryRead> EntryReadAhead::take(int index)
 {
     State &state = *m_state;
-    QMutexLocker locker(&state.mutex);
+    std::unique_lock<std::mutex> locker(state.mutex);
     // Each entry taken makes room for one more read.
     state.taking = index;
-    state.room.wakeOne();
+    state.room.notify_one();
     while (!state.entries[size_t(index)].done) {
         if (!state.mayClaim()) {
-            state.changed.wait(&state.mutex);
+            state.changed.wait(locker);
             continue;
         }
         const int unread = state.next++;
         locker.unlock();
         state.readAt(unread);
-        locker.relock();
+        locker.lock();
     }
     State::Entry entry = std::move(state.entries[size_t(index)]);
     locker.unlock();
