@@ -65,8 +65,8 @@ std::unique_ptr<LibraryEntryRead> readNumber(const QString &name)
         return nullptr;
     QThread::usleep(number % 5 == 0 ? 2000 : 50);
     qWarning("parsed %d", number);
-    return std::make_unique<NumberRead>(number,
-                                        QThread::currentThread() == qApp->thread());
+    const bool onLoadingThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    return std::make_unique<NumberRead>(number, onLoadingThread);
 }
 
 } // namespace
