@@ -7,6 +7,7 @@
 #include "creaturefiles/creatureloader.h"
 #include "creaturesection/creaturesection.h"
 #include "datafiles/datapaths.h"
+#include "datafiles/readahead.h"
 #include "history/history.h"
 #include "model/characters.h"
 #include "statblock/statblockparser.h"
@@ -18,6 +19,14 @@
 #include <QSet>
 
 namespace {
+
+// A library file's creature as read, its name not yet made unique. The text holds the key=value
+// section for the name the file gives; the source text is kept to render it under another.
+struct LibraryFileRead : LibraryEntryRead
+{
+    CreatureData data;
+    QString sourceText;
+};
 
 // A stem that would come out empty, or that the library loader would skip as a template, falls
 // back to the kind of creature.
@@ -196,23 +205,50 @@ CreatureData mergedLinkedData(const CreatureData &file, const CreatureData &curr
 bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &dataFolder,
                         Monsters *monsters, Characters *characters)
 {
+    std::unique_ptr<LibraryEntryRead> read = readLibraryFile(fileName, isMonster, dataFolder);
+    if (!read)
+        return false;
+    takeLibraryFile(std::move(read), fileName, monsters, characters);
+    return true;
+}
+
+// Rendered as renderText() would render it, before it is kept: encoded once.
+std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileName,
+                                                            bool isMonster,
+                                                            const QString &dataFolder)
+{
     if (fileName.startsWith(QLatin1Char('.'))
         || fileName.startsWith(QLatin1String("template"), Qt::CaseInsensitive))
-        return false;
+        return nullptr;
     QByteArray bytes;
     if (!readFileData(creatureFilePath(fileName, isMonster, dataFolder), bytes))
-        return false;
-    CreatureData loaded;
+        return nullptr;
+    auto read = std::make_unique<LibraryFileRead>();
+    CreatureData &loaded = read->data;
     loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
+    read->sourceText = loaded.text;
+    loaded.text = embedKeyValueSection(read->sourceText, creatureKeyValueSection(loaded), false);
+    return read;
+}
+
+// Only a name that had to be numbered renders the text again.
+void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QString &fileName,
+                               Monsters *monsters, Characters *characters)
+{
+    LibraryFileRead &fileRead = static_cast<LibraryFileRead &>(*read);
+    CreatureData &loaded = fileRead.data;
+    const bool isMonster = loaded.isMonster;
+    const QString &key = isMonster ? loaded.group : loaded.name;
+    const QString fileKey = key;
     makeUniqueName(loaded, isMonster, monsters, characters);
-    // Rendered as renderText() would render it, before it is kept: encoded once.
-    loaded.text = embedKeyValueSection(loaded.text, creatureKeyValueSection(loaded), false);
+    if (key != fileKey)
+        loaded.text = embedKeyValueSection(fileRead.sourceText, creatureKeyValueSection(loaded),
+                                           false);
     setData(std::move(loaded));
     m_savedText = m_text;
     m_fileName = fileName;
     reset();
     logCurrentValues(*this);
-    return true;
 }
 
 void Creature::initNewMonster(const QString &name)

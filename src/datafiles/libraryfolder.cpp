@@ -3,6 +3,7 @@
 #include "datafiles/loadprogress.h"
 
 #include <QDir>
+#include <QThreadPool>
 
 namespace {
 
@@ -41,25 +42,26 @@ QStringList LibraryFolder::entries() const
     return exists() ? listing(QDir(m_dataFolder).filePath(m_name)).entryList() : QStringList();
 }
 
-// The folder's display name comes from the file system and goes into rich text.
-FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolder,
-                                 LoadProgress *progress,
-                                 const std::function<bool(const QString &fileName)> &loadEntry) const
+std::optional<FolderAnswer> LibraryFolder::askIfMissing(const Texts &texts, const QString &where,
+                                                        LoadProgress *progress) const
 {
-    const QString where = displayFolder.toHtmlEscaped();
-    progress->setLabelText(texts.label);
-    if (!exists()) {
-        const FolderAnswer answer = progress->askFolderChoice(texts.missingTitle,
-                                                     texts.missingText.arg(where),
-                                                     texts.createText);
-        if (answer == FolderAnswer::GoOn)
-            QDir(m_dataFolder).mkdir(m_name);
-        return answer;
-    }
+    if (exists())
+        return std::nullopt;
+    const FolderAnswer answer = progress->askFolderChoice(texts.missingTitle,
+                                                          texts.missingText.arg(where),
+                                                          texts.createText);
+    if (answer == FolderAnswer::GoOn)
+        QDir(m_dataFolder).mkdir(m_name);
+    return answer;
+}
+
+FolderAnswer LibraryFolder::loadEntries(const Texts &texts, const QString &where,
+                                        LoadProgress *progress, int count,
+                                        const std::function<bool(int index)> &loadAt) const
+{
     bool anyLoaded = false;
-    const QStringList names = entries();
-    for (const QString &name : names) {
-        if (loadEntry(name))
+    for (int index = 0; index < count; ++index) {
+        if (loadAt(index))
             anyLoaded = true;
         progress->advance();
         if (progress->wasCanceled())
@@ -69,4 +71,41 @@ FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolde
         return progress->askFolderChoice(texts.noneTitle, texts.noneText.arg(where),
                                          texts.continueText);
     return FolderAnswer::GoOn;
+}
+
+// The folder's display name comes from the file system and goes into rich text.
+FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolder,
+                                 LoadProgress *progress,
+                                 const std::function<bool(const QString &fileName)> &loadEntry) const
+{
+    const QString where = displayFolder.toHtmlEscaped();
+    progress->setLabelText(texts.label);
+    if (const std::optional<FolderAnswer> answer = askIfMissing(texts, where, progress))
+        return *answer;
+    const QStringList names = entries();
+    return loadEntries(texts, where, progress, int(names.size()),
+                       [&](int index) { return loadEntry(names.at(index)); });
+}
+
+// This thread reads too, when the entry it waits for is not read yet: the pool gets one reader
+// less than it has threads.
+FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolder,
+                                 LoadProgress *progress, const ReadEntry &readEntry,
+                                 const FileEntry &fileEntry) const
+{
+    const int readers = QThreadPool::globalInstance()->maxThreadCount() - 1;
+    if (readers < 1) {
+        return load(texts, displayFolder, progress, [&](const QString &fileName) {
+            return fileEntry(fileName, readEntry(fileName));
+        });
+    }
+    const QString where = displayFolder.toHtmlEscaped();
+    progress->setLabelText(texts.label);
+    if (const std::optional<FolderAnswer> answer = askIfMissing(texts, where, progress))
+        return *answer;
+    const QStringList names = entries();
+    EntryReadAhead readAhead(names, readEntry, readers);
+    return loadEntries(texts, where, progress, int(names.size()), [&](int index) {
+        return fileEntry(names.at(index), readAhead.take(index));
+    });
 }

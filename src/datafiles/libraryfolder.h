@@ -1,11 +1,14 @@
 #pragma once
 
 #include "datafiles/loadprogress.h"
+#include "datafiles/readahead.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 // One library's sub-folder of a data folder ("Monsters", "Characters" or "Encounters"). Counting
 // and loading list it the same way, so that the progress maximum that the count gives covers
@@ -38,8 +41,26 @@ public:
     FolderAnswer load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
              const std::function<bool(const QString &fileName)> &loadEntry) const;
 
+    // Adds what reading an entry gave to the library, and tells whether it gave something.
+    using FileEntry =
+        std::function<bool(const QString &fileName, std::unique_ptr<LibraryEntryRead> read)>;
+    // The same load with each entry's load in two steps, so that the entries are read on the
+    // threads of Qt's global pool: readEntry reads one on any thread and must share no mutable
+    // state with the read of another; fileEntry files it, on this thread and in entry order.
+    // What the user sees is the same as with one step: the progress, the questions, the messages
+    // the reads emit and their order. With a pool of one thread every entry is read and filed
+    // here, one after the other.
+    FolderAnswer load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
+                      const ReadEntry &readEntry, const FileEntry &fileEntry) const;
+
 private:
     bool exists() const;
+    // The answer to a missing folder, or nothing when it is there.
+    std::optional<FolderAnswer> askIfMissing(const Texts &texts, const QString &where,
+                                             LoadProgress *progress) const;
+    // Loads the entries with loadAt, which takes an index in the listing.
+    FolderAnswer loadEntries(const Texts &texts, const QString &where, LoadProgress *progress,
+                             int count, const std::function<bool(int index)> &loadAt) const;
 
     QString m_dataFolder;
     QString m_name;

@@ -3,6 +3,7 @@
 #include "core/linksafety.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
+#include "datafiles/readahead.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder)
 {
     const QString name = withSlashes(portraitFile);
     QPixmap portrait;
-    if (name.isEmpty())
+    if (name.isEmpty() || ReadAheadScope::mustDefer())
         return portrait;
     if (staysInPortraits(name) && portrait.load(portraitFilePath(name, dataFolder)))
         return portrait;
@@ -138,7 +139,7 @@ QString findPortraitFile(const QString &folder, const QString &fileName, const Q
 QString importPortraitFile(const QString &path, const QString &dataFolder)
 {
     const QString folder = portraitsFolder(dataFolder);
-    if (folder.isEmpty() || path.isEmpty())
+    if (folder.isEmpty() || path.isEmpty() || ReadAheadScope::mustDefer())
         return QString();
     // Cleaned, so that ".." cannot make a path outside look like one inside.
     const QString source = QDir::cleanPath(withSlashes(path));

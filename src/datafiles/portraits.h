@@ -5,7 +5,9 @@
 
 // The portrait image of that name in the data folder's "Portraits" folder (the current data
 // folder when dataFolder is empty), or of a file of that name anywhere below it; null when none.
-// A name that would lead out of "Portraits" is only looked for by its own file name.
+// A name that would lead out of "Portraits" is only looked for by its own file name. Neither
+// this nor importPortraitFile() does anything on a thread that reads a library ahead
+// (datafiles/readahead.h).
 QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder);
 // The path, relative to "Portraits" with "/" separators, of the first file of that name at or
 // below the folder; empty when none. Linked folders are not searched, nor folders deeper than

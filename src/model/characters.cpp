@@ -220,12 +220,16 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
         tr("No characters could be loaded from <b>Characters</b> directory in %1."),
         tr("Continue"),
     };
-    return LibraryFolder(dataFolder, FolderName)
-        .load(texts, displayFolder, progress, [this, &dataFolder](const QString &fileName) {
-            auto character = std::make_unique<Creature>();
-            if (!character->loadFile(fileName, false, dataFolder, nullptr, this))
-                return false;
-            add(std::move(character));
-            return true;
-        });
+    const auto read = [&dataFolder](const QString &fileName) {
+        return Creature::readLibraryFile(fileName, false, dataFolder);
+    };
+    const auto file = [this](const QString &fileName, std::unique_ptr<LibraryEntryRead> read) {
+        if (!read)
+            return false;
+        auto character = std::make_unique<Creature>();
+        character->takeLibraryFile(std::move(read), fileName, nullptr, this);
+        add(std::move(character));
+        return true;
+    };
+    return LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
 }

@@ -15,9 +15,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class Characters;
 class CreatureLibrary;
+class LibraryEntryRead;
 class Monsters;
 
 // One combatant: a monster (or trap) or a player character. It keeps its stored stats, the values
@@ -213,6 +215,15 @@ public:
     // its library folder; saving names a new creature's file and writes its text.
     bool loadFile(const QString &fileName, bool isMonster, const QString &dataFolder,
                   Monsters *monsters, Characters *characters);
+    // Loading in two steps, so that a library reads its files on several threads. The read
+    // looks at no library and touches nothing another file's read touches: it runs on any
+    // thread, and is null for a file that loading skips or cannot read. Taking it makes the name
+    // unique among the library's, on the library's thread.
+    static std::unique_ptr<LibraryEntryRead> readLibraryFile(const QString &fileName,
+                                                             bool isMonster,
+                                                             const QString &dataFolder);
+    void takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QString &fileName,
+                         Monsters *monsters, Characters *characters);
     void initNewMonster(const QString &name);
     // Drops the unsaved changes: a modified creature is read again from its saved text.
     void revert();

@@ -19,6 +19,13 @@ void countFlags(const EncounterEntry &entry, ChangeCounts &counts, int step)
     counts.deletedCount += entry.isDeleted ? step : 0;
 }
 
+// A stored encounter read from its file, on its way to the library.
+struct EncounterRead : LibraryEntryRead
+{
+    explicit EncounterRead(std::unique_ptr<EncounterEntry> entry) : entry(std::move(entry)) {}
+    std::unique_ptr<EncounterEntry> entry;
+};
+
 } // namespace
 
 Encounters::Encounters(QObject *parent)
@@ -169,13 +176,19 @@ FolderAnswer Encounters::load(const QString &dataFolder, const QString &displayF
         tr("No encounters could be loaded from <b>Encounters</b> directory in %1."),
         tr("Continue"),
     };
-    return LibraryFolder(dataFolder, FolderName)
-        .load(texts, displayFolder, progress, [this, &dataFolder](const QString &fileName) {
-            auto entry = std::make_unique<EncounterEntry>();
-            if (!entry->load(fileName, dataFolder))
-                return false;
-            entry->fileName = fileName;
-            add(std::move(entry));
-            return true;
-        });
+    // An entry's file reads into the entry alone, so the files are read on several threads.
+    const auto read = [&dataFolder](const QString &fileName) -> std::unique_ptr<LibraryEntryRead> {
+        auto entry = std::make_unique<EncounterEntry>();
+        if (!entry->load(fileName, dataFolder))
+            return nullptr;
+        entry->fileName = fileName;
+        return std::make_unique<EncounterRead>(std::move(entry));
+    };
+    const auto file = [this](const QString &, std::unique_ptr<LibraryEntryRead> read) {
+        if (!read)
+            return false;
+        add(std::move(static_cast<EncounterRead &>(*read).entry));
+        return true;
+    };
+    return LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
 }

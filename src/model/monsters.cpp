@@ -253,12 +253,16 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
         tr("No monsters could be loaded from <b>Monsters</b> directory in %1."),
         tr("Continue"),
     };
-    return LibraryFolder(dataFolder, FolderName)
-        .load(texts, displayFolder, progress, [this, &dataFolder](const QString &fileName) {
-            std::unique_ptr<Creature> creature = loadFile(fileName, dataFolder);
-            if (!creature)
-                return false;
-            add(std::move(creature));
-            return true;
-        });
+    const auto read = [&dataFolder](const QString &fileName) {
+        return Creature::readLibraryFile(fileName, true, dataFolder);
+    };
+    const auto file = [this](const QString &fileName, std::unique_ptr<LibraryEntryRead> read) {
+        if (!read)
+            return false;
+        auto creature = std::make_unique<Creature>();
+        creature->takeLibraryFile(std::move(read), fileName, this, nullptr);
+        add(std::move(creature));
+        return true;
+    };
+    return LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
 }

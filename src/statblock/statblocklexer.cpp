@@ -71,12 +71,14 @@ QString characterText(QChar c)
 // blocks: each distinct word is kept once with its token type, so that a word read again costs
 // one look-up and shares the kept text instead of allocating its own. The table stops growing
 // at a size that holds the common words, so that odd text cannot make it grow without end.
+// Each thread keeps its own: a library's files are parsed on several threads at once, and a
+// table shared between them would need a lock on every word.
 constexpr qsizetype WordTableLimit = 4096;
 constexpr qsizetype LongestTabledWord = 24;
 
 QHash<QString, int> &wordTable()
 {
-    static QHash<QString, int> table;
+    thread_local QHash<QString, int> table;
     return table;
 }
 

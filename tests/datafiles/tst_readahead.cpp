@@ -1,0 +1,131 @@
+#include "datafiles/readahead.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+
+namespace {
+
+struct NumberRead : LibraryEntryRead
+{
+    explicit NumberRead(int number, bool onLoadingThread)
+        : number(number), onLoadingThread(onLoadingThread)
+    {
+    }
+    int number;
+    bool onLoadingThread;
+};
+
+QStringList *recordedMessages = nullptr;
+
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    recordedMessages->append(text);
+}
+
+// Records the messages that reach the handler in place while it lives.
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        recordedMessages = &messages;
+        m_previous = qInstallMessageHandler(recordMessage);
+    }
+    ~MessageRecorder()
+    {
+        qInstallMessageHandler(m_previous);
+        recordedMessages = nullptr;
+    }
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    QStringList messages;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+QStringList numberedNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QString::number(i);
+    return names;
+}
+
+// Each read warns twice; the reads of every seventh entry want the loading thread, and later
+// entries take longer, so that readers finish out of order.
+std::unique_ptr<LibraryEntryRead> readNumber(const QString &name)
+{
+    const int number = name.toInt();
+    qWarning("read %d", number);
+    if (number % 7 == 3 && ReadAheadScope::mustDefer())
+        return nullptr;
+    QThread::usleep(number % 5 == 0 ? 2000 : 50);
+    qWarning("parsed %d", number);
+    const bool onLoadingThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+    return std::make_unique<NumberRead>(number, onLoadingThread);
+}
+
+} // namespace
+
+class TestReadAhead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takesInOrderWithMessagesInOrder();
+    void nestedReadAheadsRestoreTheHandler();
+};
+
+// What each entry gave, and its messages, come in entry order; a deferred read is done again on
+// the loading thread and its held messages are dropped for those of the second read.
+void TestReadAhead::takesInOrderWithMessagesInOrder()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(4);
+    const int count = 120;
+    MessageRecorder recorder;
+    QStringList expected;
+    {
+        EntryReadAhead readAhead(numberedNames(count), readNumber, 3);
+        for (int i = 0; i < count; ++i) {
+            const std::unique_ptr<LibraryEntryRead> read = readAhead.take(i);
+            const auto *number = dynamic_cast<const NumberRead *>(read.get());
+            QVERIFY(number);
+            QCOMPARE(number->number, i);
+            if (i % 7 == 3)
+                QVERIFY(number->onLoadingThread);
+            expected << QStringLiteral("read %1").arg(i) << QStringLiteral("parsed %1").arg(i);
+            QCOMPARE(recorder.messages, expected);
+        }
+    }
+    qWarning("after");
+    QCOMPARE(recorder.messages.constLast(), QStringLiteral("after"));
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+}
+
+// A load may start another from the events its progress processes. Messages held for entries
+// never taken are dropped when the read-ahead ends.
+void TestReadAhead::nestedReadAheadsRestoreTheHandler()
+{
+    MessageRecorder recorder;
+    {
+        EntryReadAhead outer(numberedNames(40), readNumber, 2);
+        QVERIFY(outer.take(0));
+        {
+            EntryReadAhead inner(numberedNames(3), readNumber, 2);
+            QVERIFY(inner.take(0));
+        }
+        qWarning("between");
+        QCOMPARE(recorder.messages,
+                 QStringList({"read 0", "parsed 0", "read 0", "parsed 0", "between"}));
+    }
+    qWarning("after");
+    QCOMPARE(recorder.messages.constLast(), QStringLiteral("after"));
+    QCOMPARE(recorder.messages.size(), 6);
+}
+
+QTEST_GUILESS_MAIN(TestReadAhead)
+#include "tst_readahead.moc"
