@@ -87,8 +87,8 @@ FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolde
                        [&](int index) { return loadEntry(names.at(index)); });
 }
 
-// This thread reads too, when the entry it waits for is not read yet: the pool gets one reader
-// less than it has threads.
+// As many threads as Qt's global pool would use, this one among them: it reads too, when the
+// entry it waits for is not read yet.
 FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolder,
                                  LoadProgress *progress, const ReadEntry &readEntry,
                                  const FileEntry &fileEntry) const

@@ -44,12 +44,12 @@ public:
     // Adds what reading an entry gave to the library, and tells whether it gave something.
     using FileEntry =
         std::function<bool(const QString &fileName, std::unique_ptr<LibraryEntryRead> read)>;
-    // The same load with each entry's load in two steps, so that the entries are read on the
-    // threads of Qt's global pool: readEntry reads one on any thread and must share no mutable
-    // state with the read of another; fileEntry files it, on this thread and in entry order.
-    // What the user sees is the same as with one step: the progress, the questions, the messages
-    // the reads emit and their order. With a pool of one thread every entry is read and filed
-    // here, one after the other.
+    // The same load with each entry's load in two steps, so that the entries are read on as
+    // many threads as Qt's global pool allows: readEntry reads one on any thread and must share
+    // no mutable state with the read of another; fileEntry files it, on this thread and in entry
+    // order. What the user sees is the same as with one step: the progress, the questions, the
+    // messages the reads emit and their order. With a pool of one thread every entry is read and
+    // filed here, one after the other.
     FolderAnswer load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
                       const ReadEntry &readEntry, const FileEntry &fileEntry) const;
 

@@ -139,8 +139,9 @@ EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int rea
 {
     if (readAheadDepth++ == 0)
         previousHandler = qInstallMessageHandler(ReadAheadScope::handleMessage);
+    m_pool.setMaxThreadCount(readers);
     for (int i = 0; i < readers; ++i)
-        QThreadPool::globalInstance()->start([state = m_state] { state->runReader(); });
+        m_pool.start([state = m_state] { state->runReader(); });
 }
 
 // The readers hold the state, but what they read with (the library, the folder) is the

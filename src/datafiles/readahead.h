@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QThreadPool>
 #include <QString>
 #include <QStringList>
 
@@ -57,7 +58,7 @@ private:
     bool m_deferred = false;
 };
 
-// Reads a folder's entries on Qt's global thread pool, ahead of the loading thread, which takes
+// Reads a folder's entries on threads of its own, ahead of the loading thread, which takes
 // what each gave in entry order; the readers keep within a bounded distance of it, so that what
 // waits to be taken stays small. The loading thread reads an entry itself rather than wait idle.
 // The readers stop, and are waited for, when the read-ahead ends. While it lasts, a message
@@ -78,4 +79,8 @@ public:
 
 private:
     std::shared_ptr<State> m_state;
+    // Not the global pool: a load nested in another (from the events its progress dialog lets
+    // through) would find the outer load's readers holding the pool's threads while they wait
+    // for room, and its own readers would never start.
+    QThreadPool m_pool;
 };

@@ -125,6 +125,20 @@ void TestReadAhead::nestedReadAheadsRestoreTheHandler()
     qWarning("after");
     QCOMPARE(recorder.messages.constLast(), QStringLiteral("after"));
     QCOMPARE(recorder.messages.size(), 6);
+
+    // Readers waiting for room hold their threads: nested three deep, with more readers than the
+    // global pool has threads, each read-ahead still ends.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    {
+        EntryReadAhead outer(numberedNames(200), readNumber, 3);
+        QVERIFY(outer.take(0));
+        EntryReadAhead middle(numberedNames(200), readNumber, 3);
+        QVERIFY(middle.take(0));
+        EntryReadAhead inner(numberedNames(5), readNumber, 3);
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(inner.take(i));
+    }
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 
 QTEST_GUILESS_MAIN(TestReadAhead)
