@@ -75,6 +75,18 @@ void setPortrait(Creature *creature, const QPixmap &portrait)
     creature->setData(data);
 }
 
+// The display at a fixed size, showing the first of the creatures, or all of them together.
+void showIn(CreatureDisplay &display, const QList<Creature *> &creatures, bool multi)
+{
+    display.widget()->resize(240, 300);
+    display.widget()->show();
+    if (multi)
+        display.setCreatures(creatures);
+    else
+        display.setCreature(creatures.value(0));
+    PanelFixture::tick();
+}
+
 } // namespace
 
 class TestCreatureDisplay : public QObject
@@ -476,13 +488,7 @@ void TestCreatureDisplay::refreshKeepsOrRemakesRows()
 
     PanelFixture fixture;
     const auto show = [multi](CreatureDisplay &display, const QList<Creature *> &creatures) {
-        display.widget()->resize(240, 300);
-        display.widget()->show();
-        if (multi)
-            display.setCreatures(creatures);
-        else
-            display.setCreature(creatures.value(0));
-        PanelFixture::tick();
+        showIn(display, creatures, multi);
     };
     CreatureDisplay display(false, true);
     show(display, prepare(fixture));
@@ -551,13 +557,7 @@ void TestCreatureDisplay::rowsComeAndGo()
 
     PanelFixture fixture;
     const auto show = [multi](CreatureDisplay &display, const QList<Creature *> &creatures) {
-        display.widget()->resize(240, 300);
-        display.widget()->show();
-        if (multi)
-            display.setCreatures(creatures);
-        else
-            display.setCreature(creatures.value(0));
-        PanelFixture::tick();
+        showIn(display, creatures, multi);
     };
     CreatureDisplay display(false, true);
     show(display, prepare(fixture));
