@@ -487,23 +487,20 @@ void TestCreatureDisplay::refreshKeepsOrRemakesRows()
     QFETCH(QString, shown);
 
     PanelFixture fixture;
-    const auto show = [multi](CreatureDisplay &display, const QList<Creature *> &creatures) {
-        showIn(display, creatures, multi);
-    };
     CreatureDisplay display(false, true);
-    show(display, prepare(fixture));
+    showIn(display, prepare(fixture), multi);
     const QList<QFrame *> before = panelRows(&display);
     QVERIFY(!before.isEmpty());
     const QStringList lookBefore = panelLook(&display);
 
     const QList<Creature *> next = change(fixture);
-    show(display, next);
+    showIn(display, next, multi);
     QCOMPARE(panelRows(&display) == before, rowsKept);
     QVERIFY2(panelTexts(&display).join('\n').contains(shown), qPrintable(shown));
     QVERIFY(panelLook(&display) != lookBefore);
 
     CreatureDisplay fresh(false, true);
-    show(fresh, next);
+    showIn(fresh, next, multi);
     QCOMPARE(panelLook(&display), panelLook(&fresh));
     QCoreApplication::processEvents();
     QCOMPARE(display.widget()->grab().toImage(), fresh.widget()->grab().toImage());
@@ -556,16 +553,13 @@ void TestCreatureDisplay::rowsComeAndGo()
     QFETCH(int, made);
 
     PanelFixture fixture;
-    const auto show = [multi](CreatureDisplay &display, const QList<Creature *> &creatures) {
-        showIn(display, creatures, multi);
-    };
     CreatureDisplay display(false, true);
-    show(display, prepare(fixture));
+    showIn(display, prepare(fixture), multi);
     const QWidget *container = display.widget()->widget();
     const QList<QFrame *> before = panelRows(&display);
 
     const QList<Creature *> next = change(fixture);
-    show(display, next);
+    showIn(display, next, multi);
     QCOMPARE(display.widget()->widget(), container);
     const QList<QFrame *> after = panelRows(&display);
     QList<QFrame *> stayed;
@@ -585,7 +579,7 @@ void TestCreatureDisplay::rowsComeAndGo()
     QCOMPARE(after.size() - stayed.size(), made);
 
     CreatureDisplay fresh(false, true);
-    show(fresh, next);
+    showIn(fresh, next, multi);
     QCOMPARE(panelTexts(&display), panelTexts(&fresh));
     QCOMPARE(panelLook(&display), panelLook(&fresh));
     QCoreApplication::processEvents();
