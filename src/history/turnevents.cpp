@@ -6,6 +6,8 @@
 #include "model/creature.h"
 #include "model/creaturenames.h"
 
+#include <algorithm>
+
 namespace {
 
 Encounter *encounter()
@@ -36,6 +38,15 @@ void updateJumpInAction()
         Globals::mainWindow->updateJumpInAction();
 }
 
+// The same creatures with the same numbers.
+bool sameVitalities(const CreatureVitalityList &a, const CreatureVitalityList &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const CreatureVitality &x, const CreatureVitality &y) {
+                          return x.creature == y.creature && x == y;
+                      });
+}
+
 } // namespace
 
 StartEncounterEvent::StartEncounterEvent(const QList<CreatureInit> &characterRolls,
@@ -63,6 +74,10 @@ StartEncounterEvent::StartEncounterEvent(ObjectStream *log)
     readCreatureInitList(monsterRolls, *log);
     if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
         readCreatureVitalities(m_vitalitiesAfter, *log);
+    // A start records the vitalities it found, so the two lists are nearly always the same:
+    // kept once, as the live event keeps them.
+    if (sameVitalities(m_vitalitiesAfter, m_vitalitiesBefore))
+        m_vitalitiesAfter = m_vitalitiesBefore;
     finishReading(log, ID_START_ENCOUNTER_EVENT_END);
     setUp(characterRolls, monsterRolls);
 }
