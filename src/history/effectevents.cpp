@@ -69,6 +69,11 @@ EffectEvent::EffectEvent(ObjectStream *log)
 
 EffectEvent::~EffectEvent() = default;
 
+const EffectData &EffectEvent::data() const
+{
+    return m_effects.empty() ? *m_untargetedData : m_effects.front()->data();
+}
+
 QList<Creature *> EffectEvent::targets() const
 {
     QList<Creature *> creatures;
@@ -109,24 +114,26 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
         log->writeInt(ID_EFFECT_EVENT_SUSTAINABLE, data.sustainable ? 1 : 0);
         finishRecord(log, ID_EFFECT_EVENT_END);
     }
-    m_data = data;
     m_effects.reserve(size_t(targets.size() - targets.count(nullptr)));
     for (Creature *target : targets) {
         if (target)
-            m_effects.push_back(std::make_unique<Effect>(m_data, target));
+            m_effects.push_back(std::make_unique<Effect>(data, target));
     }
-    showIfAnyCharacter(m_data.origin, targets);
+    if (m_effects.empty())
+        m_untargetedData = std::make_unique<const EffectData>(data);
+    showIfAnyCharacter(data.origin, targets);
 }
 
 QString EffectEvent::text(bool forPlayers) const
 {
+    const EffectData &data = this->data();
     QString text;
-    const QString origin = m_data.origin && effectKindShowsOrigin(m_data.kind)
-        ? m_data.origin->historyName(forPlayers)
+    const QString origin = data.origin && effectKindShowsOrigin(data.kind)
+        ? data.origin->historyName(forPlayers)
         : QString();
     if (!origin.isEmpty())
         text = origin + QStringLiteral(" -> ");
-    const QString name = forPlayers ? m_data.playerNameText() : m_data.nameText();
+    const QString name = forPlayers ? data.playerNameText() : data.nameText();
     return text + QStringLiteral("%1: ").arg(name) + historyNames(targets(), forPlayers);
 }
 

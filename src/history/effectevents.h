@@ -27,7 +27,7 @@ public:
     void redo() override;
     void undo() override;
 
-    const EffectData &data() const { return m_data; }
+    const EffectData &data() const;
     QList<Creature *> targets() const;
     // One per target, in the targets' order.
     QList<Effect *> effects() const;
@@ -42,9 +42,11 @@ protected:
     QList<Creature *> changedCreatures() const override { return targets(); }
 
 private:
-    EffectData m_data;
-    // Each effect knows its target: a long campaign holds thousands of these events.
+    // Each effect knows its target and holds the description, which no effect changes: a long
+    // campaign holds thousands of these events. The description is kept here only when no
+    // target holds it (a damaged log may name none).
     std::vector<std::unique_ptr<Effect>> m_effects;
+    std::unique_ptr<const EffectData> m_untargetedData;
 };
 
 // A creature takes the total defense action: +2 to its defences until the start of its next turn.

@@ -586,27 +586,40 @@ void TestEffectEvents::damagedReferencesDoNothing()
     const QList<Creature *> creatures = combat.creatures();
     const QList<QList<Effect *>> before = effectObjects(creatures);
 
-    const qint64 effectStart = log->position();
-    writeGroup(log, [](ObjectStream *s) {
-        s->writeInt(ID_EVENT_TYPE, EventCode::Effect);
-        writeRef(s, QString());
-        s->writeInt(ID_CREATURE_LIST_SIZE, 2);
-        writeRef(s, QString());
-        writeRef(s, QStringLiteral("Ysolde"));
-        s->writeEmpty(ID_CREATURE_LIST_END);
-        s->writeInt(ID_EFFECT_EVENT_TYPE, EffectKind::Dazed);
-        s->writeInt(ID_EFFECT_EVENT_EC, EffectDuration::Special);
-        s->writeInt(ID_EFFECT_EVENT_AMOUNT, 0);
-        writeStatFlags(StatFlags(), *s);
-        s->writeEmpty(ID_EFFECT_EVENT_END);
-    });
-    std::unique_ptr<Event> effect = readEventAt(log, effectStart);
+    const auto readDazed = [log](const QStringList &targets) {
+        const qint64 start = log->position();
+        writeGroup(log, [&targets](ObjectStream *s) {
+            s->writeInt(ID_EVENT_TYPE, EventCode::Effect);
+            writeRef(s, QString());
+            s->writeInt(ID_CREATURE_LIST_SIZE, int(targets.size()));
+            for (const QString &target : targets)
+                writeRef(s, target);
+            s->writeEmpty(ID_CREATURE_LIST_END);
+            s->writeInt(ID_EFFECT_EVENT_TYPE, EffectKind::Dazed);
+            s->writeInt(ID_EFFECT_EVENT_EC, EffectDuration::Special);
+            s->writeInt(ID_EFFECT_EVENT_AMOUNT, 0);
+            writeStatFlags(StatFlags(), *s);
+            s->writeEmpty(ID_EFFECT_EVENT_END);
+        });
+        return readEventAt(log, start);
+    };
+    std::unique_ptr<Event> effect = readDazed({QString(), QStringLiteral("Ysolde")});
     QVERIFY(effect);
     QCOMPARE(dynamic_cast<EffectEvent *>(effect.get())->targets(),
              QList<Creature *>{combat.cleric});
     effect->redo();
     QCOMPARE(combat.cleric->effectsText(), QStringLiteral("Marked by Goblin Cutter (1); Dazed"));
     effect->undo();
+    QCOMPARE(effectObjects(creatures), before);
+
+    // Without a single target the event still knows its effect.
+    const std::unique_ptr<Event> untargeted = readDazed({QString()});
+    QVERIFY(untargeted);
+    QCOMPARE(dynamic_cast<EffectEvent *>(untargeted.get())->data().kind, int(EffectKind::Dazed));
+    QCOMPARE(untargeted->text(false), QStringLiteral("Dazed: "));
+    untargeted->redo();
+    QCOMPARE(effectObjects(creatures), before);
+    untargeted->undo();
     QCOMPARE(effectObjects(creatures), before);
 
     for (const QString &name : {QString(), QStringLiteral("Brannoc")}) {
