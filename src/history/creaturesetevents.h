@@ -137,9 +137,11 @@ private:
 
     bool m_hidden = false;
     QList<Creature *> m_creatures;
-    EncounterEntry m_newEntry;
+    // What the encounter keeps of the stored encounters (Encounter::entry): a long campaign
+    // holds thousands of these events.
+    EncounterInfo m_newEntry;
     CreatureList m_newOrder;
-    EncounterEntry m_oldEntry;
+    EncounterInfo m_oldEntry;
     CreatureList m_oldOrder;
     CreatureVitalityList m_vitalities;
     CreatureVitalityList m_oldVitalities;

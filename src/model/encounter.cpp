@@ -164,9 +164,9 @@ bool Encounter::isListedForPlayers(const Creature *creature) const
     return isRunning() && !creature->isDead(true);
 }
 
-EncounterEntry Encounter::entry() const
+EncounterInfo Encounter::entry() const
 {
-    EncounterEntry entry;
+    EncounterInfo entry;
     entry.name = m_name;
     entry.description = m_description;
     entry.level = m_level;
@@ -174,7 +174,7 @@ EncounterEntry Encounter::entry() const
     return entry;
 }
 
-void Encounter::setEntry(const EncounterEntry &entry)
+void Encounter::setEntry(const EncounterInfo &entry)
 {
     m_name = entry.name;
     m_description = entry.description;

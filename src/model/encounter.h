@@ -76,8 +76,9 @@ public:
     QString description() const { return m_description; }
     int level() const { return m_level; }
     int xp() const { return m_xp; }
-    EncounterEntry entry() const;
-    void setEntry(const EncounterEntry &entry);
+    // The encounter keeps a stored encounter's name, description, level and xp, not its members.
+    EncounterInfo entry() const;
+    void setEntry(const EncounterInfo &entry);
 
     TurnState turnState() const;
     TurnState nextTurnState() const;
