@@ -3,40 +3,40 @@
 #include "model/creature.h"
 #include "model/creaturenames.h"
 
+#include <QVarLengthArray>
+
+#include <array>
+
 void ChangeStateEvent::undo()
 {
-    for (const Target &target : m_targets)
-        target.creature->setState(target.before);
+    m_targets.restore();
 }
 
 QList<Creature *> ChangeStateEvent::targets() const
 {
     QList<Creature *> creatures;
-    creatures.reserve(qsizetype(m_targets.size()));
-    for (const Target &target : m_targets)
-        creatures.append(target.creature);
+    creatures.reserve(targetCount());
+    for (int i = 0; i < targetCount(); ++i)
+        creatures.append(targetAt(i));
     return creatures;
 }
 
 void ChangeStateEvent::setCreatures(Creature *actor, Creature *target)
 {
     m_actor = actor;
-    m_targets.clear();
-    if (target)
-        m_targets = {{target, target->state()}};
+    m_targets = target ? CreatureSnapshots(std::array<Creature *, 1>{target}) : CreatureSnapshots();
     showIfCharacter(actor, target);
 }
 
 void ChangeStateEvent::setCreatures(Creature *actor, const QList<Creature *> &targets)
 {
     m_actor = actor;
-    m_targets.clear();
-    const qsizetype kept = targets.size() - targets.count(nullptr);
-    m_targets.reserve(size_t(kept));
+    QVarLengthArray<Creature *, 16> present;
     for (Creature *target : targets) {
         if (target)
-            m_targets.push_back({target, target->state()});
+            present.append(target);
     }
+    m_targets = CreatureSnapshots(present);
     showIfAnyCharacter(actor, targets);
 }
 

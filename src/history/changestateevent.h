@@ -1,12 +1,10 @@
 #pragma once
 
+#include "history/creaturesnapshots.h"
 #include "history/event.h"
-#include "model/creaturerecords.h"
 
 #include <QList>
 #include <QString>
-
-#include <vector>
 
 class Creature;
 
@@ -38,18 +36,11 @@ protected:
     QList<Creature *> changedCreatures() const override { return targets(); }
 
     // The targets in place, for walking them without building a list.
-    int targetCount() const { return int(m_targets.size()); }
-    Creature *targetAt(int i) const { return m_targets[size_t(i)].creature; }
+    int targetCount() const { return m_targets.count(); }
+    Creature *targetAt(int i) const { return m_targets.creatureAt(i); }
 
 private:
-    struct Target
-    {
-        Creature *creature;
-        CreatureState before;
-    };
-
     Creature *m_actor = nullptr;
-    // Each target beside its snapshot, in one block of the exact size: a long campaign holds
-    // a hundred thousand events.
-    std::vector<Target> m_targets;
+    // The targets with the states they had before the event.
+    CreatureSnapshots m_targets;
 };

@@ -1,0 +1,185 @@
+#include "history/creaturesnapshots.h"
+
+#include "model/creature.h"
+
+#include <QVarLengthArray>
+
+#include <cstring>
+
+namespace {
+
+// Every number of a state, in the order they are packed.
+constexpr int CreatureState::*Numbers[] = {
+    &CreatureState::hitPoints,        &CreatureState::temporaryHitPoints,
+    &CreatureState::surgesLeft,       &CreatureState::actionPointsLeft,
+    &CreatureState::failedDeathSaves, &CreatureState::actionPointsSpent,
+    &CreatureState::turnCount,        &CreatureState::killOrder,
+    &CreatureState::loggedHitPoints,  &CreatureState::loggedSurgesLeft,
+    &CreatureState::loggedActionPointsLeft, &CreatureState::damageTally,
+    &CreatureState::healTally,
+};
+
+// A field added to the state must be packed too: this fails to compile until it is.
+static_assert(sizeof(CreatureState) == 13 * sizeof(int) + 4 * sizeof(bool) + sizeof(QString),
+              "CreatureState changed: pack the new field");
+
+enum Flag : unsigned char {
+    SecondWindUsed = 1 << 0,
+    Stable = 1 << 1,
+    Delayed = 1 << 2,
+    Readied = 1 << 3,
+    WideDamagedBy = 1 << 4,
+};
+
+// The count, padded so that the addresses after it start aligned.
+constexpr size_t HeaderSize = sizeof(Creature *);
+
+using Bytes = QVarLengthArray<unsigned char, 256>;
+
+void writeUnsigned(Bytes &out, quint32 value)
+{
+    while (value >= 0x80) {
+        out.append(static_cast<unsigned char>(value | 0x80));
+        value >>= 7;
+    }
+    out.append(static_cast<unsigned char>(value));
+}
+
+// Zig-zag, so that small negative numbers stay short too.
+void writeInt(Bytes &out, int value)
+{
+    const auto bits = static_cast<quint32>(value);
+    writeUnsigned(out, (bits << 1) ^ (value < 0 ? 0xffffffffu : 0u));
+}
+
+bool fitsLatin1(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return false;
+    }
+    return true;
+}
+
+void writeState(Bytes &out, const CreatureState &state)
+{
+    const bool wide = !fitsLatin1(state.damagedBy);
+    out.append(static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
+                                          | (state.stable ? Stable : 0)
+                                          | (state.delayed ? Delayed : 0)
+                                          | (state.readied ? Readied : 0)
+                                          | (wide ? WideDamagedBy : 0)));
+    for (const auto number : Numbers)
+        writeInt(out, state.*number);
+
+    const QString &name = state.damagedBy;
+    writeUnsigned(out, quint32(name.size()));
+    if (wide) {
+        const auto *bytes = reinterpret_cast<const unsigned char *>(name.utf16());
+        out.append(bytes, name.size() * qsizetype(sizeof(char16_t)));
+        return;
+    }
+    for (const QChar c : name)
+        out.append(static_cast<unsigned char>(c.unicode()));
+}
+
+// Reads what writeState wrote, from the block this program packed itself.
+class StateReader
+{
+public:
+    explicit StateReader(const unsigned char *at) : m_at(at) {}
+
+    CreatureState next()
+    {
+        CreatureState state;
+        const unsigned char flags = *m_at++;
+        state.secondWindUsed = flags & SecondWindUsed;
+        state.stable = flags & Stable;
+        state.delayed = flags & Delayed;
+        state.readied = flags & Readied;
+        for (const auto number : Numbers)
+            state.*number = readInt();
+
+        const auto size = qsizetype(readUnsigned());
+        if (flags & WideDamagedBy) {
+            state.damagedBy = QString(size, Qt::Uninitialized);
+            std::memcpy(state.damagedBy.data(), m_at, size_t(size) * sizeof(char16_t));
+            m_at += size * qsizetype(sizeof(char16_t));
+        } else {
+            state.damagedBy = QString::fromLatin1(reinterpret_cast<const char *>(m_at), size);
+            m_at += size;
+        }
+        return state;
+    }
+
+private:
+    quint32 readUnsigned()
+    {
+        quint32 value = 0;
+        for (int shift = 0;; shift += 7) {
+            const unsigned char byte = *m_at++;
+            value |= quint32(byte & 0x7f) << shift;
+            if (!(byte & 0x80))
+                return value;
+        }
+    }
+
+    int readInt()
+    {
+        const quint32 bits = readUnsigned();
+        return static_cast<int>((bits >> 1) ^ (0u - (bits & 1)));
+    }
+
+    const unsigned char *m_at;
+};
+
+} // namespace
+
+void CreatureSnapshots::pack(Creature *const *creatures, int count)
+{
+    if (count == 0)
+        return;
+    Bytes states;
+    for (int i = 0; i < count; ++i)
+        writeState(states, creatures[i]->state());
+
+    const size_t addresses = size_t(count) * sizeof(Creature *);
+    m_block = std::make_unique<unsigned char[]>(HeaderSize + addresses + size_t(states.size()));
+    std::memcpy(m_block.get(), &count, sizeof count);
+    std::memcpy(m_block.get() + HeaderSize, creatures, addresses);
+    std::memcpy(m_block.get() + HeaderSize + addresses, states.constData(), size_t(states.size()));
+}
+
+int CreatureSnapshots::count() const
+{
+    int count = 0;
+    if (m_block)
+        std::memcpy(&count, m_block.get(), sizeof count);
+    return count;
+}
+
+Creature *CreatureSnapshots::creatureAt(int i) const
+{
+    Creature *creature = nullptr;
+    std::memcpy(&creature, m_block.get() + HeaderSize + size_t(i) * sizeof creature,
+                sizeof creature);
+    return creature;
+}
+
+CreatureState CreatureSnapshots::stateAt(int i) const
+{
+    StateReader reader(m_block.get() + HeaderSize + size_t(count()) * sizeof(Creature *));
+    for (int skipped = 0; skipped < i; ++skipped)
+        reader.next();
+    return reader.next();
+}
+
+void CreatureSnapshots::restore() const
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    StateReader reader(m_block.get() + HeaderSize + size_t(n) * sizeof(Creature *));
+    for (int i = 0; i < n; ++i)
+        creatureAt(i)->setState(reader.next());
+}

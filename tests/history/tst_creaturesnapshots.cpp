@@ -1,0 +1,112 @@
+#include "history/creaturesnapshots.h"
+#include "model/creature.h"
+
+#include <QTest>
+
+#include <array>
+#include <climits>
+#include <memory>
+
+namespace {
+
+// Every field of a state as one line, so that a mismatch shows which field differs.
+QString describe(const CreatureState &s)
+{
+    QStringList numbers;
+    for (const int n : {s.hitPoints, s.temporaryHitPoints, s.surgesLeft, s.actionPointsLeft,
+                        s.failedDeathSaves, s.actionPointsSpent, s.turnCount, s.killOrder,
+                        s.loggedHitPoints, s.loggedSurgesLeft, s.loggedActionPointsLeft,
+                        s.damageTally, s.healTally})
+        numbers << QString::number(n);
+    for (const bool b : {s.secondWindUsed, s.stable, s.delayed, s.readied})
+        numbers << (b ? QStringLiteral("yes") : QStringLiteral("no"));
+    return numbers.join(u' ') + QStringLiteral(" by [") + s.damagedBy + u']';
+}
+
+CreatureState numbered(int value, const QString &damagedBy)
+{
+    CreatureState state;
+    int *const numbers[] = {&state.hitPoints, &state.temporaryHitPoints, &state.surgesLeft,
+                            &state.actionPointsLeft, &state.failedDeathSaves,
+                            &state.actionPointsSpent, &state.turnCount, &state.killOrder,
+                            &state.loggedHitPoints, &state.loggedSurgesLeft,
+                            &state.loggedActionPointsLeft, &state.damageTally, &state.healTally};
+    for (int *number : numbers)
+        *number = value;
+    state.damagedBy = damagedBy;
+    return state;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CreatureState)
+
+class TestCreatureSnapshots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void statesComeBackExactly_data();
+    void statesComeBackExactly();
+    void noCreaturesHoldNothing();
+};
+
+void TestCreatureSnapshots::statesComeBackExactly_data()
+{
+    QTest::addColumn<CreatureState>("state");
+
+    QTest::newRow("fresh") << CreatureState();
+    QTest::newRow("negative") << numbered(-17, QStringLiteral("Orc (2)"));
+    QTest::newRow("one byte's edge") << numbered(127, QString());
+    QTest::newRow("two bytes") << numbered(128, QString());
+    QTest::newRow("largest") << numbered(INT_MAX, QStringLiteral("x"));
+    QTest::newRow("smallest") << numbered(INT_MIN, QStringLiteral("x"));
+
+    CreatureState flags = numbered(3, QStringLiteral("Ælfwine the Bold"));
+    flags.secondWindUsed = true;
+    flags.stable = false;
+    flags.delayed = true;
+    flags.readied = true;
+    QTest::newRow("flags and Latin-1 name") << flags;
+
+    QTest::newRow("name beyond Latin-1") << numbered(5, QStringLiteral("Гоблин 🗡"));
+    QTest::newRow("broken name") << numbered(5, QString(QChar(0xd800)) + QStringLiteral("orc"));
+}
+
+// Two creatures, so that the second state is read past the first one's packed bytes.
+void TestCreatureSnapshots::statesComeBackExactly()
+{
+    QFETCH(CreatureState, state);
+    const CreatureState other = numbered(-300, QStringLiteral("Ysolde"));
+    auto first = std::make_unique<Creature>();
+    auto second = std::make_unique<Creature>();
+    first->setState(state);
+    second->setState(other);
+
+    const CreatureSnapshots snapshots(std::array<Creature *, 2>{first.get(), second.get()});
+    QCOMPARE(snapshots.count(), 2);
+    QCOMPARE(snapshots.creatureAt(0), first.get());
+    QCOMPARE(snapshots.creatureAt(1), second.get());
+    QCOMPARE(describe(snapshots.stateAt(0)), describe(state));
+    QCOMPARE(describe(snapshots.stateAt(1)), describe(other));
+
+    first->setState(numbered(9, QStringLiteral("later")));
+    second->setState(CreatureState());
+    snapshots.restore();
+    QCOMPARE(describe(first->state()), describe(state));
+    QCOMPARE(describe(second->state()), describe(other));
+}
+
+void TestCreatureSnapshots::noCreaturesHoldNothing()
+{
+    const CreatureSnapshots none;
+    QCOMPARE(none.count(), 0);
+    none.restore();
+
+    const CreatureSnapshots empty{std::array<Creature *, 0>{}};
+    QCOMPARE(empty.count(), 0);
+    empty.restore();
+}
+
+QTEST_GUILESS_MAIN(TestCreatureSnapshots)
+#include "tst_creaturesnapshots.moc"
