@@ -20,6 +20,8 @@ constexpr int MaxEventsPerChild = 20000;
 int recordUntilKilled(const QString &folder)
 {
     Combat combat;
+    // This child is killed, so its own folder would never be cleaned up: it uses the parent's.
+    combat.folder.remove();
     setDataPath(folder);
     History *history = combat.history();
     if (!history->load())
