@@ -379,7 +379,7 @@ DiedEvent::DiedEvent(ObjectStream *log)
 void DiedEvent::setUp()
 {
     m_before = encounter()->turnState();
-    m_orderBefore = encounter()->creatureList();
+    m_position = encounter()->indexOf(creature());
     showIfNotHidden(creature());
 }
 
@@ -401,7 +401,8 @@ void DiedEvent::undo()
 {
     if (!creature())
         return;
-    encounter()->setCreatureList(m_orderBefore);
+    if (m_position >= 0)
+        encounter()->insertCreature(m_position, creature());
     encounter()->setTurnState(m_before);
     updateEncounterActions();
     updateJumpInAction();

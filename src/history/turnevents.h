@@ -190,5 +190,6 @@ private:
     void setUp();
 
     TurnState m_before;
-    CreatureList m_orderBefore;
+    // Where the creature stood in the order, -1 if it was not in it: undo puts it back there.
+    int m_position = -1;
 };
