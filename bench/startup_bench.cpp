@@ -9,6 +9,7 @@
 #include "benchfolder.h"
 
 #include "core/globals.h"
+#include "core/hugepageheap.h"
 #include "core/translation.h"
 #include "creaturepanel/panelstyles.h"
 #include "datafolder/datafolder.h"
@@ -18,8 +19,8 @@
 #include "model/monsters.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -36,6 +37,20 @@ namespace {
 
 constexpr int Rounds = 3;
 
+// When a start began, carried over the program's start again with a huge-page heap, so that
+// the time counts from the first entry into main.
+const char StartedVariable[] = "SKELMARCH_BENCH_STARTED";
+
+qint64 startedNanoseconds()
+{
+    const QByteArray carried = qgetenv(StartedVariable);
+    if (!carried.isEmpty())
+        return carried.toLongLong();
+    const qint64 now = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
+    qputenv(StartedVariable, QByteArray::number(now));
+    return now;
+}
+
 double peakMegabytes()
 {
     rusage usage{};
@@ -47,8 +62,8 @@ double peakMegabytes()
 // to the shown, loaded window, the peak memory, and what was loaded.
 int startOnce(int argc, char **argv, const QString &folder)
 {
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 started = startedNanoseconds();
+    restartWithHugePageHeap(argv);
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("SkelmarchBench"));
@@ -65,7 +80,8 @@ int startOnce(int argc, char **argv, const QString &folder)
     while (!window->windowHandle() || !window->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::processEvents();
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const double seconds =
+        double(QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs() - started) / 1e9;
 
     std::printf("%.4f %.1f %d %d\n", seconds, peakMegabytes(), Globals::monsters->count(),
                 Globals::history->count());
