@@ -4,7 +4,8 @@
 // creatures without turns, and whole fights with turns, effects that end or are saved against,
 // deaths and rests. The libraries hold 5,000 monster templates and 100 characters. Targets: a
 // million events per second or more, within 3 times the read, the same cost per event at both
-// lengths.
+// lengths. Beside each replay, the time to read the log's records alone, without making events:
+// the part of the replay that the log's format sets.
 //     bench_replay [blows|fights [events]]     one mix, or one mix at one length (for a profiler)
 
 #include "benchfolder.h"
@@ -12,6 +13,7 @@
 
 #include "core/globals.h"
 #include "history/history.h"
+#include "logstream/objectstream.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,6 +37,7 @@ struct Replay
 {
     double seconds = 0;
     double readSeconds = 0;
+    double recordSeconds = 0;
     qint64 bytes = 0;
     int events = 0;
     double heapPerEvent = 0;
@@ -44,6 +47,33 @@ struct Replay
 qint64 heapInUse()
 {
     return qint64(mallinfo2().uordblks);
+}
+
+// Every record of the log read and its payload looked at, as a replay reads them.
+double secondsToReadRecords(const QString &log)
+{
+    auto *file = new QFile(log);
+    if (!file->open(QIODevice::ReadOnly)) {
+        delete file;
+        return 0;
+    }
+    const qint64 size = file->size();
+    ObjectStream stream(file);
+    QElapsedTimer timer;
+    timer.start();
+    qint64 seen = 0;
+    while (stream.position() < size) {
+        const qint64 before = stream.position();
+        const ObjectRecord record = stream.nextRecord();
+        seen += record.tag() + record.payload().size();
+        if (stream.position() == before)
+            break;
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    // Used, so that the reading is not left out.
+    if (seen == 0)
+        std::printf("(the log holds no records)\n");
+    return seconds;
 }
 
 // The best of a few rounds, each a start of the program on the same folder.
@@ -60,6 +90,7 @@ Replay measure(EventMix mix, int events)
     const QString log = folder.filePath(QStringLiteral("history.log"));
     best.seconds = 1e9;
     best.readSeconds = 1e9;
+    best.recordSeconds = 1e9;
     best.bytes = QFileInfo(log).size();
     for (int round = 0; round < Rounds; ++round) {
         BenchGlobals globals(folder.path());
@@ -74,6 +105,7 @@ Replay measure(EventMix mix, int events)
         best.seconds = std::min(best.seconds, seconds);
         best.readSeconds =
             std::min(best.readSeconds, double(nanosecondsToRead({log})) / 1e9);
+        best.recordSeconds = std::min(best.recordSeconds, secondsToReadRecords(log));
     }
     return best;
 }
@@ -102,6 +134,9 @@ int main(int argc, char **argv)
                         replay.events / replay.seconds, perEvent[i] * 1e6,
                         replay.seconds / std::max(replay.readSeconds, 1e-9), replay.heapPerEvent,
                         replay.complete ? "" : "  (REPLAY INCOMPLETE)");
+            std::printf("%-6s %6d events: the records alone %6.3f s, %5.1f x reading the log\n",
+                        mixName(mix), replay.events, replay.recordSeconds,
+                        replay.recordSeconds / std::max(replay.readSeconds, 1e-9));
             std::fflush(stdout);
         }
         if (sizes.size() == 2)
