@@ -166,14 +166,6 @@ Creature *CreatureSnapshots::creatureAt(int i) const
     return creature;
 }
 
-CreatureState CreatureSnapshots::stateAt(int i) const
-{
-    StateReader reader(m_block.get() + HeaderSize + size_t(count()) * sizeof(Creature *));
-    for (int skipped = 0; skipped < i; ++skipped)
-        reader.next();
-    return reader.next();
-}
-
 void CreatureSnapshots::restore() const
 {
     const int n = count();

@@ -20,7 +20,6 @@ public:
 
     int count() const;
     Creature *creatureAt(int i) const;
-    CreatureState stateAt(int i) const;
 
     // Gives every creature back the state it had when the snapshots were taken.
     void restore() const;
