@@ -10,6 +10,7 @@
 // Returns without starting again when the setting is already there (the second start), when
 // the user's environment already says how the heap uses huge pages, on a C library without the
 // setting, or when the program cannot be started again; the program then goes on as it is.
-// Called first in main, before anything opens a file or starts a thread. A tool that watches
-// the program (valgrind, say) is started once with GLIBC_TUNABLES=glibc.malloc.hugetlb=0.
+// Called first in main, before anything opens a file or starts a thread. To run the program
+// under a tool that follows one start only (valgrind, say), set
+// GLIBC_TUNABLES=glibc.malloc.hugetlb=0.
 void restartWithHugePageHeap(char **argv);
