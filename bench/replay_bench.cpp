@@ -5,7 +5,7 @@
 // deaths and rests. The libraries hold 5,000 monster templates and 100 characters. Targets: a
 // million events per second or more, within 3 times the read, the same cost per event at both
 // lengths. Beside each replay, the time to read the log's records alone, without making events:
-// the part of the replay that the log's format sets.
+// the floor that the log's format sets under the replay.
 //     bench_replay [blows|fights [events]]     one mix, or one mix at one length (for a profiler)
 
 #include "benchfolder.h"

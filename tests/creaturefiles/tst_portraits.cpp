@@ -3,22 +3,11 @@
 #include "model/creature.h"
 #include "testdatafolder.h"
 
-#include <QBuffer>
-#include <QImage>
+#include "../support/pngbytes.h"
+
 #include <QTest>
 
 namespace {
-
-QByteArray pngBytes(int width)
-{
-    QImage image(width, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // The portraits of every test; each image's width tells which file was read.
 void writePortraits(const TestDataFolder &folder)

@@ -4,8 +4,8 @@
 #include "model/creature.h"
 #include "model/monsters.h"
 
-#include <QBuffer>
-#include <QImage>
+#include "../support/pngbytes.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,17 +29,6 @@ QByteArray statBlock(const QString &name, bool withNote)
           "Alignment Evil Languages Common\n"
           "Str 19 (+6) Dex 10 (+2) Wis 12 (+3)\n"
           "Con 17 (+5) Int 8 (+1) Cha 11 (+2)\n";
-}
-
-QByteArray pngBytes()
-{
-    QImage image(3, 3, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // A folder of many files for the library: stat blocks and key=value files, one name in three
