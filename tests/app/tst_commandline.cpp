@@ -148,7 +148,8 @@ void TestCommandLine::runsWithHugePageHeap()
     QVERIFY(program.waitForStarted(ProgramTimeout));
     QVERIFY2(waitUntilLoaded(home.path()), qPrintable(logText(home.path())));
 
-    // The C library cuts the setting at its separators in place, so each part is looked for.
+    // The C library cuts the setting at its separators in place, so each setting is looked for
+    // alone.
     QFile environ(QStringLiteral("/proc/%1/environ").arg(program.processId()));
     QVERIFY(environ.open(QIODevice::ReadOnly));
     const QByteArray variables = environ.readAll();
