@@ -3095,11 +3095,11 @@
         <translation>Die Charaktererstellung in den Vordergrund holen</translation>
     </message>
     <message>
-        <source>Show Player&apos;s Window</source>
+        <source>Show Player&apos;s Display</source>
         <translation>Spieleranzeige zeigen</translation>
     </message>
     <message>
-        <source>Show the Player&apos;s window</source>
+        <source>Show the player&apos;s display</source>
         <translation>Die Spieleranzeige zeigen</translation>
     </message>
     <message>
@@ -3371,19 +3371,19 @@
         <translation>Eingreifen %1</translation>
     </message>
     <message>
-        <source>Hide Player&apos;s Window...</source>
+        <source>Hide Player&apos;s Display...</source>
         <translation>Spieleranzeige verbergen...</translation>
     </message>
     <message>
-        <source>Hide Player&apos;s Window</source>
+        <source>Hide Player&apos;s Display</source>
         <translation>Spieleranzeige verbergen</translation>
     </message>
     <message>
-        <source>Hide the player&apos;s window</source>
+        <source>Hide the player&apos;s display</source>
         <translation>Die Spieleranzeige verbergen</translation>
     </message>
     <message>
-        <source>Show Player&apos;s Window...</source>
+        <source>Show Player&apos;s Display...</source>
         <translation>Spieleranzeige zeigen...</translation>
     </message>
     <message>

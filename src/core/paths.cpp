@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QString applicationFolder()
 {
@@ -19,6 +20,25 @@ QString installFolderOf(const QString &programFolder)
 QString installFolder()
 {
     return installFolderOf(applicationFolder());
+}
+
+bool hasInstalledLayout(const QString &installFolder)
+{
+    return !installFolder.isEmpty()
+        && QFileInfo(installFolder + QLatin1String("/share/skelmarch")).isDir();
+}
+
+QString shippedFilesFolderOf(const QString &installFolder)
+{
+    if (!hasInstalledLayout(installFolder))
+        return installFolder;
+    return installFolder + QDir::separator() + QLatin1String("share") + QDir::separator()
+        + QLatin1String("skelmarch");
+}
+
+QString shippedFilesFolder()
+{
+    return shippedFilesFolderOf(installFolder());
 }
 
 QStringList libraryPathsFor(const QString &installFolder)

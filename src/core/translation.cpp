@@ -73,9 +73,15 @@ QString shownPath(const QString &path)
 
 QString Translation::defaultFolder()
 {
-    const QString install = installFolder();
+    return defaultFolderOf(installFolder());
+}
+
+// The folders of an installed program belong to the installation, which a package or the next
+// `cmake --install` replaces and which may serve several users: the language there is the user's.
+QString Translation::defaultFolderOf(const QString &install)
+{
     const QFileInfo info(install);
-    if (!install.isEmpty() && info.isDir() && info.isWritable())
+    if (!install.isEmpty() && !hasInstalledLayout(install) && info.isDir() && info.isWritable())
         return install;
     return QDir::toNativeSeparators(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
@@ -83,9 +89,9 @@ QString Translation::defaultFolder()
 
 QString Translation::shippedFolder()
 {
-    const QString install = installFolder();
-    return install.isEmpty() ? QString()
-                             : install + QDir::separator() + QStringLiteral("translations");
+    const QString shipped = shippedFilesFolder();
+    return shipped.isEmpty() ? QString()
+                             : shipped + QDir::separator() + QStringLiteral("translations");
 }
 
 QString Translation::findCompiler()

@@ -21,11 +21,13 @@ class Translation : public QObject
     Q_OBJECT
 
 public:
-    // The installation folder when it can be written, the user's application-data folder
-    // otherwise (an installed program).
+    // Where the language file and its compiled form go: the installation folder of a build tree
+    // or a portable folder when it can be written, the user's application-data folder otherwise
+    // and always for an installed program.
     static QString defaultFolder();
-    // The language files that come with the program: the "translations" folder of the
-    // installation folder. They are offered for import, never taken as the user's choice, so the
+    static QString defaultFolderOf(const QString &installFolder);
+    // The language files that come with the program: the "translations" folder beside the
+    // demonstration data. They are offered for import, never taken as the user's choice, so the
     // program speaks English until the user imports one.
     static QString shippedFolder();
     // lrelease beside the program, else in Qt's binaries folder, else on the search path; empty

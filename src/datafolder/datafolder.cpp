@@ -72,9 +72,9 @@ enum class DemoCopy { Made, NoDemoData, NotWritable };
 
 DemoCopy copyDemoData(FolderChoice &made)
 {
-    const QString install = installFolder();
-    const QString demo = install.isEmpty() ? QString()
-                                           : install + QDir::separator() + QStringLiteral("demo-data");
+    const QString shipped = shippedFilesFolder();
+    const QString demo = shipped.isEmpty() ? QString()
+                                           : shipped + QDir::separator() + QStringLiteral("demo-data");
     if (demo.isEmpty() || !QFileInfo(demo).isDir())
         return DemoCopy::NoDemoData;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -188,10 +188,10 @@ void MainWindow::updatePlayerWindowAction()
 {
     QAction *players = action(Command::PlayersWindow);
     if (Globals::playersWindow && Globals::playersWindow->isVisible()) {
-        showAs(players, tr("Hide Player's Window..."), tr("Hide Player's Window"),
-               tr("Hide the player's window"), m_actions.playersWindowCloseIcon);
+        showAs(players, tr("Hide Player's Display..."), tr("Hide Player's Display"),
+               tr("Hide the player's display"), m_actions.playersWindowCloseIcon);
     } else {
-        showAs(players, tr("Show Player's Window..."), tr("Show Player's Window"),
-               tr("Show the Player's window"), m_actions.playersWindowOpenIcon);
+        showAs(players, tr("Show Player's Display..."), tr("Show Player's Display"),
+               tr("Show the player's display"), m_actions.playersWindowOpenIcon);
     }
 }

@@ -6,6 +6,7 @@
 #include "players/playerswindow.h"
 #include "history/history.h"
 #include "initiative/initiativelist.h"
+#include "mainwindow/firstwindowsize.h"
 #include "mainwindow/healthcommands.h"
 #include "manager/managerwindow.h"
 #include "model/characters.h"
@@ -146,6 +147,10 @@ void MainWindow::restoreSettings()
     const QVariant state = settings.value(QStringLiteral("mainWindow/state"));
     if (state.isValid())
         restoreState(state.toByteArray(), 0);
+    // Without a stored geometry, the first show fits the window to its screen.
+    new FirstWindowSize(this, m_initiativeList,
+                        {findChild<QDockWidget *>(QStringLiteral("currentWidget")),
+                         findChild<QDockWidget *>(QStringLiteral("selectedWidget"))});
 }
 
 // Edits of creatures not yet recorded become events first, so that the log holds them. The log

@@ -31,12 +31,12 @@ inline QString logText(const QString &home)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Start-up ends by saying in the log what it loaded.
-inline bool waitUntilLoaded(const QString &home)
+// Start-up ends by saying in the log what it loaded; in a translated program, in other words.
+inline bool waitUntilLoaded(const QString &home, const QString &loaded = QStringLiteral("Loaded "))
 {
     QElapsedTimer waited;
     waited.start();
-    while (!logText(home).contains(QStringLiteral("Loaded ")) && waited.elapsed() < ProgramTimeout)
+    while (!logText(home).contains(loaded) && waited.elapsed() < ProgramTimeout)
         QTest::qWait(50);
-    return logText(home).contains(QStringLiteral("Loaded "));
+    return logText(home).contains(loaded);
 }

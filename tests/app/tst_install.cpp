@@ -42,6 +42,7 @@ private slots:
     void shippedFolders();
     void desktopEntry();
     void installedProgramFindsItsFiles();
+    void installedProgramKeepsTheLanguageWithTheUser();
 
 private:
     QString prefix() const { return m_prefix.filePath(QStringLiteral("Skelmarch Install")); }
@@ -63,13 +64,16 @@ void TestInstall::initTestCase()
              qPrintable(output));
 }
 
-// The program, its desktop entry and icon lie where a desktop looks for them.
+// The program, its desktop entry and icon lie where a desktop looks for them, and nothing else
+// lands in the prefix itself.
 void TestInstall::layout()
 {
     QVERIFY(QFileInfo(prefix() + QStringLiteral("/bin/skelmarch")).isExecutable());
     QVERIFY(QFileInfo(prefix() + QStringLiteral("/share/applications/skelmarch.desktop")).isFile());
     const QImage icon(prefix() + QStringLiteral("/share/icons/hicolor/128x128/apps/skelmarch.png"));
     QCOMPARE(icon.size(), QSize(128, 128));
+    QCOMPARE(QDir(prefix()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({"bin", "share"}));
 }
 
 void TestInstall::shippedFolders_data()
@@ -79,16 +83,19 @@ void TestInstall::shippedFolders_data()
     QTest::newRow("translations") << "translations";
 }
 
-// Every file of the folder lies in the folder that start-up takes for the installed program's
-// installation folder.
+// Every file of the folder lies in "share/skelmarch", where the installed program looks for the
+// files that come with it.
 void TestInstall::shippedFolders()
 {
     QFETCH(QString, folder);
     const QString installFolder = installFolderOf(prefix() + QStringLiteral("/bin"));
     QCOMPARE(QDir(installFolder).canonicalPath(), QDir(prefix()).canonicalPath());
+    const QString shippedFiles = shippedFilesFolderOf(installFolder);
+    QCOMPARE(QDir(shippedFiles).canonicalPath(),
+             QDir(prefix() + QStringLiteral("/share/skelmarch")).canonicalPath());
     const QStringList shipped = filesBelow(QStringLiteral(SKM_SOURCE_DIR "/") + folder);
     QVERIFY(!shipped.isEmpty());
-    QCOMPARE(filesBelow(QDir(installFolder).filePath(folder)), shipped);
+    QCOMPARE(filesBelow(QDir(shippedFiles).filePath(folder)), shipped);
 }
 
 // The entry starts the installed program by its whole path, quoted for the space in the prefix,
@@ -122,6 +129,32 @@ void TestInstall::installedProgramFindsItsFiles()
     QVERIFY(program.waitForFinished(ProgramTimeout));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// A language file the user imported into an installed program lies in the user's own folder,
+// where the program compiles and loads it at the start; the installation stays as it was.
+void TestInstall::installedProgramKeepsTheLanguageWithTheUser()
+{
+    const QStringList shipped =
+        QDir(QStringLiteral(SKM_SOURCE_DIR "/translations")).entryList({"*.ts"}, QDir::Files);
+    QVERIFY(!shipped.isEmpty());
+    QTemporaryDir home;
+    const QString userFolder = home.filePath(QStringLiteral(".local/share/Orvenhall/Skelmarch"));
+    QVERIFY(QDir().mkpath(userFolder));
+    QVERIFY(QFile::copy(QStringLiteral(SKM_SOURCE_DIR "/translations/") + shipped.first(),
+                        userFolder + QLatin1Char('/') + shipped.first()));
+    const QStringList installed = filesBelow(prefix());
+
+    QProcess program;
+    program.setProcessEnvironment(userEnvironment(home.path(), true));
+    program.start(prefix() + QStringLiteral("/bin/skelmarch"), QStringList());
+    QVERIFY(program.waitForStarted(ProgramTimeout));
+    // The status line that ends the start, in German.
+    QVERIFY2(waitUntilLoaded(home.path(), QStringLiteral(" geladen.")), qPrintable(logText(home.path())));
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(ProgramTimeout));
+    QVERIFY(QFileInfo(userFolder + QStringLiteral("/translation.qm")).isFile());
+    QCOMPARE(filesBelow(prefix()), installed);
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

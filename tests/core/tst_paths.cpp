@@ -29,6 +29,37 @@ private slots:
         QCOMPARE(::installFolderOf(base + programFolder), QDir::toNativeSeparators(base + expected));
     }
 
+    // An installed layout's "share/skelmarch" wins over files beside the program; without one the
+    // files lie in the installation folder itself.
+    void shippedFilesFolderOf_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("installed") << QStringList{"bin", "share/skelmarch/demo-data"}
+                                   << "/share/skelmarch";
+        QTest::newRow("installed over an older layout")
+            << QStringList{"bin", "demo-data", "share/skelmarch/demo-data"} << "/share/skelmarch";
+        QTest::newRow("build tree") << QStringList{"bin", "demo-data"} << "";
+        QTest::newRow("another program's share") << QStringList{"bin", "share/other"} << "";
+    }
+
+    void shippedFilesFolderOf()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, expected);
+        QTemporaryDir install;
+        for (const QString &folder : folders)
+            QVERIFY(QDir(install.path()).mkpath(folder));
+        QCOMPARE(::shippedFilesFolderOf(install.path()), QDir::toNativeSeparators(install.path() + expected));
+        QCOMPARE(hasInstalledLayout(install.path()), !expected.isEmpty());
+    }
+
+    void noInstallFolderHasNoShippedFiles()
+    {
+        QVERIFY(::shippedFilesFolderOf(QString()).isEmpty());
+        QVERIFY(!hasInstalledLayout(QString()));
+    }
+
     void libraryPathsOnlyWithPluginsFolder()
     {
         QTemporaryDir install;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
@@ -62,6 +63,8 @@ private slots:
     void refusedImportChangesNothing();
     void compilesOnceAndInstalls();
     void failedImportKeepsFormerTranslation();
+    void folderOfTheUsersChoice_data();
+    void folderOfTheUsersChoice();
 };
 
 void TestTranslation::checkFileName_data()
@@ -281,6 +284,29 @@ void TestTranslation::failedImportKeepsFormerTranslation()
     QVERIFY2(translation.importFile(redated, error), qPrintable(error));
     QCOMPARE(filesIn(folder.path()), QStringList({German, "translation.qm"}));
     QCOMPARE(translatedCancel(), QStringLiteral("Abbrechen"));
+}
+
+void TestTranslation::folderOfTheUsersChoice_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::addColumn<bool>("inInstallFolder");
+    QTest::newRow("build tree or portable folder") << "demo-data" << true;
+    QTest::newRow("installed") << "share/skelmarch/demo-data" << false;
+}
+
+// The imported language file and its compiled form go into the installation folder of a build
+// tree or a portable folder; an installed program keeps them in the user's own folder, even
+// where the user may write into the installation.
+void TestTranslation::folderOfTheUsersChoice()
+{
+    QFETCH(QString, subfolder);
+    QFETCH(bool, inInstallFolder);
+    QTemporaryDir install;
+    QVERIFY(QDir(install.path()).mkpath(subfolder));
+    const QString expected = inInstallFolder
+        ? install.path()
+        : QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCOMPARE(Translation::defaultFolderOf(install.path()), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTranslation)

@@ -229,8 +229,8 @@ private slots:
             "Bring the Monster Manager window to the front", true);
         row(Command::CharacterWindow, "Character Creator Window", "", "Window", windows,
             "Bring the Character Creator window to the front", true);
-        row(Command::PlayersWindow, "Show Player's Window", "", "Window", windows,
-            "Show the Player's window", true);
+        row(Command::PlayersWindow, "Show Player's Display", "", "Window", windows,
+            "Show the player's display", true);
         row(Command::SelectParty, "Select Party...", "Ctrl+Shift+P", "File", windows,
             "Select the characters that belong to the party Ctrl+Shift+P", true);
         row(Command::LoadEncounter, "Load Encounter...", "Ctrl+Shift+E", "File", windows,
@@ -320,7 +320,7 @@ private slots:
         for (const QAction *item : windowMenu->actions())
             windowItems << item->text();
         QCOMPARE(windowItems, (QStringList{"DM's Display Window", "Monster Manager Window",
-                                           "Character Creator Window", "Show Player's Window",
+                                           "Character Creator Window", "Show Player's Display",
                                            "Current Creature", "Selected Creature/s", "History",
                                            "Conditions and Effects"}));
 
@@ -336,7 +336,7 @@ private slots:
                               "Set Temporary HP"}));
         QCOMPARE(items("windowToolBar"),
                  (QStringList{"Select Party...", "Load Encounter...", "Add Monster...", "|", "Short Rest...",
-                              "Extended Rest", "|", "Show Player's Window", "Monster Manager Window",
+                              "Extended Rest", "|", "Show Player's Display", "Monster Manager Window",
                               "Character Creator Window"}));
     }
 
@@ -632,12 +632,12 @@ private slots:
         QAction *players = fight.window->action(Command::PlayersWindow);
         players->trigger();
         QVERIFY(Globals::playersWindow->isVisible());
-        QCOMPARE(players->text(), QStringLiteral("Hide Player's Window..."));
+        QCOMPARE(players->text(), QStringLiteral("Hide Player's Display..."));
         QVERIFY(showsIcon(players, ":/images/players-window-close32.png"));
         // Closed by the user, the window takes the action with it.
         Globals::playersWindow->close();
-        QCOMPARE(players->text(), QStringLiteral("Show Player's Window..."));
-        QCOMPARE(players->statusTip(), QStringLiteral("Show the Player's window"));
+        QCOMPARE(players->text(), QStringLiteral("Show Player's Display..."));
+        QCOMPARE(players->statusTip(), QStringLiteral("Show the player's display"));
         QVERIFY(showsIcon(players, ":/images/players-window-open32.png"));
     }
 
