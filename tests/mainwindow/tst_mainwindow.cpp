@@ -19,14 +19,17 @@
 #include "initiative/initiativemodel.h"
 #include "model/encounters.h"
 #include "widgets/flatdialog.h"
+#include "mainwindow/shortrestdialog.h"
 #include "manager/managerwindow.h"
 #include "powers/actions.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -624,6 +627,51 @@ private slots:
         QVERIFY(Globals::history->load());
         QCOMPARE(Globals::history->count(), 2);
         QCOMPARE(hero->state().hitPoints, 37);
+    }
+
+    // The character whose row the game master fills in shows in the players' banner as
+    // resting; once the dialog is closed the banner shows what it showed before.
+    void shortRestShowsTheRestingCharacterToThePlayers()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *brannoc = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        Creature *ysolde = fight.addCharacter(QStringLiteral("Ysolde"), 30, 1);
+        fight.join({brannoc, ysolde});
+        window.show();
+        window.action(Command::PlayersWindow)->trigger();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *banner = Globals::playersWindow->findChild<YourTurnWidget *>();
+        const auto bannerTexts = [banner] {
+            QStringList texts;
+            for (const QLabel *label : banner->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            }
+            return texts;
+        };
+        QCOMPARE(bannerTexts(), QStringList());
+
+        Creature *presented = nullptr;
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto *rest = window.findChild<ShortRestDialog *>();
+            QVERIFY(rest);
+            for (const QGroupBox *row : rest->content()->findChildren<QGroupBox *>()) {
+                if (row->title() == QLatin1String("Ysolde"))
+                    QTest::mouseClick(row->findChild<QSpinBox *>(), Qt::LeftButton);
+            }
+            presented = banner->shownCreature();
+            shown = bannerTexts();
+            QTest::mouseClick(rest->content()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        });
+        window.action(Command::ShortRest)->trigger();
+        QCOMPARE(presented, ysolde);
+        QVERIFY2(shown.contains(QStringLiteral("<b>Ysolde</b>")), qPrintable(shown.join(" | ")));
+        QVERIFY2(shown.contains(QStringLiteral("Resting")), qPrintable(shown.join(" | ")));
+        QCOMPARE(bannerTexts(), QStringList());
     }
 
     void playersWindowCommand()
