@@ -674,6 +674,49 @@ private slots:
         QCOMPARE(bannerTexts(), QStringList());
     }
 
+    // The players' last kills name the killer as they saw the kill, also once the killer has
+    // left the order.
+    void lastKillKeepsTheKillersName()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *bob = FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2);
+        Creature *carl = FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1);
+        Creature *orc = FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20);
+        FightWindow::join({bob, carl});
+        FightWindow::addMonsters({orc});
+        FightWindow::start({{bob, 15}, {orc, 12}, {carl, 10}});
+        window.show();
+        window.action(Command::PlayersWindow)->trigger();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto killNames = [] {
+            QStringList names;
+            for (const QLabel *label : Globals::playersWindow->findChild<LastKillWidget *>()
+                                           ->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    names << label->text();
+            }
+            return names;
+        };
+
+        auto *hpBox = window.findChild<QSpinBox *>();
+        Globals::encounter->setSelection({orc});
+        window.focusHPBox();
+        QTest::keyClicks(hpBox, QStringLiteral("25"));
+        QTest::keyClick(hpBox, Qt::Key_Return);
+        QVERIFY(orc->isDead(false));
+        QTRY_COMPARE(killNames(), QStringList{QStringLiteral("<b>Bob</b>")});
+
+        window.action(Command::NextTurn)->trigger();
+        QCOMPARE(Globals::encounter->currentCreature(), carl);
+        Globals::encounter->setSelection({bob});
+        window.action(Command::RemoveCreatures)->trigger();
+        QCOMPARE(Globals::encounter->indexOf(bob), -1);
+        QTest::qWait(50);
+        QCOMPARE(killNames(), QStringList{QStringLiteral("<b>Bob</b>")});
+    }
+
     void playersWindowCommand()
     {
         FightWindow fight;
