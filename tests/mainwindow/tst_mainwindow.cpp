@@ -717,6 +717,31 @@ private slots:
         QCOMPARE(killNames(), QStringList{QStringLiteral("<b>Bob</b>")});
     }
 
+    // A click in the Conditions and Effects dock leaves the keyboard focus where it was, so
+    // that the arrow keys still move the table's selection.
+    void conditionsDockTakesNoFocus()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *brannoc = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        Creature *ysolde = fight.addCharacter(QStringLiteral("Ysolde"), 30, 1);
+        fight.join({brannoc, ysolde});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MainInitiativeList *table = window.initiativeList();
+        const QModelIndex first = table->model()->index(0, InitiativeModel::NameColumn);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+        QCOMPARE(Globals::encounter->selection(), QList<Creature *>{brannoc});
+        QWidget *focused = QApplication::focusWidget();
+
+        auto *effects = qobject_cast<QAbstractItemView *>(
+            window.findChild<QDockWidget *>(QStringLiteral("effectsWidget"))->widget());
+        QTest::mouseClick(effects->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Globals::encounter->selection(), QList<Creature *>{ysolde});
+    }
+
     void playersWindowCommand()
     {
         FightWindow fight;
