@@ -19,6 +19,7 @@
 #include "initiative/initiativemodel.h"
 #include "model/encounters.h"
 #include "widgets/flatdialog.h"
+#include "mainwindow/historyview.h"
 #include "mainwindow/shortrestdialog.h"
 #include "manager/managerwindow.h"
 #include "powers/actions.h"
@@ -40,6 +41,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -740,6 +742,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), focused);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(Globals::encounter->selection(), QList<Creature *>{ysolde});
+    }
+
+    // The start reads the history log while the window is still hidden; once shown, the
+    // History list shows the current event, the last of a long fight.
+    void historyShowsTheCurrentEventAfterARestart()
+    {
+        QTemporaryDir folder;
+        setDataPath(folder.path());
+        const auto openLibrary = [] {
+            return FightWindow::addCharacter(QStringLiteral("Brannoc"), 500, 2);
+        };
+        auto window = std::make_unique<MainWindow>();
+        Creature *hero = openLibrary();
+        FightWindow::join({hero});
+        for (int blow = 0; blow < 80; ++blow)
+            FightWindow::record(std::make_unique<DamageEvent>(QString(), nullptr, hero, 1, QString(),
+                                                              FightWindow::log()));
+        window->shutdown();
+        window = std::make_unique<MainWindow>();
+        openLibrary();
+        QVERIFY(Globals::history->load());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto *view = window->findChild<HistoryView *>();
+        const QModelIndex current = view->model()->index(Globals::history->currentIndex(), 0);
+        QCOMPARE(current.row(), view->model()->rowCount() - 1);
+        const QRect row = view->visualRect(current);
+        QVERIFY2(view->viewport()->rect().contains(row), qPrintable(QStringLiteral("row at %1, viewport %2 high")
+                                                                    .arg(row.top()).arg(view->viewport()->height())));
+        window->shutdown();
+        window.reset();
+        setDataPath(QString());
     }
 
     void playersWindowCommand()
