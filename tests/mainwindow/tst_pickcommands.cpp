@@ -197,6 +197,47 @@ private slots:
         QCOMPARE(DemoWindow::replayed(state), state());
     }
 
+    // Set in a running fight without monsters: the monsters come with the rolls of the
+    // initiative dialog, right after the current creature; stepped back and forward, and read
+    // back by the restarted program, the fight is the one played.
+    void setEncounterWhileTheFightRuns()
+    {
+        DemoWindow demo;
+        chooseParty(demo, {"Dorran Ashvale", "Kettle Brightfuse"}, "Select");
+        startFight();
+        const Encounter *encounter = Globals::encounter;
+        const Creature *current = encounter->currentCreature();
+        QCOMPARE(encounter->indexOf(current), 0);
+        const QStringList before = encounterStateText();
+        const int eventsBefore = eventCount();
+        InitiativeAnswer initiative(demo);
+        loadEncounter(demo, "Drowned Lantern Road", "Set");
+        QVERIFY(initiative.answered);
+        QCOMPARE(encounter->name(), "Drowned Lantern Road");
+        QCOMPARE(encounter->currentCreature(), current);
+        QVERIFY(!encounter->creatureAt(encounter->count() - 1)->data().isMonster);
+        const QList<Creature *> monsters = encounter->monsters();
+        QCOMPARE(monsters.size(), 7);
+        for (int i = 0; i < monsters.size(); ++i) {
+            const Creature *monster = monsters.at(i);
+            QCOMPARE(encounter->indexOf(monster), i + 1);
+            QVERIFY(monster->initiativeRoll() >= 1 + monster->data().initiativeBonus);
+            if (i > 0)
+                QVERIFY(monster->initiativeRoll() <= monsters.at(i - 1)->initiativeRoll());
+        }
+        const QStringList played = state();
+        const int loaded = eventCount() - eventsBefore;
+        for (int i = 0; i < loaded; ++i)
+            trigger(demo, Command::StepBack);
+        QCOMPARE(encounterStateText(), before);
+        for (const Creature *monster : monsters)
+            QCOMPARE(monster->initiativeRoll(), 0);
+        for (int i = 0; i < loaded; ++i)
+            trigger(demo, Command::StepForward);
+        QCOMPARE(state(), played);
+        QCOMPARE(DemoWindow::replayed(state), played);
+    }
+
     // With monsters in a running fight only Add is offered, and Return adds: the monsters there
     // stay and the encounter keeps its name.
     void returnAddsWhereOnlyAddIsOffered()
