@@ -93,6 +93,25 @@ bool showsIcon(const QAction *action, const char *path)
     return action->icon().pixmap(32).toImage() == QIcon(QString::fromLatin1(path)).pixmap(32).toImage();
 }
 
+struct OrcFight
+{
+    Creature *bob;
+    Creature *carl;
+    Creature *orc;
+};
+
+// Bob, the orc and Carl fight in that order; it is Bob's turn.
+OrcFight startOrcFight()
+{
+    Creature *bob = FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2);
+    Creature *carl = FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1);
+    Creature *orc = FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20);
+    FightWindow::join({bob, carl});
+    FightWindow::addMonsters({orc});
+    FightWindow::start({{bob, 15}, {orc, 12}, {carl, 10}});
+    return {bob, carl, orc};
+}
+
 // Runs the check while a flat dialog is open in the window.
 void withFlatDialog(const std::function<void()> &check)
 {
@@ -682,12 +701,7 @@ private slots:
     {
         FightWindow fight;
         MainWindow &window = *fight.window;
-        Creature *bob = FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2);
-        Creature *carl = FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1);
-        Creature *orc = FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20);
-        FightWindow::join({bob, carl});
-        FightWindow::addMonsters({orc});
-        FightWindow::start({{bob, 15}, {orc, 12}, {carl, 10}});
+        const auto [bob, carl, orc] = startOrcFight();
         window.show();
         window.action(Command::PlayersWindow)->trigger();
         window.activateWindow();
@@ -797,12 +811,7 @@ private slots:
     {
         FightWindow fight;
         MainWindow &window = *fight.window;
-        Creature *bob = FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2);
-        Creature *carl = FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1);
-        Creature *orc = FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20);
-        FightWindow::join({bob, carl});
-        FightWindow::addMonsters({orc});
-        FightWindow::start({{bob, 15}, {orc, 12}, {carl, 10}});
+        const auto [bob, carl, orc] = startOrcFight();
         // Renamed with no editor made, Bob still moves to his place in the library's name order.
         bob->setName(QStringLiteral("Zed"));
         QCOMPARE(Globals::characters->at(0), carl);

@@ -75,6 +75,16 @@ void addMonsters(const QList<Creature *> &monsters)
     });
 }
 
+// Dorran in the order, with a monster and the fight started when asked.
+void prepareFight(bool monsters, bool running)
+{
+    joinParty({"Dorran Ashvale"});
+    if (monsters)
+        addMonsters({monster("Bog Wight", "1")});
+    if (running)
+        startFight();
+}
+
 QStringList names(const CreatureList &list)
 {
     QStringList result;
@@ -398,11 +408,7 @@ private slots:
         const QStringList labels{"Set", "Set Hidden", "Add", "Add Hidden", "Cancel"};
         for (const QString &pressed : buttons) {
             DemoWindow demo;
-            joinParty({"Dorran Ashvale"});
-            if (monsters)
-                addMonsters({monster("Bog Wight", "1")});
-            if (running)
-                startFight();
+            prepareFight(monsters, running);
             PickEncounterDialog dialog{QString()};
             whenOpen<PickEncounterDialog>([&](PickEncounterDialog *open) {
                 QStringList shown;
@@ -444,11 +450,7 @@ private slots:
         QFETCH(bool, running);
         QFETCH(int, result);
         DemoWindow demo;
-        joinParty({"Dorran Ashvale"});
-        if (monsters)
-            addMonsters({monster("Bog Wight", "1")});
-        if (running)
-            startFight();
+        prepareFight(monsters, running);
         PickEncounterDialog dialog{QString()};
         whenOpen<PickEncounterDialog>([&](PickEncounterDialog *open) {
             clickRow(open->findChild<QTableView *>(), "The Ashen Kennel");
