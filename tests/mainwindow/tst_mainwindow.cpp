@@ -93,6 +93,15 @@ bool showsIcon(const QAction *action, const char *path)
     return action->icon().pixmap(32).toImage() == QIcon(QString::fromLatin1(path)).pixmap(32).toImage();
 }
 
+// Brannoc and Ysolde in the order; the fight has not started.
+std::pair<Creature *, Creature *> joinTwoHeroes()
+{
+    Creature *brannoc = FightWindow::addCharacter(QStringLiteral("Brannoc"), 40, 2);
+    Creature *ysolde = FightWindow::addCharacter(QStringLiteral("Ysolde"), 30, 1);
+    FightWindow::join({brannoc, ysolde});
+    return {brannoc, ysolde};
+}
+
 struct OrcFight
 {
     Creature *bob;
@@ -656,9 +665,7 @@ private slots:
     {
         FightWindow fight;
         MainWindow &window = *fight.window;
-        Creature *brannoc = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
-        Creature *ysolde = fight.addCharacter(QStringLiteral("Ysolde"), 30, 1);
-        fight.join({brannoc, ysolde});
+        const auto [brannoc, ysolde] = joinTwoHeroes();
         window.show();
         window.action(Command::PlayersWindow)->trigger();
         window.activateWindow();
@@ -739,9 +746,7 @@ private slots:
     {
         FightWindow fight;
         MainWindow &window = *fight.window;
-        Creature *brannoc = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
-        Creature *ysolde = fight.addCharacter(QStringLiteral("Ysolde"), 30, 1);
-        fight.join({brannoc, ysolde});
+        const auto [brannoc, ysolde] = joinTwoHeroes();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         MainInitiativeList *table = window.initiativeList();
