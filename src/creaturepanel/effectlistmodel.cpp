@@ -30,6 +30,8 @@ EffectListModel::EffectListModel(CreaturePanelHost *host, QObject *parent)
 void EffectListModel::setView(QTableView *view)
 {
     m_view = view;
+    // A click on a row removes an effect; the keys stay with the initiative table and the HP box.
+    view->setFocusPolicy(Qt::NoFocus);
     view->setShowGrid(false);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->horizontalHeader()->hide();

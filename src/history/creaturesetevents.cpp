@@ -213,15 +213,15 @@ bool AddCharactersEvent::isShownToPlayers() const
 
 SetEncounterEvent::SetEncounterEvent(const EncounterEntry &entry, const CreatureList &creatures,
                                      bool hidden, ObjectStream *log)
-    : m_vitalities(creatures.vitalities())
 {
-    startRecord(log, EventCode::SetEncounter);
-    entry.write(*log);
-    writeCreatureItems(creatures.creatureItems(), *log);
-    writeCreatureVitalities(m_vitalities, *log);
-    log->writeInt(ID_SET_ENC_EVENT_HIDDEN, hidden ? 1 : 0);
-    finishRecord(log, ID_SET_ENC_EVENT_END);
-    setUp(entry, creatures, hidden);
+    write(entry, creatures, hidden, std::nullopt, log);
+}
+
+SetEncounterEvent::SetEncounterEvent(const EncounterEntry &entry, const CreatureList &creatures,
+                                     bool hidden, const CreatureItemList &oldItems,
+                                     ObjectStream *log)
+{
+    write(entry, creatures, hidden, oldItems.isEmpty() ? OldRolls() : OldRolls(oldItems), log);
 }
 
 SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
@@ -233,24 +233,84 @@ SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
     if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
         readCreatureVitalities(m_vitalities, *log);
     const bool hidden = log->readInt(ID_SET_ENC_EVENT_HIDDEN) != 0;
+    const bool rolled =
+        log->peekIs(ID_SET_ENC_EVENT_ROLLED) && log->readInt(ID_SET_ENC_EVENT_ROLLED) != 0;
     finishReading(log, ID_SET_ENC_EVENT_END);
-    setUp(entry, creaturesOf(items), hidden);
+    const CreatureList creatures = creaturesOf(items);
+    OldRolls oldRolls;
+    if (rolled) {
+        oldRolls = creatures.creatureItems();
+        // An event cut short in the log never enters the history and must leave the rolls alone.
+        if (isRecorded())
+            applyCreatureItems(items);
+    }
+    setUp(entry, creatures, hidden, oldRolls);
 }
 
-// Every monster of the order gives way to the encounter's creatures, which go to its end.
+void SetEncounterEvent::write(const EncounterEntry &entry, const CreatureList &creatures,
+                              bool hidden, const OldRolls &oldRolls, ObjectStream *log)
+{
+    m_vitalities = creatures.vitalities();
+    startRecord(log, EventCode::SetEncounter);
+    entry.write(*log);
+    writeCreatureItems(creatures.creatureItems(), *log);
+    writeCreatureVitalities(m_vitalities, *log);
+    log->writeInt(ID_SET_ENC_EVENT_HIDDEN, hidden ? 1 : 0);
+    if (oldRolls)
+        log->writeInt(ID_SET_ENC_EVENT_ROLLED, 1);
+    finishRecord(log, ID_SET_ENC_EVENT_END);
+    setUp(entry, creatures, hidden, oldRolls);
+}
+
+// Every monster of the order gives way to the encounter's creatures.
 void SetEncounterEvent::setUp(const EncounterEntry &entry, const CreatureList &creatures,
-                              bool hidden)
+                              bool hidden, const OldRolls &oldRolls)
 {
     m_hidden = hidden;
     m_creatures = creatures.byKind(CreatureList::AllKinds);
     m_newEntry = entry;
     m_newOrder = encounter()->creatureList();
     m_newOrder.removeKind(true);
-    m_newOrder.insertList(m_newOrder.count(), creatures);
+    m_rolled = oldRolls.has_value();
+    if (m_rolled) {
+        m_oldItems = *oldRolls;
+        m_newItems = creatures.creatureItems();
+        m_oldTurn = encounter()->turnState();
+        m_newTurn = m_oldTurn;
+        m_newOrder.insertList(joiningPlace(m_newOrder, creatures.count()), creatures);
+    } else {
+        m_newOrder.insertList(m_newOrder.count(), creatures);
+    }
     m_oldEntry = encounter()->entry();
     m_oldOrder = encounter()->creatureList();
     m_oldVitalities = m_oldOrder.vitalities();
     setCreatures(nullptr, m_creatures);
+}
+
+// Where the joining creatures stand among those that stay in the running fight: right after
+// the current creature, which stays current. When the current creature is a monster that gives
+// way, the turn goes back to the creature before it, as when the current creature is removed,
+// and the newcomers stand where it stood; before the first creature that is the last one of
+// the round before.
+int SetEncounterEvent::joiningPlace(const CreatureList &survivors, int joining)
+{
+    const Creature *current = encounter()->currentCreature();
+    if (!current)
+        return survivors.count();
+    int before = 0;
+    for (int i = 0; i < encounter()->currentIndex(); ++i)
+        before += encounter()->creatureAt(i)->data().isMonster ? 0 : 1;
+    if (!current->data().isMonster) {
+        m_newTurn.currentIndex = before;
+        return before + 1;
+    }
+    if (before == 0) {
+        m_newTurn.currentIndex = survivors.count() + joining - 1;
+        --m_newTurn.round;
+    } else {
+        m_newTurn.currentIndex = before - 1;
+    }
+    return before;
 }
 
 QString SetEncounterEvent::text(bool) const
@@ -264,14 +324,22 @@ void SetEncounterEvent::redo()
     encounter()->setEntry(m_newEntry);
     encounter()->setCreatureList(m_newOrder);
     applyCreatureVitalities(m_vitalities);
+    if (m_rolled) {
+        applyCreatureItems(m_newItems);
+        encounter()->setTurnState(m_newTurn);
+    }
     updateEncounterActions();
 }
 
 void SetEncounterEvent::undo()
 {
     applyCreatureVitalities(m_oldVitalities);
+    if (m_rolled)
+        applyCreatureItems(m_oldItems);
     ChangeStateEvent::undo();
     encounter()->setEntry(m_oldEntry);
     encounter()->setCreatureList(m_oldOrder);
+    if (m_rolled)
+        encounter()->setTurnState(m_oldTurn);
     updateEncounterActions();
 }

@@ -3,10 +3,13 @@
 #include "history/changestateevent.h"
 #include "model/creaturelist.h"
 #include "model/creaturerecords.h"
+#include "model/encounter.h"
 #include "model/encounterentry.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class Creature;
 class ObjectStream;
@@ -117,6 +120,12 @@ public:
 
 // A stored encounter replaces the monsters of the order and gives the encounter its name,
 // description, level and XP.
+//
+// Before the fight its creatures go to the end of the order. In a running fight they come with
+// the initiative rolled for them (oldItems are their rolls from before, which undo puts back):
+// the record says so, a replay gives them the recorded rolls, and they stand right after the
+// current creature, which stays current. A record without that mark, as the program wrote them
+// before, is read as it was then: its creatures go to the end and keep the rolls they have.
 class SetEncounterEvent : public ChangeStateEvent
 {
     Q_DECLARE_TR_FUNCTIONS(SetEncounterEvent)
@@ -124,6 +133,8 @@ class SetEncounterEvent : public ChangeStateEvent
 public:
     SetEncounterEvent(const EncounterEntry &entry, const CreatureList &creatures, bool hidden,
                       ObjectStream *log);
+    SetEncounterEvent(const EncounterEntry &entry, const CreatureList &creatures, bool hidden,
+                      const CreatureItemList &oldItems, ObjectStream *log);
     explicit SetEncounterEvent(ObjectStream *log);
 
     QString text(bool forPlayers) const override;
@@ -133,9 +144,17 @@ public:
     const QList<Creature *> &creatures() const { return m_creatures; }
 
 private:
-    void setUp(const EncounterEntry &entry, const CreatureList &creatures, bool hidden);
+    // The rolls before, when the creatures came with initiative rolled for a running fight.
+    using OldRolls = std::optional<CreatureItemList>;
+
+    void write(const EncounterEntry &entry, const CreatureList &creatures, bool hidden,
+               const OldRolls &oldRolls, ObjectStream *log);
+    void setUp(const EncounterEntry &entry, const CreatureList &creatures, bool hidden,
+               const OldRolls &oldRolls);
+    int joiningPlace(const CreatureList &survivors, int joining);
 
     bool m_hidden = false;
+    bool m_rolled = false;
     QList<Creature *> m_creatures;
     // What the encounter keeps of the stored encounters (Encounter::entry): a long campaign
     // holds thousands of these events.
@@ -145,4 +164,9 @@ private:
     CreatureList m_oldOrder;
     CreatureVitalityList m_vitalities;
     CreatureVitalityList m_oldVitalities;
+    // Kept for a rolled event only.
+    CreatureItemList m_newItems;
+    CreatureItemList m_oldItems;
+    TurnState m_newTurn;
+    TurnState m_oldTurn;
 };

@@ -2,6 +2,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "model/creature.h"
+#include "players/playerswindow.h"
 #include "turnflow/applydialog.h"
 #include "turnflow/savingthrowdialog.h"
 #include "mainwindow/shortrestdialog.h"
@@ -32,9 +33,14 @@ int DialogTurnQuestions::askAmount(Creature *creature, Effect *effect)
 std::optional<QList<RestedCreature>> DialogTurnQuestions::askShortRest()
 {
     ShortRestDialog dialog;
+    // The resting character shows in the current creature panel and, with the note, in the
+    // players' banner; the end of the dialog puts back the current creature in both.
     if (MainWindow *window = MainWindow::instance())
         QObject::connect(&dialog, &ShortRestDialog::doShowCreature, window,
-                         &MainWindow::showCreatureAtWork);
+                         [window](Creature *creature, const QString &note) {
+                             window->showCreatureAtWork(creature);
+                             PlayersWindow::instance()->showCreature(creature, note);
+                         });
     if (dialog.exec() == 0)
         return std::nullopt;
     return dialog.restedCreatures();

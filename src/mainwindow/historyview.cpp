@@ -21,7 +21,7 @@ HistoryView::HistoryView(EventListModel *model, QWidget *parent)
     connect(this, &QAbstractItemView::clicked, model, &EventListModel::onInitListClicked);
     connect(model, &QAbstractItemModel::rowsRemoved, this, &HistoryView::onRowsChanged);
     connect(model, &EventListModel::doCurrentEventChanged, this,
-            [this](const QModelIndex &index) { scrollTo(index); });
+            &HistoryView::onCurrentEventChanged);
 }
 
 QRect HistoryView::visualRect(const QModelIndex &index) const
@@ -147,6 +147,10 @@ void HistoryView::updateGeometries()
     bar->setRange(0, int(qMin<qint64>(hidden, std::numeric_limits<int>::max())));
     horizontalScrollBar()->setRange(0, 0);
     QAbstractItemView::updateGeometries();
+    if (m_unshownCurrent.isValid() && isVisible()) {
+        scrollTo(m_unshownCurrent);
+        m_unshownCurrent = QPersistentModelIndex();
+    }
 }
 
 void HistoryView::paintEvent(QPaintEvent *event)
@@ -217,6 +221,17 @@ void HistoryView::updateRows(int first, int last)
     viewport()->update(QRect(inSight.left(), int(qMax<qint64>(top, inSight.top())),
                              inSight.width(), int(qMin<qint64>(bottom, inSight.bottom() + 1)
                                                   - qMax<qint64>(top, inSight.top()))));
+}
+
+// While the list is hidden (the history is read before the window is shown) its size is not
+// yet known, and the scroll waits for it.
+void HistoryView::onCurrentEventChanged(const QModelIndex &index)
+{
+    if (isVisible()) {
+        scrollTo(index);
+        return;
+    }
+    m_unshownCurrent = index;
 }
 
 void HistoryView::onRowsChanged()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QPersistentModelIndex>
 
 class EventListModel;
 
@@ -46,6 +47,10 @@ private:
     // Paints again the rows from first to last that are in sight.
     void updateRows(int first, int last);
     void onRowsChanged();
+    void onCurrentEventChanged(const QModelIndex &index);
 
     mutable int m_rowHeight = 0;
+    // The current event told while the list was hidden, to bring into sight once it is shown
+    // and has its size.
+    QPersistentModelIndex m_unshownCurrent;
 };

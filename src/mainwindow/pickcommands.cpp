@@ -167,7 +167,7 @@ void MainWindow::onLoadEncounter()
             if (adding)
                 return std::make_unique<AddMonstersEvent>(stored.name, creatures, hidden, *rolls,
                                                           log);
-            return std::make_unique<SetEncounterEvent>(stored, creatures, hidden, log);
+            return std::make_unique<SetEncounterEvent>(stored, creatures, hidden, *rolls, log);
         }))
         return;
     for (const EncounterMember &member : stored.members) {

@@ -83,7 +83,7 @@ std::optional<CreatureList> PickCharactersDialog::chosenParty(bool &addMode) con
         if (ticked && (!m_addMode || !inParty))
             chosen.insertSorted(creature);
     }
-    if (!changed || (m_addMode && chosen.isEmpty()))
+    if (!changed || chosen.isEmpty())
         return std::nullopt;
     return chosen;
 }

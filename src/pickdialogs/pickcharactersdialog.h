@@ -30,8 +30,7 @@ public:
     // creature again afterwards.
     int exec() override;
     // The characters chosen, in name order, and whether the dialog added to a running fight;
-    // nothing when the choice leaves the party as it is. Picking no one for a party that had
-    // members is a change: the party is emptied.
+    // nothing when the choice leaves the party as it is or chooses no one.
     std::optional<CreatureList> chosenParty(bool &addMode) const;
 
 signals:

@@ -113,6 +113,11 @@ EncounterEntry *PickEncounterDialog::selectedEncounter(QString &adventure) const
     return m_selected;
 }
 
+void PickEncounterDialog::accept()
+{
+    done(m_setButton ? Returned : Added);
+}
+
 void PickEncounterDialog::onClicked(QAbstractButton *button)
 {
     if (button == m_cancelButton)

@@ -39,6 +39,11 @@ public:
     // to the out argument.
     EncounterEntry *selectedEncounter(QString &adventure) const;
 
+public slots:
+    // Return takes the way in that the dialog offers: Set or Replace where one is offered (the
+    // result Returned), Add where only Add is.
+    void accept() override;
+
 private slots:
     void onClicked(QAbstractButton *button);
     void localSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);

@@ -130,17 +130,27 @@ bool PlayersListModel::Row::operator==(const Row &other) const
     return position == other.position && creature == other.creature;
 }
 
+// The same creatures fell: the names kept for them stand.
+bool PlayersListModel::SeenKill::operator==(const SeenKill &other) const
+{
+    return creature == other.creature;
+}
+
 void PlayersListModel::rebuild()
 {
     m_rebuildTimer.stop();
     QList<Row> rows;
-    QMap<int, QPointer<Creature>> kills;
+    QMap<int, SeenKill> kills;
     if (m_encounter) {
         const PlayerViewRows view = m_encounter->playerViewRows();
         for (const int position : view.rows)
             rows.append({position, m_encounter->creatureAt(position)});
-        for (auto kill = view.defeated.cbegin(); kill != view.defeated.cend(); ++kill)
-            kills.insert(kill.key(), kill.value());
+        for (auto kill = view.defeated.cbegin(); kill != view.defeated.cend(); ++kill) {
+            const SeenKill seen = m_kills.value(kill.key());
+            kills.insert(kill.key(), {kill.value(), seen.creature == kill.value()
+                                                        ? seen.killer
+                                                        : killerName(kill.value())});
+        }
     }
     if (rows == m_rows && kills == m_kills) {
         announceChangedCells();
@@ -253,9 +263,9 @@ bool PlayersListModel::isShownToPlayers(const Creature *creature) const
 QList<PlayersListModel::Kill> PlayersListModel::kills() const
 {
     QList<Kill> kills;
-    for (const QPointer<Creature> &creature : m_kills) {
-        if (creature && !creature->state().damagedBy.isEmpty())
-            kills.prepend({creature, killerName(creature)});
+    for (const SeenKill &kill : m_kills) {
+        if (kill.creature && !kill.creature->state().damagedBy.isEmpty())
+            kills.prepend({kill.creature, kill.killer});
     }
     return kills;
 }

@@ -38,8 +38,8 @@ public:
         FadedRole,
     };
 
-    // A monster the players saw fall, and the short name of whoever felled it, as they know
-    // that creature: empty when it is hidden from them.
+    // A monster the players saw fall, and the short name of whoever felled it, as they knew
+    // that creature when it fell: empty when it was hidden from them.
     struct Kill
     {
         Creature *creature = nullptr;
@@ -88,6 +88,16 @@ private:
         bool operator==(const Row &other) const;
     };
 
+    // A kill as the players saw it: the killer's name is the one shown when it happened, so
+    // that it stays when the killer leaves the order, is hidden or takes an alias later.
+    struct SeenKill
+    {
+        QPointer<Creature> creature;
+        QString killer;
+
+        bool operator==(const SeenKill &other) const;
+    };
+
     void onEncounterChanged();
     QVariant display(const Creature *creature, int column) const;
     QIcon icon(int row, const Creature *creature) const;
@@ -99,7 +109,7 @@ private:
     QPointer<Encounter> m_encounter;
     bool m_tracking = true;
     QList<Row> m_rows;
-    QMap<int, QPointer<Creature>> m_kills;
+    QMap<int, SeenKill> m_kills;
     // What each cell showed when last announced, row by row.
     QList<QVariantList> m_looks;
     QPointer<Creature> m_current;

@@ -98,6 +98,14 @@ CreaturePower *PowerDialog::power(bool *isAction)
     return &m_workingPower;
 }
 
+// Asked once the dialog has ended, when its content hangs in no window: only the box's own
+// state counts, not that of the window it stood in.
+bool PowerDialog::useActionPoint() const
+{
+    return m_actionPointBox && m_actionPointBox->isEnabledTo(nullptr)
+           && m_actionPointBox->isChecked();
+}
+
 bool PowerDialog::targetsFit() const
 {
     return m_okMessage.isEmpty();
@@ -239,7 +247,6 @@ QWidget *PowerDialog::bottomRow()
         tr("Save changes to the power or action without applying effects to the target(s)"));
     m_trackableButton = new QPushButton;
     m_actionPointBox = new QCheckBox(tr("Use Action Point"));
-    m_actionPointBox->setChecked(m_useActionPoint);
     m_goButton = new QToolButton;
     m_goButton->setFixedSize(84, 20);
     m_goButton->setText(tr("GO"));
@@ -278,8 +285,6 @@ QWidget *PowerDialog::bottomRow()
 
     connect(m_saveButton, &QPushButton::clicked, this, &PowerDialog::saveButtonPressed);
     connect(m_trackableButton, &QPushButton::clicked, this, &PowerDialog::nonTrackablePressed);
-    connect(m_actionPointBox, &QCheckBox::toggled, this,
-            [this](bool checked) { m_useActionPoint = checked; });
     connect(m_goButton, &QToolButton::clicked, this, &PowerDialog::goButtonPressed);
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &PowerDialog::accept);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &PowerDialog::reject);

@@ -44,7 +44,9 @@ public:
     // The working copy, never null; isAction tells whether it is a saved action.
     CreaturePower *power(bool *isAction = nullptr);
     EffectCreaturesHeader *effectCreatures() { return &m_header; }
-    bool useActionPoint() const { return m_useActionPoint; }
+    // "Use Action Point" is checked, and counts: a box disabled with no power or action chosen
+    // never does. Every build of the content makes the box anew, unchecked.
+    bool useActionPoint() const;
     // Whether the chosen creatures fit the power, so that OK may apply it.
     bool targetsFit() const;
 
@@ -103,8 +105,6 @@ private:
     CreaturePower m_workingPower;
     bool m_isAction = false;
     QString m_editedPowerName;
-    // Kept across rebuilds of the content: the check belongs to this use of the power.
-    bool m_useActionPoint = false;
     QString m_okMessage;
     std::unique_ptr<TabHandler> m_tabHandler;
     PowerStages m_stages;

@@ -48,6 +48,9 @@ private slots:
     void replayKeepsTheOrderPlayed_data();
     void replayKeepsTheOrderPlayed();
     void replayMakesMissingInstances();
+    void rolledEncounterJoinsAfterTheCurrentCreature_data();
+    void rolledEncounterJoinsAfterTheCurrentCreature();
+    void unrolledRecordReadsAsBefore();
 };
 
 void TestCreatureSetEvents::texts_data()
@@ -154,6 +157,13 @@ void TestCreatureSetEvents::recordLayout_data()
         })
                                       << QList<int>{300, 141, 142, 143, 144, 145, 146, 140}
             + ItemTags + VitalityTags + QList<int>{501, 500};
+    QTest::newRow("stored encounter with rolls") << SkirmishEvent(
+        [](Skirmish &s, ObjectStream *log) -> std::unique_ptr<Event> {
+            return std::make_unique<SetEncounterEvent>(ambush(), listOf({s.goblin3}), false,
+                                                       listOf({s.goblin3}).creatureItems(), log);
+        })
+                                      << QList<int>{300, 141, 142, 143, 144, 145, 146, 140}
+            + ItemTags + VitalityTags + QList<int>{501, 502, 500};
 }
 
 void TestCreatureSetEvents::recordLayout()
@@ -321,6 +331,95 @@ void TestCreatureSetEvents::replayMakesMissingInstances()
     QCOMPARE(Globals::encounter->creatureAt(0), made);
     QCOMPARE(made->data().maxHitPoints, 20);
     QCOMPARE(made->initiativeRoll(), 14);
+}
+
+void TestCreatureSetEvents::rolledEncounterJoinsAfterTheCurrentCreature_data()
+{
+    QTest::addColumn<bool>("goblinFirst");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("currentAfter");
+    QTest::addColumn<int>("roundAfter");
+
+    // The skirmish's order: Brannoc, Goblin Cutter (1), Ysolde, Goblin Cutter (2), round 2.
+    QTest::newRow("a character's turn")
+        << false << 2 << "Brannoc, Ysolde, Goblin Cutter (4), Goblin Cutter (3)" << "Ysolde" << 2;
+    QTest::newRow("the first creature's turn")
+        << false << 0 << "Brannoc, Goblin Cutter (4), Goblin Cutter (3), Ysolde" << "Brannoc" << 2;
+    QTest::newRow("a leaving monster's turn")
+        << false << 1 << "Brannoc, Goblin Cutter (4), Goblin Cutter (3), Ysolde" << "Brannoc" << 2;
+    QTest::newRow("the first monster's turn")
+        << true << 0 << "Goblin Cutter (4), Goblin Cutter (3), Brannoc, Ysolde" << "Ysolde" << 1;
+}
+
+// In a running fight the stored encounter's creatures come with the rolls of the initiative
+// dialog and stand after the current creature; undo gives back the rolls, the order and the
+// turn, and the record read back makes the same fight.
+void TestCreatureSetEvents::rolledEncounterJoinsAfterTheCurrentCreature()
+{
+    QFETCH(bool, goblinFirst);
+    QFETCH(int, current);
+    QFETCH(QString, order);
+    QFETCH(QString, currentAfter);
+    QFETCH(int, roundAfter);
+    Skirmish skirmish;
+    Combat &combat = skirmish.combat;
+    if (goblinFirst)
+        Skirmish::order({combat.goblin1, combat.fighter, combat.cleric, combat.goblin2});
+    Globals::encounter->setTurnState({2, current, {}});
+    const QStringList before = skirmish.state();
+    const TurnState turnBefore = Globals::encounter->turnState();
+
+    CreatureList joining = listOf({skirmish.goblin4, skirmish.goblin3});
+    const CreatureItemList oldItems = joining.creatureItems();
+    skirmish.goblin4->setInitiative({skirmish.goblin4, 17, 1});
+    skirmish.goblin3->setInitiative({skirmish.goblin3, 9, 2});
+    ObjectStream *log = skirmish.log();
+    const qint64 start = log->position();
+    QVERIFY(skirmish.history()->add(
+        std::make_unique<SetEncounterEvent>(ambush(), joining, false, oldItems, log), false));
+    const auto checkPlayed = [&] {
+        QCOMPARE(orderText(), order);
+        QCOMPARE(Globals::encounter->currentCreature()->displayName(), currentAfter);
+        QCOMPARE(Globals::encounter->round(), roundAfter);
+        QCOMPARE(skirmish.goblin4->initiativeRoll(), 17);
+        QCOMPARE(skirmish.goblin3->initiativeRoll(), 9);
+        QCOMPARE(Globals::encounter->name(), QStringLiteral("Ambush"));
+    };
+    checkPlayed();
+    const QStringList played = skirmish.state();
+
+    skirmish.history()->stepBack();
+    QCOMPARE(skirmish.state(), before);
+    QCOMPARE(Globals::encounter->currentIndex(), turnBefore.currentIndex);
+    QCOMPARE(Globals::encounter->round(), turnBefore.round);
+
+    std::unique_ptr<Event> read = readEventAt(log, start);
+    QVERIFY(read);
+    read->redo();
+    checkPlayed();
+    QCOMPARE(skirmish.state(), played);
+}
+
+// A record of a stored encounter set in a running fight, as the program wrote it before the
+// initiative rolls were marked in it, replays as it did: the creatures go to the end of the
+// order with the rolls they have, and the turn stays at its index.
+void TestCreatureSetEvents::unrolledRecordReadsAsBefore()
+{
+    Skirmish skirmish;
+    skirmish.goblin4->setInitiative({skirmish.goblin4, 17, 1});
+    ObjectStream *log = skirmish.log();
+    const qint64 start = log->position();
+    SetEncounterEvent(ambush(), listOf({skirmish.goblin4, skirmish.goblin3}), false, log);
+    skirmish.goblin4->setInitiative({skirmish.goblin4, 3, 0});
+
+    std::unique_ptr<Event> read = readEventAt(log, start);
+    QVERIFY(read);
+    read->redo();
+    QCOMPARE(orderText(), QStringLiteral("Brannoc, Ysolde, Goblin Cutter (4), Goblin Cutter (3)"));
+    QCOMPARE(skirmish.goblin4->initiativeRoll(), 3);
+    QCOMPARE(Globals::encounter->currentIndex(), 1);
+    QCOMPARE(Globals::encounter->round(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCreatureSetEvents)

@@ -1,4 +1,6 @@
 #include "../history/historytestsupport.h"
+#include "../mainwindow/fightwindow.h"
+#include "../powerdialogs/dialogscript.h"
 #include "../widgets/menudriver.h"
 
 #include "history/effectevents.h"
@@ -8,8 +10,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +56,70 @@ public:
 
     Combat combat;
     std::unique_ptr<MainInitiativeList> view;
+};
+
+// The main window with Brannoc, Ysolde and goblins 1 and 2 in its table, in that order; the
+// fight started, when asked, with Brannoc's turn.
+class WindowTable
+{
+public:
+    explicit WindowTable(bool started = true)
+    {
+        order = {FightWindow::addCharacter(QStringLiteral("Brannoc"), 40, 8),
+                 FightWindow::addCharacter(QStringLiteral("Ysolde"), 30, 6),
+                 FightWindow::addMonster(QStringLiteral("Goblin Cutter"), QStringLiteral("1"), 20),
+                 FightWindow::addMonster(QStringLiteral("Goblin Cutter"), QStringLiteral("2"), 20)};
+        FightWindow::join(order.mid(0, 2));
+        FightWindow::addMonsters(order.mid(2));
+        if (started)
+            FightWindow::start({{order.at(0), 20}, {order.at(1), 15}, {order.at(2), 10}, {order.at(3), 5}});
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+
+    MainWindow *window() const { return fight.window.get(); }
+    MainInitiativeList *view() const { return window()->initiativeList(); }
+
+    QPoint cell(int row, int column) const
+    {
+        return view()->visualRect(view()->model()->index(row, column)).center();
+    }
+
+    void click(int row, int column, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseClick(view()->viewport(), button, {}, cell(row, column));
+    }
+
+    FightWindow fight;
+    QList<Creature *> order;
+};
+
+// Notes the title of each flat dialog the main window opens and closes it with Escape.
+class FlatDialogWatch : public QObject
+{
+public:
+    explicit FlatDialogWatch(MainWindow *window) : m_window(window)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &FlatDialogWatch::poll);
+        m_timer.start(10);
+    }
+
+    QStringList titles;
+
+private:
+    void poll()
+    {
+        auto *dialog = openDialog<FlatDialog>();
+        if (!m_window->hasFlatDialog() || !dialog || dialog == m_answered)
+            return;
+        m_answered = dialog;
+        titles << dialog->windowTitle();
+        QTest::keyClick(m_window, Qt::Key_Escape);
+    }
+
+    MainWindow *m_window;
+    QPointer<FlatDialog> m_answered;
+    QTimer m_timer;
 };
 
 } // namespace
@@ -134,47 +202,57 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("doubleClick");
-        QTest::addColumn<QByteArray>("signal");
-        QTest::addColumn<bool>("later");
+        QTest::addColumn<QString>("outcome");
 
-        QTest::newRow("health moves the focus") << int(Model::HealthColumn) << int(Qt::LeftButton) << false
-                                                << QByteArray(SIGNAL(doFocusHPBox())) << false;
+        QTest::newRow("health moves the focus")
+            << int(Model::HealthColumn) << int(Qt::LeftButton) << false << "HP box";
         QTest::newRow("dead creature's icon removes it")
-            << int(Model::IconColumn) << int(Qt::LeftButton) << false
-            << QByteArray(SIGNAL(doRemoveCreature(Creature *))) << true;
+            << int(Model::IconColumn) << int(Qt::LeftButton) << false << "removed";
         QTest::newRow("also with the right button")
-            << int(Model::IconColumn) << int(Qt::RightButton) << false
-            << QByteArray(SIGNAL(doRemoveCreature(Creature *))) << true;
-        QTest::newRow("effects open the dialog") << int(Model::EffectsColumn) << int(Qt::LeftButton) << false
-                                                 << QByteArray(SIGNAL(doAddConditionOrEffect())) << true;
-        QTest::newRow("double click opens the dialog")
-            << int(Model::NameColumn) << int(Qt::LeftButton) << true
-            << QByteArray(SIGNAL(doAddConditionOrEffect())) << true;
+            << int(Model::IconColumn) << int(Qt::RightButton) << false << "removed";
+        QTest::newRow("effects open the dialog")
+            << int(Model::EffectsColumn) << int(Qt::LeftButton) << false << "dialog";
+        QTest::newRow("double click on the name opens the dialog")
+            << int(Model::NameColumn) << int(Qt::LeftButton) << true << "dialog";
+        QTest::newRow("double click on the health opens the dialog")
+            << int(Model::HealthColumn) << int(Qt::LeftButton) << true << "dialog";
     }
 
-    // Commands that may take rows away run once the click is through.
+    // The main window carries out the cells' commands; those that may take rows away or open a
+    // dialog run once the click is through.
     void cellCommands()
     {
         QFETCH(int, column);
         QFETCH(int, button);
         QFETCH(bool, doubleClick);
-        QFETCH(QByteArray, signal);
-        QFETCH(bool, later);
+        QFETCH(QString, outcome);
 
-        Table table;
-        CreatureState dead = table.combat.goblin1->state();
-        dead.hitPoints = 0;
-        table.combat.goblin1->setState(dead);
-        QSignalSpy spy(table.view.get(), signal.constData());
+        WindowTable table;
+        Creature *goblin = table.order.at(2);
+        if (outcome == QLatin1String("removed")) {
+            CreatureState dead = goblin->state();
+            dead.hitPoints = 0;
+            goblin->setState(dead);
+        }
+        FlatDialogWatch dialogs(table.window());
         if (doubleClick)
-            QTest::mouseDClick(table.view->viewport(), Qt::LeftButton, {}, table.cell(2, column));
+            QTest::mouseDClick(table.view()->viewport(), Qt::LeftButton, {}, table.cell(2, column));
         else
             table.click(2, column, Qt::MouseButton(button));
-        QCOMPARE(spy.size(), later ? 0 : 1);
-        QTRY_COMPARE(spy.size(), 1);
-        if (spy.first().size() == 1)
-            QCOMPARE(spy.first().at(0).value<Creature *>(), table.combat.goblin1);
-        QCOMPARE(table.selected(), QList<int>{2});
+        QVERIFY(dialogs.titles.isEmpty());
+        QCOMPARE(Globals::encounter->indexOf(goblin), 2);
+        if (outcome == QLatin1String("HP box")) {
+            QCOMPARE(QApplication::focusWidget(), table.window()->findChild<QSpinBox *>());
+        } else if (outcome == QLatin1String("removed")) {
+            QTRY_COMPARE(Globals::encounter->indexOf(goblin), -1);
+        } else {
+            QTRY_COMPARE(dialogs.titles, QStringList{QStringLiteral("Apply Conditions and Effects")});
+            QVERIFY(!table.window()->hasFlatDialog());
+        }
+        const QList<Creature *> selected = outcome == QLatin1String("removed")
+                                               ? QList<Creature *>()
+                                               : QList<Creature *>{goblin};
+        QCOMPARE(Globals::encounter->selection(), selected);
     }
 
     void keys_data()
@@ -222,41 +300,38 @@ private slots:
         QTest::addColumn<QString>("alias");
         QTest::addColumn<QStringList>("entries");
 
-        const QStringList commands{QStringLiteral("Remove Selected"), QStringLiteral("Initiative Up (off)"),
-                                   QStringLiteral("Initiative Down (off)")};
+        const QStringList commands{QStringLiteral("Remove Selected"), QStringLiteral("Initiative Up"),
+                                   QStringLiteral("Initiative Down")};
+        const QStringList last{QStringLiteral("Set Alias..."), QStringLiteral("Need help selecting?")};
         QTest::newRow("before the start")
             << false << QString()
-            << (QStringList{QStringLiteral("Conditions and Effects... (off)")} + commands
-                + QStringList{QStringLiteral("Hide Alias (off)"), QStringLiteral("Set Alias... (off)"),
-                              QStringLiteral("Need help selecting? (off)")});
+            << (QStringList{QStringLiteral("Conditions and Effects...")} + commands
+                + QStringList{QStringLiteral("Hide Alias")} + last);
         QTest::newRow("started, alias not in use")
             << true << QStringLiteral("Sneak")
-            << (QStringList{QStringLiteral("Conditions and Effects... (off)"),
-                            QStringLiteral("Marked by Goblin Cutter (2)")}
-                + commands
-                + QStringList{QStringLiteral("Show Alias (off)"), QStringLiteral("Set Alias... (off)"),
-                              QStringLiteral("Need help selecting? (off)")});
+            << (QStringList{QStringLiteral("Conditions and Effects..."),
+                            QStringLiteral("Marked by Brannoc")}
+                + commands + QStringList{QStringLiteral("Show Alias")} + last);
     }
 
-    // A right click on the conditions of an unselected creature adds it and shows the menu; the
-    // entries whose command nobody carries out are disabled.
+    // A right click on the conditions of an unselected creature adds it and shows the menu, in
+    // which the main window carries out every entry: "Conditions and Effects..." opens the
+    // dialog.
     void contextMenu()
     {
         QFETCH(bool, started);
         QFETCH(QString, alias);
         QFETCH(QStringList, entries);
 
-        Table table;
-        if (started)
-            Globals::encounter->setTurnState({1, 3, {}});
-        table.combat.goblin1->setAlias(alias);
-        QSignalSpy removals(table.view.get(), &MainInitiativeList::doRemoveSelectedCreatures);
-        MenuDriver driver(QStringLiteral("Remove Selected"));
-        table.select({0});
+        WindowTable table(started);
+        table.order.at(2)->setAlias(alias);
+        FlatDialogWatch dialogs(table.window());
+        MenuDriver driver(QStringLiteral("Conditions and Effects..."));
+        Globals::encounter->setSelection({table.order.at(0)});
         table.click(2, Model::EffectsColumn, Qt::RightButton);
-        QCOMPARE(table.selected(), (QList<int>{0, 2}));
+        QCOMPARE(Globals::encounter->selection(), (QList<Creature *>{table.order.at(0), table.order.at(2)}));
         QCOMPARE(driver.entries, entries);
-        QTRY_COMPARE(removals.size(), 1);
+        QTRY_COMPARE(dialogs.titles, QStringList{QStringLiteral("Apply Conditions and Effects")});
     }
 
     void menuCommandsRunLater()

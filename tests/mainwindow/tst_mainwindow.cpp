@@ -19,14 +19,18 @@
 #include "initiative/initiativemodel.h"
 #include "model/encounters.h"
 #include "widgets/flatdialog.h"
+#include "mainwindow/historyview.h"
+#include "mainwindow/shortrestdialog.h"
 #include "manager/managerwindow.h"
 #include "powers/actions.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -37,6 +41,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -86,6 +91,34 @@ QStringList toolBarItems(const QToolBar *bar)
 bool showsIcon(const QAction *action, const char *path)
 {
     return action->icon().pixmap(32).toImage() == QIcon(QString::fromLatin1(path)).pixmap(32).toImage();
+}
+
+// Brannoc and Ysolde in the order; the fight has not started.
+std::pair<Creature *, Creature *> joinTwoHeroes()
+{
+    Creature *brannoc = FightWindow::addCharacter(QStringLiteral("Brannoc"), 40, 2);
+    Creature *ysolde = FightWindow::addCharacter(QStringLiteral("Ysolde"), 30, 1);
+    FightWindow::join({brannoc, ysolde});
+    return {brannoc, ysolde};
+}
+
+struct OrcFight
+{
+    Creature *bob;
+    Creature *carl;
+    Creature *orc;
+};
+
+// Bob, the orc and Carl fight in that order; it is Bob's turn.
+OrcFight startOrcFight()
+{
+    Creature *bob = FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2);
+    Creature *carl = FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1);
+    Creature *orc = FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20);
+    FightWindow::join({bob, carl});
+    FightWindow::addMonsters({orc});
+    FightWindow::start({{bob, 15}, {orc, 12}, {carl, 10}});
+    return {bob, carl, orc};
 }
 
 // Runs the check while a flat dialog is open in the window.
@@ -626,6 +659,142 @@ private slots:
         QCOMPARE(hero->state().hitPoints, 37);
     }
 
+    // The character whose row the game master fills in shows in the players' banner as
+    // resting; once the dialog is closed the banner shows what it showed before.
+    void shortRestShowsTheRestingCharacterToThePlayers()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        const auto [brannoc, ysolde] = joinTwoHeroes();
+        window.show();
+        window.action(Command::PlayersWindow)->trigger();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *banner = Globals::playersWindow->findChild<YourTurnWidget *>();
+        const auto bannerTexts = [banner] {
+            QStringList texts;
+            for (const QLabel *label : banner->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            }
+            return texts;
+        };
+        QCOMPARE(bannerTexts(), QStringList());
+
+        Creature *presented = nullptr;
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto *rest = window.findChild<ShortRestDialog *>();
+            QVERIFY(rest);
+            for (const QGroupBox *row : rest->content()->findChildren<QGroupBox *>()) {
+                if (row->title() == QLatin1String("Ysolde"))
+                    QTest::mouseClick(row->findChild<QSpinBox *>(), Qt::LeftButton);
+            }
+            presented = banner->shownCreature();
+            shown = bannerTexts();
+            QTest::mouseClick(rest->content()->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        });
+        window.action(Command::ShortRest)->trigger();
+        QCOMPARE(presented, ysolde);
+        QVERIFY2(shown.contains(QStringLiteral("<b>Ysolde</b>")), qPrintable(shown.join(" | ")));
+        QVERIFY2(shown.contains(QStringLiteral("Resting")), qPrintable(shown.join(" | ")));
+        QCOMPARE(bannerTexts(), QStringList());
+    }
+
+    // The players' last kills name the killer as they saw the kill, also once the killer has
+    // left the order.
+    void lastKillKeepsTheKillersName()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        const auto [bob, carl, orc] = startOrcFight();
+        window.show();
+        window.action(Command::PlayersWindow)->trigger();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto killNames = [] {
+            QStringList names;
+            for (const QLabel *label : Globals::playersWindow->findChild<LastKillWidget *>()
+                                           ->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    names << label->text();
+            }
+            return names;
+        };
+
+        auto *hpBox = window.findChild<QSpinBox *>();
+        Globals::encounter->setSelection({orc});
+        window.focusHPBox();
+        QTest::keyClicks(hpBox, QStringLiteral("25"));
+        QTest::keyClick(hpBox, Qt::Key_Return);
+        QVERIFY(orc->isDead(false));
+        QTRY_COMPARE(killNames(), QStringList{QStringLiteral("<b>Bob</b>")});
+
+        window.action(Command::NextTurn)->trigger();
+        QCOMPARE(Globals::encounter->currentCreature(), carl);
+        Globals::encounter->setSelection({bob});
+        window.action(Command::RemoveCreatures)->trigger();
+        QCOMPARE(Globals::encounter->indexOf(bob), -1);
+        QTest::qWait(50);
+        QCOMPARE(killNames(), QStringList{QStringLiteral("<b>Bob</b>")});
+    }
+
+    // A click in the Conditions and Effects dock leaves the keyboard focus where it was, so
+    // that the arrow keys still move the table's selection.
+    void conditionsDockTakesNoFocus()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        const auto [brannoc, ysolde] = joinTwoHeroes();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        MainInitiativeList *table = window.initiativeList();
+        const QModelIndex first = table->model()->index(0, InitiativeModel::NameColumn);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(first).center());
+        QCOMPARE(Globals::encounter->selection(), QList<Creature *>{brannoc});
+        QWidget *focused = QApplication::focusWidget();
+
+        auto *effects = qobject_cast<QAbstractItemView *>(
+            window.findChild<QDockWidget *>(QStringLiteral("effectsWidget"))->widget());
+        QTest::mouseClick(effects->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Globals::encounter->selection(), QList<Creature *>{ysolde});
+    }
+
+    // The start reads the history log while the window is still hidden; once shown, the
+    // History list shows the current event, the last of a long fight.
+    void historyShowsTheCurrentEventAfterARestart()
+    {
+        QTemporaryDir folder;
+        setDataPath(folder.path());
+        const auto openLibrary = [] {
+            return FightWindow::addCharacter(QStringLiteral("Brannoc"), 500, 2);
+        };
+        auto window = std::make_unique<MainWindow>();
+        Creature *hero = openLibrary();
+        FightWindow::join({hero});
+        for (int blow = 0; blow < 80; ++blow)
+            FightWindow::record(std::make_unique<DamageEvent>(QString(), nullptr, hero, 1, QString(),
+                                                              FightWindow::log()));
+        window->shutdown();
+        window = std::make_unique<MainWindow>();
+        openLibrary();
+        QVERIFY(Globals::history->load());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto *view = window->findChild<HistoryView *>();
+        const QModelIndex current = view->model()->index(Globals::history->currentIndex(), 0);
+        QCOMPARE(current.row(), view->model()->rowCount() - 1);
+        const QRect row = view->visualRect(current);
+        QVERIFY2(view->viewport()->rect().contains(row), qPrintable(QStringLiteral("row at %1, viewport %2 high")
+                                                                    .arg(row.top()).arg(view->viewport()->height())));
+        window->shutdown();
+        window.reset();
+        setDataPath(QString());
+    }
+
     void playersWindowCommand()
     {
         FightWindow fight;
@@ -647,12 +816,7 @@ private slots:
     {
         FightWindow fight;
         MainWindow &window = *fight.window;
-        Creature *bob = FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2);
-        Creature *carl = FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1);
-        Creature *orc = FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20);
-        FightWindow::join({bob, carl});
-        FightWindow::addMonsters({orc});
-        FightWindow::start({{bob, 15}, {orc, 12}, {carl, 10}});
+        const auto [bob, carl, orc] = startOrcFight();
         // Renamed with no editor made, Bob still moves to his place in the library's name order.
         bob->setName(QStringLiteral("Zed"));
         QCOMPARE(Globals::characters->at(0), carl);

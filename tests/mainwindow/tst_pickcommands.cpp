@@ -77,11 +77,15 @@ void chooseParty(DemoWindow &demo, const QStringList &clicked, const QString &bu
     trigger(demo, Command::SelectParty);
 }
 
+// An empty button stands for the Return key.
 void loadEncounter(DemoWindow &demo, const QString &name, const QString &button)
 {
     whenOpen<PickEncounterDialog>([=](PickEncounterDialog *open) {
         clickRow(open->findChild<QTableView *>(), name);
-        click(open, button);
+        if (button.isEmpty())
+            QTest::keyClick(open, Qt::Key_Return);
+        else
+            click(open, button);
     });
     trigger(demo, Command::LoadEncounter);
 }
@@ -155,7 +159,8 @@ private slots:
         QCOMPARE(DemoWindow::replayed(state), state());
     }
 
-    // An emptied party is recorded like any other choice.
+    // The party chosen is recorded; the same party again, or no one (every box unticked and
+    // Return pressed), records nothing and the party stays.
     void pickParty()
     {
         DemoWindow demo;
@@ -163,12 +168,13 @@ private slots:
         QCOMPARE(Globals::encounter->creatureList().namesText(), "Dorran Ashvale, Kettle Brightfuse");
         QCOMPARE(DemoWindow::replayed(state), state());
         const int events = eventCount();
+        const QStringList before = state();
         chooseParty(demo, {}, "Select");
         QCOMPARE(eventCount(), events);
         chooseParty(demo, {"Kettle Brightfuse", "Dorran Ashvale"}, QString());
-        QCOMPARE(eventCount(), events + 1);
-        QVERIFY(Globals::encounter->creatureList().isEmpty());
-        QCOMPARE(DemoWindow::replayed(state), state());
+        QCOMPARE(eventCount(), events);
+        QCOMPARE(state(), before);
+        QCOMPARE(DemoWindow::replayed(state), before);
     }
 
     // Set brings the stored encounter's monsters with its name, aliases and hidden flags; the
@@ -188,6 +194,65 @@ private slots:
             QCOMPARE(monster->hidden(), wight && monster->displayName() != "Bog Wight (1)");
             QCOMPARE(monster->alias(), wight ? QString() : QString("Lantern Bearer"));
         }
+        QCOMPARE(DemoWindow::replayed(state), state());
+    }
+
+    // Set in a running fight without monsters: the monsters come with the rolls of the
+    // initiative dialog, right after the current creature; stepped back and forward, and read
+    // back by the restarted program, the fight is the one played.
+    void setEncounterWhileTheFightRuns()
+    {
+        DemoWindow demo;
+        chooseParty(demo, {"Dorran Ashvale", "Kettle Brightfuse"}, "Select");
+        startFight();
+        const Encounter *encounter = Globals::encounter;
+        const Creature *current = encounter->currentCreature();
+        QCOMPARE(encounter->indexOf(current), 0);
+        const QStringList before = encounterStateText();
+        const int eventsBefore = eventCount();
+        InitiativeAnswer initiative(demo);
+        loadEncounter(demo, "Drowned Lantern Road", "Set");
+        QVERIFY(initiative.answered);
+        QCOMPARE(encounter->name(), "Drowned Lantern Road");
+        QCOMPARE(encounter->currentCreature(), current);
+        QVERIFY(!encounter->creatureAt(encounter->count() - 1)->data().isMonster);
+        const QList<Creature *> monsters = encounter->monsters();
+        QCOMPARE(monsters.size(), 7);
+        for (int i = 0; i < monsters.size(); ++i) {
+            const Creature *monster = monsters.at(i);
+            QCOMPARE(encounter->indexOf(monster), i + 1);
+            QVERIFY(monster->initiativeRoll() >= 1 + monster->data().initiativeBonus);
+            if (i > 0)
+                QVERIFY(monster->initiativeRoll() <= monsters.at(i - 1)->initiativeRoll());
+        }
+        const QStringList played = state();
+        const int loaded = eventCount() - eventsBefore;
+        for (int i = 0; i < loaded; ++i)
+            trigger(demo, Command::StepBack);
+        QCOMPARE(encounterStateText(), before);
+        for (const Creature *monster : monsters)
+            QCOMPARE(monster->initiativeRoll(), 0);
+        for (int i = 0; i < loaded; ++i)
+            trigger(demo, Command::StepForward);
+        QCOMPARE(state(), played);
+        QCOMPARE(DemoWindow::replayed(state), played);
+    }
+
+    // With monsters in a running fight only Add is offered, and Return adds: the monsters there
+    // stay and the encounter keeps its name.
+    void returnAddsWhereOnlyAddIsOffered()
+    {
+        DemoWindow demo;
+        chooseParty(demo, {"Dorran Ashvale"}, "Select");
+        loadEncounter(demo, "The Ashen Kennel", "Set");
+        startFight();
+        InitiativeAnswer initiative(demo);
+        loadEncounter(demo, "Drowned Lantern Road", QString());
+        QVERIFY(initiative.answered);
+        const Encounter *encounter = Globals::encounter;
+        QCOMPARE(encounter->name(), "The Ashen Kennel");
+        QCOMPARE(encounter->monsterCount(), 5 + 7);
+        QVERIFY(encounter->indexOf(findCreatureByName("Cinder Hound (1)", false)) >= 0);
         QCOMPARE(DemoWindow::replayed(state), state());
     }
 

@@ -75,6 +75,16 @@ void addMonsters(const QList<Creature *> &monsters)
     });
 }
 
+// Dorran in the order, with a monster and the fight started when asked.
+void prepareFight(bool monsters, bool running)
+{
+    joinParty({"Dorran Ashvale"});
+    if (monsters)
+        addMonsters({monster("Bog Wight", "1")});
+    if (running)
+        startFight();
+}
+
 QStringList names(const CreatureList &list)
 {
     QStringList result;
@@ -269,11 +279,11 @@ private slots:
                                     << QStringList{"Dorran Ashvale", "Kettle Brightfuse", "Pell Thistlewick",
                                                    "Ysolde Marrow"};
         QTest::newRow("everyone unticked") << QStringList{"Dorran Ashvale", "Kettle Brightfuse"} << QString()
-                                           << true << QStringList();
+                                           << false << QStringList();
     }
 
-    // Before the fight the ticked characters become the party, in name order; a party emptied is
-    // a change too.
+    // Before the fight the ticked characters become the party, in name order; no one chosen
+    // leaves the party as it is.
     void pickingThePartyReportsChanges()
     {
         QFETCH(QStringList, clicked);
@@ -398,11 +408,7 @@ private slots:
         const QStringList labels{"Set", "Set Hidden", "Add", "Add Hidden", "Cancel"};
         for (const QString &pressed : buttons) {
             DemoWindow demo;
-            joinParty({"Dorran Ashvale"});
-            if (monsters)
-                addMonsters({monster("Bog Wight", "1")});
-            if (running)
-                startFight();
+            prepareFight(monsters, running);
             PickEncounterDialog dialog{QString()};
             whenOpen<PickEncounterDialog>([&](PickEncounterDialog *open) {
                 QStringList shown;
@@ -424,6 +430,33 @@ private slots:
             QCOMPARE(adventure, "All Adventures");
             QCOMPARE(entry ? entry->name : QString(), QString("The Ashen Kennel"));
         }
+    }
+
+    void encounterReturn_data()
+    {
+        QTest::addColumn<bool>("monsters");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("result");
+        QTest::newRow("set offered") << false << false << int(PickEncounterDialog::Returned);
+        QTest::newRow("replace offered") << true << false << int(PickEncounterDialog::Returned);
+        QTest::newRow("set offered in the fight") << false << true << int(PickEncounterDialog::Returned);
+        QTest::newRow("only add offered") << true << true << int(PickEncounterDialog::Added);
+    }
+
+    // Return takes the way in that the buttons offer: Set or Replace, else Add.
+    void encounterReturn()
+    {
+        QFETCH(bool, monsters);
+        QFETCH(bool, running);
+        QFETCH(int, result);
+        DemoWindow demo;
+        prepareFight(monsters, running);
+        PickEncounterDialog dialog{QString()};
+        whenOpen<PickEncounterDialog>([&](PickEncounterDialog *open) {
+            clickRow(open->findChild<QTableView *>(), "The Ashen Kennel");
+            QTest::keyClick(open, Qt::Key_Return);
+        });
+        QCOMPARE(dialog.exec(), result);
     }
 
     // The remembered adventure is chosen from the start; the filter and the adventure narrow

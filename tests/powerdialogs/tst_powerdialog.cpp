@@ -14,6 +14,8 @@
 #include "powers/powerlist.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -85,6 +87,8 @@ private slots:
     void hitAndMissUndoneAndRedone();
     void switchingKeepsTheTargets();
     void returnWithTooManyTargetsAppliesNothing();
+    void actionPointFollowsTheChoice_data();
+    void actionPointFollowsTheChoice();
 };
 
 void TestPowerDialog::hitAndMissUndoneAndRedone()
@@ -163,6 +167,47 @@ void TestPowerDialog::returnWithTooManyTargetsAppliesNothing()
     }});
     QCOMPARE(fixture.kettle->state().hitPoints, kettleBefore);
     QCOMPARE(Globals::history->count(), 0);
+}
+
+void TestPowerDialog::actionPointFollowsTheChoice_data()
+{
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<int>("houndSpends");
+    QTest::newRow("kept") << QString() << 0 << true << 1;
+    QTest::newRow("another power") << "Powers" << int(Qt::Key_E) << true << 0;
+    QTest::newRow("no power") << "Powers" << int(Qt::Key_Home) << false << 0;
+    QTest::newRow("another origin") << "Attacker/Origin" << int(Qt::Key_K) << false << 0;
+}
+
+// "Use Action Point" is ticked for the bite; a new choice of power (Ember Spit, or none) or of
+// origin (Kettle, who has no bite) builds the dialog anew with the box unticked, and a box
+// without a power or action to go with is off: OK then spends no one's action point.
+void TestPowerDialog::actionPointFollowsTheChoice()
+{
+    QFETCH(QString, combo);
+    QFETCH(int, key);
+    QFETCH(bool, chosen);
+    QFETCH(int, houndSpends);
+    PanelFixture fixture;
+    QVERIFY(programmedBite(fixture.hound, 1));
+    for (Creature *creature : {fixture.hound, fixture.kettle})
+        creature->setActionPointsLeft(1);
+    Globals::encounter->setSelection({fixture.kettle});
+    useBite(fixture, {[&] {
+        auto *dialog = openDialog<PowerDialog>();
+        QTest::mouseClick(dialog->actionPointBox(), Qt::LeftButton);
+        QVERIFY(dialog->actionPointBox()->isChecked());
+        if (!combo.isEmpty())
+            QTest::keyClick(group(dialog->content(), combo)->findChild<QComboBox *>(), Qt::Key(key));
+        QCheckBox *actionPoint = dialog->actionPointBox();
+        QCOMPARE(actionPoint->isChecked(), combo.isEmpty());
+        QCOMPARE(actionPoint->isEnabled(), chosen);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    }});
+    QCOMPARE(fixture.hound->state().actionPointsLeft, 1 - houndSpends);
+    QCOMPARE(fixture.kettle->state().actionPointsLeft, 1);
 }
 
 QTEST_MAIN(TestPowerDialog)
