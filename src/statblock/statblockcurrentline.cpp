@@ -1,5 +1,6 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 #include <QtDebug>
 
@@ -52,13 +53,16 @@ int StatBlockParser::classifyCurrentLine()
 {
     StatBlockLine copy = line;
     int splitAt = 0;
-    const int type = classifyLine(copy, lineType, beforeDefenses, &splitAt);
-    if (isHeaderNote(type)) {
+    int type = classifyLine(copy, lineType, beforeDefenses, &splitAt);
+    ReaderGuard notes(*this, "notes among the stats");
+    while (isHeaderNote(type) && notes.movedOn()) {
         qWarning().noquote() << QStringLiteral("Stat block \"%1\": the line \"%2\" among the stats "
                                                "names no stat and stays in the text only")
                                     .arg(data.group, line.join(0, -1, true, true));
         advanceLine();
-        return classifyCurrentLine();
+        copy = line;
+        splitAt = 0;
+        type = classifyLine(copy, lineType, beforeDefenses, &splitAt);
     }
     if (splitAt > 0) {
         splitLine(splitAt);

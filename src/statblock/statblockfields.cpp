@@ -1,6 +1,7 @@
 #include "datafiles/portraits.h"
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 #include <algorithm>
 #include <limits>
@@ -113,9 +114,11 @@ void StatBlockParser::readFieldText(QString &field, bool skipKeyword)
     }
     QString text;
     int start = line.cursor;
-    for (;;) {
+    ReaderGuard lines(*this, "text field");
+    while (lines.movedOn()) {
         line.advance();
-        while (!line.atEnd()) {
+        ReaderGuard tokens(*this, "text field");
+        while (!line.atEnd() && tokens.movedOn()) {
             if (endsFieldAfter(line, line.cursor)) {
                 text += line.join(start, line.cursor, true, false);
                 line.advance();
@@ -148,7 +151,8 @@ void StatBlockParser::readTypeLine()
 
 void StatBlockParser::readHeaderLine(const QString &dataFolder)
 {
-    while (!line.atEnd()) {
+    ReaderGuard guard(*this, "header line");
+    while (!line.atEnd() && guard.movedOn()) {
         const int type = line.current().type;
         if (type == Kw::Hp || type == Kw::Ac || type == Kw::Fortitude || type == Kw::Reflex
             || type == Kw::Will || type == Kw::Speed)
@@ -234,13 +238,16 @@ void StatBlockParser::readRole()
     const int start = line.cursor;
     applyTrapRule(line.current().type, false);
     line.advance();
-    for (;;) {
+    ReaderGuard guard(*this, "role");
+    while (guard.movedOn()) {
         const int type = line.current().type;
         if (Kw::isRole(type) || Kw::isTrapKind(type)) {
             applyTrapRule(type, false);
             line.advance();
         } else if (type == StatBlockToken::OpenParenthesis) {
-            while (!line.atEnd() && line.current().type != StatBlockToken::CloseParenthesis)
+            ReaderGuard group(*this, "role");
+            while (!line.atEnd() && line.current().type != StatBlockToken::CloseParenthesis
+                   && group.movedOn())
                 line.advance();
             if (line.atEnd())
                 break;
@@ -285,8 +292,9 @@ void StatBlockParser::readXp()
     readNumber(data.xp);
     if (line.at(line.cursor - 1).type != StatBlockToken::Number)
         return;
+    ReaderGuard guard(*this, "XP");
     while (isThousandsGroup(line.current()) && data.xp >= 0
-           && data.xp < std::numeric_limits<int>::max() / 1000) {
+           && data.xp < std::numeric_limits<int>::max() / 1000 && guard.movedOn()) {
         data.xp = data.xp * 1000 + tokenNumber(line.current());
         line.advance();
     }
@@ -342,13 +350,15 @@ void StatBlockParser::readFooterHeader()
         *target += line.join(keywordAt, -1, true, true);
     }
     line.cursor = line.size();
-    while (nextClassifiedLine() == FOOTER_DETAIL)
+    ReaderGuard guard(*this, "footer text");
+    while (nextClassifiedLine() == FOOTER_DETAIL && guard.movedOn())
         *target += QLatin1Char(' ') + line.join(0, -1, true, true);
 }
 
 void StatBlockParser::readFooterLine()
 {
-    while (!line.atEnd()) {
+    ReaderGuard guard(*this, "footer line");
+    while (!line.atEnd() && guard.movedOn()) {
         switch (line.current().type) {
         case Kw::Alignment:
             readTextAfterKeyword(data.alignment);
@@ -390,7 +400,8 @@ void StatBlockParser::readTextAfterKeyword(QString &field)
     skipColon();
     const int start = line.cursor;
     line.advance();
-    for (;;) {
+    ReaderGuard guard(*this, "footer text");
+    while (guard.movedOn()) {
         const int type = line.current().type;
         if (type == StatBlockToken::LineEnd || type == StatBlockToken::Copyright
             || Kw::isFooterWord(type))

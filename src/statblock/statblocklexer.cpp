@@ -188,6 +188,8 @@ void StatBlockParser::repairTrapLine(int tokenType)
 
 StatBlockToken StatBlockParser::nextToken(bool keepSpace)
 {
+    if (stalled)
+        return {StatBlockToken::EndOfText, QString()};
     QChar c = nextChar();
     if (!keepSpace) {
         while (isControlOrSpace(c) && !isLineBreak(c))

@@ -1,5 +1,6 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 namespace {
 
@@ -32,9 +33,11 @@ StatBlockLine StatBlockParser::readLogicalLine()
 {
     StatBlockLine logical;
     bool keepSpace = false;
-    for (;;) {
+    ReaderGuard lines(*this, "line reader's look-ahead", ReaderGuard::Along::Text);
+    while (lines.movedOn()) {
+        ReaderGuard tokens(*this, "line reader", ReaderGuard::Along::Text);
         while (lookAhead.type != StatBlockToken::LineEnd
-               && lookAhead.type != StatBlockToken::EndOfText) {
+               && lookAhead.type != StatBlockToken::EndOfText && tokens.movedOn()) {
             if (logical.isEmpty() && lookAhead.type == StatBlockToken::Space) {
                 advanceToken(false);
                 continue;
@@ -54,13 +57,15 @@ StatBlockLine StatBlockParser::readLogicalLine()
         if (!logical.isEmpty() && !continuesOnNextLine(logical.fromEnd(0), lookAhead))
             return logical;
     }
+    return logical;
 }
 
 // Several bulleted powers run into one line are cut apart where a bullet follows a sentence's
 // period. A line that comes to nothing is passed over.
 QList<StatBlockLine> StatBlockParser::readLine()
 {
-    for (;;) {
+    ReaderGuard guard(*this, "line reader", ReaderGuard::Along::Text);
+    while (guard.movedOn()) {
         StatBlockLine logical = readLogicalLine();
         if (logical.isEmpty())
             return {};
@@ -86,11 +91,15 @@ QList<StatBlockLine> StatBlockParser::readLine()
         if (!logical.isEmpty())
             return {logical};
     }
+    return {};
 }
 
 StatBlockLine StatBlockParser::peekLine(int i)
 {
+    ReaderGuard guard(*this, "look-ahead", ReaderGuard::Along::Text);
     while (i >= pendingLines.size()) {
+        if (!guard.movedOn())
+            return {};
         const QList<StatBlockLine> parts = readLine();
         if (parts.isEmpty())
             return {};
@@ -101,6 +110,12 @@ StatBlockLine StatBlockParser::peekLine(int i)
 
 void StatBlockParser::advanceLine()
 {
+    ++linesTaken;
+    if (stalled) {
+        line = StatBlockLine();
+        pendingLines.clear();
+        return;
+    }
     if (!pendingLines.isEmpty()) {
         line = pendingLines.takeFirst();
         return;

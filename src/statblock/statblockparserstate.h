@@ -120,6 +120,14 @@ public:
     void readAbility(AbilityScore &ability);
     void addSkill();
 
+    // Stops the parse when a reader loop went round without moving on (ReaderGuard): the rest
+    // of the text reads as its end, with a warning that names the line.
+    void stall(const char *loop) const;
+    // How far the readers have come: lines made current, then the cursor in the current one.
+    qint64 readingPosition() const { return (qint64(linesTaken) << 32) + line.cursor; }
+    // How far the lexer has come in the text.
+    qint64 textPosition() const { return gapStart; }
+
     bool beforeDefenses = true;
     bool bulletXpHeader = false;
     int lineType = HEADER_TITLE;
@@ -127,6 +135,8 @@ public:
     // First token of the last trap line naming a skill with its difficulty class.
     StatBlockToken savedToken;
     StatBlockLine line;
+    // How many lines have been made current.
+    int linesTaken = 0;
     // Lines read ahead or split off, in text order.
     QList<StatBlockLine> pendingLines;
     StatBlockToken lookAhead;
@@ -142,6 +152,8 @@ public:
     int gapStart = 0;
     int gapEnd = 0;
     bool pastEnd = false;
+    // Set by stall(), from the classifier's const steps too.
+    mutable bool stalled = false;
     CreatureData data;
     // The italic flavour lines of a trap, as rich text. CreatureData has no field for them yet,
     // so parse() leaves them here.

@@ -3,6 +3,7 @@
 #include "powers/powerlist.h"
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 namespace Kw = StatBlockKeyword;
 
@@ -149,7 +150,8 @@ void StatBlockParser::parsePowerHeader(CreaturePower &p)
     int start = line.cursor;
     bool isTitle = false;
     const int end = titleRunEnd(line, line.cursor, &isTitle, 1);
-    while (line.cursor < end)
+    ReaderGuard name(*this, "power's name");
+    while (line.cursor < end && name.movedOn())
         readHeaderToken(p, false);
     p.name = line.join(start, end, true, true);
 
@@ -157,7 +159,8 @@ void StatBlockParser::parsePowerHeader(CreaturePower &p)
     start = line.cursor;
     if (line.current().type == StatBlockToken::OpenParenthesis) {
         line.advance();
-        for (;;) {
+        ReaderGuard guard(*this, "power's parenthesis");
+        while (guard.movedOn()) {
             const int type = line.current().type;
             if (type == StatBlockToken::LineEnd || isBulletOrStar(type))
                 break;
@@ -188,7 +191,8 @@ void StatBlockParser::finishPowerHeader(CreaturePower &p, QString &header)
     header += QLatin1String(" &bull; <b>");
     capitalizeCurrent();
     int start = line.cursor;
-    for (;;) {
+    ReaderGuard guard(*this, "power's keywords");
+    while (guard.movedOn()) {
         const int type = line.current().type;
         if (type == StatBlockToken::LineEnd || type == StatBlockToken::Semicolon) {
             header += line.join(start, line.cursor, true, true) + QLatin1String("</b>");
@@ -276,7 +280,8 @@ void StatBlockParser::readHeaderToken(CreaturePower &p, bool inParentheses)
 void StatBlockParser::readRechargeDice(QString &header, CreaturePower &p)
 {
     const int face = tokenDieValue(line.current());
-    while (line.current().isNumberOrDieFace())
+    ReaderGuard guard(*this, "recharge dice");
+    while (line.current().isNumberOrDieFace() && guard.movedOn())
         readHeaderToken(p, true);
     header += dieImages(face);
 }
@@ -284,7 +289,8 @@ void StatBlockParser::readRechargeDice(QString &header, CreaturePower &p)
 bool StatBlockParser::readUsageTail(QString &header, CreaturePower &p)
 {
     const int start = line.cursor;
-    for (;;) {
+    ReaderGuard guard(*this, "power's usage");
+    while (guard.movedOn()) {
         const int type = line.current().type;
         if (type == StatBlockToken::LineEnd || type == StatBlockToken::Semicolon)
             break;
@@ -360,9 +366,10 @@ void StatBlockParser::readPower(bool &firstBasicMelee, bool &firstBasicRanged)
         h.attackType = SecondaryAttack;
     const int firstType = line.first().type;
     int labelAt = -1;
+    ReaderGuard guard(*this, "power's text");
     do {
         readPowerTextLine(p, labelAt, firstBasicMelee, firstBasicRanged);
-    } while (isDetailLine(nextClassifiedLine()));
+    } while (isDetailLine(nextClassifiedLine()) && guard.movedOn());
 
     if (h.attackType == WeaponAttack) {
         h.attackType = firstBasicMelee ? CreaturePower::MeleeBasic : CreaturePower::Melee;
@@ -393,7 +400,8 @@ void StatBlockParser::readPowerTextLine(CreaturePower &p, int &labelAt, bool &fi
         h.action = lineType == TRAP_DETAIL_STANDARD ? Standard
             : lineType == TRAP_DETAIL_FREE          ? Free
                                                     : Triggered;
-        for (;;) {
+        ReaderGuard guard(*this, "trap's action");
+        while (guard.movedOn()) {
             const int type = line.current().type;
             if (type == StatBlockToken::LineEnd || type == StatBlockToken::Number)
                 break;
@@ -429,7 +437,8 @@ void StatBlockParser::readPowerTextLine(CreaturePower &p, int &labelAt, bool &fi
 void StatBlockParser::skipLabel()
 {
     line.advance();
-    while (!line.atEnd() && line.current().type != StatBlockToken::Colon)
+    ReaderGuard guard(*this, "label");
+    while (!line.atEnd() && line.current().type != StatBlockToken::Colon && guard.movedOn())
         line.advance();
     line.advance();
 }
@@ -462,6 +471,7 @@ void StatBlockParser::readDetailPower()
     CreaturePower p;
     p.current.attackType = DetailAttack;
     p.current.action = actionOfSection(section);
+    ReaderGuard lines(*this, "detail's text");
     do {
         int start = line.cursor;
         QString text;
@@ -473,12 +483,13 @@ void StatBlockParser::readDetailPower()
                    || (lineType >= POWER_DETAIL && lineType <= TRAP_DETAIL_SKILL)) {
             insertLabelColon();
         }
-        while (!line.atEnd())
+        ReaderGuard tokens(*this, "detail's text");
+        while (!line.atEnd() && tokens.movedOn())
             formatDetailToken(start, text);
         text += line.join(start, line.cursor, true, true);
         p.current.description.append(text);
         nextClassifiedLine();
-    } while (section != CountermeasuresSection && lineType == POWER_DETAIL);
+    } while (section != CountermeasuresSection && lineType == POWER_DETAIL && lines.movedOn());
     addParsedPower(p);
 }
 
@@ -496,7 +507,8 @@ void StatBlockParser::formatDetailToken(int &start, QString &text)
     start = line.cursor;
     line.advance();
     if (line.current().type == StatBlockToken::OpenParenthesis) {
-        for (;;) {
+        ReaderGuard guard(*this, "outcome");
+        while (guard.movedOn()) {
             const int inside = line.current().type;
             if (inside == StatBlockToken::LineEnd)
                 break;

@@ -1,5 +1,7 @@
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -55,6 +57,8 @@ private slots:
     void titleRuns();
     void currentLine_data();
     void currentLine();
+    void stoppedLoopEndsTheParse_data();
+    void stoppedLoopEndsTheParse();
 };
 
 void TestStatBlockLines::readingLines_data()
@@ -336,6 +340,56 @@ void TestStatBlockLines::currentLine()
     while (parser.nextClassifiedLine() != P::NO_LINE)
         seen << QStringLiteral("%1|%2").arg(parser.lineType).arg(joined(parser.line));
     QCOMPARE(seen, lines);
+}
+
+void TestStatBlockLines::stoppedLoopEndsTheParse_data()
+{
+    QTest::addColumn<int>("along");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("shown");
+    const QString name = QStringLiteral("Bog Wight Level 3");
+    const QString words = QStringLiteral(" and more").repeated(10);
+    QTest::newRow("tokens and lines") << int(ReaderGuard::Along::Tokens) << name << name;
+    QTest::newRow("the text") << int(ReaderGuard::Along::Text) << name << name;
+    QTest::newRow("an index of its own") << -1 << name << name;
+    QTest::newRow("a long line") << int(ReaderGuard::Along::Tokens) << name + words
+                                 << (name + words).left(77) + QStringLiteral("...");
+}
+
+// A step planted in a loop moves the reading on twice, then no more: the loop ends after the
+// round that did not move, and the parse with it, naming the line; then everything reads as the
+// end of the text.
+void TestStatBlockLines::stoppedLoopEndsTheParse()
+{
+    QFETCH(int, along);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, shown);
+    StatBlockParser parser(true);
+    start(parser, firstLine + QStringLiteral("\nHP 40 Speed 6\nAC 17\nReflex 15"));
+    parser.data.group = QStringLiteral("Bog Wight");
+    parser.advanceLine();
+    ReaderGuard guard(parser, "planted loop", along < 0 ? ReaderGuard::Along::Tokens
+                                                        : ReaderGuard::Along(along));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Stat block \"Bog Wight\": the reader went round in "
+                                            "circles at the line \""
+                                            + QRegularExpression::escape(shown)
+                                            + "\" \\(planted loop\\) and stopped there"));
+    int rounds = 0;
+    for (int index = 0; along < 0 ? guard.movedTo(index) : guard.movedOn(); ++rounds) {
+        if (rounds >= 2)
+            continue;
+        ++index;
+        parser.line.advance();
+        parser.advanceToken(false);
+    }
+    QCOMPARE(rounds, 3);
+    QVERIFY(parser.stalled);
+    QVERIFY(!guard.movedTo(100));
+    QCOMPARE(parser.nextToken(false).type, int(StatBlockToken::EndOfText));
+    QVERIFY(parser.peekLine(0).isEmpty());
+    QCOMPARE(parser.nextClassifiedLine(), int(P::NO_LINE));
+    QVERIFY(parser.line.isEmpty());
 }
 
 QTEST_MAIN(TestStatBlockLines)
