@@ -44,6 +44,8 @@ int StatBlockParser::nextClassifiedLine()
 {
     advanceLine();
     lineType = classifyCurrentLine();
+    if (!data.isTrap)
+        splitLine(runOnFieldStart(lineType));
     return lineType;
 }
 
@@ -118,6 +120,10 @@ bool StatBlockParser::isHeaderNote(int type)
 {
     if (data.isTrap || lineType != HEADER_LINE)
         return false;
+    // A player's healing surges, written among the defences: a stat no monster's record has.
+    if (line.first().type == Kw::Healing
+        && line.at(1).text.compare(QLatin1String("surges"), Qt::CaseInsensitive) == 0)
+        return true;
     if (type != POWER_DETAIL && (type != UNKNOWN_LINE || beforeDefenses))
         return false;
     for (int i = 0; i < HeaderLookAhead; ++i) {

@@ -8,10 +8,8 @@
 
 namespace Kw = StatBlockKeyword;
 
-namespace {
-
 // A capitalised stat keyword with its value, written on the row of another field.
-bool startsNextStat(const StatBlockLine &line, int i)
+bool StatBlockParser::startsNextStat(const StatBlockLine &line, int i)
 {
     if (!isCapitalisedWord(line.at(i)))
         return false;
@@ -40,16 +38,21 @@ bool startsNextStat(const StatBlockLine &line, int i)
     }
 }
 
+namespace {
+
 // Where a text field running through the header ends: before the next stat it was written
 // together with.
 bool endsFieldBefore(const StatBlockLine &line, int i)
 {
+    // "Name [Level 2 Artillery]", "humanoid [XP 125]": the bracket opens the next field.
+    if (line.at(i).isCharacter(u'['))
+        return endsFieldBefore(line, i + 1);
     const int type = line.at(i).type;
     const int next = line.at(i + 1).type;
     if ((Kw::isSense(type) && type != Kw::Blindsight) || type == Kw::Xp)
         return true;
     return (type == Kw::Level && line.at(line.valueAt(i)).type == StatBlockToken::Number)
-        || (type == Kw::Action && next == Kw::Points) || startsNextStat(line, i);
+        || (type == Kw::Action && next == Kw::Points) || StatBlockParser::startsNextStat(line, i);
 }
 
 bool endsFieldAfter(const StatBlockLine &line, int i)
@@ -89,7 +92,7 @@ void StatBlockParser::applyTrapRule(int tokenType, bool typePosition)
 void StatBlockParser::readTitle(const QString &dataFolder)
 {
     lineType = HEADER_LINE;
-    readFieldText(data.group, false);
+    readFieldText(data.group, false, true);
     const int open = int(data.group.lastIndexOf(QLatin1Char('(')));
     if (data.group.endsWith(QLatin1Char(')')) && open >= 0) {
         data.subtitle = data.group.mid(open + 1, data.group.size() - open - 2).trimmed();
@@ -106,12 +109,16 @@ void StatBlockParser::skipColon()
 }
 
 // A text field may wrap onto lines that start with a lower-case word and are of no other kind.
-void StatBlockParser::readFieldText(QString &field, bool skipKeyword)
+// A name keeps its words as typed, so that a template and the encounters naming it agree.
+void StatBlockParser::readFieldText(QString &field, bool skipKeyword, bool isName)
 {
     if (skipKeyword) {
         line.advance();
         skipColon();
     }
+    const auto piece = [this, isName](int from, int to) {
+        return isName ? line.joinAsTyped(from, to, false) : line.join(from, to, true, false);
+    };
     QString text;
     int start = line.cursor;
     ReaderGuard lines(*this, "text field");
@@ -120,7 +127,7 @@ void StatBlockParser::readFieldText(QString &field, bool skipKeyword)
         ReaderGuard tokens(*this, "text field");
         while (!line.atEnd() && tokens.movedOn()) {
             if (endsFieldAfter(line, line.cursor)) {
-                text += line.join(start, line.cursor, true, false);
+                text += piece(start, line.cursor);
                 line.advance();
                 setWhenEmpty(field, text);
                 return;
@@ -135,11 +142,11 @@ void StatBlockParser::readFieldText(QString &field, bool skipKeyword)
         if (classifyLine(next, HEADER_LINE, beforeDefenses, nullptr) != UNKNOWN_LINE
             || isCapitalisedWord(next.first()))
             break;
-        text += line.join(start, line.cursor, true, false) + QLatin1Char(' ');
+        text += piece(start, line.cursor) + QLatin1Char(' ');
         advanceLine();
         start = line.cursor;
     }
-    text += line.join(start, line.cursor, true, false);
+    text += piece(start, line.cursor);
     setWhenEmpty(field, text);
 }
 

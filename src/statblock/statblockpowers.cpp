@@ -89,6 +89,23 @@ int iconAttackType(int icon)
     }
 }
 
+// The attack type that a word of an icon's names, basic or not; 0 for other words.
+int kindWordAttackType(int word, bool basic)
+{
+    switch (word) {
+    case Kw::Melee:
+        return basic ? CreaturePower::MeleeBasic : CreaturePower::Melee;
+    case Kw::Ranged:
+        return basic ? CreaturePower::RangedBasic : CreaturePower::Ranged;
+    case Kw::Close:
+        return basic ? CreaturePower::CloseBasic : CreaturePower::Close;
+    case Kw::Area:
+        return basic ? CreaturePower::AreaBasic : CreaturePower::Area;
+    default:
+        return NoAttackType;
+    }
+}
+
 QString dieImages(int face)
 {
     if (face < 2 || face > 6)
@@ -153,7 +170,7 @@ void StatBlockParser::parsePowerHeader(CreaturePower &p)
     ReaderGuard name(*this, "power's name");
     while (line.cursor < end && name.movedOn())
         readHeaderToken(p, false);
-    p.name = line.join(start, end, true, true);
+    p.name = line.joinAsTyped(start, end, true);
 
     QString header;
     start = line.cursor;
@@ -208,7 +225,7 @@ void StatBlockParser::finishPowerHeader(CreaturePower &p, QString &header)
             header += QLatin1String("<b>");
             start = line.cursor;
         } else if (type == Kw::AtWill || type == Kw::Encounter || type == Kw::TwoPerEncounter
-                   || type == Kw::Aura) {
+                   || type == Kw::Daily || type == Kw::Aura) {
             readHeaderToken(p, true);
             header += line.join(start, line.cursor, true, true) + QLatin1String("</b>");
             if (readUsageTail(header, p))
@@ -254,6 +271,8 @@ void StatBlockParser::readHeaderToken(CreaturePower &p, bool inParentheses)
             h.usage = CreaturePower::OncePerEncounter;
         } else if (type == Kw::TwoPerEncounter) {
             h.usage = CreaturePower::TwoPerEncounter;
+        } else if (type == Kw::Daily) {
+            h.usage = CreaturePower::Daily;
         } else if (type == Kw::Recharge || type == Kw::Rchg) {
             const int face = next.isNumberOrDieFace() ? tokenDieValue(next) : 0;
             h.usage = face >= 2 && face <= 6 ? RechargeTwo + face - 2 : RechargeUnknown;
@@ -349,6 +368,8 @@ void StatBlockParser::readPower(bool &firstBasicMelee, bool &firstBasicRanged)
             firstBasicRanged = false;
         line.advance();
     }
+    if (h.attackType == NoAttackType && !data.isTrap)
+        readAttackKindWords(p, firstBasicMelee, firstBasicRanged);
     h.action = actionOfSection(section);
     if (data.isTrap) {
         const int type = line.current().type;
@@ -384,6 +405,39 @@ void StatBlockParser::readPower(bool &firstBasicMelee, bool &firstBasicRanged)
     if (bulletXpHeader && drawnWithIcon)
         p.toggleBasicAttack();
     addParsedPower(p);
+}
+
+// An icon that the copy turned into words before the power's name: "Basic Ranged Sling",
+// "Basicranged Sling", "Melee Bronze Spear". A lone "B" stood for a basic attack's icon; the
+// power's text tells its range, as for a power drawn without an icon.
+void StatBlockParser::readAttackKindWords(CreaturePower &p, bool &firstBasicMelee,
+                                          bool &firstBasicRanged)
+{
+    const StatBlockToken &first = line.current();
+    if (!isCapitalisedWord(first))
+        return;
+    const QLatin1String basicWord("basic");
+    int words = 1;
+    int type = NoAttackType;
+    if (first.text.compare(basicWord, Qt::CaseInsensitive) == 0) {
+        words = 2;
+        type = kindWordAttackType(line.peek(0).type, true);
+    } else if (first.type == StatBlockToken::Word
+               && first.text.startsWith(basicWord, Qt::CaseInsensitive)) {
+        type = kindWordAttackType(lookupKeyword(first.text.mid(basicWord.size())).type, true);
+    } else if (first.text != QLatin1String("B")) {
+        type = kindWordAttackType(first.type, false);
+    }
+    const bool glyph = type != NoAttackType || first.text == QLatin1String("B");
+    if (!glyph || !isCapitalisedWord(line.at(line.cursor + words)))
+        return;
+    p.current.attackType = type;
+    if (type == CreaturePower::MeleeBasic || type == CreaturePower::Melee)
+        firstBasicMelee = false;
+    if (type == CreaturePower::RangedBasic || type == CreaturePower::Ranged)
+        firstBasicRanged = false;
+    for (int i = 0; i < words; ++i)
+        line.advance();
 }
 
 // One line of a power's text. A trap's action line becomes the power's header; a label is set
