@@ -86,6 +86,8 @@ void TestStatBlockLexer::tokens_data()
         << "DodgeAt-Will GripRecharge 5 HowlDaily StepEncounter"
         << QStringList{"25:Dodge", "142:At-Will", "25:Grip", "143:Recharge", "17:5",
                        "25:Howl", "206:Daily", "25:Step", "145:Encounter"};
+    QTest::newRow("word longer than the table keeps")
+        << "Countermeasuresxxxxxxxxxxxx" << QStringList{"25:Countermeasuresxxxxxxxxxxxx"};
     QTest::newRow("usage inside a longer word")
         << "DodgeAt-Willing StepEncountered"
         << QStringList{"25:DodgeAt-Willing", "25:StepEncountered"};
@@ -261,6 +263,7 @@ void TestStatBlockLexer::tokenNumbers_data()
     QTest::newRow("en dash") << QString::fromUtf8("\xe2\x80\x93" "4") << -4 << 0;
     QTest::newRow("die face five") << QString::fromUtf8("\xe2\x9a\x84") << 5 << 5;
     QTest::newRow("word") << "six" << 0 << 0;
+    QTest::newRow("end of the text") << "" << 0 << 0;
 }
 
 void TestStatBlockLexer::tokenNumbers()

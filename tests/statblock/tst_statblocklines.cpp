@@ -279,6 +279,7 @@ void TestStatBlockLines::titleRuns_data()
     QTest::newRow("short word") << "Fire and Ash" << 3 << true;
     QTest::newRow("long word ends") << "Fire beneath Ash" << 1 << false;
     QTest::newRow("usage word ends") << "Grave Chill Recharge 5" << 2 << true;
+    QTest::newRow("aura before its usage") << "Frost Aura aura 2" << 2 << true;
     QTest::newRow("lower-case word after one") << "Claws rake" << 1 << false;
     QTest::newRow("last word given up") << "Bone Claws rake twice" << 1 << false;
     QTest::newRow("not capitalised") << "claws" << 0 << false;
@@ -345,6 +346,38 @@ void TestStatBlockLines::currentLine_data()
         << int(P::POWER_DETAIL) << true << 3
         << QStringList{"5|Perception or Thievery", "13|DC 20: it is found.",
                        "12|Stealth DC 9: hidden."};
+    QTest::newRow("trap free action")
+        << "Free Action Melee 1\nTarget: one creature" << int(P::POWER_DETAIL) << true << 2
+        << QStringList{"9|Free Action Melee 1", "14|Target: one creature"};
+    QTest::newRow("trap initiative on two lines")
+        << "Initiative\n+3\nTrigger" << int(P::POWER_HEADER) << true << 3
+        << QStringList{"2|Initiative +3", "5|Trigger"};
+    QTest::newRow("trap label and number run into text")
+        << "Attack 2 Ranged darts fly" << int(P::POWER_DETAIL) << true << 2
+        << QStringList{"5|Attack 2", "7|Ranged darts fly"};
+    QTest::newRow("trap portal effects")
+        << "Portal Effects Teleport the creature" << int(P::POWER_DETAIL) << true << 2
+        << QStringList{"5|Portal Effects", "7|Teleport the creature"};
+    QTest::newRow("countermeasure written as a power")
+        << "Smash It (with a hammer)." << int(P::POWER_SECTION) << true << 10
+        << QStringList{"7|Smash It (with a hammer)."};
+    QTest::newRow("unknown line after the stats")
+        << "Grave stench" << int(P::HEADER_LINE) << false << 0 << QStringList{"5|Grave stench"};
+    QTest::newRow("unknown line before a heading")
+        << "Grave stench\nStandard Actions" << int(P::HEADER_LINE) << false << 0
+        << QStringList{"5|Grave stench", "7|Standard Actions"};
+    QTest::newRow("unknown lines after the stats")
+        << "Grave stench\nit reeks\nof mud\nand bones" << int(P::HEADER_LINE) << false << 0
+        << QStringList{"5|Grave stench", "7|it reeks", "7|of mud", "7|and bones"};
+    QTest::newRow("unknown line after a heading")
+        << "Tough hide\nthe troll shrugs" << int(P::POWER_SECTION) << false << 0
+        << QStringList{"5|Tough hide", "7|the troll shrugs"};
+    QTest::newRow("power header open at the end")
+        << "Flame Lash (standard;" << int(P::POWER_SECTION) << false << 0
+        << QStringList{"5|Flame Lash (standard;"};
+    QTest::newRow("power header merged up to a label")
+        << "Flame Lash (standard;\nat-will\nHit: 5 damage." << int(P::POWER_SECTION) << false << 0
+        << QStringList{"5|Flame Lash (standard; at-will", "14|Hit: 5 damage."};
     // Copies that lost their line breaks: each field starts a line where its keyword stands.
     QTest::newRow("stats run into powers")
         << QString::fromUtf8("Speed 6 Action Points 1 m Handaxe (standard; at-will) \xe2\x80\xa2 "

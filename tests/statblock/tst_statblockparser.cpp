@@ -419,6 +419,8 @@ void TestStatBlockParser::titles_data()
                                              << "Bog Wight" << "W" << 7;
     QTest::newRow("wrapped name") << QByteArray("Bog Wight of the\nsunken mere\nLevel 3 Brute")
                                   << "Bog Wight of the sunken mere" << "" << 3;
+    QTest::newRow("role left open") << QByteArray("Bog Wight Level 7 Brute (Leader")
+                                    << "Bog Wight" << "" << 7;
     QTest::newRow("name as typed") << QByteArray("Golem Mk2 of the 3rd Forge (X-2)\nLevel 3 Brute")
                                    << "Golem Mk2 of the 3rd Forge" << "X-2" << 3;
 }
@@ -489,6 +491,48 @@ void TestStatBlockParser::pastedHabits_data()
     row("xp, comma", "XP 1,000", "xp", "1000");
     row("xp, point", "XP 1.000", "xp", "1000");
     row("xp, blank", "XP 1 000", "xp", "1000");
+    // A row for each way the header's and the powers' readers take what they read.
+    row("xp after a bullet", "Level 3 Brute \xe2\x80\xa2 XP 150", "xp", "150");
+    row("icons after a bulleted xp", "Level 3 Brute \xe2\x80\xa2 XP 150\nHP 30; Bloodied 15\n"
+        "m Claw (standard)\n1 damage.", "codes", "Claw|5|4|0");
+    row("xp without a number", "XP \xe2\x80\x94", "xp", "0");
+    row("initiative without a number", "Initiative \xe2\x80\x94 Speed 6", "initiative", "1000");
+    row("action without points", "Action Surge 2 Speed 6", "speed", "6");
+    row("speed then immune", "Speed 6 Immune fear", "speed", "6");
+    row("speed then senses", "Speed 6 Senses Perception +4", "perception", "4");
+    row("speed then saving throws", "Speed 6 Saving Throws +2", "speed", "6");
+    row("regeneration", "Regeneration 5 (if it takes fire damage, none)", "regeneration",
+        "5 (if it takes fire damage, none)");
+    row("detect", "Detect magic", "detect", "magic");
+    row("a second sense", "Senses Perception +3; darkvision, tremorsense 5", "vision",
+        "darkvision, tremorsense 5");
+    row("equipment with a colon, going on", "Str 10\nEquipment: club,\nsack\nand rope", "equipment",
+        "club, sack and rope");
+    row("two source notes", "Str 10\nPublished in Bog.\nPublished in Mire.", "footer",
+        "Published in Bog.<br>Published in Mire.");
+    row("modifier without parentheses", "Str 18 +4 Dex 10", "strength", "18 4");
+    // The icons and words that name a power's attack, its action and its usage.
+    row("icons a, c, o, x", "HP 30; Bloodied 15\na Fire Orb (standard)\n1 damage.\nc Cone (standard)\n"
+        "1 damage.\no Stench (free)\n1 damage.\nx Bite (minor)\n1 damage.", "codes",
+        "Fire Orb|5|7|0 ; Cone|5|9|0 ; Bite|7|12|0 ; Stench|8|11|0");
+    row("close and area words", "HP 30; Bloodied 15\nClose Frost Cone (move; 2/encounter)\n1 damage.\n"
+        "Basic Area Fire Orb (standard; recharge 1)\n1 damage.", "codes",
+        "Fire Orb|5|7|6 ; Frost Cone|6|10|3");
+    row("sections", "HP 30; Bloodied 15\nMinor Actions\nGlare\nIt glares.\nFree Actions\nGrin\n"
+        "It grins.\nOther Powers\nGloat\nIt gloats.\nStd Actions\nPoke\nIt pokes.", "codes",
+        "Glare|7|0|0 ; Grin|8|0|0 ; Gloat|11|0|0 ; Poke|11|0|0");
+    row("no icon", "HP 30; Bloodied 15\n> Trample (standard)\nIt tramples.", "codes",
+        "Trample|5|0|0");
+    row("recharge with words", "HP 30; Bloodied 15\nClaw \xe2\x80\xa2 Recharge when first bloodied\n"
+        "1 damage.", "first header", "&bull; <b>Recharge</b> when first bloodied");
+    row("outcomes", "Success: it flees. Failure (by 5 or more): it bites.", "first text",
+        " <i>Success:</i> it flees. <i>Failure (by 5 or more):</i> it bites.");
+    row("weapons and ranges", "HP 30; Bloodied 15\nClaw (fire) \xe2\x80\xa2 At-Will, Weapon\n"
+        "+8 vs. AC.\nBow Shot (standard) \xe2\x80\xa2 Longbow\n+8 vs. AC.\nSpit (standard)\n"
+        "Ranged 5; +8 vs. AC.\nFrost Aura aura 2; cold", "codes",
+        "Claw|4|3|1 ; Frost Aura|4|11|0 ; Bow Shot|5|5|0 ; Spit|5|6|0");
+    row("usage before keywords", "HP 30; Bloodied 15\nClaw \xe2\x80\xa2 At-Will, Fire\n+8 vs. AC.",
+        "first header", "&bull; <b>At-Will</b>, <b>Fire</b>");
     // Stats that lost their line breaks: an aura and the footer start where their words stand.
     row("aura among the stats",
         "Perception +1 Grave Reek aura 1; it stinks. HP 30; Bloodied 15 Speed 6", "codes",
