@@ -2,7 +2,8 @@
 // time against the time to read the same files' bytes. The cost per file must stay the same
 // whatever the size of the folder; one monster in ten shares its name with another, so the
 // numbering of equal names is part of what is measured. It also prints how many of these stat
-// blocks are parsed per second from memory, without files or library (target: 15,000 or more).
+// blocks are parsed per second from memory, without files or library (target: 15,000 or more),
+// and how many blocks as a web page puts them on the clipboard (target: 5,000 or more).
 
 #include "benchfolder.h"
 
@@ -36,6 +37,23 @@ const char StatBlock[] =
     "Alignment Evil Languages Common\n"
     "Str 19 (+6) Dex 10 (+2) Wis 12 (+3)\n"
     "Con 17 (+5) Int 8 (+1) Cha 11 (+2)\n";
+
+// A table of stats with pipes for cells, list marks and icons in brackets before the powers,
+// a usage run into a name, and powers and footer that lost their line breaks.
+const char PastedBlock[] =
+    "Ashen Wight of the 2th Pit [Level 8 Controller]\n"
+    "Medium natural humanoid (undead) [XP 350]\n"
+    "| HP 84; Bloodied 42 | Initiative+6 |\n"
+    "| AC 22, Fortitude 19, Reflex 20, Will 21 | Perception+8 |\n"
+    "| Speed 6 | Saving Throws +2 |\n"
+    "Standard Actions\n"
+    "- \xe2\x97\x8f [m] Frozen Touch (standard) \xe2\x9c\xa6 Cold\n"
+    "- Melee 1; +13 vs. AC; 2d6 + 5 cold damage.\n"
+    "Grave StepEncounter\n"
+    "Effect: The wight teleports 5 squares. C Wail of the Barrow (standard; recharge ? ? ) "
+    "\xe2\x9c\xa6 Fear, Psychic Close burst 2; +11 vs. Will; 2d8 + 4 psychic damage. Alignment "
+    "Evil Languages Common Str 14 (+6) Dex 16 (+7) Wis 18 (+8) Con 15 (+6) Int 12 (+5) Cha 17 "
+    "(+7)\n";
 
 void writeMonsters(const QString &folder, int count)
 {
@@ -86,9 +104,8 @@ Figures measure(int count)
     return {count * 1e9 / double(loadNs), double(loadNs) / double(qMax<qint64>(readNs, 1))};
 }
 
-double blocksPerSecond()
+double blocksPerSecond(const QByteArray &block)
 {
-    const QByteArray block = QString::fromUtf8(StatBlock).arg(QStringLiteral("Wight")).toUtf8();
     constexpr int Count = 20000;
     QElapsedTimer timer;
     timer.start();
@@ -114,6 +131,9 @@ int main(int argc, char **argv)
     }
     std::printf("cost per file, %d against %d monsters: %.2f (1.00 = linear)\n", sizes[1], sizes[0],
                 figures[0].filesPerSecond / figures[1].filesPerSecond);
-    std::printf("parsing alone: %8.0f stat blocks/s (target >= 15000)\n", blocksPerSecond());
+    const QByteArray block = QString::fromUtf8(StatBlock).arg(QStringLiteral("Wight")).toUtf8();
+    std::printf("parsing alone: %8.0f stat blocks/s (target >= 15000)\n", blocksPerSecond(block));
+    std::printf("parsing pasted from a web page: %8.0f stat blocks/s (target >= 5000)\n",
+                blocksPerSecond(PastedBlock));
     return 0;
 }

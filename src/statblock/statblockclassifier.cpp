@@ -1,5 +1,6 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 namespace Kw = StatBlockKeyword;
 
@@ -140,7 +141,8 @@ int StatBlockParser::titleRunEnd(StatBlockLine line, int start, bool *isTitle,
     };
 
     int end = start;
-    for (int i = start;;) {
+    ReaderGuard guard(*this, "title run");
+    for (int i = start; guard.movedTo(i);) {
         const int n = i + 1;
         int next = n;
         if (isCapitalisedWord(line.at(n))) {
@@ -186,7 +188,8 @@ int StatBlockParser::titleRunEnd(StatBlockLine line, int start, bool *isTitle,
     }
     if (isCapitalisedWord(after) && !usageAfter && end < line.size() - 1) {
         // Capitalised words running on to the line end start a sentence, not a name.
-        for (int i = end;; ++i) {
+        ReaderGuard scan(*this, "title run's sentence test");
+        for (int i = end; scan.movedTo(i); ++i) {
             const int type = line.at(i).type;
             if (type == StatBlockToken::LineEnd)
                 return end;
@@ -253,8 +256,9 @@ bool StatBlockParser::trapDetailType(StatBlockLine line, int *type, int *splitAt
     if (data.isTrap && Kw::isSkillOrPerception(t0)) {
         if (t1 == Kw::Or && Kw::isSkillOrPerception(line.at(2).type)) {
             int last = 0;
+            ReaderGuard guard(*this, "chain of skills");
             while (line.at(last + 1).type == Kw::Or
-                   && Kw::isSkillOrPerception(line.at(last + 2).type))
+                   && Kw::isSkillOrPerception(line.at(last + 2).type) && guard.movedTo(last))
                 last += 2;
             const int end = last + 1;
             if (isDcAt(line, end)) {

@@ -1,5 +1,6 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 #include <QtDebug>
 
@@ -43,6 +44,8 @@ int StatBlockParser::nextClassifiedLine()
 {
     advanceLine();
     lineType = classifyCurrentLine();
+    if (!data.isTrap)
+        splitLine(runOnFieldStart(lineType));
     return lineType;
 }
 
@@ -52,13 +55,16 @@ int StatBlockParser::classifyCurrentLine()
 {
     StatBlockLine copy = line;
     int splitAt = 0;
-    const int type = classifyLine(copy, lineType, beforeDefenses, &splitAt);
-    if (isHeaderNote(type)) {
+    int type = classifyLine(copy, lineType, beforeDefenses, &splitAt);
+    ReaderGuard notes(*this, "notes among the stats");
+    while (isHeaderNote(type) && notes.movedOn()) {
         qWarning().noquote() << QStringLiteral("Stat block \"%1\": the line \"%2\" among the stats "
                                                "names no stat and stays in the text only")
                                     .arg(data.group, line.join(0, -1, true, true));
         advanceLine();
-        return classifyCurrentLine();
+        copy = line;
+        splitAt = 0;
+        type = classifyLine(copy, lineType, beforeDefenses, &splitAt);
     }
     if (splitAt > 0) {
         splitLine(splitAt);
@@ -114,6 +120,10 @@ bool StatBlockParser::isHeaderNote(int type)
 {
     if (data.isTrap || lineType != HEADER_LINE)
         return false;
+    // A player's healing surges, written among the defences: a stat no monster's record has.
+    if (line.first().type == Kw::Healing
+        && line.at(1).text.compare(QLatin1String("surges"), Qt::CaseInsensitive) == 0)
+        return true;
     if (type != POWER_DETAIL && (type != UNKNOWN_LINE || beforeDefenses))
         return false;
     for (int i = 0; i < HeaderLookAhead; ++i) {

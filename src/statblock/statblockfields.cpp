@@ -1,16 +1,15 @@
 #include "datafiles/portraits.h"
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace Kw = StatBlockKeyword;
 
-namespace {
-
 // A capitalised stat keyword with its value, written on the row of another field.
-bool startsNextStat(const StatBlockLine &line, int i)
+bool StatBlockParser::startsNextStat(const StatBlockLine &line, int i)
 {
     if (!isCapitalisedWord(line.at(i)))
         return false;
@@ -39,16 +38,21 @@ bool startsNextStat(const StatBlockLine &line, int i)
     }
 }
 
+namespace {
+
 // Where a text field running through the header ends: before the next stat it was written
 // together with.
 bool endsFieldBefore(const StatBlockLine &line, int i)
 {
+    // "Name [Level 2 Artillery]", "humanoid [XP 125]": the bracket opens the next field.
+    if (line.at(i).isCharacter(u'['))
+        return endsFieldBefore(line, i + 1);
     const int type = line.at(i).type;
     const int next = line.at(i + 1).type;
     if ((Kw::isSense(type) && type != Kw::Blindsight) || type == Kw::Xp)
         return true;
     return (type == Kw::Level && line.at(line.valueAt(i)).type == StatBlockToken::Number)
-        || (type == Kw::Action && next == Kw::Points) || startsNextStat(line, i);
+        || (type == Kw::Action && next == Kw::Points) || StatBlockParser::startsNextStat(line, i);
 }
 
 bool endsFieldAfter(const StatBlockLine &line, int i)
@@ -88,7 +92,7 @@ void StatBlockParser::applyTrapRule(int tokenType, bool typePosition)
 void StatBlockParser::readTitle(const QString &dataFolder)
 {
     lineType = HEADER_LINE;
-    readFieldText(data.group, false);
+    readFieldText(data.group, false, true);
     const int open = int(data.group.lastIndexOf(QLatin1Char('(')));
     if (data.group.endsWith(QLatin1Char(')')) && open >= 0) {
         data.subtitle = data.group.mid(open + 1, data.group.size() - open - 2).trimmed();
@@ -105,19 +109,25 @@ void StatBlockParser::skipColon()
 }
 
 // A text field may wrap onto lines that start with a lower-case word and are of no other kind.
-void StatBlockParser::readFieldText(QString &field, bool skipKeyword)
+// A name keeps its words as typed, so that a template and the encounters naming it agree.
+void StatBlockParser::readFieldText(QString &field, bool skipKeyword, bool isName)
 {
     if (skipKeyword) {
         line.advance();
         skipColon();
     }
+    const auto piece = [this, isName](int from, int to) {
+        return isName ? line.joinAsTyped(from, to, false) : line.join(from, to, true, false);
+    };
     QString text;
     int start = line.cursor;
-    for (;;) {
+    ReaderGuard lines(*this, "text field");
+    while (lines.movedOn()) {
         line.advance();
-        while (!line.atEnd()) {
+        ReaderGuard tokens(*this, "text field");
+        while (!line.atEnd() && tokens.movedOn()) {
             if (endsFieldAfter(line, line.cursor)) {
-                text += line.join(start, line.cursor, true, false);
+                text += piece(start, line.cursor);
                 line.advance();
                 setWhenEmpty(field, text);
                 return;
@@ -132,11 +142,11 @@ void StatBlockParser::readFieldText(QString &field, bool skipKeyword)
         if (classifyLine(next, HEADER_LINE, beforeDefenses, nullptr) != UNKNOWN_LINE
             || isCapitalisedWord(next.first()))
             break;
-        text += line.join(start, line.cursor, true, false) + QLatin1Char(' ');
+        text += piece(start, line.cursor) + QLatin1Char(' ');
         advanceLine();
         start = line.cursor;
     }
-    text += line.join(start, line.cursor, true, false);
+    text += piece(start, line.cursor);
     setWhenEmpty(field, text);
 }
 
@@ -148,7 +158,8 @@ void StatBlockParser::readTypeLine()
 
 void StatBlockParser::readHeaderLine(const QString &dataFolder)
 {
-    while (!line.atEnd()) {
+    ReaderGuard guard(*this, "header line");
+    while (!line.atEnd() && guard.movedOn()) {
         const int type = line.current().type;
         if (type == Kw::Hp || type == Kw::Ac || type == Kw::Fortitude || type == Kw::Reflex
             || type == Kw::Will || type == Kw::Speed)
@@ -234,13 +245,16 @@ void StatBlockParser::readRole()
     const int start = line.cursor;
     applyTrapRule(line.current().type, false);
     line.advance();
-    for (;;) {
+    ReaderGuard guard(*this, "role");
+    while (guard.movedOn()) {
         const int type = line.current().type;
         if (Kw::isRole(type) || Kw::isTrapKind(type)) {
             applyTrapRule(type, false);
             line.advance();
         } else if (type == StatBlockToken::OpenParenthesis) {
-            while (!line.atEnd() && line.current().type != StatBlockToken::CloseParenthesis)
+            ReaderGuard group(*this, "role");
+            while (!line.atEnd() && line.current().type != StatBlockToken::CloseParenthesis
+                   && group.movedOn())
                 line.advance();
             if (line.atEnd())
                 break;
@@ -285,8 +299,9 @@ void StatBlockParser::readXp()
     readNumber(data.xp);
     if (line.at(line.cursor - 1).type != StatBlockToken::Number)
         return;
+    ReaderGuard guard(*this, "XP");
     while (isThousandsGroup(line.current()) && data.xp >= 0
-           && data.xp < std::numeric_limits<int>::max() / 1000) {
+           && data.xp < std::numeric_limits<int>::max() / 1000 && guard.movedOn()) {
         data.xp = data.xp * 1000 + tokenNumber(line.current());
         line.advance();
     }
@@ -342,13 +357,15 @@ void StatBlockParser::readFooterHeader()
         *target += line.join(keywordAt, -1, true, true);
     }
     line.cursor = line.size();
-    while (nextClassifiedLine() == FOOTER_DETAIL)
+    ReaderGuard guard(*this, "footer text");
+    while (nextClassifiedLine() == FOOTER_DETAIL && guard.movedOn())
         *target += QLatin1Char(' ') + line.join(0, -1, true, true);
 }
 
 void StatBlockParser::readFooterLine()
 {
-    while (!line.atEnd()) {
+    ReaderGuard guard(*this, "footer line");
+    while (!line.atEnd() && guard.movedOn()) {
         switch (line.current().type) {
         case Kw::Alignment:
             readTextAfterKeyword(data.alignment);
@@ -390,7 +407,8 @@ void StatBlockParser::readTextAfterKeyword(QString &field)
     skipColon();
     const int start = line.cursor;
     line.advance();
-    for (;;) {
+    ReaderGuard guard(*this, "footer text");
+    while (guard.movedOn()) {
         const int type = line.current().type;
         if (type == StatBlockToken::LineEnd || type == StatBlockToken::Copyright
             || Kw::isFooterWord(type))

@@ -60,6 +60,7 @@ const KeywordRow statBlockKeywords[] = {
     {194, "of"}, {195, "to"}, {196, "the"},
     {197, "crossbow"}, {198, "longbow"}, {199, "shortbow"}, {200, "sling"}, {201, "blowgun"},
     {202, "bola"}, {203, "greatbow"}, {204, "shuriken"}, {205, "boomerang"},
+    {206, "daily"},
     {1, nullptr},
 };
 

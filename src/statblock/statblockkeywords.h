@@ -37,6 +37,9 @@ enum Id {
     Melee = 183, Close, Area, Blast, Burst, Reach,
     Dc = 189, Creature, Character, If, Or, Of, To, The,
     Crossbow = 197, Longbow, Shortbow, Sling, Blowgun, Bola, Greatbow, Shuriken, Boomerang,
+    // A usage word (isUsage), but not among those that carry a line ending in a bullet on to
+    // the next line (isUsageOrPowerKeyword).
+    Daily = 206,
 };
 
 inline bool isSize(int id) { return id >= Tiny && id <= Gargantuan; }
@@ -51,7 +54,7 @@ inline bool isSkillOrPerception(int id) { return isSkill(id) || id == Perception
 // The attack icon letters and ">".
 inline bool isIcon(int id) { return id >= MeleeBasicIcon && id <= StatBlockToken::GreaterThan; }
 inline bool isLabel(int id) { return id >= Attack && id <= Aftereffect; }
-inline bool isUsage(int id) { return id >= AtWill && id <= Aura; }
+inline bool isUsage(int id) { return (id >= AtWill && id <= Aura) || id == Daily; }
 inline bool isUsageOrPowerKeyword(int id) { return id >= AtWill && id <= Healing; }
 inline bool isRangeWord(int id) { return id >= Melee && id <= Reach; }
 inline bool isRangedWeapon(int id) { return id >= Crossbow && id <= Boomerang; }

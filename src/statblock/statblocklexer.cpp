@@ -54,6 +54,12 @@ int singleCharacterType(QChar c)
     return 0;
 }
 
+// An attack icon that the copy turned into a letter stuck to the power's name: "rShortbow".
+bool isGluedIcon(QChar icon, QChar next)
+{
+    return next.isUpper() && QStringView(u"mMrRaAcCoOx").contains(icon);
+}
+
 // The text of a one-character token. Most tokens are a blank or a punctuation mark: those share
 // one string each instead of allocating their own.
 QString characterText(QChar c)
@@ -170,6 +176,24 @@ StatBlockToken StatBlockParser::readWord(int start) const
     return token;
 }
 
+// A usage written straight after a power's name, the blank or tab between them lost in the
+// copy: "DodgeAt-Will". The upper-case letter that starts it has just been read.
+bool StatBlockParser::gluedUsageFollows() const
+{
+    static const QLatin1String usages[] = {QLatin1String("At-Will"), QLatin1String("Encounter"),
+                                           QLatin1String("Recharge"), QLatin1String("Daily")};
+    for (const QLatin1String usage : usages) {
+        bool matches = true;
+        for (int i = 1; i < usage.size() && matches; ++i)
+            matches = peekChar(i - 1) == QLatin1Char(usage.at(i));
+        const QChar after = peekChar(int(usage.size()) - 1);
+        if (matches && peekChar(-1) == QLatin1Char(usage.at(0)) && !after.isLetter()
+            && after != u'-' && after != u'\'')
+            return true;
+    }
+    return false;
+}
+
 // Copied trap descriptions often lose their line breaks; where a new line plainly began after
 // the token just read, a line feed is put back.
 void StatBlockParser::repairTrapLine(int tokenType)
@@ -188,10 +212,22 @@ void StatBlockParser::repairTrapLine(int tokenType)
 
 StatBlockToken StatBlockParser::nextToken(bool keepSpace)
 {
+    StatBlockToken token = readToken(keepSpace);
+    token.afterSpace = afterSpace;
+    return token;
+}
+
+StatBlockToken StatBlockParser::readToken(bool keepSpace)
+{
+    if (stalled)
+        return {StatBlockToken::EndOfText, QString()};
     QChar c = nextChar();
+    afterSpace = false;
     if (!keepSpace) {
-        while (isControlOrSpace(c) && !isLineBreak(c))
+        while (isControlOrSpace(c) && !isLineBreak(c)) {
+            afterSpace = true;
             c = nextChar();
+        }
     }
 
     if (c.isNull())
@@ -268,8 +304,17 @@ StatBlockToken StatBlockParser::nextToken(bool keepSpace)
         QChar d = nextChar();
         if (c == u'w' && d == u'/')
             return lookupKeyword(QStringLiteral("w/"));
+        if (!data.isTrap && isGluedIcon(c, d) && peekChar(0).isLower()) {
+            ungetChar();
+            return readWord(start);
+        }
         for (;;) {
             if (!d.isLetter() && d != u'-' && d != u'\'') {
+                ungetChar();
+                break;
+            }
+            if (!data.isTrap && d.isUpper() && chars[gapStart - 2].isLower()
+                && gluedUsageFollows()) {
                 ungetChar();
                 break;
             }

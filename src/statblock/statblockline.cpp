@@ -62,6 +62,16 @@ StatBlockLine StatBlockLine::mid(int from, int to) const
 
 QString StatBlockLine::join(int from, int to, bool addSpaces, bool keepTrailingPunctuation) const
 {
+    return joined(from, to, addSpaces ? Spacing::Blanks : Spacing::None, keepTrailingPunctuation);
+}
+
+QString StatBlockLine::joinAsTyped(int from, int to, bool keepTrailingPunctuation) const
+{
+    return joined(from, to, Spacing::AsTyped, keepTrailingPunctuation);
+}
+
+QString StatBlockLine::joined(int from, int to, Spacing spacing, bool keepTrailingPunctuation) const
+{
     if (to < 0)
         to = size();
     if (!keepTrailingPunctuation && isPunctuation(at(to - 1).type))
@@ -69,8 +79,9 @@ QString StatBlockLine::join(int from, int to, bool addSpaces, bool keepTrailingP
     to = qMin(to, size());
     const int first = qMax(from, 0);
     const auto spaceBefore = [&](int i, bool afterText) {
-        return addSpaces && afterText && !glueToPrevious(tokens.at(i).type)
-            && !glueToNext(at(i - 1).type);
+        return spacing != Spacing::None && afterText && !glueToPrevious(tokens.at(i).type)
+            && !glueToNext(at(i - 1).type)
+            && (spacing == Spacing::Blanks || tokens.at(i).afterSpace);
     };
     // The texts are kept in the creature's data: measured first, so that each takes no more
     // memory than its characters.

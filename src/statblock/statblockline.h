@@ -58,12 +58,18 @@ struct StatBlockLine
     // after "(", apostrophes and stray characters, and before punctuation, ")", apostrophes and
     // stray characters; without it the white-space tokens of the line carry the blanks.
     QString join(int from, int to, bool addSpaces, bool keepTrailingPunctuation) const;
+    // The same with blanks, but none between tokens that touched in the text: a name keeps
+    // "3rd" and "Mk2" as typed.
+    QString joinAsTyped(int from, int to, bool keepTrailingPunctuation) const;
     bool endsWithPeriod() const;
     int bracketShape();
     // The tokens before at and the tokens from at, as fresh lines.
     QPair<StatBlockLine, StatBlockLine> splitAt(int at) const;
 
 private:
+    enum class Spacing { None, Blanks, AsTyped };
+
     static const StatBlockToken &lineEnd();
+    QString joined(int from, int to, Spacing spacing, bool keepTrailingPunctuation) const;
 };
 Q_DECLARE_TYPEINFO(StatBlockLine, Q_RELOCATABLE_TYPE);

@@ -1,11 +1,35 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 namespace {
 
 bool isBulletOrStar(int type)
 {
     return type == StatBlockToken::Bullet || type == StatBlockToken::Star;
+}
+
+// The marks of a list that a web page or document put before its items: a dash, a dot, a
+// square. The stat block's own bullets are not among them.
+bool isListMark(const StatBlockToken &token)
+{
+    if (token.type == StatBlockToken::Minus)
+        return true;
+    return token.type == StatBlockToken::OtherCharacter && token.text.size() == 1
+        && QStringView(u"\u25cf\u25cb\u25e6\u25aa\u25a0\u2023\u2043\u2013\u2014\u00b7")
+               .contains(token.text.at(0));
+}
+
+// An attack icon written as a letter in square brackets, "[r]", is the icon.
+void collapseBracketedIcons(StatBlockLine &line)
+{
+    for (int i = 0; i + 2 < line.size(); ++i) {
+        if (line.at(i).isCharacter(u'[') && StatBlockKeyword::isIcon(line.at(i + 1).type)
+            && line.at(i + 2).isCharacter(u']')) {
+            line.removeAt(i + 2);
+            line.removeAt(i);
+        }
+    }
 }
 
 // Copied text breaks lines where the stat block does not: after a comma, between a bullet and
@@ -32,9 +56,11 @@ StatBlockLine StatBlockParser::readLogicalLine()
 {
     StatBlockLine logical;
     bool keepSpace = false;
-    for (;;) {
+    ReaderGuard lines(*this, "line reader's look-ahead", ReaderGuard::Along::Text);
+    while (lines.movedOn()) {
+        ReaderGuard tokens(*this, "line reader", ReaderGuard::Along::Text);
         while (lookAhead.type != StatBlockToken::LineEnd
-               && lookAhead.type != StatBlockToken::EndOfText) {
+               && lookAhead.type != StatBlockToken::EndOfText && tokens.movedOn()) {
             if (logical.isEmpty() && lookAhead.type == StatBlockToken::Space) {
                 advanceToken(false);
                 continue;
@@ -54,43 +80,86 @@ StatBlockLine StatBlockParser::readLogicalLine()
         if (!logical.isEmpty() && !continuesOnNextLine(logical.fromEnd(0), lookAhead))
             return logical;
     }
+    return logical;
 }
 
-// Several bulleted powers run into one line are cut apart where a bullet follows a sentence's
-// period. A line that comes to nothing is passed over.
+// A logical line comes in pieces: its table cells, without the list marks before them, each
+// cut where a bullet follows a sentence's period (several bulleted powers run into one line).
+// A line that comes to nothing is passed over. A portrait line is kept as it is, blanks and all.
 QList<StatBlockLine> StatBlockParser::readLine()
 {
-    for (;;) {
+    ReaderGuard guard(*this, "line reader", ReaderGuard::Along::Text);
+    while (guard.movedOn()) {
         StatBlockLine logical = readLogicalLine();
         if (logical.isEmpty())
             return {};
-        QList<StatBlockLine> parts;
-        if (logical.containsType(StatBlockToken::Bullet, StatBlockToken::Star)) {
-            int start = 0;
-            for (int i = 1; i < logical.size(); ++i) {
-                if (isBulletOrStar(logical.at(i).type)
-                    && logical.at(i - 1).type == StatBlockToken::Period) {
-                    parts.append(logical.mid(start, i));
-                    start = i;
-                }
-            }
-            if (!parts.isEmpty()) {
-                parts.append(logical.mid(start, -1));
-                return parts;
+        if (logical.first().type == StatBlockKeyword::Portrait)
+            return {logical};
+        collapseBracketedIcons(logical);
+        QList<StatBlockLine> pieces;
+        appendCells(pieces, logical);
+        if (!pieces.isEmpty())
+            return pieces;
+    }
+    return {};
+}
+
+// A table row copied with its cells set apart by pipes: each cell is a line of its own, and an
+// empty cell none.
+void StatBlockParser::appendCells(QList<StatBlockLine> &pieces, StatBlockLine &row) const
+{
+    int start = 0;
+    for (int i = 0; i < row.size(); ++i) {
+        if (!row.at(i).isCharacter(u'|'))
+            continue;
+        if (i > start) {
+            StatBlockLine cell = row.mid(start, i);
+            appendPieces(pieces, cell);
+        }
+        start = i + 1;
+    }
+    if (start == 0) {
+        appendPieces(pieces, row);
+    } else if (start < row.size()) {
+        StatBlockLine cell = row.mid(start, -1);
+        appendPieces(pieces, cell);
+    }
+}
+
+void StatBlockParser::appendPieces(QList<StatBlockLine> &pieces, StatBlockLine &cell) const
+{
+    int marks = 0;
+    while (marks < cell.size() && isListMark(cell.at(marks)))
+        ++marks;
+    if (marks > 0)
+        cell = cell.mid(marks, -1);
+    if (cell.containsType(StatBlockToken::Bullet, StatBlockToken::Star)) {
+        int start = 0;
+        for (int i = 1; i < cell.size(); ++i) {
+            if (isBulletOrStar(cell.at(i).type) && cell.at(i - 1).type == StatBlockToken::Period) {
+                pieces.append(cell.mid(start, i));
+                start = i;
             }
         }
-        const int firstType = logical.first().type;
-        if (data.isTrap && bulletXpHeader
-            && (firstType == StatBlockToken::GreaterThan || firstType == StatBlockToken::Star))
-            logical.removeAt(0);
-        if (!logical.isEmpty())
-            return {logical};
+        if (start > 0) {
+            pieces.append(cell.mid(start, -1));
+            return;
+        }
     }
+    const int firstType = cell.first().type;
+    if (data.isTrap && bulletXpHeader
+        && (firstType == StatBlockToken::GreaterThan || firstType == StatBlockToken::Star))
+        cell.removeAt(0);
+    if (!cell.isEmpty())
+        pieces.append(cell);
 }
 
 StatBlockLine StatBlockParser::peekLine(int i)
 {
+    ReaderGuard guard(*this, "look-ahead", ReaderGuard::Along::Text);
     while (i >= pendingLines.size()) {
+        if (!guard.movedOn())
+            return {};
         const QList<StatBlockLine> parts = readLine();
         if (parts.isEmpty())
             return {};
@@ -101,6 +170,12 @@ StatBlockLine StatBlockParser::peekLine(int i)
 
 void StatBlockParser::advanceLine()
 {
+    ++linesTaken;
+    if (stalled) {
+        line = StatBlockLine();
+        pendingLines.clear();
+        return;
+    }
     if (!pendingLines.isEmpty()) {
         line = pendingLines.takeFirst();
         return;

@@ -5,6 +5,9 @@
 #include "powers/powerlist.h"
 #include "records/creaturedata.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
+
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -67,7 +70,8 @@ void StatBlockParser::parse(CreatureData &result, const QString &text, const QSt
         return;
     readTitle(dataFolder);
     nextClassifiedLine();
-    while (!line.isEmpty()) {
+    ReaderGuard guard(*this, "main loop");
+    while (!line.isEmpty() && guard.movedOn()) {
         switch (lineType) {
         case HEADER_TITLE:
         case HEADER_LINE:
@@ -107,6 +111,19 @@ void StatBlockParser::parse(CreatureData &result, const QString &text, const QSt
     data.flavour = flavourText;
     // Moved, not copied: a copy would allocate every power again.
     result = std::move(data);
+}
+
+// The line is cut short in the warning: a text that lost its line breaks may be one line.
+void StatBlockParser::stall(const char *loop) const
+{
+    stalled = true;
+    QString where = line.join(0, -1, true, true);
+    if (where.size() > 80)
+        where = where.left(77) + QLatin1String("...");
+    qWarning().noquote() << QStringLiteral("Stat block \"%1\": the reader went round in circles at "
+                                           "the line \"%2\" (%3) and stopped there; the text "
+                                           "after it was not read")
+                                .arg(data.group, where, QLatin1String(loop));
 }
 
 // The section marker is looked for in all the bytes, even past a NUL byte; the stat block before

@@ -59,6 +59,7 @@ public:
     void insertChar(QChar c);
     // The characters read from start on: a token's text, taken whole.
     QString readSince(int start) const;
+    // The next token, marked when white space stood before it.
     StatBlockToken nextToken(bool keepSpace);
     static StatBlockToken lookupKeyword(const QString &text);
     // The word read from start on, as a keyword token or a plain word.
@@ -86,11 +87,15 @@ public:
     bool isDetailOrUnrecognised(const StatBlockLine &line, int previousType) const;
     int nextClassifiedLine();
     int classifyCurrentLine();
+    // Where a field of another kind starts in the current line of the type given, a line that
+    // copied text ran together with the lines after it; 0 when none does.
+    int runOnFieldStart(int type) const;
 
     // Powers.
     void readPowerSection();
     void readHeaderTrait();
     void readPower(bool &firstBasicMelee, bool &firstBasicRanged);
+    void readAttackKindWords(CreaturePower &p, bool &firstBasicMelee, bool &firstBasicRanged);
     void readDetailPower();
     void parsePowerHeader(CreaturePower &p);
     void readHeaderToken(CreaturePower &p, bool inParentheses);
@@ -104,7 +109,9 @@ public:
 
     // Header and footer fields.
     void readTitle(const QString &dataFolder);
-    void readFieldText(QString &field, bool skipKeyword);
+    void readFieldText(QString &field, bool skipKeyword, bool isName = false);
+    // A capitalised stat keyword with its value, written on the row of another field.
+    static bool startsNextStat(const StatBlockLine &line, int i);
     void readHeaderLine(const QString &dataFolder);
     void readRole();
     void addVision();
@@ -120,6 +127,14 @@ public:
     void readAbility(AbilityScore &ability);
     void addSkill();
 
+    // Stops the parse when a reader loop went round without moving on (ReaderGuard): the rest
+    // of the text reads as its end, with a warning that names the line.
+    void stall(const char *loop) const;
+    // How far the readers have come: lines made current, then the cursor in the current one.
+    qint64 readingPosition() const { return (qint64(linesTaken) << 32) + line.cursor; }
+    // How far the lexer has come in the text.
+    qint64 textPosition() const { return gapStart; }
+
     bool beforeDefenses = true;
     bool bulletXpHeader = false;
     int lineType = HEADER_TITLE;
@@ -127,6 +142,8 @@ public:
     // First token of the last trap line naming a skill with its difficulty class.
     StatBlockToken savedToken;
     StatBlockLine line;
+    // How many lines have been made current.
+    int linesTaken = 0;
     // Lines read ahead or split off, in text order.
     QList<StatBlockLine> pendingLines;
     StatBlockToken lookAhead;
@@ -142,6 +159,10 @@ public:
     int gapStart = 0;
     int gapEnd = 0;
     bool pastEnd = false;
+    // White space came before the token being read.
+    bool afterSpace = false;
+    // Set by stall(), from the classifier's const steps too.
+    mutable bool stalled = false;
     CreatureData data;
     // The italic flavour lines of a trap, as rich text. CreatureData has no field for them yet,
     // so parse() leaves them here.
@@ -150,6 +171,10 @@ public:
     int lastPowerIndex = 0;
 
 private:
+    StatBlockToken readToken(bool keepSpace);
+    bool gluedUsageFollows() const;
+    void appendCells(QList<StatBlockLine> &pieces, StatBlockLine &row) const;
+    void appendPieces(QList<StatBlockLine> &pieces, StatBlockLine &cell) const;
     void applyTrapRule(int tokenType, bool typePosition);
     void readTypeLine();
     void finishPowerHeader(CreaturePower &p, QString &header);
@@ -161,6 +186,9 @@ private:
     bool isHeaderNote(int type);
     int powerHeaderType(StatBlockLine &copy);
     int powerTextType(StatBlockLine &copy, int resultType);
+    bool startsPower(const StatBlockLine &line, int i) const;
+    bool startsAura(const StatBlockLine &line, int i) const;
+    int powerTextStart(const StatBlockLine &line) const;
     void repairTrapLine(int tokenType);
     int textLength() const;
 };

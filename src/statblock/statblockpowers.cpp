@@ -3,6 +3,7 @@
 #include "powers/powerlist.h"
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
 namespace Kw = StatBlockKeyword;
 
@@ -88,6 +89,23 @@ int iconAttackType(int icon)
     }
 }
 
+// The attack type that a word of an icon's names, basic or not; 0 for other words.
+int kindWordAttackType(int word, bool basic)
+{
+    switch (word) {
+    case Kw::Melee:
+        return basic ? CreaturePower::MeleeBasic : CreaturePower::Melee;
+    case Kw::Ranged:
+        return basic ? CreaturePower::RangedBasic : CreaturePower::Ranged;
+    case Kw::Close:
+        return basic ? CreaturePower::CloseBasic : CreaturePower::Close;
+    case Kw::Area:
+        return basic ? CreaturePower::AreaBasic : CreaturePower::Area;
+    default:
+        return NoAttackType;
+    }
+}
+
 QString dieImages(int face)
 {
     if (face < 2 || face > 6)
@@ -149,15 +167,17 @@ void StatBlockParser::parsePowerHeader(CreaturePower &p)
     int start = line.cursor;
     bool isTitle = false;
     const int end = titleRunEnd(line, line.cursor, &isTitle, 1);
-    while (line.cursor < end)
+    ReaderGuard name(*this, "power's name");
+    while (line.cursor < end && name.movedOn())
         readHeaderToken(p, false);
-    p.name = line.join(start, end, true, true);
+    p.name = line.joinAsTyped(start, end, true);
 
     QString header;
     start = line.cursor;
     if (line.current().type == StatBlockToken::OpenParenthesis) {
         line.advance();
-        for (;;) {
+        ReaderGuard guard(*this, "power's parenthesis");
+        while (guard.movedOn()) {
             const int type = line.current().type;
             if (type == StatBlockToken::LineEnd || isBulletOrStar(type))
                 break;
@@ -188,7 +208,8 @@ void StatBlockParser::finishPowerHeader(CreaturePower &p, QString &header)
     header += QLatin1String(" &bull; <b>");
     capitalizeCurrent();
     int start = line.cursor;
-    for (;;) {
+    ReaderGuard guard(*this, "power's keywords");
+    while (guard.movedOn()) {
         const int type = line.current().type;
         if (type == StatBlockToken::LineEnd || type == StatBlockToken::Semicolon) {
             header += line.join(start, line.cursor, true, true) + QLatin1String("</b>");
@@ -204,7 +225,7 @@ void StatBlockParser::finishPowerHeader(CreaturePower &p, QString &header)
             header += QLatin1String("<b>");
             start = line.cursor;
         } else if (type == Kw::AtWill || type == Kw::Encounter || type == Kw::TwoPerEncounter
-                   || type == Kw::Aura) {
+                   || type == Kw::Daily || type == Kw::Aura) {
             readHeaderToken(p, true);
             header += line.join(start, line.cursor, true, true) + QLatin1String("</b>");
             if (readUsageTail(header, p))
@@ -250,6 +271,8 @@ void StatBlockParser::readHeaderToken(CreaturePower &p, bool inParentheses)
             h.usage = CreaturePower::OncePerEncounter;
         } else if (type == Kw::TwoPerEncounter) {
             h.usage = CreaturePower::TwoPerEncounter;
+        } else if (type == Kw::Daily) {
+            h.usage = CreaturePower::Daily;
         } else if (type == Kw::Recharge || type == Kw::Rchg) {
             const int face = next.isNumberOrDieFace() ? tokenDieValue(next) : 0;
             h.usage = face >= 2 && face <= 6 ? RechargeTwo + face - 2 : RechargeUnknown;
@@ -276,7 +299,8 @@ void StatBlockParser::readHeaderToken(CreaturePower &p, bool inParentheses)
 void StatBlockParser::readRechargeDice(QString &header, CreaturePower &p)
 {
     const int face = tokenDieValue(line.current());
-    while (line.current().isNumberOrDieFace())
+    ReaderGuard guard(*this, "recharge dice");
+    while (line.current().isNumberOrDieFace() && guard.movedOn())
         readHeaderToken(p, true);
     header += dieImages(face);
 }
@@ -284,7 +308,8 @@ void StatBlockParser::readRechargeDice(QString &header, CreaturePower &p)
 bool StatBlockParser::readUsageTail(QString &header, CreaturePower &p)
 {
     const int start = line.cursor;
-    for (;;) {
+    ReaderGuard guard(*this, "power's usage");
+    while (guard.movedOn()) {
         const int type = line.current().type;
         if (type == StatBlockToken::LineEnd || type == StatBlockToken::Semicolon)
             break;
@@ -343,6 +368,8 @@ void StatBlockParser::readPower(bool &firstBasicMelee, bool &firstBasicRanged)
             firstBasicRanged = false;
         line.advance();
     }
+    if (h.attackType == NoAttackType && !data.isTrap)
+        readAttackKindWords(p, firstBasicMelee, firstBasicRanged);
     h.action = actionOfSection(section);
     if (data.isTrap) {
         const int type = line.current().type;
@@ -360,9 +387,10 @@ void StatBlockParser::readPower(bool &firstBasicMelee, bool &firstBasicRanged)
         h.attackType = SecondaryAttack;
     const int firstType = line.first().type;
     int labelAt = -1;
+    ReaderGuard guard(*this, "power's text");
     do {
         readPowerTextLine(p, labelAt, firstBasicMelee, firstBasicRanged);
-    } while (isDetailLine(nextClassifiedLine()));
+    } while (isDetailLine(nextClassifiedLine()) && guard.movedOn());
 
     if (h.attackType == WeaponAttack) {
         h.attackType = firstBasicMelee ? CreaturePower::MeleeBasic : CreaturePower::Melee;
@@ -379,6 +407,39 @@ void StatBlockParser::readPower(bool &firstBasicMelee, bool &firstBasicRanged)
     addParsedPower(p);
 }
 
+// An icon that the copy turned into words before the power's name: "Basic Ranged Sling",
+// "Basicranged Sling", "Melee Bronze Spear". A lone "B" stood for a basic attack's icon; the
+// power's text tells its range, as for a power drawn without an icon.
+void StatBlockParser::readAttackKindWords(CreaturePower &p, bool &firstBasicMelee,
+                                          bool &firstBasicRanged)
+{
+    const StatBlockToken &first = line.current();
+    if (!isCapitalisedWord(first))
+        return;
+    const QLatin1String basicWord("basic");
+    int words = 1;
+    int type = NoAttackType;
+    if (first.text.compare(basicWord, Qt::CaseInsensitive) == 0) {
+        words = 2;
+        type = kindWordAttackType(line.peek(0).type, true);
+    } else if (first.type == StatBlockToken::Word
+               && first.text.startsWith(basicWord, Qt::CaseInsensitive)) {
+        type = kindWordAttackType(lookupKeyword(first.text.mid(basicWord.size())).type, true);
+    } else if (first.text != QLatin1String("B")) {
+        type = kindWordAttackType(first.type, false);
+    }
+    const bool glyph = type != NoAttackType || first.text == QLatin1String("B");
+    if (!glyph || !isCapitalisedWord(line.at(line.cursor + words)))
+        return;
+    p.current.attackType = type;
+    if (type == CreaturePower::MeleeBasic || type == CreaturePower::Melee)
+        firstBasicMelee = false;
+    if (type == CreaturePower::RangedBasic || type == CreaturePower::Ranged)
+        firstBasicRanged = false;
+    for (int i = 0; i < words; ++i)
+        line.advance();
+}
+
 // One line of a power's text. A trap's action line becomes the power's header; a label is set
 // in italics. labelAt keeps the number of text lines before the first label.
 void StatBlockParser::readPowerTextLine(CreaturePower &p, int &labelAt, bool &firstBasicMelee,
@@ -393,7 +454,8 @@ void StatBlockParser::readPowerTextLine(CreaturePower &p, int &labelAt, bool &fi
         h.action = lineType == TRAP_DETAIL_STANDARD ? Standard
             : lineType == TRAP_DETAIL_FREE          ? Free
                                                     : Triggered;
-        for (;;) {
+        ReaderGuard guard(*this, "trap's action");
+        while (guard.movedOn()) {
             const int type = line.current().type;
             if (type == StatBlockToken::LineEnd || type == StatBlockToken::Number)
                 break;
@@ -429,7 +491,8 @@ void StatBlockParser::readPowerTextLine(CreaturePower &p, int &labelAt, bool &fi
 void StatBlockParser::skipLabel()
 {
     line.advance();
-    while (!line.atEnd() && line.current().type != StatBlockToken::Colon)
+    ReaderGuard guard(*this, "label");
+    while (!line.atEnd() && line.current().type != StatBlockToken::Colon && guard.movedOn())
         line.advance();
     line.advance();
 }
@@ -462,6 +525,7 @@ void StatBlockParser::readDetailPower()
     CreaturePower p;
     p.current.attackType = DetailAttack;
     p.current.action = actionOfSection(section);
+    ReaderGuard lines(*this, "detail's text");
     do {
         int start = line.cursor;
         QString text;
@@ -473,12 +537,13 @@ void StatBlockParser::readDetailPower()
                    || (lineType >= POWER_DETAIL && lineType <= TRAP_DETAIL_SKILL)) {
             insertLabelColon();
         }
-        while (!line.atEnd())
+        ReaderGuard tokens(*this, "detail's text");
+        while (!line.atEnd() && tokens.movedOn())
             formatDetailToken(start, text);
         text += line.join(start, line.cursor, true, true);
         p.current.description.append(text);
         nextClassifiedLine();
-    } while (section != CountermeasuresSection && lineType == POWER_DETAIL);
+    } while (section != CountermeasuresSection && lineType == POWER_DETAIL && lines.movedOn());
     addParsedPower(p);
 }
 
@@ -496,7 +561,8 @@ void StatBlockParser::formatDetailToken(int &start, QString &text)
     start = line.cursor;
     line.advance();
     if (line.current().type == StatBlockToken::OpenParenthesis) {
-        for (;;) {
+        ReaderGuard guard(*this, "outcome");
+        while (guard.movedOn()) {
             const int inside = line.current().type;
             if (inside == StatBlockToken::LineEnd)
                 break;

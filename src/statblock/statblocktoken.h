@@ -35,10 +35,18 @@ struct StatBlockToken
 
     int type = EndOfText;
     QString text;
+    // White space stood between this token and the one before it in the text, so that a name
+    // can be joined back as it was typed ("3rd", not "3 rd").
+    bool afterSpace = false;
 
     bool isDieFace() const { return type >= DieFaceOne && type <= DieFaceSix; }
     bool isNumberOrDieFace() const { return type == Number || isDieFace(); }
     bool isWord() const { return type >= Word; }
+    // The stray character c, such as "|" or "[".
+    bool isCharacter(char16_t c) const
+    {
+        return type == OtherCharacter && text.size() == 1 && text.at(0) == c;
+    }
 };
 Q_DECLARE_TYPEINFO(StatBlockToken, Q_RELOCATABLE_TYPE);
 

@@ -78,6 +78,19 @@ void TestStatBlockLexer::tokens_data()
         << QStringList{QString::fromUtf8("12:\xe2\x80\xa2"), QString::fromUtf8("12:\xe2\x9c\xa6"),
                        QString::fromUtf8("19:\xe2\x9a\x80"), QString::fromUtf8("24:\xe2\x9a\x85")};
     QTest::newRow("control characters skipped") << "\t\x01 hp \t" << QStringList{"60:hp"};
+    QTest::newRow("icon letter stuck to a name")
+        << "rShortbow (" << QStringList{"112:r", "199:Shortbow", "8:("};
+    QTest::newRow("capitals stay one word") << "MRI AC16" << QStringList{"25:MRI", "63:AC", "17:16"};
+    QTest::newRow("no icon before a capital alone") << "rS" << QStringList{"25:rS"};
+    QTest::newRow("usage stuck to a name")
+        << "DodgeAt-Will GripRecharge 5 HowlDaily StepEncounter"
+        << QStringList{"25:Dodge", "142:At-Will", "25:Grip", "143:Recharge", "17:5",
+                       "25:Howl", "206:Daily", "25:Step", "145:Encounter"};
+    QTest::newRow("word longer than the table keeps")
+        << "Countermeasuresxxxxxxxxxxxx" << QStringList{"25:Countermeasuresxxxxxxxxxxxx"};
+    QTest::newRow("usage inside a longer word")
+        << "DodgeAt-Willing StepEncountered"
+        << QStringList{"25:DodgeAt-Willing", "25:StepEncountered"};
 }
 
 void TestStatBlockLexer::tokens()
@@ -139,6 +152,7 @@ void TestStatBlockLexer::keywords_data()
     QTest::newRow("reach") << "Reach" << 188;
     QTest::newRow("the") << "The" << 196;
     QTest::newRow("boomerang") << "boomerang" << 205;
+    QTest::newRow("daily") << "DAILY" << 206;
     QTest::newRow("bullet letter") << "F" << 12;
     QTest::newRow("lower f") << "f" << 25;
     QTest::newRow("unknown") << "wight" << 25;
@@ -224,6 +238,9 @@ void TestStatBlockLexer::trapLineRepair_data()
         << QStringList{"25:SPIKE", "2:\\n", "25:Door"};
     QTest::newRow("capital after dash") << "Low-Light" << QStringList{"51:Low-Light"}
                                         << QStringList{"51:Low-Light"};
+    QTest::newRow("usage after a name")
+        << "DodgeAt-Will" << QStringList{"25:Dodge", "142:At-Will"}
+        << QStringList{"25:Dodge", "2:\\n", "142:At-Will"};
 }
 
 void TestStatBlockLexer::trapLineRepair()
@@ -246,6 +263,7 @@ void TestStatBlockLexer::tokenNumbers_data()
     QTest::newRow("en dash") << QString::fromUtf8("\xe2\x80\x93" "4") << -4 << 0;
     QTest::newRow("die face five") << QString::fromUtf8("\xe2\x9a\x84") << 5 << 5;
     QTest::newRow("word") << "six" << 0 << 0;
+    QTest::newRow("end of the text") << "" << 0 << 0;
 }
 
 void TestStatBlockLexer::tokenNumbers()

@@ -1,5 +1,7 @@
 #include "statblock/statblockparserstate.h"
+#include "statblock/statblockreaderguard.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -55,6 +57,8 @@ private slots:
     void titleRuns();
     void currentLine_data();
     void currentLine();
+    void stoppedLoopEndsTheParse_data();
+    void stoppedLoopEndsTheParse();
 };
 
 void TestStatBlockLines::readingLines_data()
@@ -85,6 +89,16 @@ void TestStatBlockLines::readingLines_data()
     QTest::newRow("bullet without period stays")
         << QString::fromUtf8("Bite (standard) \xe2\x80\xa2 fire")
         << QStringList{QString::fromUtf8("Bite (standard) \xe2\x80\xa2 fire")};
+    QTest::newRow("table cells")
+        << "| HP 180; Bloodied 90 | Initiative+7 |\n| Speed 8 | |\nAC 5 | Will 3"
+        << QStringList{"HP 180; Bloodied 90", "Initiative +7", "Speed 8", "AC 5", "Will 3"};
+    QTest::newRow("list marks")
+        << QString::fromUtf8("- \xe2\x97\x8f [r] Shortbow (standard)\n- Ranged 15/30; +7 vs. AC")
+        << QStringList{"r Shortbow (standard)", "Ranged 15/30; +7 vs. AC"};
+    QTest::newRow("marks alone are passed over")
+        << QString::fromUtf8("- \xe2\x80\x94\n| |\nHP 5") << QStringList{"HP 5"};
+    QTest::newRow("brackets of no icon stay")
+        << "Bog Wight [Level 2] [x" << QStringList{"Bog Wight[Level 2][x"};
 }
 
 void TestStatBlockLines::readingLines()
@@ -98,6 +112,8 @@ void TestStatBlockLines::portraitLineKeepsItsBlanks()
 {
     QCOMPARE(linesOf(QStringLiteral("Title\n\nPortrait bog folk/old  wight.png,\nHP 5"), false),
              (QStringList{"Title", "Portrait bog folk/old  wight.png,", "HP5"}));
+    QCOMPARE(linesOf(QStringLiteral("Portrait - a|b [m].png\n  - HP 5"), false),
+             (QStringList{"Portrait - a|b [m].png", "HP5"}));
 }
 
 // A trap whose header gives its XP after a bullet marks its lines with ">" or "*"; a line that
@@ -109,19 +125,28 @@ void TestStatBlockLines::leadingMarksOfTrapLines()
     QCOMPARE(linesOf(text), (QStringList{"> Trigger", "*", ">", "it fires."}));
 }
 
+// Names are joined as typed: no blank where the text had none.
 void TestStatBlockLines::joining_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("keep");
     QTest::addColumn<QString>("joined");
+    QTest::addColumn<QString>("asTyped");
 
     QTest::newRow("defences") << "AC 0; Fortitude 0, Reflex 0, Will 0" << false
+                              << "AC 0; Fortitude 0, Reflex 0, Will 0"
                               << "AC 0; Fortitude 0, Reflex 0, Will 0";
-    QTest::newRow("parentheses") << "( one , two )" << true << "(one, two)";
+    QTest::newRow("parentheses") << "( one , two )" << true << "(one, two)" << "(one, two)";
     QTest::newRow("apostrophe") << QString::fromUtf8("wight\xe2\x80\x99s claw") << true
+                                << QString::fromUtf8("wight\xe2\x80\x99s claw")
                                 << QString::fromUtf8("wight\xe2\x80\x99s claw");
-    QTest::newRow("drops one mark") << "ends here.;" << false << "ends here.";
-    QTest::newRow("keeps the mark") << "ends here." << true << "ends here.";
+    QTest::newRow("drops one mark") << "ends here.;" << false << "ends here." << "ends here.";
+    QTest::newRow("keeps the mark") << "ends here." << true << "ends here." << "ends here.";
+    QTest::newRow("ordinals") << "Orc of the 3rd Legion, 2th Pit" << true
+                              << "Orc of the 3 rd Legion, 2 th Pit"
+                              << "Orc of the 3rd Legion, 2th Pit";
+    QTest::newRow("number after a word") << "Golem Mk2  x-2" << true << "Golem Mk 2 x- 2"
+                                         << "Golem Mk2 x-2";
 }
 
 void TestStatBlockLines::joining()
@@ -129,8 +154,11 @@ void TestStatBlockLines::joining()
     QFETCH(QString, text);
     QFETCH(bool, keep);
     QFETCH(QString, joined);
+    QFETCH(QString, asTyped);
     StatBlockParser parser(true);
-    QCOMPARE(lineOf(parser, text).join(0, -1, true, keep), joined);
+    const StatBlockLine line = lineOf(parser, text);
+    QCOMPARE(line.join(0, -1, true, keep), joined);
+    QCOMPARE(line.joinAsTyped(0, -1, keep), asTyped);
 }
 
 void TestStatBlockLines::classification_data()
@@ -251,6 +279,7 @@ void TestStatBlockLines::titleRuns_data()
     QTest::newRow("short word") << "Fire and Ash" << 3 << true;
     QTest::newRow("long word ends") << "Fire beneath Ash" << 1 << false;
     QTest::newRow("usage word ends") << "Grave Chill Recharge 5" << 2 << true;
+    QTest::newRow("aura before its usage") << "Frost Aura aura 2" << 2 << true;
     QTest::newRow("lower-case word after one") << "Claws rake" << 1 << false;
     QTest::newRow("last word given up") << "Bone Claws rake twice" << 1 << false;
     QTest::newRow("not capitalised") << "claws" << 0 << false;
@@ -317,6 +346,72 @@ void TestStatBlockLines::currentLine_data()
         << int(P::POWER_DETAIL) << true << 3
         << QStringList{"5|Perception or Thievery", "13|DC 20: it is found.",
                        "12|Stealth DC 9: hidden."};
+    QTest::newRow("trap free action")
+        << "Free Action Melee 1\nTarget: one creature" << int(P::POWER_DETAIL) << true << 2
+        << QStringList{"9|Free Action Melee 1", "14|Target: one creature"};
+    QTest::newRow("trap initiative on two lines")
+        << "Initiative\n+3\nTrigger" << int(P::POWER_HEADER) << true << 3
+        << QStringList{"2|Initiative +3", "5|Trigger"};
+    QTest::newRow("trap label and number run into text")
+        << "Attack 2 Ranged darts fly" << int(P::POWER_DETAIL) << true << 2
+        << QStringList{"5|Attack 2", "7|Ranged darts fly"};
+    QTest::newRow("trap portal effects")
+        << "Portal Effects Teleport the creature" << int(P::POWER_DETAIL) << true << 2
+        << QStringList{"5|Portal Effects", "7|Teleport the creature"};
+    QTest::newRow("countermeasure written as a power")
+        << "Smash It (with a hammer)." << int(P::POWER_SECTION) << true << 10
+        << QStringList{"7|Smash It (with a hammer)."};
+    QTest::newRow("unknown line after the stats")
+        << "Grave stench" << int(P::HEADER_LINE) << false << 0 << QStringList{"5|Grave stench"};
+    QTest::newRow("unknown line before a heading")
+        << "Grave stench\nStandard Actions" << int(P::HEADER_LINE) << false << 0
+        << QStringList{"5|Grave stench", "7|Standard Actions"};
+    QTest::newRow("unknown lines after the stats")
+        << "Grave stench\nit reeks\nof mud\nand bones" << int(P::HEADER_LINE) << false << 0
+        << QStringList{"5|Grave stench", "7|it reeks", "7|of mud", "7|and bones"};
+    QTest::newRow("unknown line after a heading")
+        << "Tough hide\nthe troll shrugs" << int(P::POWER_SECTION) << false << 0
+        << QStringList{"5|Tough hide", "7|the troll shrugs"};
+    QTest::newRow("power header open at the end")
+        << "Flame Lash (standard;" << int(P::POWER_SECTION) << false << 0
+        << QStringList{"5|Flame Lash (standard;"};
+    QTest::newRow("power header merged up to a label")
+        << "Flame Lash (standard;\nat-will\nHit: 5 damage." << int(P::POWER_SECTION) << false << 0
+        << QStringList{"5|Flame Lash (standard; at-will", "14|Hit: 5 damage."};
+    // Copies that lost their line breaks: each field starts a line where its keyword stands.
+    QTest::newRow("stats run into powers")
+        << QString::fromUtf8("Speed 6 Action Points 1 m Handaxe (standard; at-will) \xe2\x80\xa2 "
+                             "Weapon +8 vs. AC; 1d6 damage. R Throwing Axe (standard; at-will) "
+                             "Ranged 5/10; +8 vs. AC. Battle Roar (minor; encounter) Close burst 3; "
+                             "+6 vs. Will.")
+        << int(P::HEADER_LINE) << false << 0
+        << QStringList{"2|Speed 6 Action Points 1",
+                       QString::fromUtf8("5|m Handaxe (standard; at-will) \xe2\x80\xa2 Weapon"),
+                       "7|+8 vs. AC; 1d6 damage.", "5|R Throwing Axe (standard; at-will)",
+                       "7|Ranged 5/10; +8 vs. AC.", "5|Battle Roar (minor; encounter)",
+                       "7|Close burst 3; +6 vs. Will."};
+    QTest::newRow("stats run into the footer")
+        << "Speed 6 Alignment Evil Languages Common Str 18 (+5) Equipment axe, shield"
+        << int(P::HEADER_LINE) << false << 0
+        << QStringList{"2|Speed 6", "16|Alignment Evil Languages Common Str 18 (+5)",
+                       "17|Equipment axe, shield"};
+    QTest::newRow("power text runs into the footer")
+        << "Hit: 1d6 damage. Str 18 (+5) Dex 9" << int(P::POWER_HEADER) << false << 0
+        << QStringList{"14|Hit: 1d6 damage.", "16|Str 18 (+5) Dex 9"};
+    QTest::newRow("labels stay in their power's text")
+        << QString::fromUtf8("m Stone Club \xe2\x80\xa2 At-Will Attack: Melee 2; +12 vs. AC "
+                             "Hit: 2d10 damage.")
+        << int(P::POWER_SECTION) << false << 0
+        << QStringList{QString::fromUtf8("5|m Stone Club \xe2\x80\xa2 At-Will"),
+                       "14|Attack: Melee 2; +12 vs. AC Hit: 2d10 damage."};
+    QTest::newRow("an aura keeps its size")
+        << "Ember Aura (Fire) aura 2; it burns. Claw (fire) Reach 2" << int(P::POWER_DETAIL)
+        << false << 0 << QStringList{"5|Ember Aura (Fire) aura 2; it burns. Claw (fire) Reach 2"};
+    QTest::newRow("a power keeps its recharge and keywords")
+        << QString::fromUtf8("Claw (standard) \xe2\x80\xa2 Recharge 5 \xe2\x9a\x84 Fire, Zone")
+        << int(P::POWER_DETAIL) << false << 0
+        << QStringList{QString::fromUtf8("5|Claw (standard) \xe2\x80\xa2 Recharge 5 \xe2\x9a\x84 "
+                                         "Fire, Zone")};
 }
 
 void TestStatBlockLines::currentLine()
@@ -336,6 +431,56 @@ void TestStatBlockLines::currentLine()
     while (parser.nextClassifiedLine() != P::NO_LINE)
         seen << QStringLiteral("%1|%2").arg(parser.lineType).arg(joined(parser.line));
     QCOMPARE(seen, lines);
+}
+
+void TestStatBlockLines::stoppedLoopEndsTheParse_data()
+{
+    QTest::addColumn<int>("along");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("shown");
+    const QString name = QStringLiteral("Bog Wight Level 3");
+    const QString words = QStringLiteral(" and more").repeated(10);
+    QTest::newRow("tokens and lines") << int(ReaderGuard::Along::Tokens) << name << name;
+    QTest::newRow("the text") << int(ReaderGuard::Along::Text) << name << name;
+    QTest::newRow("an index of its own") << -1 << name << name;
+    QTest::newRow("a long line") << int(ReaderGuard::Along::Tokens) << name + words
+                                 << (name + words).left(77) + QStringLiteral("...");
+}
+
+// A step planted in a loop moves the reading on twice, then no more: the loop ends after the
+// round that did not move, and the parse with it, naming the line; then everything reads as the
+// end of the text.
+void TestStatBlockLines::stoppedLoopEndsTheParse()
+{
+    QFETCH(int, along);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, shown);
+    StatBlockParser parser(true);
+    start(parser, firstLine + QStringLiteral("\nHP 40 Speed 6\nAC 17\nReflex 15"));
+    parser.data.group = QStringLiteral("Bog Wight");
+    parser.advanceLine();
+    ReaderGuard guard(parser, "planted loop", along < 0 ? ReaderGuard::Along::Tokens
+                                                        : ReaderGuard::Along(along));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Stat block \"Bog Wight\": the reader went round in "
+                                            "circles at the line \""
+                                            + QRegularExpression::escape(shown)
+                                            + "\" \\(planted loop\\) and stopped there"));
+    int rounds = 0;
+    for (int index = 0; along < 0 ? guard.movedTo(index) : guard.movedOn(); ++rounds) {
+        if (rounds >= 2)
+            continue;
+        ++index;
+        parser.line.advance();
+        parser.advanceToken(false);
+    }
+    QCOMPARE(rounds, 3);
+    QVERIFY(parser.stalled);
+    QVERIFY(!guard.movedTo(100));
+    QCOMPARE(parser.nextToken(false).type, int(StatBlockToken::EndOfText));
+    QVERIFY(parser.peekLine(0).isEmpty());
+    QCOMPARE(parser.nextClassifiedLine(), int(P::NO_LINE));
+    QVERIFY(parser.line.isEmpty());
 }
 
 QTEST_MAIN(TestStatBlockLines)

@@ -1,9 +1,12 @@
 #include "core/textutil.h"
+#include "creaturefiles/creatureloader.h"
 #include "model/creature.h"
 #include "powers/powerlist.h"
 #include "records/creaturedata.h"
 #include "statblock/statblockparser.h"
 #include "statblock/statblockparserstate.h"
+
+#include "gamemasterview.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,36 +174,54 @@ QString fieldText(const CreatureData &d, const QString &field)
     };
     if (numbers.contains(field))
         return QString::number(numbers.value(field));
-    if (field == QLatin1String("speed"))
-        return d.speed;
-    if (field == QLatin1String("saving throws"))
-        return d.savingThrows;
-    if (field == QLatin1String("alignment"))
-        return d.alignment;
-    if (field == QLatin1String("languages"))
-        return d.languages;
+    const QHash<QString, QString> texts = {
+        {"speed", d.speed},       {"saving throws", d.savingThrows}, {"alignment", d.alignment},
+        {"languages", d.languages}, {"role", d.role},                {"vision", d.vision},
+        {"regeneration", d.regeneration}, {"detect", d.detect},     {"equipment", d.equipment},
+        {"footer", d.footer},
+    };
+    if (texts.contains(field))
+        return texts.value(field);
+    if (field == QLatin1String("strength"))
+        return QStringLiteral("%1 %2").arg(d.strength.score).arg(d.strength.modifier);
+    if (field == QLatin1String("codes"))
+        return powerCodes(d).join(QLatin1String(" ; "));
     QStringList names;
     for (int i = 0; i < d.powers.count(); ++i)
         names << d.powers.at(i)->name;
     if (field == QLatin1String("powers"))
         return names.join(QLatin1Char('|'));
+    if (d.powers.isEmpty())
+        return QStringLiteral("no power");
     const PowerHeader &first = d.powers.at(0)->current;
     return field == QLatin1String("first header") ? first.text : first.description.join('|');
 }
 
-// "name|action|attack type|usage"
-QStringList powerCodes(const CreatureData &data)
+struct Defences
 {
-    QStringList codes;
-    for (int i = 0; i < data.powers.count(); ++i) {
-        const CreaturePower *p = data.powers.at(i);
-        codes << QStringLiteral("%1|%2|%3|%4")
-                     .arg(p->name)
-                     .arg(p->current.action)
-                     .arg(p->current.attackType)
-                     .arg(p->current.usage);
-    }
-    return codes;
+    int ac, fortitude, reflex, will;
+};
+
+QStringList expectedView(const char *name, int level, const char *role, int xp, int hitPoints,
+                         Defences defences, int initiative, int perception, const char *speed,
+                         const char *savingThrows, int actionPoints, const QStringList &powers)
+{
+    CreatureData d;
+    d.group = QString::fromUtf8(name);
+    d.level = level;
+    d.role = QString::fromUtf8(role);
+    d.xp = xp;
+    d.maxHitPoints = hitPoints;
+    d.armourClass = defences.ac;
+    d.fortitude = defences.fortitude;
+    d.reflex = defences.reflex;
+    d.will = defences.will;
+    d.initiativeBonus = initiative;
+    d.perception = perception;
+    d.speed = QString::fromUtf8(speed);
+    d.savingThrows = QString::fromUtf8(savingThrows);
+    d.actionPoints = actionPoints;
+    return withPowers(statsView(d), powers);
 }
 
 } // namespace
@@ -220,6 +241,8 @@ private slots:
     void pastedHabits();
     void pastedOlderLayout();
     void pastedSectionedLayout();
+    void pastedFromThePage_data();
+    void pastedFromThePage();
     void portraitLine();
     void garbageGivesNoUsableCreature();
     void emptyTextKeepsTheRecord();
@@ -396,6 +419,10 @@ void TestStatBlockParser::titles_data()
                                              << "Bog Wight" << "W" << 7;
     QTest::newRow("wrapped name") << QByteArray("Bog Wight of the\nsunken mere\nLevel 3 Brute")
                                   << "Bog Wight of the sunken mere" << "" << 3;
+    QTest::newRow("role left open") << QByteArray("Bog Wight Level 7 Brute (Leader")
+                                    << "Bog Wight" << "" << 7;
+    QTest::newRow("name as typed") << QByteArray("Golem Mk2 of the 3rd Forge (X-2)\nLevel 3 Brute")
+                                   << "Golem Mk2 of the 3rd Forge" << "X-2" << 3;
 }
 
 void TestStatBlockParser::titles()
@@ -464,6 +491,58 @@ void TestStatBlockParser::pastedHabits_data()
     row("xp, comma", "XP 1,000", "xp", "1000");
     row("xp, point", "XP 1.000", "xp", "1000");
     row("xp, blank", "XP 1 000", "xp", "1000");
+    // A row for each way the header's and the powers' readers take what they read.
+    row("xp after a bullet", "Level 3 Brute \xe2\x80\xa2 XP 150", "xp", "150");
+    row("icons after a bulleted xp", "Level 3 Brute \xe2\x80\xa2 XP 150\nHP 30; Bloodied 15\n"
+        "m Claw (standard)\n1 damage.", "codes", "Claw|5|4|0");
+    row("xp without a number", "XP \xe2\x80\x94", "xp", "0");
+    row("initiative without a number", "Initiative \xe2\x80\x94 Speed 6", "initiative", "1000");
+    row("action without points", "Action Surge 2 Speed 6", "speed", "6");
+    row("speed then immune", "Speed 6 Immune fear", "speed", "6");
+    row("speed then senses", "Speed 6 Senses Perception +4", "perception", "4");
+    row("speed then saving throws", "Speed 6 Saving Throws +2", "speed", "6");
+    row("regeneration", "Regeneration 5 (if it takes fire damage, none)", "regeneration",
+        "5 (if it takes fire damage, none)");
+    row("detect", "Detect magic", "detect", "magic");
+    row("a second sense", "Senses Perception +3; darkvision, tremorsense 5", "vision",
+        "darkvision, tremorsense 5");
+    row("equipment with a colon, going on", "Str 10\nEquipment: club,\nsack\nand rope", "equipment",
+        "club, sack and rope");
+    row("two source notes", "Str 10\nPublished in Bog.\nPublished in Mire.", "footer",
+        "Published in Bog.<br>Published in Mire.");
+    row("modifier without parentheses", "Str 18 +4 Dex 10", "strength", "18 4");
+    // The icons and words that name a power's attack, its action and its usage.
+    row("icons a, c, o, x", "HP 30; Bloodied 15\na Fire Orb (standard)\n1 damage.\nc Cone (standard)\n"
+        "1 damage.\no Stench (free)\n1 damage.\nx Bite (minor)\n1 damage.", "codes",
+        "Fire Orb|5|7|0 ; Cone|5|9|0 ; Bite|7|12|0 ; Stench|8|11|0");
+    row("close and area words", "HP 30; Bloodied 15\nClose Frost Cone (move; 2/encounter)\n1 damage.\n"
+        "Basic Area Fire Orb (standard; recharge 1)\n1 damage.", "codes",
+        "Fire Orb|5|7|6 ; Frost Cone|6|10|3");
+    row("sections", "HP 30; Bloodied 15\nMinor Actions\nGlare\nIt glares.\nFree Actions\nGrin\n"
+        "It grins.\nOther Powers\nGloat\nIt gloats.\nStd Actions\nPoke\nIt pokes.", "codes",
+        "Glare|7|0|0 ; Grin|8|0|0 ; Gloat|11|0|0 ; Poke|11|0|0");
+    row("no icon", "HP 30; Bloodied 15\n> Trample (standard)\nIt tramples.", "codes",
+        "Trample|5|0|0");
+    row("recharge with words", "HP 30; Bloodied 15\nClaw \xe2\x80\xa2 Recharge when first bloodied\n"
+        "1 damage.", "first header", "&bull; <b>Recharge</b> when first bloodied");
+    row("outcomes", "Success: it flees. Failure (by 5 or more): it bites.", "first text",
+        " <i>Success:</i> it flees. <i>Failure (by 5 or more):</i> it bites.");
+    row("weapons and ranges", "HP 30; Bloodied 15\nClaw (fire) \xe2\x80\xa2 At-Will, Weapon\n"
+        "+8 vs. AC.\nBow Shot (standard) \xe2\x80\xa2 Longbow\n+8 vs. AC.\nSpit (standard)\n"
+        "Ranged 5; +8 vs. AC.\nFrost Aura aura 2; cold", "codes",
+        "Claw|4|3|1 ; Frost Aura|4|11|0 ; Bow Shot|5|5|0 ; Spit|5|6|0");
+    row("usage before keywords", "HP 30; Bloodied 15\nClaw \xe2\x80\xa2 At-Will, Fire\n+8 vs. AC.",
+        "first header", "&bull; <b>At-Will</b>, <b>Fire</b>");
+    // Stats that lost their line breaks: an aura and the footer start where their words stand.
+    row("aura among the stats",
+        "Perception +1 Grave Reek aura 1; it stinks. HP 30; Bloodied 15 Speed 6", "codes",
+        "Grave Reek|4|11|0");
+    row("aura with keywords among the stats",
+        "Perception +1 Smoky Coat (Fire) aura 1; it stinks. HP 30; Bloodied 15", "codes",
+        "Smoky Coat|4|11|0");
+    row("stats after an aura", "Perception +1 Grave Reek aura 1; it stinks. HP 30; Bloodied 15",
+        "hp", "30");
+    row("skills among the stats", "Speed 6 Skills Stealth +7", "speed", "6");
 }
 
 void TestStatBlockParser::pastedHabits()
@@ -513,6 +592,86 @@ void TestStatBlockParser::pastedSectionedLayout()
     QCOMPARE(d.powers.at(0)->current.description.size(), 2);
     QCOMPARE(d.dexterity.score, 18);
     QVERIFY(d.text.contains(QStringLiteral("Healing Surges 1")));
+}
+
+// Stat blocks as they come from wiki tables, forum posts and converted documents, one for each
+// habit of such copies and three that mix them, read as the paste into the manager reads them.
+void TestStatBlockParser::pastedFromThePage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("notes");
+    QTest::addColumn<QStringList>("view");
+
+    const auto row = [](const char *file, int notes, const QStringList &view) {
+        QTest::newRow(file) << QString::fromLatin1(file) + QStringLiteral(".txt") << notes << view;
+    };
+    row("brackets", 0,
+        expectedView("Dusk Hollow Archer", 2, "Artillery (Leader)", 125, 30, {16, 13, 15, 14}, 4, 3,
+                     "6", "+2", 1, {"Bone Knife|5|3|1", "Shortbow|5|5|1"}));
+    row("pipes", 0,
+        expectedView("Ridgeback Troll", 7, "Solo Brute", 1500, 180, {21, 19, 18, 20}, 7, 12, "8",
+                     "+5", 2, {"Stone Club|5|3|1", "Double Swing|5|0|1"}));
+    row("glued-numbers", 0,
+        expectedView("Quarry Gnoll", 5, "Skirmisher", 200, 62, {19, 17, 18, 16}, 7, 9, "7", "+1",
+                     1, {"Hooked Spear|5|3|1"}));
+    row("run-on-lines", 0,
+        expectedView("Cinderfang Orc", 3, "Skirmisher", 150, 46, {17, 15, 14, 12}, 5, 1, "6",
+                     "+2", 1, {"Handaxe|5|3|1", "Throwing Axe|5|6|1", "Battle Roar|7|10|2"}));
+    row("list-marks", 0,
+        expectedView("Thornwood Sniper", 4, "Artillery", 175, 38, {18, 15, 17, 15}, 6, 8, "6", "",
+                     0, {"Thorn Dagger|5|3|0", "Shortbow|5|5|0", "Seed Burst|5|8|2"}));
+    row("icon-letters", 0,
+        expectedView("Brackwater Kobold", 3, "Skirmisher", 150, 45, {17, 14, 16, 14}, 6, 4, "6", "",
+                     0,
+                     {"Shortbow|5|5|1", "Frost Howl|5|10|2", "Sling|5|5|1", "Bronze Spear|5|4|1",
+                      "Quick Jab|7|3|1"}));
+    row("usage-run-in", 0,
+        expectedView("Silt Lurker", 6, "Lurker", 250, 56, {20, 18, 19, 17}, 11, 9, "6, swim 6", "",
+                     0,
+                     {"Barbed Tail|5|3|1", "Drowning Grip|5|4|10", "Silt Cloud|5|10|12",
+                      "Dodge|6|0|1", "Sink from Sight|6|0|2"}));
+    row("trait-lines", 0,
+        expectedView("Moss Troll", 9, "Brute", 400, 120, {21, 22, 19, 19}, 6, 11, "7", "", 0,
+                     {"Tough Hide|4|0|0", "Sudden Lunge|4|0|0", "Claw|5|3|1"}));
+    row("triggered-line", 0,
+        expectedView("Creek Gnome", 2, "Lurker", 125, 30, {16, 13, 15, 14}, 6, 2, "5", "", 0,
+                     {"Slippery|4|0|0", "War Pick|5|3|1"}));
+    row("healing-surges", 1,
+        expectedView("Rook Sellsword", 3, "Soldier", 150, 47, {19, 16, 14, 14}, 5, 2, "5", "", 0,
+                     {"Longsword|5|3|1"}));
+    row("recharge-lost", 0,
+        expectedView("Ember Drake", 5, "Artillery", 200, 50, {19, 17, 18, 16}, 4, 8, "6, fly 6", "",
+                     0, {"Bite|5|3|1", "Spit Cinders|5|6|6", "Ember Cloud|5|8|10"}));
+    row("ordinal-name", 0,
+        expectedView("Orc Raider of the 3rd Legion", 3, "Brute", 150, 52, {15, 16, 13, 12}, 3, 2,
+                     "6", "", 0, {"Greataxe|5|3|1"}));
+    row("mixed-wiki-table", 0,
+        expectedView("Ashen Wight of the 2th Pit", 8, "Controller", 350, 84, {22, 19, 20, 21}, 6, 8,
+                     "6", "+2", 0,
+                     {"Grave Chill|4|0|0", "Frozen Touch|5|3|0", "Wail of the Barrow|5|10|6",
+                      "Grave Step|6|0|2"}));
+    row("mixed-forum-post", 0,
+        expectedView("Sunken Brute of the 1st Tide", 6, "Brute", 250, 88, {18, 19, 16, 15}, 4, 5,
+                     "5, swim 8", "+2", 1, {"Crushing Claw|5|3|1", "Tidal Roar|5|10|10"}));
+    row("mixed-pdf-copy", 1,
+        expectedView("Mire Hag", 10, "Controller (Leader)", 500, 104, {24, 21, 22, 23}, 8, 12,
+                     "6, swamp walk", "", 0,
+                     {"Bog Stench|4|0|0", "Thorned Switch|5|3|0", "Hex Bolt|5|5|1",
+                      "Mire Curse|5|8|10", "Slippery|9|0|0"}));
+}
+
+void TestStatBlockParser::pastedFromThePage()
+{
+    QFETCH(QString, file);
+    QFETCH(int, notes);
+    QFETCH(QStringList, view);
+    const QByteArray block = pastedBlock(file);
+    QVERIFY2(!block.isEmpty(), qPrintable(file));
+    for (int i = 0; i < notes; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("names no stat"));
+    CreatureData d;
+    QVERIFY(loadCreatureText(true, QString::fromUtf8(block), d, QString(), QString(), true));
+    QCOMPARE(gameMasterView(d), view);
 }
 
 void TestStatBlockParser::portraitLine()
