@@ -10,7 +10,9 @@
 #include "model/creature.h"
 #include "model/encounter.h"
 #include "records/creaturedata.h"
+#include "statblock/statblockparser.h"
 #include "widgets/messagedialog.h"
+#include "widgets/messageline.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +28,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,6 +69,18 @@ void setEdit(QLineEdit *edit, const QString &text)
 {
     const QSignalBlocker quiet(edit);
     edit->setText(text);
+}
+
+void markRefused(QLineEdit *field, bool refused)
+{
+    field->setStyleSheet(refused ? QStringLiteral("color: red") : QString());
+}
+
+// Shown once the event at hand is through: an alert raised while the focus moves would come up
+// in the middle of the move.
+void showMessageLater(const QString &title, const QString &text)
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [title, text] { showMessage(title, text); });
 }
 
 QLabel *slash()
@@ -167,6 +182,9 @@ QWidget *CharacterWindow::identityFrame()
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setMinimumWidth(160);
     connect(m_nameEdit, &QLineEdit::textChanged, this, &CharacterWindow::onNameChanged);
+    connect(m_nameEdit, &QLineEdit::editingFinished, this, &CharacterWindow::onNameFinished);
+    m_nameMessage = new MessageLine;
+    m_nameMessage->setObjectName(QStringLiteral("nameMessage"));
     m_classCombo = fieldCombo("classCombo", true, ClassItems, &Creature::setClass);
     m_raceCombo = fieldCombo("raceCombo", false, RaceItems, &Creature::setRace);
     m_roleCombo = fieldCombo("roleCombo", false, RoleItems, &Creature::setRole);
@@ -184,7 +202,9 @@ QWidget *CharacterWindow::identityFrame()
     grid->addLayout(hBoxStretched(false, true, m_portraitLabel, m_portraitFileLabel,
                                   m_portraitSelectButton),
                     0, 0, 1, 2);
-    grid->addLayout(hBoxStretched(false, true, label(tr("<b>Name:</b>")), m_nameEdit), 1, 0, 1, 2);
+    QVBoxLayout *nameRows = vBox(m_nameMessage);
+    nameRows->insertLayout(0, hBoxStretched(false, true, label(tr("<b>Name:</b>")), m_nameEdit));
+    grid->addLayout(nameRows, 1, 0, 1, 2);
     grid->addLayout(hBoxStretched(false, true, label(tr("<b>Class:</b>")), m_classCombo), 2, 0);
     grid->addLayout(hBoxStretched(false, true, label(tr("<b>Race:</b>")), m_raceCombo), 3, 0);
     grid->addLayout(hBoxStretched(false, true, label(tr("<b>Role:</b>")), m_roleCombo), 4, 0);
@@ -411,36 +431,129 @@ void CharacterWindow::fieldChanged(const std::function<void(Creature *)> &change
     showEdit(selected);
 }
 
+CharacterWindow::NameRefusal CharacterWindow::nameRefusal(const Creature *character,
+                                                          const QString &name)
+{
+    if (name.isEmpty())
+        return {tr("No Name"), tr("A character needs a name.")};
+    if (name.size() > LongestUsableName) {
+        return {tr("Name Too Long"),
+                tr("The name <b>%1</b> has %2 characters; a character's name has at most %3.")
+                    .arg(name.toHtmlEscaped())
+                    .arg(name.size())
+                    .arg(LongestUsableName)};
+    }
+    if (!isUsableName(name)) {
+        return {tr("Unusable Name"),
+                tr("The name <b>%1</b> holds a character that cannot be shown, such as a tab.")
+                    .arg(name.toHtmlEscaped())};
+    }
+    const Creature *other =
+        Globals::characters ? Globals::characters->findByName(name, character) : nullptr;
+    if (!other)
+        return {};
+    const QString text = other->isDeleted()
+        ? tr("You have just deleted a character called <b>%1</b>.<p>You must save the change "
+             "before you can create another character with the same name.")
+        : tr("You already have a character called <b>%1</b>.<p>Another one would cause "
+             "confusion!");
+    return {tr("Duplicate %1").arg(name), text.arg(name.toHtmlEscaped())};
+}
+
+// Every key typed renames the character while the name is one it can have, so the list follows
+// the typing; a name it cannot have is only marked, with the reason below the field, and
+// settled when the user is done. An alert now would take the next key typed for its answer.
 void CharacterWindow::onNameChanged()
 {
     Creature *selected = selectedCharacter();
     if (m_updating || !selected)
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
-    const QString oldName = selected->name();
-    selected->setName(m_nameEdit->text());
-    if (acceptChange(selected, oldName, selected->name(), nullptr))
-        putText(selected->text());
-    else
-        selected->setName(oldName);
+    if (m_nameOwner != selected) {
+        m_nameOwner = selected;
+        m_nameBeforeEdit = selected->name();
+    }
+    const QString name = m_nameEdit->text().trimmed();
+    const NameRefusal refusal = nameRefusal(selected, name);
+    markRefused(m_nameEdit, !refusal.text.isEmpty());
+    m_nameMessage->say(refusal.text.isEmpty()
+                           ? QString()
+                           : tr("%1 The character keeps the name <b>%2</b>.")
+                                 .arg(refusal.text, m_nameBeforeEdit.toHtmlEscaped()));
+    if (refusal.text.isEmpty() && name != selected->name())
+        renameCharacter(selected, name);
 }
 
-bool CharacterWindow::acceptChange(Creature *creature, const QString &oldName,
-                                   const QString &newName, const CreatureData *data)
+void CharacterWindow::onNameFinished()
 {
-    const Creature *other = newName != oldName && Globals::characters
-        ? Globals::characters->findByName(newName, creature)
-        : nullptr;
-    if (other) {
-        const QString text = other->isDeleted()
-            ? tr("You have just deleted a character called <b>%1</b>.<p>You must save the change "
-                 "before you can create another character with the same name.")
-            : tr("You already have a character called <b>%1</b>.<p>Another one would cause "
-                 "confusion!");
-        MessageDialog alert;
-        alert.showAlert(tr("Duplicate %1").arg(newName), text.arg(newName.toHtmlEscaped()));
-        return false;
+    if (!m_updating)
+        settleTypedName();
+}
+
+void CharacterWindow::renameCharacter(Creature *character, const QString &name)
+{
+    character->setName(name);
+    acceptChange(character, nullptr);
+    if (character == selectedCharacter())
+        putText(character->text());
+}
+
+// A name the character cannot have gives it back the name it had before the user began
+// typing, not the last one typed on the way. The field still holds what was typed: it is filled
+// for another character only after this.
+void CharacterWindow::settleTypedName()
+{
+    Creature *character = m_nameOwner;
+    const QString kept = std::exchange(m_nameBeforeEdit, QString());
+    m_nameOwner = nullptr;
+    if (!character)
+        return;
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    const NameRefusal refusal = nameRefusal(character, m_nameEdit->text().trimmed());
+    markRefused(m_nameEdit, false);
+    if (refusal.text.isEmpty()) {
+        setEdit(m_nameEdit, character->name());
+        return;
     }
+    if (character->name() != kept)
+        renameCharacter(character, kept);
+    setEdit(m_nameEdit, kept);
+    // Shown once the event that ended the typing is through: the focus may be on its way.
+    showMessageLater(refusal.title, refusal.text);
+}
+
+// The pasted or typed text of another character's name waits; leaving the box puts the
+// character's own text back.
+void CharacterWindow::settleTypedText()
+{
+    Creature *character = std::exchange(m_waitingTextOwner, nullptr);
+    if (!character)
+        return;
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    m_textMessage->say(QString());
+    if (character == selectedCharacter())
+        putText(character->text());
+    showMessageLater(m_waitingTextRefusal.title, m_waitingTextRefusal.text);
+}
+
+void CharacterWindow::settleTypedEdits()
+{
+    settleTypedName();
+    settleTypedText();
+}
+
+void CharacterWindow::discardTypedEdits()
+{
+    m_nameOwner = nullptr;
+    m_nameBeforeEdit.clear();
+    m_waitingTextOwner = nullptr;
+    m_nameMessage->say(QString());
+    m_textMessage->say(QString());
+    markRefused(m_nameEdit, false);
+}
+
+void CharacterWindow::acceptChange(Creature *creature, const CreatureData *data)
+{
     if (data) {
         creature->setData(*data);
         showCharacter(creature);
@@ -450,28 +563,46 @@ bool CharacterWindow::acceptChange(Creature *creature, const QString &oldName,
     creature->updateModified();
     updateButtons();
     m_listModel->refreshNames();
-    return true;
 }
 
 // A text that does not read as a character changes nothing: the box keeps it, so that the user
-// can go on typing.
+// can go on typing; when only its name is at fault, the line below the box says so. A text
+// naming another character waits until the user leaves the box.
 void CharacterWindow::onCharacterStatsChanged()
 {
     Creature *selected = selectedCharacter();
     if (m_updating || !selected)
         return;
     const QScopedValueRollback<bool> updating(m_updating, true);
+    m_waitingTextOwner = nullptr;
     const QString text = m_statBlockEdit->toPlainText();
-    if (text == selected->text())
+    if (text == selected->text()) {
+        m_textMessage->say(QString());
         return;
+    }
     CreatureData parsed;
-    if (!readTypedText(text, selected, parsed))
+    if (!readTypedText(text, selected, parsed)) {
+        QString name;
+        const bool nameAtFault = creatureNameFault(false, text, name) != NameFault::None;
+        m_textMessage->say(nameAtFault ? tr("%1 The text is taken once the name is mended.")
+                                             .arg(nameRefusal(selected, name.trimmed()).text)
+                                       : QString());
         return;
+    }
     const QString oldName = selected->name();
-    if (acceptChange(selected, oldName, parsed.name, &parsed))
-        m_shownText = text;
-    else
-        putText(selected->text());
+    const NameRefusal refusal =
+        parsed.name == oldName ? NameRefusal() : nameRefusal(selected, parsed.name);
+    if (!refusal.text.isEmpty()) {
+        m_waitingTextOwner = selected;
+        m_waitingTextRefusal = refusal;
+        m_textMessage->say(tr("%1 The text is not taken: leaving the box puts the character's "
+                              "own text back.")
+                               .arg(refusal.text));
+        return;
+    }
+    m_textMessage->say(QString());
+    acceptChange(selected, &parsed);
+    m_shownText = text;
 }
 
 // A text may name an outside file to read the character from: only the file the character

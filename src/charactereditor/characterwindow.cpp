@@ -11,11 +11,13 @@
 #include "widgets/disablecombobox.h"
 #include "widgets/eventsignaler.h"
 #include "widgets/messagedialog.h"
+#include "widgets/messageline.h"
 #include "widgets/resizablescrollarea.h"
 #include "widgets/splitterlayout.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,11 +132,13 @@ CharacterWindow *CharacterWindow::instance()
     return Globals::characterWindow;
 }
 
-// The filter box must not report events to a window half torn down, nor the power editor
-// reach the header it was made with.
+// The filter box and the text box must not report events to a window half torn down, nor the
+// name field that it lost the focus, nor the power editor reach the header it was made with.
 CharacterWindow::~CharacterWindow()
 {
     m_powerCheckTimer.stop();
+    m_statBlockEdit->removeEventFilter(this);
+    disconnect(m_nameEdit, &QLineEdit::editingFinished, this, &CharacterWindow::onNameFinished);
     delete m_powerArea->takeWidget();
     m_filterEdit->removeEventFilter(m_filterSignaler.get());
     m_filterSignaler.reset();
@@ -194,11 +198,15 @@ QWidget *CharacterWindow::textTab()
     m_statBlockEdit = new QPlainTextEdit;
     m_statBlockEdit->setObjectName(QStringLiteral("statBlockEdit"));
     m_statBlockEdit->setEnabled(false);
+    m_statBlockEdit->installEventFilter(this);
     m_writeableBox = new QCheckBox(tr("Stat block writeable"));
+    m_textMessage = new MessageLine;
+    m_textMessage->setObjectName(QStringLiteral("textMessage"));
     auto *textBox = new QGroupBox(tr("Stat Block Text"));
     auto *textLayout = new QVBoxLayout(textBox);
     textLayout->setContentsMargins(5, 5, 5, 5);
     textLayout->addWidget(m_statBlockEdit);
+    textLayout->addWidget(m_textMessage);
     textLayout->addWidget(m_writeableBox, 0, Qt::AlignLeft);
 
     QGridLayout *summary = m_display.layout();
@@ -300,6 +308,15 @@ void CharacterWindow::storeGeometry() const
         storeSplitterLayout(this, m_splitter, LayoutGroup);
 }
 
+// Leaving the text box is the end of typing there. A context menu of the box is no leaving.
+bool CharacterWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_statBlockEdit && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && !m_updating)
+        settleTypedText();
+    return QWidget::eventFilter(watched, event);
+}
+
 void CharacterWindow::onFilterChanged(QObject *watched)
 {
     if (watched == m_filterEdit)
@@ -326,11 +343,15 @@ void CharacterWindow::putText(const QString &text)
     m_shownText = text;
 }
 
+// What the user typed for the character shown until now is settled first.
 void CharacterWindow::onCharacterSelectionChanged()
 {
     if (m_updating)
         return;
+    settleTypedEdits();
     const QScopedValueRollback<bool> updating(m_updating, true);
+    m_nameMessage->say(QString());
+    m_textMessage->say(QString());
     Creature *selected = selectedCharacter();
     showCharacter(selected);
     setPowerOwner(selected);
@@ -363,13 +384,17 @@ void CharacterWindow::onCreatureChanged(Creature *creature)
     m_listModel->refreshNames();
 }
 
-// The text box is left alone while it holds text the user typed that does not read yet.
+// The text box is left alone while it holds text the user typed that does not read yet, and the
+// name field while it holds a name the character cannot have.
 void CharacterWindow::showChangedCharacter(Creature *creature)
 {
     const bool typing = m_statBlockEdit->toPlainText() != m_shownText;
     if (!typing && creature->text() != m_shownText)
         putText(creature->text());
+    const QString typedName = m_nameEdit->text();
     showCharacter(creature);
+    if (m_nameOwner == creature)
+        m_nameEdit->setText(typedName);
     setPowerOwner(creature);
     m_display.setCreature(creature);
 }
@@ -448,6 +473,7 @@ void CharacterWindow::onAddFromFile()
 
 void CharacterWindow::onDeleteCharacter()
 {
+    settleTypedEdits();
     Creature *selected = selectedCharacter();
     if (!selected)
         return;
@@ -480,12 +506,15 @@ void CharacterWindow::onRevertAll()
                         tr("Do you really want to discard all changes?<p>This action will "
                            "restore all Characters to the last saved state.")))
         return;
+    discardTypedEdits();
     // A reverted name moves its character in the library: the characters are visited as they
-    // stood before, so that none is passed over.
+    // stood before, so that none is passed over. New characters go before changed ones are read
+    // back: one may have taken the name a changed character gets back.
     const QList<Creature *> characters = Globals::characters ? Globals::characters->list()
                                                              : QList<Creature *>();
     {
         const QScopedValueRollback<bool> updating(m_updating, true);
+        QList<Creature *> changed;
         for (auto it = characters.crbegin(); it != characters.crend(); ++it) {
             Creature *character = *it;
             if (character->isDeleted()) {
@@ -496,9 +525,11 @@ void CharacterWindow::onRevertAll()
                 character->revert();
                 m_listModel->removeCharacter(character, false, true);
             } else if (character->isModified()) {
-                character->revert();
+                changed << character;
             }
         }
+        for (Creature *character : std::as_const(changed))
+            character->revert();
     }
     onCharacterSelectionChanged();
     updateButtons();
@@ -523,6 +554,7 @@ void CharacterWindow::onSaveAllClicked()
 // character keeps its flags until its file work succeeded.
 void CharacterWindow::saveAll(QStringList &failed)
 {
+    settleTypedEdits();
     Characters *characters = Globals::characters;
     for (int i = characters ? characters->count() - 1 : -1; i >= 0; --i) {
         Creature *character = characters->at(i);

@@ -19,6 +19,7 @@
 class CharacterListModel;
 class CharacterView;
 class EventSignaler;
+class MessageLine;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -79,6 +80,7 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onPowerChecked();
@@ -93,6 +95,7 @@ private slots:
     void onWriteableClicked();
     void onSelectPortrait();
     void onNameChanged();
+    void onNameFinished();
     void onSelectImport();
     void onRefreshImport();
     void onSaveAllClicked();
@@ -135,8 +138,23 @@ private:
     void putText(const QString &text);
     void fieldChanged(const std::function<void(Creature *)> &change);
     void limitCurrentValues(Creature *creature, bool hitPoints, bool surges);
-    bool acceptChange(Creature *creature, const QString &oldName, const QString &newName,
-                      const CreatureData *data);
+    // Why the name cannot be the character's: blank, not a name a library lists, or another
+    // character's. An empty text when it can.
+    struct NameRefusal
+    {
+        QString title;
+        QString text;
+    };
+    static NameRefusal nameRefusal(const Creature *character, const QString &name);
+    void renameCharacter(Creature *character, const QString &name);
+    // A name or a text the user typed that could not be taken yet is settled once the user is
+    // done: the character keeps what it had, and an alert says why.
+    void settleTypedName();
+    void settleTypedText();
+    void settleTypedEdits();
+    void discardTypedEdits();
+    // Shows the character as changed: with data, its new record, else only its name.
+    void acceptChange(Creature *creature, const CreatureData *data);
     static bool readTypedText(const QString &text, const Creature *character,
                               CreatureData &parsed);
     bool importFile(Creature *creature, const QString &path, bool merge);
@@ -169,6 +187,7 @@ private:
     CreatureDisplay m_display{true, false};
     QPlainTextEdit *m_statBlockEdit = nullptr;
     QCheckBox *m_writeableBox = nullptr;
+    MessageLine *m_textMessage = nullptr;
     // The text last put into the box: when the box holds something else, the user is typing a
     // text that does not read yet, which a change of the character from elsewhere keeps.
     QString m_shownText;
@@ -177,6 +196,14 @@ private:
     QPushButton *m_portraitSelectButton = nullptr;
     QLabel *m_portraitFileLabel = nullptr;
     QLineEdit *m_nameEdit = nullptr;
+    MessageLine *m_nameMessage = nullptr;
+    // The character whose name the user is typing, and its name before; null while none is.
+    QPointer<Creature> m_nameOwner;
+    QString m_nameBeforeEdit;
+    // The character whose text box holds a text naming another character, not taken yet, and
+    // why.
+    QPointer<Creature> m_waitingTextOwner;
+    NameRefusal m_waitingTextRefusal;
     QComboBox *m_classCombo = nullptr;
     QComboBox *m_raceCombo = nullptr;
     QComboBox *m_roleCombo = nullptr;

@@ -78,8 +78,8 @@ void readCreatureSection(bool isMonster, const QByteArray &bytes, CreatureData &
     readCreatureKeyValues(isMonster, bytes, data, dataFolder, false);
 }
 
-bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
-                      const QString &dataFolder, const QString &name, bool followImport)
+void readCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                      const QString &dataFolder, bool followImport)
 {
     data = CreatureData();
     // Decoded once: a stat block without a section is parsed from this same text.
@@ -103,7 +103,25 @@ bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &dat
         data.group.clear();
         data.subtitle.clear();
     }
+}
+
+bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                      const QString &dataFolder, const QString &name, bool followImport)
+{
+    readCreatureData(isMonster, bytes, data, dataFolder, followImport);
     return validateCreatureData(data, isMonster, name);
+}
+
+NameFault creatureNameFault(bool isMonster, const QString &text, QString &name)
+{
+    CreatureData data;
+    readCreatureData(isMonster, text.toUtf8(), data, QString(), false);
+    name = isMonster ? data.group : data.name;
+    if (!hasStats(data) || isUsableName(name))
+        return NameFault::None;
+    if (name.trimmed().isEmpty())
+        return NameFault::Empty;
+    return name.size() > LongestUsableName ? NameFault::TooLong : NameFault::NotPrintable;
 }
 
 // Outside files are only ever read, and only when they are plain files: a device or a pipe

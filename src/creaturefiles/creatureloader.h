@@ -12,6 +12,9 @@ bool readFileData(const QString &path, QByteArray &data);
 void readCreatureSection(bool isMonster, const QByteArray &bytes, CreatureData &data,
                          const QString &dataFolder, bool followImport);
 
+// Fills the record from a creature text of any kind, usable or not.
+void readCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
+                      const QString &dataFolder, bool followImport);
 // Fills the record from a creature text of any kind and reports whether it is a usable creature;
 // an unusable one becomes the default record named after the fallback name.
 bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
@@ -23,6 +26,12 @@ bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
 bool loadCreatureText(bool isMonster, const QString &text, CreatureData &data,
                       const QString &dataFolder, const QString &name, bool followImport);
 bool validateCreatureData(CreatureData &data, bool isMonster, const QString &name);
+
+// What keeps a text with a creature's stats from being a usable creature when only its name
+// does: the library name (a monster's group name, a character's name), handed back, is blank,
+// longer than a library name may be, or holds a character that cannot be shown.
+enum class NameFault { None, Empty, TooLong, NotPrintable };
+NameFault creatureNameFault(bool isMonster, const QString &text, QString &name);
 
 // Whether a creature may follow the outside file as its link: an existing plain file named
 // ".dnd4e" or ".monster"; a relative path lies in the data folder.

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const char *const DataSubfolders[] = {"Characters", "Monsters", "Portraits", "Encounters"};
@@ -178,6 +180,23 @@ bool hasAllDataSubfolders(const QDir &folder)
             return false;
     }
     return true;
+}
+
+QStringList missingDataSubfolders(const QDir &folder)
+{
+    QStringList missing;
+    for (const char *name : DataSubfolders) {
+        if (!folder.exists(QLatin1String(name)))
+            missing << QLatin1String(name);
+    }
+    return missing;
+}
+
+bool makeDataSubfolders(const QDir &folder)
+{
+    const QStringList missing = missingDataSubfolders(folder);
+    return std::all_of(missing.cbegin(), missing.cend(),
+                       [&folder](const QString &name) { return folder.mkdir(name); });
 }
 
 QString dataFolderBaseOf(const QString &programFolder)

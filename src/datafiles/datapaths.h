@@ -35,6 +35,10 @@ QString freeFileName(const QString &stem, const QString &extension,
 // A data folder holds "Characters", "Monsters", "Portraits" and "Encounters".
 bool hasNoDataSubfolders(const QDir &folder);
 bool hasAllDataSubfolders(const QDir &folder);
+// The names of those the folder lacks, in that order.
+QStringList missingDataSubfolders(const QDir &folder);
+// Makes the ones the folder lacks; false when one of them cannot be made.
+bool makeDataSubfolders(const QDir &folder);
 
 // The first place searched for a data folder: the installation folder of the program folder, or
 // its parent when its name contains "Skelmarch", so that a data folder may lie beside the

@@ -44,18 +44,6 @@ QString portraitsFolder(const QString &dataFolder)
     return portraitFilePath(QString(), dataFolder);
 }
 
-// Only images of the kinds a portrait may be are copied into the data folder.
-bool isPortraitImage(const QString &path)
-{
-    static const QStringList suffixes = {
-        QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("jpg"), QStringLiteral("tiff"),
-        QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("mng"), QStringLiteral("svg"),
-        QStringLiteral("xpm")};
-    const QFileInfo info(path);
-    return info.isFile() && !info.fileName().startsWith(QLatin1Char('.'))
-        && suffixes.contains(info.suffix().toLower()) && QImageReader(path).canRead();
-}
-
 // "elf.png", then "elf_1.png", "elf_2.png", ...
 QString numberedName(const QString &name, int number)
 {
@@ -113,6 +101,18 @@ QString findPortraitFileAt(const QString &folder, const QString &fileName, const
 }
 
 } // namespace
+
+// Only images of the kinds a portrait may be are copied into the data folder.
+bool isPortraitImage(const QString &path)
+{
+    static const QStringList suffixes = {
+        QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("jpg"), QStringLiteral("tiff"),
+        QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("mng"), QStringLiteral("svg"),
+        QStringLiteral("xpm")};
+    const QFileInfo info(path);
+    return info.isFile() && !info.fileName().startsWith(QLatin1Char('.'))
+        && suffixes.contains(info.suffix().toLower()) && QImageReader(path).canRead();
+}
 
 QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder)
 {

@@ -13,6 +13,8 @@ QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder);
 // below the folder; empty when none. Linked folders are not searched, nor folders deeper than
 // any portrait collection goes.
 QString findPortraitFile(const QString &folder, const QString &fileName, const QString &dataFolder);
+// A plain file, not hidden, of one of the picture kinds a portrait may be, that can be read.
+bool isPortraitImage(const QString &path);
 // The portrait name to store for an image file anywhere on disk. An image outside "Portraits"
 // is copied into it unless the same picture is there under its name already; beside a different
 // picture of that name it is copied under a numbered name ("elf_1.png"). Empty when the file is

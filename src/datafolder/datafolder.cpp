@@ -193,18 +193,51 @@ struct LoadedFolder
     Encounters encounters;
     Actions actions;
 
-    // Going on means all three loaded.
+    // Going on means all three loaded. A library whose folder was only just made has nothing to
+    // load, nor to ask about.
     FolderAnswer loadLibraries(const QString &folder, const QString &displayText,
-                               LoadProgress *progress)
+                               LoadProgress *progress, const QStringList &made)
     {
-        FolderAnswer result = characters.load(folder, displayText, progress);
-        if (result == FolderAnswer::GoOn)
+        FolderAnswer result = FolderAnswer::GoOn;
+        if (!made.contains(QLatin1String("Characters")))
+            result = characters.load(folder, displayText, progress);
+        if (result == FolderAnswer::GoOn && !made.contains(QLatin1String("Monsters")))
             result = monsters.load(folder, displayText, progress);
-        if (result == FolderAnswer::GoOn)
+        if (result == FolderAnswer::GoOn && !made.contains(QLatin1String("Encounters")))
             result = encounters.load(folder, displayText, progress);
         return result;
     }
 };
+
+// One question for everything a folder lacks to be a data folder, rather than one per library:
+// going on makes all of it. Empty when nothing needed making; "go on" then too.
+FolderAnswer makeMissingSubfolders(const QString &folder, const QString &displayText,
+                                   LoadProgress &progress, QStringList &made)
+{
+    const QStringList missing = missingDataSubfolders(QDir(folder));
+    if (missing.isEmpty())
+        return FolderAnswer::GoOn;
+    QStringList names;
+    for (const QString &name : missing)
+        names << QStringLiteral("<b>%1</b>").arg(name);
+    const QString where = displayText.toHtmlEscaped();
+    const QString text = missing.size() == 1
+        ? Global::tr("Directory %1 not found in %2.").arg(names.constFirst(), where)
+        : Global::tr("Directories %1 not found in %2.").arg(names.join(QLatin1String(", ")), where);
+    const FolderAnswer answer =
+        progress.askFolderChoice(Global::tr("Directory not Found"), text, Global::tr("Create"));
+    if (answer != FolderAnswer::GoOn)
+        return answer;
+    if (!makeDataSubfolders(QDir(folder))) {
+        showMessage(Global::tr("Cannot Make Data Folder"),
+                    Global::tr("%1 could not be made in %2, so it cannot be the data folder. "
+                               "Choose another folder.")
+                        .arg(names.join(QLatin1String(", ")), where));
+        return FolderAnswer::SelectFolder;
+    }
+    made = missing;
+    return FolderAnswer::GoOn;
+}
 
 void showUnknownEventAlert()
 {
@@ -315,7 +348,10 @@ bool changeDataFolder(const QString &folder, const QString &displayText, LoadPro
                 + Encounters::fileCount(chosen) + ProgressSteps);
             shownProgress = dialog.get();
         }
-        const FolderAnswer result = loaded.loadLibraries(chosen, shown, shownProgress);
+        QStringList made;
+        FolderAnswer result = makeMissingSubfolders(chosen, shown, *shownProgress, made);
+        if (result == FolderAnswer::GoOn)
+            result = loaded.loadLibraries(chosen, shown, shownProgress, made);
         if (result == FolderAnswer::GoOn)
             break;
         dialog.reset();

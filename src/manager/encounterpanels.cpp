@@ -7,6 +7,7 @@
 #include "model/encounters.h"
 #include "model/monsters.h"
 #include "widgets/messagedialog.h"
+#include "widgets/messageline.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,12 @@ QFrame *framedRows(std::initializer_list<QLayout *> rows)
     return frame;
 }
 
+// Marks the field as holding a text that was not taken; the message line says why.
+void markRefused(QLineEdit *field, bool refused)
+{
+    field->setStyleSheet(refused ? QStringLiteral("color: red") : QString());
+}
+
 QGroupBox *groupBox(const QString &title)
 {
     auto *box = new QGroupBox(title);
@@ -83,6 +90,8 @@ EncounterPanels::EncounterPanels(EncounterListModel *model, QWidget *parent)
     connect(m_deleteEncounterButton, &QToolButton::clicked, this,
             &EncounterPanels::onDeleteEncounter);
     connect(m_nameEdit, &QLineEdit::textEdited, this, &EncounterPanels::onEncounterDataChanged);
+    connect(m_nameEdit, &QLineEdit::editingFinished, this,
+            &EncounterPanels::onEncounterNameFinished);
     connect(m_adventureCombo, &QComboBox::activated, this,
             &EncounterPanels::onEncounterDataChanged);
     connect(m_adventureCombo, &QComboBox::editTextChanged, this,
@@ -107,11 +116,21 @@ EncounterPanels::EncounterPanels(EncounterListModel *model, QWidget *parent)
         {m_partySizeCombo, "partySizeCombo"}, {m_monsterNameLabel, "monsterNameLabel"},
         {m_idEdit, "idEdit"},                {m_aliasEdit, "aliasEdit"},
         {m_hiddenCheck, "hiddenCheck"},      {m_numberingCombo, "numberingCombo"},
-        {m_uniqueIdsCombo, "uniqueIdsCombo"},
+        {m_uniqueIdsCombo, "uniqueIdsCombo"}, {m_encounterMessage, "encounterMessage"},
+        {m_monsterMessage, "monsterMessage"}, {m_monsterXpLabel, "monsterXpLabel"},
     };
     for (const auto &[widget, name] : named)
         widget->setObjectName(QLatin1String(name));
     refreshAdventureLists();
+}
+
+// The fields tell of the focus they lose while they are torn down, when the tree is gone.
+EncounterPanels::~EncounterPanels()
+{
+    disconnect(m_nameEdit, &QLineEdit::editingFinished, this,
+               &EncounterPanels::onEncounterNameFinished);
+    disconnect(m_idEdit, &QLineEdit::editingFinished, this,
+               &EncounterPanels::onMonsterNameFinished);
 }
 
 int EncounterPanels::partySize() const
@@ -145,6 +164,8 @@ void EncounterPanels::onEncounterSelectionChanged()
             fillEncounter(entry);
         } else {
             m_nameEdit->clear();
+            markRefused(m_nameEdit, false);
+            m_encounterMessage->say(QString());
             for (QLabel *shown : {m_fileLabel, m_levelLabel, m_xpLabel})
                 shown->clear();
             m_descriptionEdit->clear();
@@ -160,6 +181,8 @@ void EncounterPanels::onEncounterSelectionChanged()
 void EncounterPanels::fillEncounter(EncounterEntry *entry)
 {
     m_nameEdit->setText(entry->name);
+    markRefused(m_nameEdit, false);
+    m_encounterMessage->say(QString());
     m_adventureCombo->setCurrentIndex(-1);
     const int adventure = m_adventureCombo->findText(entry->adventure, Qt::MatchExactly);
     if (adventure >= 0)
@@ -273,8 +296,33 @@ void EncounterPanels::onEncounterDataChanged()
     if (description != entry->description)
         entry->setDescription(description);
     if (name != entry->name)
-        m_model->renameEncounter(entry, name);
+        renameEncounter(entry, name);
     entryChanged(entry);
+}
+
+// The file of an encounter without a name would never be read again: the encounter keeps the
+// name it has, and the line says so, while the field holds only blanks.
+void EncounterPanels::renameEncounter(EncounterEntry *entry, const QString &name)
+{
+    const bool refused = name.trimmed().isEmpty();
+    markRefused(m_nameEdit, refused);
+    m_encounterMessage->say(
+        refused ? tr("An encounter needs a name, so it keeps the name <b>%1</b>.")
+                      .arg(entry->name.toHtmlEscaped())
+                : QString());
+    if (!refused)
+        m_model->renameEncounter(entry, name);
+}
+
+// Once the user is done with a refused name, the field shows the name the encounter kept.
+void EncounterPanels::onEncounterNameFinished()
+{
+    const EncounterEntry *entry = m_model->selectedEncounter();
+    if (m_fillingPanels || !entry || m_nameEdit->text() == entry->name)
+        return;
+    const QScopedValueRollback<bool> filling(m_fillingPanels, true);
+    m_nameEdit->setText(entry->name);
+    markRefused(m_nameEdit, false);
 }
 
 void EncounterPanels::onPartySizeChanged()
@@ -371,8 +419,9 @@ void EncounterPanels::onDeleteMonster()
     entryChanged(entry);
 }
 
-// Two monsters of one ID would look alike in the fight and in its history, so an empty or
-// taken ID is refused at each keystroke: the monster keeps its ID and the field says why.
+// Two monsters of one ID are one creature in the fight, whatever the letter case, so an empty or
+// taken ID is refused at each keystroke: the monster keeps its ID, and the field and the line
+// below it say why.
 void EncounterPanels::onMonsterNameChanged()
 {
     EncounterEntry *entry = nullptr;
@@ -385,13 +434,18 @@ void EncounterPanels::onMonsterNameChanged()
         showIdRefused(QString());
         return;
     }
+    const QString kept = member->id.toHtmlEscaped();
     if (id.isEmpty()) {
-        showIdRefused(tr("A monster needs an ID."));
+        showIdRefused(tr("A monster needs an ID, so it keeps the ID <b>%1</b>.").arg(kept));
         return;
     }
-    if (entry->isIdTaken(member->group, id, isPerEncounter())) {
-        showIdRefused(isPerEncounter() ? tr("Another monster of this encounter has this ID.")
-                                       : tr("Another monster of this group has this ID."));
+    if (entry->isIdTaken(member->group, id, isPerEncounter(), member)) {
+        showIdRefused((isPerEncounter()
+                           ? tr("Another monster of this encounter has the ID <b>%1</b> (letter "
+                                "case does not count), so the monster keeps the ID <b>%2</b>.")
+                           : tr("Another monster of this group has the ID <b>%1</b> (letter case "
+                                "does not count), so the monster keeps the ID <b>%2</b>."))
+                          .arg(id.toHtmlEscaped(), kept));
         return;
     }
     showIdRefused(QString());
@@ -401,7 +455,7 @@ void EncounterPanels::onMonsterNameChanged()
     entryChanged(entry);
 }
 
-// A refused ID leaves the field showing the ID the monster kept.
+// A refused ID leaves the field showing the ID the monster kept; the line still says why.
 void EncounterPanels::onMonsterNameFinished()
 {
     EncounterEntry *entry = nullptr;
@@ -410,13 +464,15 @@ void EncounterPanels::onMonsterNameFinished()
         return;
     const QScopedValueRollback<bool> filling(m_fillingPanels, true);
     m_idEdit->setText(member->id);
-    showIdRefused(QString());
+    markRefused(m_idEdit, false);
+    m_idEdit->setToolTip(idToolTip());
 }
 
 void EncounterPanels::showIdRefused(const QString &reason)
 {
-    m_idEdit->setStyleSheet(reason.isEmpty() ? QString() : QStringLiteral("color: red"));
+    markRefused(m_idEdit, !reason.isEmpty());
     m_idEdit->setToolTip(reason.isEmpty() ? idToolTip() : reason);
+    m_monsterMessage->say(reason);
 }
 
 void EncounterPanels::onMonsterDataChanged()
@@ -473,9 +529,12 @@ QWidget *EncounterPanels::encounterPanel()
     m_partySizeCombo->setCurrentIndex(DefaultPartySize - 1);
     m_partySizeCombo->setToolTip(tr("The party size determines the level of the encounter"));
 
+    m_encounterMessage = new MessageLine;
+
     QGroupBox *box = groupBox(tr("Selected Encounter"));
     auto *rows = static_cast<QVBoxLayout *>(box->layout());
     rows->addLayout(hBox(label(tr("<b>Name</b>")), m_nameEdit));
+    rows->addWidget(m_encounterMessage);
     QHBoxLayout *adventureRow = hBox(label(tr("<b>Adventure</b>")), m_adventureCombo);
     adventureRow->setStretchFactor(m_adventureCombo, 2);
     rows->addLayout(adventureRow);
@@ -519,12 +578,15 @@ QWidget *EncounterPanels::monsterPanel()
     m_uniqueIdsCombo->setToolTip(tr("Select if you want IDs to be unique per Monster group or "
                                     "for the entire Encounter"));
 
+    m_monsterMessage = new MessageLine;
+
     QGroupBox *box = groupBox(tr("Selected Monster"));
     auto *rows = static_cast<QVBoxLayout *>(box->layout());
     rows->addLayout(hBoxStretched(false, true, label(tr("<b>Name</b>")), m_monsterNameLabel));
     rows->addLayout(hBoxStretched(false, true, label(tr("<b>Level</b>")), m_monsterLevelLabel,
                                   label(tr("<b>XP</b>")), m_monsterXpLabel));
     rows->addLayout(hBox(label(tr("<b>ID</b>")), m_idEdit));
+    rows->addWidget(m_monsterMessage);
     rows->addLayout(hBox(label(tr("<b>Alias</b>")), m_aliasEdit));
     rows->addWidget(m_hiddenCheck);
     rows->addLayout(hBox(new QWidget, m_addMonsterButton, m_removeMonsterButton, new QWidget));

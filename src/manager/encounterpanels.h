@@ -7,6 +7,7 @@
 class Creature;
 class EncounterListModel;
 class EncounterView;
+class MessageLine;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,14 +22,16 @@ struct EncounterEntry;
 // and remove encounters and monsters. They also hold the tree's filter by text and adventure.
 //
 // Every edit changes the stored encounter in memory; its unsaved-work marker follows whether
-// its text still equals the saved one. A monster's ID must stay free under the chosen
-// uniqueness rule: an empty or taken ID is refused and the monster keeps its ID.
+// its text still equals the saved one. An encounter needs a name, and a monster's ID must stay
+// free under the chosen uniqueness rule, letter case aside: a blank name, an empty or a taken ID
+// is refused, the encounter or monster keeps what it had, and a line under the field says why.
 class EncounterPanels : public QWidget, public WindowsAndDialogs
 {
     Q_OBJECT
 
 public:
     explicit EncounterPanels(EncounterListModel *model, QWidget *parent = nullptr);
+    ~EncounterPanels() override;
 
     // 1 to 12; the encounters' level follows it.
     int partySize() const;
@@ -64,12 +67,14 @@ private slots:
     void onMonsterNameChanged();
     void onMonsterDataChanged();
     void onMonsterNameFinished();
+    void onEncounterNameFinished();
 
 private:
     QWidget *encounterPanel();
     QWidget *monsterPanel();
     void fillEncounter(EncounterEntry *entry);
     void fillMonster();
+    void renameEncounter(EncounterEntry *entry, const QString &name);
     void clearMonster(bool withTemplate);
     void addMonster(EncounterEntry *entry, const QString &group, const QString &idPrefix);
     // The uniqueness rule chosen for IDs.
@@ -87,6 +92,7 @@ private:
     EncounterView *m_view = nullptr;
 
     QLineEdit *m_nameEdit = nullptr;
+    MessageLine *m_encounterMessage = nullptr;
     QComboBox *m_adventureCombo = nullptr;
     QLabel *m_fileLabel = nullptr;
     QPlainTextEdit *m_descriptionEdit = nullptr;
@@ -100,6 +106,7 @@ private:
     QLabel *m_monsterLevelLabel = nullptr;
     QLabel *m_monsterXpLabel = nullptr;
     QLineEdit *m_idEdit = nullptr;
+    MessageLine *m_monsterMessage = nullptr;
     QLineEdit *m_aliasEdit = nullptr;
     QCheckBox *m_hiddenCheck = nullptr;
     QToolButton *m_addMonsterButton = nullptr;

@@ -364,7 +364,7 @@ QString ImportBrowser::importNewFile(const QString &path, const QString &name)
     QString text = data.text;
     bool nameChanged = false;
     if (!monsterTemplate->isInvalid()
-        && !m_editor->resolveDuplicateName(QString(), text, data, nameChanged)) {
+        && !m_editor->resolveDuplicateName(QString(), text, data, true, nameChanged)) {
         QFile::remove(target);
         return QString();
     }

@@ -13,6 +13,7 @@
 #include "model/encounters.h"
 #include "model/monsters.h"
 #include "widgets/messagedialog.h"
+#include "widgets/messageline.h"
 #include "widgets/splitterlayout.h"
 
 #include <QComboBox>
@@ -96,6 +97,8 @@ ManagerWindow::ManagerWindow(QWidget *parent)
             &ManagerWindow::refreshImportList);
     connect(m_encounterPanels, &EncounterPanels::doEncountersChanged, this,
             &ManagerWindow::updateSaveButtons);
+    connect(m_editor.get(), &TemplateEditor::doTemplateStatsChanged, m_encounterPanels,
+            &EncounterPanels::onEncounterSelectionChanged);
     if (Globals::monsters)
         connect(Globals::monsters, &Monsters::doTemplatesUpdated, m_editor.get(),
                 &TemplateEditor::onTemplateListChanged);
@@ -137,6 +140,7 @@ QWidget *ManagerWindow::editorPane()
     auto *textLayout = new QVBoxLayout(textBox);
     textLayout->setContentsMargins(5, 5, 5, 5);
     textLayout->addWidget(m_editor->statBlockEdit());
+    textLayout->addWidget(m_editor->messageLine());
     const int textRow = summary->rowCount();
     summary->addWidget(textBox, textRow, 0, 1, summary->columnCount());
     summary->setRowStretch(textRow, 1);
@@ -309,6 +313,7 @@ void ManagerWindow::onSaveAllClicked()
 // template keeps its flags until its file work succeeded.
 void ManagerWindow::saveAll(QStringList &failed)
 {
+    m_editor->settleWaitingText();
     Monsters *monsters = Globals::monsters;
     for (int i = monsters ? monsters->count() - 1 : -1; i >= 0; --i) {
         Creature *creature = monsters->at(i);
@@ -335,10 +340,14 @@ void ManagerWindow::onRevertAll()
                         tr("Do you really want to discard all changes?<p>This action will "
                            "restore the Monster and Encounter lists to the last saved state.")))
         return;
+    m_editor->discardWaitingText();
     QList<Creature *> templates;
     for (int i = 0; Globals::monsters && i < Globals::monsters->count(); ++i)
         templates.prepend(Globals::monsters->at(i));
-    // A reverted name files its template elsewhere, so the walk goes over a copy of the list.
+    // New templates go before changed ones are read back: one may have taken the name a changed
+    // template gets back. A reverted name files its template elsewhere, so the walks go over
+    // copies of the list.
+    QList<Creature *> changed;
     for (Creature *creature : std::as_const(templates)) {
         if (creature->isDeleted()) {
             creature->setDeleted(false);
@@ -348,15 +357,21 @@ void ManagerWindow::onRevertAll()
             creature->revert();
             m_templateModel->removeTemplate(creature, false);
         } else if (creature->isModified()) {
-            const QString oldName = creature->data().group;
-            creature->revert();
-            const QString name = creature->data().group;
-            if (name != oldName) {
-                m_templateModel->resort(creature);
-                m_encounterModel->renameTemplate(oldName, name);
-            }
+            changed << creature;
         }
     }
+    for (Creature *creature : std::as_const(changed)) {
+        const QString oldName = creature->data().group;
+        creature->revert();
+        const QString name = creature->data().group;
+        if (name != oldName) {
+            m_templateModel->resort(creature);
+            m_encounterModel->renameTemplate(oldName, name);
+        }
+    }
+    // The encounters' XP and level follow the templates' stats as read back.
+    if (Globals::encounters)
+        Globals::encounters->invalidateXp();
     revertEncounters(*m_encounterModel);
     m_templateModel->updateAll();
     m_editor->onTemplateSelectionChanged();

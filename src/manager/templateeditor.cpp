@@ -10,10 +10,13 @@
 #include "model/encounters.h"
 #include "model/monsters.h"
 #include "records/creaturedata.h"
+#include "statblock/statblockparser.h"
 #include "widgets/filechooser.h"
 #include "widgets/messagedialog.h"
+#include "widgets/messageline.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -68,12 +71,44 @@ QString textWithNewName(const QString &text, const QString &oldName, const QStri
     return nameInText(withSection) == newName ? withSection : QString();
 }
 
+// What is wrong with the name a text gives a monster that would otherwise be one; empty when
+// the name is not what keeps the text from being a monster.
+QString nameFaultText(const QString &text)
+{
+    QString name;
+    switch (creatureNameFault(true, text, name)) {
+    case NameFault::None:
+        break;
+    case NameFault::Empty:
+        return TemplateEditor::tr("The text gives the monster no name.");
+    case NameFault::TooLong:
+        return TemplateEditor::tr("The name <b>%1</b> has %2 characters; a monster's name has at "
+                                  "most %3.")
+            .arg(name.toHtmlEscaped())
+            .arg(name.size())
+            .arg(LongestUsableName);
+    case NameFault::NotPrintable:
+        return TemplateEditor::tr("The name <b>%1</b> holds a character that cannot be shown, "
+                                  "such as a tab.")
+            .arg(name.toHtmlEscaped());
+    }
+    return QString();
+}
+
+bool isNameTaken(const QString &name)
+{
+    return Globals::monsters && Globals::monsters->findByName(name);
+}
+
 } // namespace
 
 TemplateEditor::TemplateEditor(TemplateListModel *model, EncounterListModel *encounters,
                                FileChooser *chooser)
-    : m_model(model), m_encounters(encounters), m_chooser(chooser), m_statBlockEdit(new QPlainTextEdit)
+    : m_model(model), m_encounters(encounters), m_chooser(chooser), m_statBlockEdit(new QPlainTextEdit),
+      m_messageLine(new MessageLine)
 {
+    m_messageLine->setObjectName(QStringLiteral("statBlockMessage"));
+    m_statBlockEdit->installEventFilter(this);
     m_statBlockEdit->setEnabled(false);
     m_statBlockEdit->setToolTip(tr("Copy the text of a Stat Block from the D&D Compendium, PDF, "
                                    "etc. and paste here"));
@@ -85,11 +120,38 @@ TemplateEditor::TemplateEditor(TemplateListModel *model, EncounterListModel *enc
             &TemplateEditor::onTemplateSelectionChanged);
 }
 
-// The text box belongs to the window's layout once placed.
+// The text box and its message line belong to the window's layout once placed.
 TemplateEditor::~TemplateEditor()
 {
+    m_statBlockEdit->removeEventFilter(this);
     if (!m_statBlockEdit->parent())
         delete m_statBlockEdit;
+    if (!m_messageLine->parent())
+        delete m_messageLine;
+}
+
+// Leaving the box is the end of typing: a text that waits for another name asks for it then,
+// once the event that took the focus away is through. A context menu of the box is no leaving.
+bool TemplateEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_statBlockEdit && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && m_textWaits)
+        QMetaObject::invokeMethod(this, &TemplateEditor::settleWaitingText, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void TemplateEditor::settleWaitingText()
+{
+    if (!m_textWaits || m_busy)
+        return;
+    const QScopedValueRollback<bool> busy(m_busy, true);
+    applyStatBlockText(m_shown, NameCheck::Now);
+}
+
+void TemplateEditor::discardWaitingText()
+{
+    m_textWaits = false;
+    m_messageLine->say(QString());
 }
 
 void TemplateEditor::putText(const QString &text)
@@ -106,12 +168,16 @@ void TemplateEditor::showTemplate(Creature *monsterTemplate)
     m_display.onRefreshTimer();
 }
 
+// The text the box held for the template shown until now is taken first.
 void TemplateEditor::onTemplateSelectionChanged()
 {
     if (m_busy)
         return;
+    settleWaitingText();
     const QScopedValueRollback<bool> busy(m_busy, true);
     Creature *selected = m_model->selectedTemplate();
+    m_shown = selected;
+    m_messageLine->say(QString());
     showTemplate(selected);
     putText(selected ? selected->text() : QString());
     m_statBlockEdit->setEnabled(selected != nullptr);
@@ -133,15 +199,22 @@ void TemplateEditor::onNewTemplate()
     addNewTemplate(std::move(monsterTemplate));
 }
 
-// An unusable text is named by the reader, not by the user: it is taken as it is, red in the
-// list, and asks for no other name.
+// A text that is no stat block is taken as it is, red in the list; one that would be but for
+// its name makes nothing and says why, rather than a monster without stats.
 void TemplateEditor::onNewAndPasteTemplate()
 {
     QString text = QGuiApplication::clipboard()->text();
     CreatureData data;
     const bool usable = loadCreatureText(true, text, data, QString(), QString(), true);
+    const QString fault = usable ? QString() : nameFaultText(text);
+    if (!fault.isEmpty()) {
+        MessageDialog alert;
+        alert.showAlert(tr("Unusable Name"),
+                        tr("%1<p>Nothing was made from the copied text.").arg(fault));
+        return;
+    }
     bool nameChanged = false;
-    if (usable && !resolveDuplicateName(QString(), text, data, nameChanged))
+    if (!resolveDuplicateName(QString(), text, data, usable, nameChanged))
         return;
     auto monsterTemplate = std::make_unique<Creature>();
     monsterTemplate->setData(data);
@@ -172,6 +245,7 @@ void TemplateEditor::onDeleteTemplate()
     const QString templateName = selected->data().group;
     if (selected->isNew()) {
         // Never saved: nothing to undo it to.
+        discardWaitingText();
         selected->setNew(false);
         selected->setModified(false);
         m_model->removeTemplate(selected, false);
@@ -186,6 +260,7 @@ void TemplateEditor::onDeleteTemplate()
                     .arg(name.toHtmlEscaped(), selected->fileName().toHtmlEscaped()),
                 tr("Delete")))
             return;
+        discardWaitingText();
         selected->setDeleted(true);
         m_model->removeTemplate(selected, true);
     }
@@ -199,26 +274,46 @@ void TemplateEditor::onTemplateStatsChanged()
     if (m_busy)
         return;
     const QScopedValueRollback<bool> busy(m_busy, true);
-    applyStatBlockText();
+    applyStatBlockText(m_model->selectedTemplate(), NameCheck::Later);
 }
 
-void TemplateEditor::applyStatBlockText()
+// A text whose only fault is its name stays in the box, untaken, and the line below says why;
+// so does, while the user types, a name that another template has, whose clash is settled
+// when the user is done. Asking at once would catch the keys typed next.
+void TemplateEditor::applyStatBlockText(Creature *monsterTemplate, NameCheck check)
 {
-    Creature *selected = m_model->selectedTemplate();
-    if (!selected)
+    m_textWaits = false;
+    if (!monsterTemplate)
         return;
     QString text = m_statBlockEdit->toPlainText();
-    if (text == selected->text())
+    if (text == monsterTemplate->text()) {
+        m_messageLine->say(QString());
         return;
-    const QString oldName = selected->data().group;
-    const int oldXp = selected->data().xp;
+    }
+    const QString oldName = monsterTemplate->data().group;
+    const int oldXp = monsterTemplate->data().xp;
+    const int oldLevel = monsterTemplate->data().level;
 
     CreatureData data;
-    const bool usable = loadCreatureText(true, text, data, QString(), selected->fileName(), true);
-    if (usable && data.group != oldName) {
+    const bool usable =
+        loadCreatureText(true, text, data, QString(), monsterTemplate->fileName(), true);
+    const QString fault = usable ? QString() : nameFaultText(text);
+    if (!fault.isEmpty()) {
+        m_messageLine->say(tr("%1 The text is taken once the name is mended.").arg(fault));
+        return;
+    }
+    if (data.group != oldName && isNameTaken(data.group)) {
+        if (check == NameCheck::Later) {
+            m_textWaits = true;
+            m_messageLine->say(tr("Another monster is called <b>%1</b>. Type another name, or "
+                                  "leave the text to choose one.")
+                                   .arg(data.group.toHtmlEscaped()));
+            return;
+        }
         bool nameChanged = false;
-        if (!resolveDuplicateName(oldName, text, data, nameChanged)) {
-            putText(selected->text());
+        if (!resolveDuplicateName(oldName, text, data, usable, nameChanged)) {
+            putText(monsterTemplate->text());
+            m_messageLine->say(QString());
             return;
         }
         if (nameChanged) {
@@ -226,24 +321,29 @@ void TemplateEditor::applyStatBlockText()
             m_statBlockEdit->setFocus(Qt::OtherFocusReason);
         }
     }
+    m_messageLine->say(QString());
 
-    selected->setData(data);
-    selected->reset();
-    m_display.setCreature(selected);
-    selected->updateModified();
-    if (selected->data().xp != oldXp && Globals::encounters)
+    monsterTemplate->setData(data);
+    monsterTemplate->reset();
+    m_display.setCreature(monsterTemplate);
+    monsterTemplate->updateModified();
+    const bool xpChanged = monsterTemplate->data().xp != oldXp;
+    if (xpChanged && Globals::encounters)
         Globals::encounters->invalidateXp();
-    const QString newName = selected->data().group;
+    const QString newName = monsterTemplate->data().group;
     if (newName != oldName) {
-        m_model->resort(selected);
+        m_model->resort(monsterTemplate);
         m_encounters->renameTemplate(oldName, newName);
     }
-    m_model->updateTemplate(selected);
+    m_model->updateTemplate(monsterTemplate);
     emit doTemplatesChanged();
+    if (xpChanged || monsterTemplate->data().level != oldLevel || newName != oldName)
+        emit doTemplateStatsChanged();
 }
 
+// A text that is no stat block cannot carry a name: its template is named without it.
 bool TemplateEditor::resolveDuplicateName(const QString &ownName, QString &text,
-                                          CreatureData &data, bool &nameChanged)
+                                          CreatureData &data, bool usable, bool &nameChanged)
 {
     nameChanged = false;
     const QString name = data.group;
@@ -262,6 +362,10 @@ bool TemplateEditor::resolveDuplicateName(const QString &ownName, QString &text,
     const QString newName = dialog.askName();
     if (newName.isEmpty())
         return false;
+    if (!usable) {
+        data.group = newName;
+        return true;
+    }
     const QString renamed = textWithNewName(text, name, newName);
     if (renamed.isEmpty()) {
         MessageDialog alert;
@@ -279,6 +383,7 @@ bool TemplateEditor::resolveDuplicateName(const QString &ownName, QString &text,
 
 void TemplateEditor::onTemplatePortraitClicked()
 {
+    settleWaitingText();
     Creature *selected = m_model->selectedTemplate();
     if (!selected || !m_chooser)
         return;
@@ -295,10 +400,11 @@ void TemplateEditor::onTemplatePortraitClicked()
 
 void TemplateEditor::reimportTemplate(Creature *monsterTemplate, const QString &text)
 {
+    settleWaitingText();
     m_model->selectTemplate(monsterTemplate);
     if (m_model->selectedTemplate() != monsterTemplate)
         return;
     putText(text);
     const QScopedValueRollback<bool> busy(m_busy, true);
-    applyStatBlockText();
+    applyStatBlockText(monsterTemplate, NameCheck::Now);
 }

@@ -356,11 +356,13 @@ void splitTrailingDigits(const QString &id, QString &stem, QString &digits)
     digits = id.mid(start);
 }
 
-bool EncounterEntry::isIdTaken(const QString &templateName, const QString &id,
-                               bool perEncounter) const
+// The fight finds a monster by its template name and ID, both ignoring case.
+bool EncounterEntry::isIdTaken(const QString &templateName, const QString &id, bool perEncounter,
+                               const EncounterMember *except) const
 {
     return std::any_of(members.cbegin(), members.cend(), [&](const EncounterMember &m) {
-        return m.id == id && (perEncounter || m.group == templateName);
+        return &m != except && m.id.compare(id, Qt::CaseInsensitive) == 0
+            && (perEncounter || m.group.compare(templateName, Qt::CaseInsensitive) == 0);
     });
 }
 

@@ -92,9 +92,10 @@ struct EncounterEntry : EncounterInfo
     // Where addMember() would put the member; true when it opens a new group.
     bool memberInsertPosition(const EncounterMember &wanted, int &group, int &indexInGroup) const;
 
-    // Whether a member has the ID: any member for perEncounter, else one of exactly that
-    // template name.
-    bool isIdTaken(const QString &templateName, const QString &id, bool perEncounter) const;
+    // Whether a member other than except has the ID: any member for perEncounter, else one of
+    // that template name. Names and IDs that differ only in case are the same, as in the fight.
+    bool isIdTaken(const QString &templateName, const QString &id, bool perEncounter,
+                   const EncounterMember *except = nullptr) const;
     // The ID for one more monster of the template, free under the uniqueness rule. It goes on
     // from the template's highest ID, in whatever scheme that follows, which is handed back; a
     // first monster in the prefixed scheme gets letters no other template's IDs start with.

@@ -14,7 +14,6 @@
 namespace {
 
 const char SectionMarker[] = "[Brannock]";
-constexpr int LongestUsableName = 70;
 
 const char *const DefaultStatLines[] = {
     "Medium monster",

@@ -16,5 +16,7 @@ void parseStatBlockText(bool isMonster, CreatureData &data, const QByteArray &by
 // The stat block a new monster starts from, titled with its group name.
 QString newMonsterStatBlock(const CreatureStats &data);
 
-// A name a library can list: not empty, printable, at most 70 characters.
+// The most characters a name a library lists may have.
+inline constexpr int LongestUsableName = 70;
+// A name a library can list: not empty, printable, at most LongestUsableName characters.
 bool isUsableName(const QString &name);

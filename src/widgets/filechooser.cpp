@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -23,6 +24,33 @@ QString folderOf(const QString &path)
 {
     return ensureEndsWith(QDir::toNativeSeparators(textBeforeLast(path, Slash)),
                           QDir::separator());
+}
+
+// Why the chosen file gives no portrait: it is no picture, or it cannot be copied into the data
+// folder's "Portraits".
+void reportRefusedPortrait(const QString &chosen)
+{
+    const QString name = textAfterLast(chosen, Slash).toHtmlEscaped();
+    MessageDialog dialog;
+    if (!isPortraitImage(chosen)) {
+        dialog.showAlert(tr("Not a Picture"),
+                         tr("The file <b>%1</b> is no picture that can be read, so it cannot be "
+                            "a portrait.")
+                             .arg(name));
+        return;
+    }
+    const QString folder = portraitFilePath(QString());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        dialog.showAlert(tr("Portrait Not Copied"),
+                         tr("The data folder has no <b>Portraits</b> folder, so the picture "
+                            "<b>%1</b> cannot be copied into it.")
+                             .arg(name));
+        return;
+    }
+    dialog.showAlert(tr("Portrait Not Copied"),
+                     tr("The picture <b>%1</b> could not be copied into <b>%2</b>. Check that "
+                        "the folder can be written.")
+                         .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder)).toHtmlEscaped()));
 }
 
 } // namespace
@@ -50,8 +78,11 @@ QString choosePortraitFile(FileChooser &chooser)
     if (chosen.isEmpty())
         return QString();
     const QString portrait = importPortraitFile(chosen, QString());
-    if (!portrait.isEmpty())
-        setLastPortraitFolder(folderOf(chosen));
+    if (portrait.isEmpty()) {
+        reportRefusedPortrait(chosen);
+        return QString();
+    }
+    setLastPortraitFolder(folderOf(chosen));
     return portrait;
 }
 

@@ -26,7 +26,8 @@ public:
 };
 
 // The portrait name, relative to the data folder's "Portraits", of an image the user chooses;
-// an image from elsewhere is copied in. Empty when cancelled or when the image cannot be taken.
+// an image from elsewhere is copied in. Empty when cancelled, and when the file cannot be taken,
+// which the user is told with the reason.
 QString choosePortraitFile(FileChooser &chooser);
 // The creature file the user chooses for import: relative to the data folder when it lies in
 // it, else its absolute path, with "/" separators. Empty when cancelled, and for a file of the

@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 void addWidgets(QBoxLayout *layout, std::initializer_list<QWidget *> widgets)
@@ -30,6 +32,36 @@ void addStretches(QBoxLayout *layout, bool before, bool after)
     if (after)
         layout->addStretch(2);
 }
+
+// A button as wide as the width it was made with, or as its text needs in the language in use
+// when that is more: a translation never cuts the text short. A button that shows only its
+// arrow or icon keeps the width.
+class MinimumWidthToolButton : public QToolButton
+{
+public:
+    explicit MinimumWidthToolButton(int width) : m_width(width)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QToolButton::sizeHint();
+        hint.setWidth(showsText() ? std::max(m_width, hint.width()) : m_width);
+        return hint;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    // Without an icon and an arrow, Qt shows the text whatever the style says.
+    bool showsText() const
+    {
+        return toolButtonStyle() != Qt::ToolButtonIconOnly
+            || (icon().isNull() && arrowType() == Qt::NoArrow);
+    }
+
+    int m_width;
+};
 
 } // namespace
 
@@ -159,15 +191,10 @@ QFrame *WindowsAndDialogs::line()
 QToolButton *WindowsAndDialogs::toolButton(const QString &text, int width, int height,
                                            Qt::ArrowType arrow)
 {
-    auto *button = new QToolButton;
+    QToolButton *button = width != 0 ? new MinimumWidthToolButton(width) : new QToolButton;
     button->setText(text);
-    if (width != 0) {
-        button->setMinimumSize(width, height);
-        button->setMaximumSize(width, height);
-    } else {
-        button->setMinimumHeight(height);
-        button->setMaximumHeight(height);
-    }
+    button->setMinimumSize(width, height);
+    button->setMaximumHeight(height);
     button->setArrowType(arrow);
     return button;
 }

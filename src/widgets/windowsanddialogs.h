@@ -56,7 +56,8 @@ public:
                                            const QString &toolTip);
     virtual DynamicLabel *dynamicLabel(const QString &text, const QString &hoverText, int value);
     virtual QFrame *line();
-    // A width of 0 fixes only the height.
+    // The height is fixed; the width is at least the width given, and wider when the text shown
+    // needs more. A width of 0 leaves the width to the text.
     virtual QToolButton *toolButton(const QString &text, int width, int height,
                                     Qt::ArrowType arrow = Qt::NoArrow);
     // The key sequence's display text follows the text and the tool tip.

@@ -51,6 +51,8 @@ public:
         window->setFileChooser(&chooser);
         window->resize(1300, 850);
         window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         Globals::characterWindow = window.get();
         emit Globals::characters->doCharactersUpdated();
     }

@@ -2,10 +2,16 @@
 
 #include "model/encounter.h"
 #include "powerdialogs/powerwidget.h"
+#include "widgets/messageline.h"
+
+#include "../library/fakeloadprogress.h"
+#include "../widgets/germanbuttons.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -16,6 +22,13 @@ namespace {
 void clickOk(QDialog *dialog)
 {
     clickDialogButton(dialog, QDialogButtonBox::Ok);
+}
+
+// A message as the user reads it: a message box breaks long texts wherever it likes, so the
+// breaks and blanks do not count.
+QString unwrapped(QString text)
+{
+    return text.remove(QStringLiteral("<br>")).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
 QByteArray builderFile()
@@ -39,8 +52,10 @@ private slots:
     void newTwiceThenSave();
     void fieldEditsReachTheText_data();
     void fieldEditsReachTheText();
-    void renameIntoClash_data();
-    void renameIntoClash();
+    void refusedNameIsSettledWhenDone_data();
+    void refusedNameIsSettledWhenDone();
+    void typingThroughATakenName();
+    void refusedNameIsSettledBeforeTheNextCommand();
     void renameRefilesTheCharacter_data();
     void renameRefilesTheCharacter();
     void renameFromOutsideKeepsTheSelection_data();
@@ -62,6 +77,7 @@ private slots:
     void revertAllRevertsEveryCharacter();
     void saveAllReportsFailure();
     void geometryIsKept();
+    void buttonsFitTheirTextInGerman();
 };
 
 void TestCharacterWindow::startsWithNothingSelected()
@@ -88,7 +104,6 @@ void TestCharacterWindow::startsWithNothingSelected()
     QCOMPARE(f.field<QComboBox>("raceCombo")->currentText(), QStringLiteral("Dwarf"));
     QVERIFY(f.button(QStringLiteral("Delete"))->isEnabled());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
-    f.window->grab().save(QStringLiteral("/tmp/skm-character-window.png"));
 }
 
 // A hidden selection comes back when the filter shows its row again.
@@ -168,19 +183,32 @@ void TestCharacterWindow::fieldEditsReachTheText()
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
 }
 
-void TestCharacterWindow::renameIntoClash_data()
+void TestCharacterWindow::refusedNameIsSettledWhenDone_data()
 {
     QTest::addColumn<bool>("deleteFirst");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
-    QTest::newRow("existing") << false << "You already have a character called <b>barbara</b>.";
+    QTest::newRow("another's, in another case")
+        << false << "barbara" << "Duplicate barbara"
+        << "You already have a character called <b>barbara</b>.";
     QTest::newRow("deleted, not saved")
-        << true << "You have just deleted a character called <b>barbara</b>.";
+        << true << "barbara" << "Duplicate barbara"
+        << "You have just deleted a character called <b>barbara</b>.";
+    QTest::newRow("empty") << false << "" << "No Name" << "A character needs a name.";
+    QTest::newRow("blanks") << false << "   " << "No Name" << "A character needs a name.";
+    QTest::newRow("too long") << false << QString(71, QLatin1Char('x')) << "Name Too Long"
+                              << "has 71 characters; a character's name has at most 70.";
 }
 
-// Another character's name, in any case, is refused and the character keeps its own.
-void TestCharacterWindow::renameIntoClash()
+// A name the character cannot have is marked while it is typed, the reason below the field;
+// once the user is done the character has the name it had before, the alert says why, and the
+// saved file reads back as the same character.
+void TestCharacterWindow::refusedNameIsSettledWhenDone()
 {
     QFETCH(bool, deleteFirst);
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
     QFETCH(QString, message);
     CharacterFixture f;
     if (deleteFirst) {
@@ -189,13 +217,76 @@ void TestCharacterWindow::renameIntoClash()
         f.click(QStringLiteral("Delete"));
     }
     f.select(QStringLiteral("Carl"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::DetailsTab);
+    f.typeInto(f.field<QSpinBox>("levelBox"), QStringLiteral("5"));
+    auto *name = f.field<QLineEdit>("nameEdit");
     ModalAnswer answer(clickOk);
-    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("barbara"));
-    QCOMPARE(answer.titles.constLast(), QStringLiteral("Duplicate barbara"));
-    QVERIFY2(answer.texts.constLast().contains(message), qPrintable(answer.texts.constLast()));
-    const Creature *carl = f.list()->selectedCharacter();
-    QCOMPARE(carl->name(), QStringLiteral("barbar"));
-    QVERIFY(!f.statBlockEdit()->toPlainText().contains(QLatin1String("name=barbara\n")));
+    f.typeInto(name, typed);
+    if (typed.isEmpty())
+        QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(answer.titles, QStringList());
+    const auto *line = f.field<MessageLine>("nameMessage");
+    QVERIFY(line->isVisible());
+    QVERIFY2(line->text().contains(message), qPrintable(line->text()));
+    QVERIFY(line->text().contains(QLatin1String("keeps the name <b>Carl</b>")));
+    QVERIFY(name->styleSheet().contains(QLatin1String("red")));
+
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_COMPARE(answer.titles, QStringList{title});
+    QVERIFY2(answer.texts.constFirst().contains(message), qPrintable(answer.texts.constFirst()));
+    QCOMPARE(name->text(), QStringLiteral("Carl"));
+    QCOMPARE(f.selectedName(), QStringLiteral("Carl"));
+    QVERIFY(f.statBlockEdit()->toPlainText().contains(QLatin1String("name=Carl\n")));
+
+    f.click(QStringLiteral("Save All"));
+    FakeLoadProgress progress;
+    Characters restarted;
+    QCOMPARE(restarted.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    const Creature *carl = restarted.findByName(QStringLiteral("Carl"));
+    QVERIFY(carl && !carl->isInvalid());
+    QCOMPARE(carl->data().level, 5);
+    QCOMPARE(carl->data().maxHitPoints, 30);
+}
+
+// A command that shows another character or saves settles a refused name first: the character
+// typed for gets its old name back, not the last name typed on the way.
+void TestCharacterWindow::refusedNameIsSettledBeforeTheNextCommand()
+{
+    CharacterFixture f;
+    f.select(QStringLiteral("Carl"));
+    ModalAnswer answer(clickOk);
+    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Bob"));
+    QCOMPARE(f.selectedName(), QStringLiteral("Bo"));
+    f.click(QStringLiteral("New"));
+    QTRY_COMPARE(answer.titles, QStringList{"Duplicate Bob"});
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl", "New Character*"}));
+    QCOMPARE(f.unsaved(), QStringLiteral("New Character"));
+}
+
+// A name typed through another character's name takes no key for an answer: no alert comes
+// while typing, and the character ends with the whole name typed, also after a restart.
+void TestCharacterWindow::typingThroughATakenName()
+{
+    CharacterFixture f;
+    f.addCharacterFile(QStringLiteral("Pell Thistlewick"));
+    emit Globals::characters->doCharactersUpdated();
+    f.select(QStringLiteral("Bob"));
+    auto *name = f.field<QLineEdit>("nameEdit");
+    ModalAnswer answer(clickOk);
+    f.typeInto(name, QStringLiteral("Pell Thistlewick the Younger"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(answer.titles, QStringList());
+    QCOMPARE(f.selectedName(), QStringLiteral("Pell Thistlewick the Younger"));
+    QVERIFY(!f.field<MessageLine>("nameMessage")->isVisible());
+
+    f.click(QStringLiteral("Save All"));
+    FakeLoadProgress progress;
+    Characters restarted;
+    QCOMPARE(restarted.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    QVERIFY(restarted.findByName(QStringLiteral("Pell Thistlewick the Younger")));
+    QVERIFY(restarted.findByName(QStringLiteral("Pell Thistlewick")));
+    QCOMPARE(restarted.count(), 4);
 }
 
 void TestCharacterWindow::renameRefilesTheCharacter_data()
@@ -376,13 +467,29 @@ void TestCharacterWindow::pastedTextLoadsOrIsRefused()
     QCOMPARE(f.field<QSpinBox>("maxHitPointsBox")->value(), 44);
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Carl", "Dorn*"}));
 
+    // Another character's name waits, said below the box, until the user leaves the box.
     const QString before = f.statBlockEdit()->toPlainText();
     ModalAnswer answer(clickOk);
+    f.statBlockEdit()->setFocus();
     f.statBlockEdit()->selectAll();
     f.statBlockEdit()->insertPlainText(QString::fromUtf8(characterFile("Carl", 50)));
-    QCOMPARE(answer.titles, QStringList{"Duplicate Carl"});
+    QCOMPARE(answer.titles, QStringList());
+    QVERIFY(f.field<MessageLine>("textMessage")->text().contains(
+        QLatin1String("You already have a character called <b>Carl</b>.")));
+    f.field<QLineEdit>("filterEdit")->setFocus();
+    QTRY_COMPARE(answer.titles, QStringList{"Duplicate Carl"});
     QCOMPARE(f.statBlockEdit()->toPlainText(), before);
     QCOMPARE(f.selectedName(), QStringLiteral("Dorn"));
+    QVERIFY(!f.field<MessageLine>("textMessage")->isVisible());
+
+    // A name too long keeps the text in the box, untaken, and says why.
+    const QString longName = QString(75, QLatin1Char('y'));
+    f.statBlockEdit()->setFocus();
+    f.statBlockEdit()->selectAll();
+    f.statBlockEdit()->insertPlainText(QString::fromUtf8(characterFile(longName, 50)));
+    QCOMPARE(f.selectedName(), QStringLiteral("Dorn"));
+    QVERIFY(f.statBlockEdit()->toPlainText().contains(longName));
+    QVERIFY(f.field<MessageLine>("textMessage")->text().contains(QLatin1String("has 75 characters")));
 }
 
 // The copy gets the outside file's name, numbered when the library has a file of that name.
@@ -424,9 +531,15 @@ void TestCharacterWindow::addFromUnusableFile()
         ModalAnswer answer(clickOk);
         f.click(QStringLiteral("Add From File..."));
         titles << answer.titles;
-        // The file's name is shown as it is, not as markup.
-        if (attempt == 0)
-            QVERIFY(answer.texts.constFirst().contains(QLatin1String("broken &lt;b&gt;.dnd4e")));
+        // The file's name is shown as it is, not as markup, with the reason.
+        const QString text = unwrapped(answer.texts.constFirst());
+        if (attempt == 0) {
+            QVERIFY(text.contains(unwrapped(QStringLiteral("broken &lt;b&gt;.dnd4e"))));
+            QVERIFY(text.contains(unwrapped(QStringLiteral("no character-builder or monster file"))));
+        } else {
+            QVERIFY(text.contains(QLatin1String("gone.dnd4e")));
+            QVERIFY(text.contains(QLatin1String("notfound")));
+        }
     }
     QCOMPARE(titles, (QStringList{"Cannot Import", "File Not Found"}));
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
@@ -495,7 +608,9 @@ void TestCharacterWindow::refreshLinkedFile()
     ModalAnswer answer(clickOk);
     f.click(QStringLiteral("Refresh"));
     QCOMPARE(answer.titles, QStringList{"File Not Found"});
-    QVERIFY(answer.texts.constFirst().contains(path.toHtmlEscaped()));
+    const QString text = unwrapped(answer.texts.constFirst());
+    QVERIFY(text.contains(QLatin1String("tamsin.dnd4e")));
+    QVERIFY(text.contains(QLatin1String("notfound")));
     QCOMPARE(bob->data().level, 9);
 }
 
@@ -571,7 +686,7 @@ void TestCharacterWindow::deleteAndRevert()
 }
 
 // A name put back moves its character past others still to be reverted: every one of them is
-// reverted all the same.
+// reverted all the same, and a new character that took a name put back goes first.
 void TestCharacterWindow::revertAllRevertsEveryCharacter()
 {
     CharacterFixture f;
@@ -579,13 +694,17 @@ void TestCharacterWindow::revertAllRevertsEveryCharacter()
     f.field<QSpinBox>("levelBox")->setValue(7);
     f.select(QStringLiteral("Barbara"));
     f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Zoe"));
-    QCOMPARE(f.listed(), (QStringList{"Bob", "Carl*", "Zoe*"}));
+    f.click(QStringLiteral("New"));
+    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Barbara"));
+    QTest::keyClick(f.field<QLineEdit>("nameEdit"), Qt::Key_Return);
+    QCOMPARE(f.listed(), (QStringList{"Barbara*", "Bob", "Carl*", "Zoe*"}));
 
     ModalAnswer answer(clickOk);
     f.click(QStringLiteral("Revert All"));
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
     QCOMPARE(f.character(QStringLiteral("Carl"))->data().level, 3);
+    QCOMPARE(f.character(QStringLiteral("Barbara"))->fileName(), QStringLiteral("barbara.skmh"));
 }
 
 // A file that cannot be written keeps its character's flags and is named in one message.
@@ -611,14 +730,38 @@ void TestCharacterWindow::saveAllReportsFailure()
     QVERIFY(!f.window->onSaveAll());
 }
 
+// What the window stores when it is closed, a window of the next run takes: its size and the
+// widths of its panes.
 void TestCharacterWindow::geometryIsKept()
 {
+    QList<int> panes;
+    {
+        CharacterFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->resize(1250, 800);
+        auto *splitter = f.window->findChild<QSplitter *>();
+        splitter->setSizes({500, 330, 400});
+        panes = splitter->sizes();
+        QVERIFY(qAbs(panes.constFirst() - 500) <= 2);
+        f.window->hide();
+    }
+    ModelGlobals globals;
+    CharacterWindow next;
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QCOMPARE(next.size(), QSize(1250, 800));
+    QCOMPARE(next.findChild<QSplitter *>()->sizes(), panes);
+}
+
+// Every button is as wide as its text in the language in use, at least the width it is given.
+void TestCharacterWindow::buttonsFitTheirTextInGerman()
+{
+    const InstalledGerman german;
+    if (!german.isInstalled())
+        QSKIP("lrelease or the German language file is missing");
     CharacterFixture f;
-    f.window->resize(900, 600);
-    f.window->hide();
-    f.window->resize(1000, 700);
-    f.window->show();
-    QCOMPARE(f.window->width(), 900);
+    QVERIFY(f.button(QStringLiteral("Aus Datei hinzufügen..."))->isVisible());
+    QCOMPARE(buttonsCutShort(f.window.get()), QStringList());
 }
 
 QTEST_MAIN(TestCharacterWindow)

@@ -1,3 +1,4 @@
+#include "charactereditor/characterwindow.h"
 #include "core/globals.h"
 #include "core/paths.h"
 #include "datafiles/datapaths.h"
@@ -22,7 +23,10 @@
 
 #include "../datafiles/filetree.h"
 #include "../support/modaldriver.h"
+#include "../support/pngbytes.h"
 #include "../support/scriptedquestions.h"
+#include "../support/windowbuttons.h"
+#include "../widgets/fakefilechooser.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -128,6 +132,7 @@ private slots:
     void unknownEventIsReportedAndSwitchGoesOn();
     void abandonedLoadKeepsPreviousState_data();
     void abandonedLoadKeepsPreviousState();
+    void emptyFolderBecomesADataFolder();
     void loaderCanAskForAnotherFolder_data();
     void loaderCanAskForAnotherFolder();
     void selectDataLocationCancelled();
@@ -511,6 +516,38 @@ void TestDataFolder::abandonedLoadKeepsPreviousState()
     QCOMPARE(Globals::history->count(), 1);
     QVERIFY(Globals::playersWindow->isTracking());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Skelmarch - Previous"));
+}
+
+// An empty folder is asked about once for all a data folder needs, and made one: a portrait
+// chosen in the character editor then lands in its "Portraits".
+void TestDataFolder::emptyFolderBecomesADataFolder()
+{
+    const QString folder = home() + QStringLiteral("/Campaign");
+    QVERIFY(QDir().mkpath(folder));
+    ModalDriver driver;
+    QVERIFY(changeDataFolder(folder, folder));
+    QCOMPARE(driver.titles, QStringList{"Directory not Found"});
+    for (const char *name : {"Characters", "Monsters", "Portraits", "Encounters"})
+        QVERIFY2(driver.texts.constFirst().contains(QStringLiteral("<b>%1</b>").arg(name)), name);
+    QVERIFY(hasAllDataSubfolders(QDir(folder)));
+    QCOMPARE(dataPath(), folder);
+
+    QTemporaryDir outside;
+    const QString picture = outside.filePath(QStringLiteral("mira.png"));
+    writeFile(picture, pngBytes());
+    FakeFileChooser chooser;
+    chooser.answers << picture;
+    CharacterWindow *editor = CharacterWindow::instance();
+    editor->setFileChooser(&chooser);
+    editor->show();
+    clickButton(editor, QStringLiteral("New"));
+    QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("portraitSelectButton")),
+                      Qt::LeftButton);
+    QCOMPARE(driver.titles.size(), 1);
+    QVERIFY(QFile::exists(folder + QStringLiteral("/Portraits/mira.png")));
+    QCOMPARE(Globals::characters->findByName(QStringLiteral("New Character"))->data().portraitFile,
+             QStringLiteral("mira.png"));
+    editor->setFileChooser(nullptr);
 }
 
 void TestDataFolder::loaderCanAskForAnotherFolder_data()

@@ -464,6 +464,14 @@ void TestEncounterEntry::nextMemberId_data()
         << prefixed;
     QTest::newRow("digits inside the stem") << QStringList{"Imp:A1B1"} << "Imp" << none
                                             << numbers << false << "A1B2" << prefixed;
+    // The fight finds a monster by its template name and ID ignoring case.
+    QStringList capitals;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        capitals << QStringLiteral("Goblin:%1").arg(QLatin1Char(letter));
+    QTest::newRow("small letters taken by capitals")
+        << capitals << "Goblin" << none << letters << false << "0" << letters;
+    QTest::newRow("numbers of a template in another case")
+        << QStringList{"goblin:1"} << "Goblin" << none << numbers << false << "2" << numbers;
     QTest::newRow("number too large to go on from")
         << QStringList{"Imp:99999999999", "Imp:1"} << "Imp" << none << numbers << false << "2"
         << numbers;

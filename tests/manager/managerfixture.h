@@ -9,6 +9,7 @@
 #include "model/monsters.h"
 
 #include "../creaturefiles/testdatafolder.h"
+#include "../library/fakeloadprogress.h"
 #include "../support/windowbuttons.h"
 #include "../widgets/fakefilechooser.h"
 #include "../widgets/modalanswer.h"
@@ -61,6 +62,8 @@ public:
         window->setFileChooser(&chooser);
         window->resize(1400, 900);
         window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         Globals::managerWindow = window.get();
     }
 
@@ -89,6 +92,18 @@ public:
         std::unique_ptr<Creature> creature = Globals::monsters->loadFile(fileName, QString());
         QVERIFY(creature);
         Globals::monsters->add(std::move(creature));
+    }
+
+    // The data folder read afresh into the libraries that the window shows, as at the next start.
+    void restart() const
+    {
+        FakeLoadProgress progress;
+        Monsters monsters;
+        Encounters encounters;
+        QCOMPARE(monsters.load(data.path(), data.path(), &progress), FolderAnswer::GoOn);
+        QCOMPARE(encounters.load(data.path(), data.path(), &progress), FolderAnswer::GoOn);
+        Globals::monsters->takeOver(&monsters);
+        Globals::encounters->takeOver(&encounters);
     }
 
     QAbstractButton *button(const QString &text) const { return buttonByText(window.get(), text); }

@@ -1,6 +1,7 @@
 #include "manager/encounterlistmodel.h"
 #include "managerfixture.h"
 #include "model/encounterentry.h"
+#include "widgets/messageline.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -35,8 +36,6 @@ public:
         emit Globals::encounters->doEncountersUpdated();
         tester = std::make_unique<QAbstractItemModelTester>(
             model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     void addEncounterFile(const QString &fileName, const char *text)
@@ -170,8 +169,11 @@ private slots:
     void newEncounterNumbersItsMonsters_data();
     void newEncounterNumbersItsMonsters();
     void renameResortsAndKeepsTheSelection();
+    void blankNameIsRefused_data();
+    void blankNameIsRefused();
     void removeMonsterSelectsANeighbour();
     void renamedTemplateMovesItsGroup();
+    void templateXpShowsAtOnce();
     void takenOrEmptyIdIsRefused_data();
     void takenOrEmptyIdIsRefused();
     void saveAllReportsFailuresAndKeepsTheRest();
@@ -246,9 +248,6 @@ void TestEncounterTree::panelsShowTheSelection()
     QVERIFY(!f.button(QStringLiteral("Add Monster"))->isEnabled());
     QVERIFY(f.button(QStringLiteral("Delete Encounter"))->isEnabled());
 
-    f.clickRow(QStringLiteral("Bridge Ambush/Orc/2"));
-    QCoreApplication::processEvents();
-    QVERIFY(f.window->grab().save(QDir::temp().filePath(QStringLiteral("manager-encounters.png"))));
 }
 
 // A filter that hides the selected encounter empties the panels; once it shows the encounter
@@ -361,6 +360,44 @@ void TestEncounterTree::renameResortsAndKeepsTheSelection()
     QCOMPARE(f.unsavedEncounters(), QStringList());
 }
 
+void TestEncounterTree::blankNameIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+}
+
+// An encounter keeps its name while the field holds none, and the line below says so; once the
+// user is done the field shows the kept name. Its file is read back with the rest of its edits.
+void TestEncounterTree::blankNameIsRefused()
+{
+    QFETCH(QString, typed);
+    EncounterFixture f;
+    f.clickRow(QStringLiteral("Ford"));
+    QTest::keyClicks(f.widget<QPlainTextEdit>("descriptionEdit"), QStringLiteral("Deep water"));
+    QLineEdit *name = f.widget<QLineEdit>("encounterNameEdit");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    QTest::keyClicks(name, typed);
+    const auto *line = f.widget<MessageLine>("encounterMessage");
+    QVERIFY(line->isVisible());
+    QVERIFY2(line->text().contains(QLatin1String("keeps the name <b>Ford</b>")),
+             qPrintable(line->text()));
+    QVERIFY(name->styleSheet().contains(QLatin1String("red")));
+    QCOMPARE(f.shown(), (QStringList{"Bridge Ambush", "Cave Lair", "Ford*"}));
+
+    QTest::keyClick(name, Qt::Key_Return);
+    QCOMPARE(name->text(), QStringLiteral("Ford"));
+    QVERIFY(!name->styleSheet().contains(QLatin1String("red")));
+    f.click(QStringLiteral("Save All"));
+    f.restart();
+    QCOMPARE(f.shown(), (QStringList{"Bridge Ambush", "Cave Lair", "Ford"}));
+    QCOMPARE(f.rowsOf(QStringLiteral("Ford")), QStringList{"Orc:1"});
+    QCOMPARE(Globals::encounters->findByName(QStringLiteral("Ford"))->description,
+             QStringLiteral("Deep water"));
+}
+
 // The last monster of a group hands the selection to the new last one, an only monster to the
 // group after it, else its encounter.
 void TestEncounterTree::removeMonsterSelectsANeighbour()
@@ -398,46 +435,86 @@ void TestEncounterTree::renamedTemplateMovesItsGroup()
     QCOMPARE(f.shown(), (QStringList{"Bridge Ambush*", "Cave Lair", "Ford"}));
 }
 
+// A template's new XP shows at once in the panels of an encounter that uses it; Revert All
+// brings the stored XP back.
+void TestEncounterTree::templateXpShowsAtOnce()
+{
+    EncounterFixture f;
+    f.clickRow(QStringLiteral("Bridge Ambush/Orc/2"));
+    QCOMPARE(f.widget<QLabel>("encounterXpLabel")->text(), QStringLiteral("600"));
+    f.select(QStringLiteral("Orc"));
+    f.replaceInText(QStringLiteral("XP 150"), QStringLiteral("XP 250"));
+    QCOMPARE(f.widget<QLabel>("encounterXpLabel")->text(), QStringLiteral("900"));
+    QCOMPARE(f.widget<QLabel>("encounterLevelLabel")->text(), QStringLiteral("4"));
+    QCOMPARE(f.widget<QLabel>("monsterXpLabel")->text(), QStringLiteral("250"));
+    QCOMPARE(f.selected(), QStringLiteral("Bridge Ambush/Orc/2"));
+
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Revert All"));
+    f.clickRow(QStringLiteral("Bridge Ambush/Orc/2"));
+    QCOMPARE(f.widget<QLabel>("encounterXpLabel")->text(), QStringLiteral("600"));
+}
+
 void TestEncounterTree::takenOrEmptyIdIsRefused_data()
 {
+    QTest::addColumn<QString>("monster");
     QTest::addColumn<int>("unique");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("rows");
 
-    QTest::newRow("taken in the group") << 0 << "1" << QStringList{"Bog Wight:A", "Orc:1,2,3"};
-    QTest::newRow("empty") << 0 << "" << QStringList{"Bog Wight:A", "Orc:1,2,3"};
-    QTest::newRow("blanks only") << 0 << "  " << QStringList{"Bog Wight:A", "Orc:1,2,3"};
-    QTest::newRow("free, sorts first") << 0 << "0" << QStringList{"Bog Wight:A", "Orc:0,1,2"};
+    const QString orc3 = QStringLiteral("Bridge Ambush/Orc/3");
+    const QStringList kept{"Bog Wight:A", "Orc:1,2,3"};
+    QTest::newRow("taken in the group") << orc3 << 0 << "1" << kept;
+    QTest::newRow("empty") << orc3 << 0 << "" << kept;
+    QTest::newRow("blanks only") << orc3 << 0 << "  " << kept;
+    QTest::newRow("free, sorts first") << orc3 << 0 << "0" << QStringList{"Bog Wight:A", "Orc:0,1,2"};
     QTest::newRow("taken in another group, per group")
-        << 0 << "A" << QStringList{"Bog Wight:A", "Orc:1,2,A"};
-    QTest::newRow("taken in another group, per encounter")
-        << 1 << "A" << QStringList{"Bog Wight:A", "Orc:1,2,3"};
+        << orc3 << 0 << "A" << QStringList{"Bog Wight:A", "Orc:1,2,A"};
+    QTest::newRow("taken in another group, per encounter") << orc3 << 1 << "A" << kept;
+    QTest::newRow("taken in another case, per encounter") << orc3 << 1 << "a" << kept;
+    QTest::newRow("its own in another case")
+        << "Bridge Ambush/Bog Wight/A" << 0 << "a" << QStringList{"Bog Wight:a", "Orc:1,2,3"};
 }
 
-// A monster keeps its ID while the typed one is empty or taken under the uniqueness rule; the
-// field says why and shows the kept ID again once left.
+// A monster keeps its ID while the typed one is empty or taken under the uniqueness rule,
+// letter case aside, as the fight sees them; the field and the line below it say why, and the
+// field shows the kept ID again once left. What is taken is read back after a restart.
 void TestEncounterTree::takenOrEmptyIdIsRefused()
 {
+    QFETCH(QString, monster);
     QFETCH(int, unique);
     QFETCH(QString, typed);
     QFETCH(QStringList, rows);
     EncounterFixture f;
     f.widget<QComboBox>("uniqueIdsCombo")->setCurrentIndex(unique);
-    f.clickRow(QStringLiteral("Bridge Ambush/Orc/3"));
+    f.clickRow(monster);
+    const QString before = f.widget<QLineEdit>("idEdit")->text();
     QLineEdit *id = f.widget<QLineEdit>("idEdit");
     id->setFocus();
     id->selectAll();
     QTest::keyClick(id, Qt::Key_Delete);
     QTest::keyClicks(id, typed);
     QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), rows);
-    const bool refused = rows.at(1).endsWith(QLatin1String(",3"));
+    const bool refused = rows == QStringList{"Bog Wight:A", "Orc:1,2,3"};
     QCOMPARE(id->styleSheet().contains(QLatin1String("red")), refused);
     QCOMPARE(id->toolTip().startsWith(QLatin1String("The ID identifies")), !refused);
+    const auto *line = f.widget<MessageLine>("monsterMessage");
+    QCOMPARE(line->isVisible(), refused);
+    if (refused)
+        QVERIFY2(line->text().contains(QStringLiteral("keeps the ID <b>%1</b>").arg(before)),
+                 qPrintable(line->text()));
     QVERIFY(id->hasFocus());
 
     QTest::keyClick(id, Qt::Key_Return);
-    QCOMPARE(id->text(), refused ? QStringLiteral("3") : typed);
+    QCOMPARE(id->text(), refused ? before : typed);
+    QVERIFY(!id->styleSheet().contains(QLatin1String("red")));
+    QCOMPARE(line->isVisible(), refused);
     QCOMPARE(f.unsavedEncounters().size(), refused ? 0 : 1);
+
+    if (!refused)
+        f.click(QStringLiteral("Save All"));
+    f.restart();
+    QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), rows);
 }
 
 // One file that cannot be written is named in one message; the other changes are saved, and

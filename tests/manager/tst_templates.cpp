@@ -1,11 +1,15 @@
 #include "datafolder/datafolder.h"
 #include "managerfixture.h"
+#include "widgets/messageline.h"
+
+#include "../widgets/germanbuttons.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -29,6 +33,17 @@ void cancel(QDialog *dialog)
     clickDialogButton(dialog, QDialogButtonBox::Cancel);
 }
 
+const MessageLine *textMessage(const ManagerFixture &f)
+{
+    return f.window->findChild<MessageLine *>(QStringLiteral("statBlockMessage"));
+}
+
+// The user is done with the stat-block text: the focus goes elsewhere.
+void leaveText(const ManagerFixture &f)
+{
+    f.templateFilter()->setFocus();
+}
+
 } // namespace
 
 class TestTemplates : public QObject
@@ -41,12 +56,16 @@ private slots:
     void createPasteEditAndSave();
     void renameIntoClash_data();
     void renameIntoClash();
+    void typingThroughATakenName();
     void nameOfDeletedTemplateIsRefused();
+    void pastedNonsenseIsNamedApart();
+    void nameTooLongKeepsTheText();
     void deleteMovesSelectionAndAsksBeforeClosing();
     void filterKeepsTheSelection();
     void portraitFromElsewhere();
     void revertAllBringsBackTheFiles();
     void geometryIsKeptAcrossRuns();
+    void buttonsFitTheirTextInGerman();
 };
 
 void TestTemplates::startsWithNothingToDo()
@@ -108,8 +127,9 @@ void TestTemplates::renameIntoClash_data()
     QTest::newRow("cancelled") << false;
 }
 
-// Naming a template like another one asks for a new name, which goes only where the name
-// stands ("Orc" in "Orc Cleaver" and "Sorcerer" stays); cancelling puts the old text back.
+// Naming a template like another one waits, said below the text, until the user leaves the
+// text; then a new name is asked for, which goes only where the name stands ("Orc" in "Orc
+// Cleaver" and "Sorcerer" stays). Cancelling puts the old text back.
 void TestTemplates::renameIntoClash()
 {
     QFETCH(bool, accept);
@@ -118,10 +138,17 @@ void TestTemplates::renameIntoClash()
     const QString before = f.statBlockEdit()->toPlainText();
     {
         ModalAnswer answer(accept ? renameTo(QStringLiteral("  Orc Chief ")) : cancel);
+        f.statBlockEdit()->setFocus();
         f.replaceInText(QStringLiteral("Bog Wight Level"), QStringLiteral("Orc Level"));
-        QCOMPARE(answer.titles, QStringList{"Duplicate Monster Name"});
+        QCOMPARE(answer.titles, QStringList());
+        QVERIFY(textMessage(f)->isVisible());
+        QVERIFY(textMessage(f)->text().contains(QLatin1String("Another monster is called <b>Orc</b>")));
+        QCOMPARE(f.selectedName(), QStringLiteral("Bog Wight"));
+        leaveText(f);
+        QTRY_COMPARE(answer.titles, QStringList{"Duplicate Monster Name"});
         QVERIFY(answer.texts.constFirst().contains(QLatin1String("<b>Orc</b>")));
     }
+    QVERIFY(!textMessage(f)->isVisible());
     const QString text = f.statBlockEdit()->toPlainText();
     if (!accept) {
         QCOMPARE(text, before);
@@ -133,6 +160,35 @@ void TestTemplates::renameIntoClash()
     QVERIFY(text.contains(QLatin1String("a Sorcerer.")));
     QCOMPARE(f.selectedName(), QStringLiteral("Orc Chief"));
     QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc", "Orc Chief*"}));
+}
+
+// A title typed key by key through another template's name asks nothing on the way: no key
+// typed after "Orc" goes into a dialog, and the whole name typed is the template's, also after
+// Save All and a restart.
+void TestTemplates::typingThroughATakenName()
+{
+    ManagerFixture f;
+    f.select(QStringLiteral("Bog Wight"));
+    QPlainTextEdit *edit = f.statBlockEdit();
+    edit->setFocus();
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(int(QStringLiteral("Bog Wight").size()), QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+    ModalAnswer answer(cancel);
+    QTest::keyClicks(edit, QStringLiteral("Orc Chief"));
+    QTest::qWait(50);
+    QCOMPARE(answer.titles, QStringList());
+    QCOMPARE(f.selectedName(), QStringLiteral("Orc Chief"));
+    QVERIFY(!textMessage(f)->isVisible());
+    leaveText(f);
+    QTest::qWait(50);
+    QCOMPARE(answer.titles, QStringList());
+
+    f.click(QStringLiteral("Save All"));
+    f.restart();
+    QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc", "Orc Chief"}));
+    QCOMPARE(Globals::monsters->findByName(QStringLiteral("Orc Chief"))->data().maxHitPoints, 46);
 }
 
 void TestTemplates::nameOfDeletedTemplateIsRefused()
@@ -147,9 +203,72 @@ void TestTemplates::nameOfDeletedTemplateIsRefused()
     f.select(QStringLiteral("Cinder Hound"));
     const QString before = f.statBlockEdit()->toPlainText();
     ModalAnswer answer(clickOk);
+    f.statBlockEdit()->setFocus();
     f.replaceInText(QStringLiteral("Cinder Hound Level"), QStringLiteral("Orc Level"));
-    QCOMPARE(answer.titles, QStringList{"Duplicate Orc"});
+    QCOMPARE(answer.titles, QStringList());
+    // Selecting another template settles the text first.
+    f.select(QStringLiteral("Bog Wight"));
+    QTRY_COMPARE(answer.titles, QStringList{"Duplicate Orc"});
+    f.select(QStringLiteral("Cinder Hound"));
     QCOMPARE(f.statBlockEdit()->toPlainText(), before);
+}
+
+// Texts that are no stat block are all named "Invalid Stat Block" by the reader: the second one
+// gets another name from the user, so that each can be told apart and added, also after a
+// restart.
+void TestTemplates::pastedNonsenseIsNamedApart()
+{
+    ManagerFixture f;
+    QApplication::clipboard()->setText(QStringLiteral("shopping list: eggs, flour"));
+    f.click(QStringLiteral("New && Paste"));
+    QCOMPARE(f.selectedName(), QStringLiteral("Invalid Stat Block"));
+    {
+        ModalAnswer answer(renameTo(QStringLiteral("Scrap")));
+        f.click(QStringLiteral("New && Paste"));
+        QCOMPARE(answer.titles, QStringList{"Duplicate Monster Name"});
+    }
+    QCOMPARE(f.listed(), (QStringList{"Bog Wight", "Cinder Hound", "Invalid Stat Block*", "Orc",
+                                      "Scrap*"}));
+    {
+        ModalAnswer answer(cancel);
+        f.click(QStringLiteral("New && Paste"));
+        QCOMPARE(answer.titles, QStringList{"Duplicate Monster Name"});
+    }
+    QCOMPARE(Globals::monsters->count(), 5);
+
+    f.click(QStringLiteral("Save All"));
+    f.restart();
+    QCOMPARE(Globals::monsters->count(), 5);
+}
+
+// A stat block whose name is one character too long keeps its text in the box and the
+// template its stats, and says why; once the name is short enough it is taken. Pasted as a
+// new template, it makes nothing and says why.
+void TestTemplates::nameTooLongKeepsTheText()
+{
+    ManagerFixture f;
+    const QString longName = QStringLiteral("Orc ") + QString(67, QLatin1Char('x'));
+    f.select(QStringLiteral("Orc"));
+    f.replaceInText(QStringLiteral("Orc Level"), longName + QStringLiteral(" Level"));
+    QVERIFY(f.statBlockEdit()->toPlainText().startsWith(longName));
+    const Creature *orc = Globals::monsters->findByName(QStringLiteral("Orc"));
+    QVERIFY(orc && !orc->isInvalid());
+    QCOMPARE(orc->data().maxHitPoints, 46);
+    QVERIFY(textMessage(f)->isVisible());
+    QVERIFY2(textMessage(f)->text().contains(QLatin1String("has 71 characters")),
+             qPrintable(textMessage(f)->text()));
+    QCOMPARE(f.unsavedMonsters(), QStringList());
+
+    f.replaceInText(QStringLiteral("x Level"), QStringLiteral(" Level"));
+    QCOMPARE(f.selectedName(), longName.chopped(1));
+    QVERIFY(!textMessage(f)->isVisible());
+
+    QApplication::clipboard()->setText(QString::fromUtf8(statBlock(longName + QLatin1Char('y'))));
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("New && Paste"));
+    QCOMPARE(answer.titles, QStringList{"Unusable Name"});
+    QVERIFY(answer.texts.constFirst().contains(QLatin1String("has 72 characters")));
+    QCOMPARE(Globals::monsters->count(), 3);
 }
 
 // Deleting hands the selection on (below, else above); a pending deletion is unsaved work that
@@ -225,7 +344,8 @@ void TestTemplates::filterKeepsTheSelection()
     QVERIFY(f.statBlockEdit()->toPlainText().startsWith(QLatin1String("Cinder Hound")));
 }
 
-// An image from elsewhere is copied into the portraits and named in the template's text.
+// An image from elsewhere is copied into the portraits and named in the template's text; a
+// file that is no picture is refused with a word.
 void TestTemplates::portraitFromElsewhere()
 {
     ManagerFixture f;
@@ -234,9 +354,13 @@ void TestTemplates::portraitFromElsewhere()
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(Qt::darkRed);
     QVERIFY(picture.save(image));
+    const QString notes = outside.filePath(QStringLiteral("notes.png"));
+    QFile notesFile(notes);
+    QVERIFY(notesFile.open(QIODevice::WriteOnly) && notesFile.write("eggs, flour") > 0);
+    notesFile.close();
 
     f.select(QStringLiteral("Cinder Hound"));
-    f.chooser.answers << QString() << image;
+    f.chooser.answers << QString() << notes << image;
     QAbstractButton *portraitButton = nullptr;
     const auto buttons = f.window->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {
@@ -246,6 +370,14 @@ void TestTemplates::portraitFromElsewhere()
     QVERIFY(portraitButton && portraitButton->isEnabled());
     QTest::mouseClick(portraitButton, Qt::LeftButton);
     QCOMPARE(f.unsavedMonsters(), QStringList());
+    {
+        ModalAnswer answer(clickOk);
+        QTest::mouseClick(portraitButton, Qt::LeftButton);
+        QCOMPARE(answer.titles, QStringList{"Not a Picture"});
+        QVERIFY(answer.texts.constFirst().contains(QLatin1String("<b>notes.png</b>")));
+    }
+    QCOMPARE(f.unsavedMonsters(), QStringList());
+    QVERIFY(!f.data.exists(QStringLiteral("Portraits/notes.png")));
     QTest::mouseClick(portraitButton, Qt::LeftButton);
     QCOMPARE(f.chooser.titles.constLast(), QStringLiteral("Select Portrait Image"));
     QVERIFY(f.data.exists(QStringLiteral("Portraits/hound.png")));
@@ -255,7 +387,8 @@ void TestTemplates::portraitFromElsewhere()
     QCOMPARE(f.unsavedMonsters(), QStringList{"Cinder Hound"});
 }
 
-// Revert All after an edit, a deletion and a new template: the files' state comes back.
+// Revert All after an edit, a deletion and a new template that took the edited one's name: the
+// files' state comes back, each template under its own name.
 void TestTemplates::revertAllBringsBackTheFiles()
 {
     ManagerFixture f;
@@ -267,35 +400,52 @@ void TestTemplates::revertAllBringsBackTheFiles()
         f.click(QStringLiteral("Delete"));
     }
     f.click(QStringLiteral("New"));
-    QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "New Monster*", "Orc Brute*"}));
+    f.replaceInText(QStringLiteral("New Monster"), QStringLiteral("Orc"));
+    QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc*", "Orc Brute*"}));
     {
         ModalAnswer answer(clickOk);
         f.click(QStringLiteral("Revert All"));
         QCOMPARE(answer.titles, QStringList{"Revert All Changes"});
     }
     QCOMPARE(f.listed(), (QStringList{"Bog Wight", "Cinder Hound", "Orc"}));
+    QCOMPARE(Globals::monsters->findByName(QStringLiteral("Orc"))->fileName(),
+             QStringLiteral("orc.txt"));
     QCOMPARE(f.unsavedMonsters(), QStringList());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
 }
 
+// What the window stores when it is closed, a window of the next run takes: its size and the
+// widths of its panes.
 void TestTemplates::geometryIsKeptAcrossRuns()
 {
-    QByteArray geometry;
+    QList<int> panes;
     {
         ManagerFixture f;
-        f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        f.window->resize(1111, 666);
+        f.window->resize(1500, 800);
+        auto *splitter = f.window->findChild<QSplitter *>();
+        splitter->setSizes({200, 600, 250, 420});
+        panes = splitter->sizes();
+        QVERIFY(qAbs(panes.at(1) - 600) <= 2);
         f.window->hide();
-        geometry = QSettings().value(QStringLiteral("managerWindow/geometry")).toByteArray();
-        QVERIFY(!geometry.isEmpty());
-        QCOMPARE(QSettings().value(QStringLiteral("managerWindow/splitterSizes")).toList().size(), 4);
     }
     ManagerWindow window;
-    QSettings().setValue(QStringLiteral("managerWindow/geometry"), geometry);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.size(), QSize(1111, 666));
+    QCOMPARE(window.size(), QSize(1500, 800));
+    QCOMPARE(window.findChild<QSplitter *>()->sizes(), panes);
+}
+
+// Every button is as wide as its text in the language in use, at least the width it is given.
+void TestTemplates::buttonsFitTheirTextInGerman()
+{
+    const InstalledGerman german;
+    if (!german.isInstalled())
+        QSKIP("lrelease or the German language file is missing");
+    ManagerFixture f;
+    QVERIFY(f.button(QStringLiteral("Neu && einfügen"))->isVisible());
+    QCOMPARE(buttonsCutShort(f.window.get()), QStringList());
+    QVERIFY(f.button(QStringLiteral("Hinzufügen"))->width() > 48);
 }
 
 QTEST_MAIN(TestTemplates)

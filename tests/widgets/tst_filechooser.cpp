@@ -57,16 +57,30 @@ void TestFileChooser::portraitChoice()
     QCOMPARE(choosePortraitFile(chooser), QString());
     QCOMPARE(chooser.folders.constLast(), outside.filePath(QStringLiteral("faces/")));
 
-    // A file that is no image is refused and moves nothing.
+    // A file that is no image is refused with a word, and moves nothing.
     const QString notImage = outside.filePath(QStringLiteral("notes/goblin.png"));
     QDir().mkpath(QFileInfo(notImage).path());
     QFile file(notImage);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("text") == 4);
     file.close();
     chooser.answers << notImage;
-    QCOMPARE(choosePortraitFile(chooser), QString());
-    QCOMPARE(choosePortraitFile(chooser), QString());
+    {
+        ModalAnswer answer(clickOk);
+        QCOMPARE(choosePortraitFile(chooser), QString());
+        QCOMPARE(answer.titles, QStringList{"Not a Picture"});
+        QVERIFY(answer.texts.constFirst().contains(QLatin1String("<b>goblin.png</b>")));
+        QCOMPARE(choosePortraitFile(chooser), QString());
+        QCOMPARE(answer.titles.size(), 1);
+    }
     QCOMPARE(chooser.folders.constLast(), outside.filePath(QStringLiteral("faces/")));
+
+    // A picture that cannot be copied in says why.
+    QVERIFY(QDir(data.filePath(QStringLiteral("Portraits"))).removeRecursively());
+    chooser.answers << writeImage(outside.filePath(QStringLiteral("faces/orc.png")), 6);
+    ModalAnswer answer(clickOk);
+    QCOMPARE(choosePortraitFile(chooser), QString());
+    QCOMPARE(answer.titles, QStringList{"Portrait Not Copied"});
+    QVERIFY(answer.texts.constFirst().contains(QLatin1String("no <b>Portraits</b> folder")));
 }
 
 void TestFileChooser::importChoice_data()

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -137,30 +138,41 @@ void TestWindowsAndDialogs::spinBoxTakesMaximumFirst()
 
 void TestWindowsAndDialogs::toolButtonSizeAndArrow_data()
 {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<Qt::ArrowType>("arrowType");
-    QTest::addColumn<QSize>("minimum");
-    QTest::addColumn<QSize>("maximum");
+    QTest::addColumn<bool>("widens");
 
-    const QSize fixed(30, 20);
-    QTest::newRow("fixed, left") << 30 << Qt::LeftArrow << fixed << fixed;
-    QTest::newRow("width follows text, no arrow")
-        << 0 << Qt::NoArrow << QSize(0, 20) << QSize(QWIDGETSIZE_MAX, 20);
+    QTest::newRow("arrow only, the width kept") << "Previous" << 30 << Qt::LeftArrow << false;
+    QTest::newRow("short text, the width kept") << "Go" << 60 << Qt::NoArrow << false;
+    QTest::newRow("long text, as wide as the text")
+        << "A text much longer than the width" << 30 << Qt::NoArrow << true;
+    QTest::newRow("no width, as wide as the text") << "Go" << 0 << Qt::NoArrow << true;
 }
 
+// The height is fixed; the width given is a minimum that a longer text, as a translation
+// brings, goes beyond.
 void TestWindowsAndDialogs::toolButtonSizeAndArrow()
 {
+    QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(Qt::ArrowType, arrowType);
-    QFETCH(QSize, minimum);
-    QFETCH(QSize, maximum);
+    QFETCH(bool, widens);
 
-    std::unique_ptr<QToolButton> button(
-        Builder().toolButton(QStringLiteral("Go"), width, 20, arrowType));
-    QCOMPARE(button->text(), QStringLiteral("Go"));
-    QCOMPARE(button->minimumSize(), minimum);
-    QCOMPARE(button->maximumSize(), maximum);
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    QToolButton *button = Builder().toolButton(text, width, 20, arrowType);
+    row->addWidget(button);
+    row->addStretch();
+    window.resize(600, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(button->text(), text);
     QCOMPARE(button->arrowType(), arrowType);
+    QCOMPARE(button->height(), 20);
+    QToolButton natural;
+    natural.setText(text);
+    QCOMPARE(button->width(), widens ? std::max(width, natural.sizeHint().width()) : width);
 }
 
 void TestWindowsAndDialogs::shortcutButtonShowsKey()
