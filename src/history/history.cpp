@@ -50,7 +50,9 @@ QString archivePath(const QString &created)
 
 // What stands in the log behind the last event the replay could read.
 enum class LogTail {
-    // Nothing but the end marker, or nothing at all: the data ends where it should.
+    // The end marker and nothing behind it, or nothing at all: the data ends where it should.
+    // The stream cuts off whatever a write leaves behind its marker, so anything more, zeros
+    // included, is damage: two zero bytes where an event starts look like the marker.
     Clean,
     // The start of an event that was being written when the program stopped, running to the end
     // of the file: it holds no complete event.
@@ -65,7 +67,7 @@ LogTail tailOf(const ObjectStream &log, const QString &path, qint64 offset)
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         return LogTail::Unread;
     const QByteArray tail = file.readAll();
-    if (tail.isEmpty() || tail.startsWith(QByteArray(2, '\0')))
+    if (tail.isEmpty() || tail == QByteArray(2, '\0'))
         return LogTail::Clean;
     // Every event's group opens with its type record, a 4-byte int: tag 300 and length 4.
     static const QByteArray eventStart = QByteArray::fromHex("2c0104");

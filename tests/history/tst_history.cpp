@@ -117,6 +117,9 @@ private slots:
     void cutLogRecoversCompleteEvents();
     void damagedLogIsKeptBeforeItIsOverwritten_data();
     void damagedLogIsKeptBeforeItIsOverwritten();
+    void zerosWhereAnEventStartsAreKeptAside();
+    void zerosToTheEndAreKeptAside_data();
+    void zerosToTheEndAreKeptAside();
     void extremeValuesReplayWithinTheirRanges_data();
     void extremeValuesReplayWithinTheirRanges();
     void unknownEventKeepsTheLog();
@@ -152,6 +155,11 @@ void TestHistory::newEventReplacesUndoneEvents()
     const QStringList expected = texts.mid(0, 2) << fresh->text(false);
     QVERIFY(reload(combat));
     QCOMPARE(eventTexts(history), expected);
+    // Nothing of the undone events is left behind the log's end for the next start to take
+    // for damage.
+    QCOMPARE(combat.logBytes().size(), position + fresh->recordLength() + 2);
+    QVERIFY(combat.window.messages.isEmpty());
+    QVERIFY(keptCopies(combat).isEmpty());
 }
 
 void TestHistory::steppingMovesTheLogPosition()
@@ -464,6 +472,90 @@ void TestHistory::damagedLogIsKeptBeforeItIsOverwritten()
     QVERIFY(combat.window.messages.isEmpty());
     QCOMPARE(keptCopies(combat).size(), 1);
     QCOMPARE(fileBytes(kept), damaged);
+}
+
+// Two zero bytes where an event starts read as the end of the log's data: the events behind
+// them are in the file still, and are kept in a copy before the next event is written there.
+void TestHistory::zerosWhereAnEventStartsAreKeptAside()
+{
+    Combat combat;
+    History *history = combat.history();
+    QList<qint64> groupStarts{combat.log()->position()};
+    for (int i = 0; i < 10; ++i) {
+        addEvents(combat, i, 1);
+        groupStarts << combat.log()->position();
+    }
+    groupStarts.removeLast();
+    const QStringList texts = eventTexts(history);
+    const QByteArray full = combat.logBytes();
+    WarningCatcher catcher;
+
+    for (int k = 0; k < groupStarts.size(); ++k) {
+        for (const QString &copy : keptCopies(combat))
+            QVERIFY(QFile::remove(combat.folder.filePath(copy)));
+        const QByteArray damaged = QByteArray(full).replace(groupStarts.at(k), 2, QByteArray(2, '\0'));
+        history->clear();
+        writeFile(combat.logPath(), damaged);
+        combat.resetCreatures();
+        combat.window.messages.clear();
+
+        QVERIFY(history->load());
+        QCOMPARE(eventTexts(history), texts.mid(0, k));
+        QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Damaged History File")});
+        QCOMPARE(keptCopies(combat).size(), 1);
+        QCOMPARE(fileBytes(combat.folder.filePath(keptCopies(combat).constFirst())), damaged);
+
+        addEvents(combat, 10, 1);
+        combat.window.messages.clear();
+        QVERIFY(reload(combat));
+        QCOMPARE(history->count(), k + 1);
+        QVERIFY(combat.window.messages.isEmpty());
+    }
+}
+
+void TestHistory::zerosToTheEndAreKeptAside_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("zeros");
+
+    // From the start of an event (counted from 0, 4 standing for the end of the data) on, the
+    // given number of zero bytes; -1 for as many as the rest of the file holds.
+    QTest::newRow("the last events zeroed") << 2 << -1;
+    QTest::newRow("every event zeroed") << 0 << -1;
+    QTest::newRow("zeros behind the end marker") << 4 << 4096;
+    QTest::newRow("one zero more") << 4 << 3;
+}
+
+// A file system that lost the last writes may leave the log's end as zeros: whatever the
+// events behind them were, the file is kept as it was before the next event goes there.
+void TestHistory::zerosToTheEndAreKeptAside()
+{
+    QFETCH(int, from);
+    QFETCH(int, zeros);
+    Combat combat;
+    History *history = combat.history();
+    QList<qint64> groupStarts{combat.log()->position()};
+    for (int i = 0; i < 4; ++i) {
+        addEvents(combat, i, 1);
+        groupStarts << combat.log()->position();
+    }
+    const QStringList texts = eventTexts(history);
+    const QByteArray full = combat.logBytes();
+    const qint64 start = groupStarts.at(from);
+    const QByteArray damaged
+        = full.left(start) + QByteArray(zeros < 0 ? full.size() - start : zeros, '\0');
+    history->clear();
+    writeFile(combat.logPath(), damaged);
+    combat.resetCreatures();
+    combat.window.messages.clear();
+    WarningCatcher catcher;
+
+    QVERIFY(history->load());
+    QCOMPARE(eventTexts(history), texts.mid(0, from));
+    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Damaged History File")});
+    QCOMPARE(keptCopies(combat).size(), 1);
+    QCOMPARE(fileBytes(combat.folder.filePath(keptCopies(combat).constFirst())), damaged);
+    QCOMPARE(combat.logBytes(), full.left(start) + QByteArray(2, '\0'));
 }
 
 void TestHistory::extremeValuesReplayWithinTheirRanges_data()
