@@ -36,7 +36,7 @@ QString fileStem(const QString &libraryName, bool isMonster)
     const QString kind = isMonster ? QStringLiteral("monster") : QStringLiteral("character");
     if (stem.isEmpty())
         return kind;
-    if (stem.startsWith(QLatin1String("template")))
+    if (!isCreatureLibraryFileName(stem))
         return kind + QLatin1Char('-') + stem;
     return stem;
 }
@@ -217,8 +217,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
                                                             bool isMonster,
                                                             const QString &dataFolder)
 {
-    if (fileName.startsWith(QLatin1Char('.'))
-        || fileName.startsWith(QLatin1String("template"), Qt::CaseInsensitive))
+    if (!isCreatureLibraryFileName(fileName))
         return nullptr;
     QByteArray bytes;
     if (!readFileData(creatureFilePath(fileName, isMonster, dataFolder), bytes))

@@ -71,23 +71,6 @@ bool isLibraryFileName(const QString &fileName)
     return false;
 }
 
-// The outside file's name, or "orc_1.monster", "orc_2.monster", ... while that one is taken. The
-// library passes over files whose names begin with "template", so such a name gets a prefix.
-QString freeLibraryFileName(const QString &name)
-{
-    QString base = name;
-    if (base.startsWith(QLatin1String("template"), Qt::CaseInsensitive))
-        base.prepend(QLatin1String("monster-"));
-    const QFileInfo parts(base);
-    QString candidate = base;
-    for (int number = 1; isLibraryFileName(candidate); ++number) {
-        candidate = QStringLiteral("%1_%2").arg(parts.completeBaseName()).arg(number);
-        if (!parts.suffix().isEmpty())
-            candidate += QLatin1Char('.') + parts.suffix();
-    }
-    return candidate;
-}
-
 bool copyFile(const QString &source, const QString &target)
 {
     QFile in(source);
@@ -349,7 +332,7 @@ QString ImportBrowser::importFile(const QString &name, bool enterFolder)
 // out again.
 QString ImportBrowser::importNewFile(const QString &path, const QString &name)
 {
-    const QString fileName = freeLibraryFileName(name);
+    const QString fileName = creatureCopyFileName(name, true, isLibraryFileName);
     const QString target = creatureFilePath(fileName, true);
     if (target.isEmpty() || !copyFile(path, target))
         return tr("<b>%1</b> could not be copied into the <b>Monsters</b> folder.")

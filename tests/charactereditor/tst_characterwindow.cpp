@@ -3,6 +3,8 @@
 #include "model/encounter.h"
 #include "powerdialogs/powerwidget.h"
 
+#include "../library/fakeloadprogress.h"
+
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -54,6 +58,8 @@ private slots:
     void pastedTextLoadsOrIsRefused();
     void addFromBuilderFile();
     void addFromUnusableFile();
+    void addedFilesLoadAgain_data();
+    void addedFilesLoadAgain();
     void importTabShowsThePath_data();
     void importTabShowsThePath();
     void refreshLinkedFile();
@@ -432,6 +438,56 @@ void TestCharacterWindow::addFromUnusableFile()
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+void TestCharacterWindow::addedFilesLoadAgain_data()
+{
+    QTest::addColumn<QStringList>("outsideNames");
+    QTest::addColumn<QStringList>("savedNames");
+
+    QTest::newRow("template") << QStringList{"Template Knight.dnd4e"}
+                              << QStringList{"character-Template Knight.dnd4e"};
+    QTest::newRow("template in capitals")
+        << QStringList{"TEMPLATE.DND4E"} << QStringList{"character-TEMPLATE.DND4E"};
+    QTest::newRow("hidden") << QStringList{".hidden.dnd4e"}
+                            << QStringList{"character-.hidden.dnd4e"};
+    QTest::newRow("one name twice") << QStringList{"knight.dnd4e", "knight.dnd4e"}
+                                    << QStringList{"knight.dnd4e", "knight_1.dnd4e"};
+    QTest::newRow("taken name with a percent sign")
+        << QStringList{"barbara%2.dnd4e"} << QStringList{"barbara%2_1.dnd4e"};
+}
+
+// Every character added from a file is saved under a name that the library loads again: after
+// Save All, a new load of the folder finds each of them in its file.
+void TestCharacterWindow::addedFilesLoadAgain()
+{
+    QFETCH(QStringList, outsideNames);
+    QFETCH(QStringList, savedNames);
+    CharacterFixture f;
+    QVERIFY(f.data.write(QStringLiteral("Characters/barbara%2.dnd4e"), characterFile("Barbie")));
+    QList<std::shared_ptr<QTemporaryDir>> folders;
+    for (const QString &name : std::as_const(outsideNames)) {
+        folders << std::make_shared<QTemporaryDir>();
+        QFile file(folders.last()->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(builderFile());
+        file.close();
+        f.chooser.answers << file.fileName();
+        f.click(QStringLiteral("Add From File..."));
+    }
+    f.click(QStringLiteral("Save All"));
+    QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+
+    Characters loaded;
+    FakeLoadProgress progress;
+    QCOMPARE(loaded.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    QStringList names;
+    for (int i = 0; i < loaded.count(); ++i) {
+        if (loaded.at(i)->name().startsWith(QLatin1String("Tamsin Vell")))
+            names << loaded.at(i)->fileName();
+    }
+    names.sort();
+    QCOMPARE(names, savedNames);
 }
 
 void TestCharacterWindow::importTabShowsThePath_data()

@@ -2,6 +2,8 @@
 #include "manager/importbrowser.h"
 #include "managerfixture.h"
 
+#include "../library/fakeloadprogress.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QStandardPaths>
@@ -31,6 +33,8 @@ private slots:
     void startsInTheDataFolder();
     void importsAFolder();
     void failedCopyIsReported();
+    void importedFilesLoadAgain_data();
+    void importedFilesLoadAgain();
     void waitsForTheDataFolder();
     void historyOfFolders();
     void historyKeepsTheLastHundred();
@@ -189,6 +193,45 @@ void TestImportBrowser::failedCopyIsReported()
     QVERIFY(answer.texts.constFirst().contains(QLatin1String("&lt;imp&gt;.txt")));
     QVERIFY(!Globals::monsters->findByName(QStringLiteral("Imp")));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestImportBrowser::importedFilesLoadAgain_data()
+{
+    QTest::addColumn<QString>("outsideName");
+    QTest::addColumn<QString>("savedName");
+
+    QTest::newRow("template") << "Template Orc.txt" << "monster-Template Orc.txt";
+    QTest::newRow("template in capitals") << "TEMPLATE.monster" << "monster-TEMPLATE.monster";
+    QTest::newRow("taken name") << "kobold.txt" << "kobold_1.txt";
+    QTest::newRow("taken name with a percent sign") << "bog%2.txt" << "bog%2_1.txt";
+}
+
+// Every file the browser copies into "Monsters" has a name that the library loads again: the next
+// load of the folder finds the monster in its copy.
+void TestImportBrowser::importedFilesLoadAgain()
+{
+    QFETCH(QString, outsideName);
+    QFETCH(QString, savedName);
+    ManagerFixture f;
+    // Files of the folder that are none of the library's templates.
+    QVERIFY(f.data.write(QStringLiteral("Monsters/kobold.txt"), "not a monster"));
+    QVERIFY(f.data.write(QStringLiteral("Monsters/bog%2.txt"), "not a monster"));
+    QTemporaryDir outside;
+    QVERIFY(writeFile(outside.filePath(outsideName), statBlock(QStringLiteral("Grub Wallow"))));
+    f.chooser.answers << outside.path();
+    f.click(QStringLiteral("Select Directory..."));
+    Browser b(f);
+    b.selectOnly({outsideName});
+    f.click(QStringLiteral("Import Selection"));
+    QCOMPARE(f.selectedName(), QStringLiteral("Grub Wallow"));
+    QCOMPARE(f.unsavedMonsters(), QStringList());
+
+    Monsters loaded;
+    FakeLoadProgress progress;
+    QCOMPARE(loaded.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    const Creature *grub = loaded.findByName(QStringLiteral("Grub Wallow"));
+    QVERIFY(grub);
+    QCOMPARE(grub->fileName(), savedName);
 }
 
 // Made before the data folder is known, the browser lists nothing, then the data folder once
