@@ -2,6 +2,7 @@
 
 #include "charactereditor/characterlistmodel.h"
 #include "core/globals.h"
+#include "core/readlimit.h"
 #include "core/switchboard.h"
 #include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
@@ -474,7 +475,7 @@ void CharacterWindow::onDeleteCharacter()
             DeleteKey, tr("Delete %1").arg(name),
             tr("Do you really want to delete <b>%1</b>?<p>This action can be undone by clicking "
                "'Revert All'. The file, '%2', will only be deleted when you click 'Save All'.")
-                .arg(name.toHtmlEscaped(), selected->fileName().toHtmlEscaped()),
+                .arg(name.toHtmlEscaped(), htmlPath(selected->fileName())),
             tr("Delete")))
         return;
     selected->setDeleted(true);
@@ -581,16 +582,21 @@ bool CharacterWindow::importFile(Creature *creature, const QString &path, bool m
 // follow; a file that is gone or gives no character says so and changes nothing.
 bool CharacterWindow::importChosenFile(Creature *creature, const QString &path, bool merge)
 {
-    if (!QFileInfo::exists(resolveDataPath(path))) {
+    const QFileInfo file(resolveDataPath(path));
+    if (!file.exists()) {
         showMessage(tr("File Not Found"),
-                    tr("Import file, <b>%1</b>, not found.").arg(path.toHtmlEscaped()));
+                    tr("Import file, <b>%1</b>, not found.").arg(htmlPath(path)));
+        return false;
+    }
+    if (exceedsReadLimit(file)) {
+        showMessage(tr("Cannot Import"), tooLargeFileText(path));
         return false;
     }
     if (!isUsableLinkFile(path) || !importFile(creature, path, merge)) {
         showMessage(tr("Cannot Import"),
                     tr("The file <b>%1</b> is no character-builder or monster file that can be "
                        "read, so nothing was imported.")
-                        .arg(path.toHtmlEscaped()));
+                        .arg(htmlPath(path)));
         return false;
     }
     confirmLinkedFile(path);

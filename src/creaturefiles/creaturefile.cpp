@@ -376,7 +376,7 @@ bool Creature::changePowersAndSave(const std::function<void()> &change, bool sav
         Globals::mainWindow->showMessage(
             tr("Save Power Failed"),
             tr("Unable to write file: %1<p>The power has not been changed.")
-                .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+                .arg(htmlPath(path)));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include "creaturefiles/creatureloader.h"
 
 #include "core/diagnostics.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "creaturesection/creaturesection.h"
 #include "creaturexml/creaturexml.h"
@@ -16,10 +17,6 @@
 #include <QStringList>
 
 namespace {
-
-// An outside file is read whole; anything larger than a creature file can be is refused
-// rather than read into memory.
-constexpr qint64 MaxOutsideFileSize = 64 * 1024 * 1024;
 
 bool isSet(int value)
 {
@@ -55,6 +52,8 @@ QString withSlashes(const QString &path)
 
 bool readFileData(const QString &path, QByteArray &data)
 {
+    if (!mayReadWhole(path))
+        return false;
     QFile file(path);
     // Read in one go at the file's size: a library folder is thousands of small files, and a
     // read buffer for each costs more than reading them.
@@ -112,11 +111,8 @@ bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
                       const QString &dataFolder, bool followImport)
 {
     const QString resolved = resolveDataPath(withSlashes(path), dataFolder);
-    const QFileInfo info(resolved);
-    if (resolved.isEmpty() || !info.isFile() || info.size() > MaxOutsideFileSize)
-        return false;
     QByteArray bytes;
-    if (!readFileData(resolved, bytes))
+    if (resolved.isEmpty() || !readFileData(resolved, bytes))
         return false;
     loadCreatureData(isMonster, bytes, data, dataFolder, path, followImport);
     return true;

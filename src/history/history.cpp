@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/linksafety.h"
 #include "core/mainwindowinterface.h"
+#include "core/textutil.h"
 #include "core/version.h"
 #include "datafiles/datapaths.h"
 #include "history/event.h"
@@ -31,11 +32,6 @@ constexpr int ClockReadInterval = 64;
 void warn(const QString &title, const QString &text)
 {
     warnUser(title, text);
-}
-
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path).toHtmlEscaped();
 }
 
 // The created text comes from the log's header, so only a time stamp may become part of the
@@ -114,7 +110,7 @@ ObjectStream *History::logStream(bool quiet)
              tr("The history file, <b>%1</b>, could not be read to its end and could not be "
                 "copied aside, so nothing more is recorded in it. Clear the history to start a "
                 "new one.")
-                 .arg(shownPath(logPath())));
+                 .arg(htmlPath(logPath())));
     }
     return nullptr;
 }
@@ -133,7 +129,7 @@ bool History::add(std::unique_ptr<Event> event, bool quiet)
             log->truncate();
         warn(tr("Cannot Write History File"),
              tr("Unable to write to the History file: %1<p>The change has not been made.")
-                 .arg(shownPath(logPath())));
+                 .arg(htmlPath(logPath())));
         if (!quiet)
             notifyChanged();
         return false;
@@ -206,13 +202,13 @@ bool History::archive()
         && !folder.mkdir(QLatin1String(ArchiveFolder))) {
         reopenAfterArchiveFailure(tr("Cannot Create History Directory"),
                                   tr("Unable to create <b>History</b> directory: %1%2History")
-                                      .arg(shownPath(dataPath()), QDir::separator()));
+                                      .arg(htmlPath(dataPath()), QDir::separator()));
         return false;
     }
     const QString archived = archivePath(created);
     const QString link = linkOnPath(archived, dataPath());
     if (!link.isEmpty() || !QFile::copy(path, archived)) {
-        QString text = tr("Unable to create History backup file: %1").arg(shownPath(archived));
+        QString text = tr("Unable to create History backup file: %1").arg(htmlPath(archived));
         if (!link.isEmpty())
             text += QStringLiteral("<p>") + linkRefusalText(archived, link).toHtmlEscaped();
         reopenAfterArchiveFailure(tr("Cannot Create History Backup"), text);
@@ -224,7 +220,7 @@ bool History::archive()
         reopenAfterArchiveFailure(tr("Cannot Remove History File"),
                                   tr("Unable to remove the History file: %1<p>The history is left "
                                      "as it is.")
-                                      .arg(shownPath(path)));
+                                      .arg(htmlPath(path)));
         return false;
     }
     return true;
@@ -327,7 +323,7 @@ ObjectStream *History::openLog(bool quiet)
         delete file;
         if (!quiet) {
             warn(tr("Cannot Create History File"),
-                 tr("Unable to create History file: %1").arg(shownPath(path)));
+                 tr("Unable to create History file: %1").arg(htmlPath(path)));
         }
         return nullptr;
     }
@@ -443,7 +439,7 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
              tr("The history file, <b>%1</b>, could not be read beyond byte %2. %n event(s) "
                 "before that point were recovered; the file is left as it is.",
                 nullptr, replayed)
-                 .arg(shownPath(path))
+                 .arg(htmlPath(path))
                  .arg(stop));
         return;
     }
@@ -453,7 +449,7 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
              tr("The history file, <b>%1</b>, was cut short: its last event was not written "
                 "completely and has been dropped. %n event(s) were recovered.",
                 nullptr, replayed)
-                 .arg(shownPath(path)));
+                 .arg(htmlPath(path)));
         return;
     }
 
@@ -467,12 +463,12 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
                         "recovered. The file is left as it is, and nothing more is recorded in "
                         "it until the history is cleared.",
                         nullptr, replayed)
-                         .arg(shownPath(path))
+                         .arg(htmlPath(path))
                          .arg(stop)
                    : tr("The history file, <b>%1</b>, holds events that this version does not "
                         "know and could not be copied aside. It is left as it is, and nothing "
                         "more is recorded in it until the history is cleared.")
-                         .arg(shownPath(path)));
+                         .arg(htmlPath(path)));
         return;
     }
     log->truncate();
@@ -482,13 +478,13 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
                     "kept as <b>%3</b>, where the rest can still be found; new events are "
                     "recorded behind the recovered ones.",
                     nullptr, replayed)
-                     .arg(shownPath(path))
+                     .arg(htmlPath(path))
                      .arg(stop)
-                     .arg(shownPath(copy))
+                     .arg(htmlPath(copy))
                : tr("The history file, <b>%1</b>, holds events that this version does not know. "
                     "It has been kept as <b>%2</b>; new events are recorded in place of the "
                     "unknown ones.")
-                     .arg(shownPath(path), shownPath(copy)));
+                     .arg(htmlPath(path), htmlPath(copy)));
 }
 
 void History::warnReadOnly()
@@ -496,7 +492,7 @@ void History::warnReadOnly()
     warn(tr("History Cannot Be Recorded"),
          tr("The history file, <b>%1</b>, can be read but not written. The fight it holds is "
             "shown, but nothing more can be recorded until the data folder can be written.")
-             .arg(shownPath(logPath())));
+             .arg(htmlPath(logPath())));
 }
 
 void History::reopenAfterArchiveFailure(const QString &title, const QString &text)

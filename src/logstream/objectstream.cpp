@@ -1,6 +1,7 @@
 #include "logstream/objectstream.h"
 
 #include "core/diagnostics.h"
+#include "core/textutil.h"
 #include "core/version.h"
 
 #include <QDebug>
@@ -161,7 +162,7 @@ void warnTooNew(const QString &fileName, const QString &version)
     showWarning(ObjectStream::tr("History File too New"),
                 ObjectStream::tr("The history file, <b>%1</b>, was created by Skelmarch version "
                                  "%2. You need to upgrade in order to read it.")
-                    .arg(fileName.toHtmlEscaped(), version.toHtmlEscaped()));
+                    .arg(htmlPath(fileName), version.toHtmlEscaped()));
 }
 
 // 0 unless the payload is exactly 4 bytes.
@@ -665,12 +666,12 @@ bool ObjectStream::keepDamagedLogAside()
         showWarning(tr("Damaged History File"),
                     tr("The history file, <b>%1</b>, is damaged and could not be kept aside. "
                        "It is left as it is, and no history is recorded.")
-                        .arg(file->fileName().toHtmlEscaped()));
+                        .arg(htmlPath(file->fileName())));
         return false;
     }
     showWarning(tr("Damaged History File"),
                 tr("The history file, <b>%1</b>, was damaged. It has been kept as <b>%2</b>, and "
                    "a new history has been started.")
-                    .arg(file->fileName().toHtmlEscaped(), copyName.toHtmlEscaped()));
+                    .arg(htmlPath(file->fileName()), htmlPath(copyName)));
     return true;
 }

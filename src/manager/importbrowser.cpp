@@ -2,6 +2,8 @@
 
 #include "core/globals.h"
 #include "core/linksafety.h"
+#include "core/readlimit.h"
+#include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
 #include "datafiles/datapaths.h"
 #include "manager/templateeditor.h"
@@ -315,14 +317,16 @@ QString ImportBrowser::importFile(const QString &name, bool enterFolder)
         return QString();
     }
     if (!entry.isFile())
-        return tr("<b>%1</b> is not a file.").arg(name.toHtmlEscaped());
+        return tr("<b>%1</b> is not a file.").arg(htmlPath(name));
+    if (exceedsReadLimit(entry))
+        return tooLargeFileText(path);
 
     Creature *known = templatesByFileName().value(name.toCaseFolded());
     if (!known)
         return importNewFile(path, name);
     QByteArray bytes;
     if (!readFileData(path, bytes))
-        return tr("<b>%1</b> could not be read.").arg(name.toHtmlEscaped());
+        return tr("<b>%1</b> could not be read.").arg(htmlPath(name));
     m_editor->reimportTemplate(known, known->textWithSection(QString::fromUtf8(bytes), false));
     return QString();
 }
@@ -336,12 +340,12 @@ QString ImportBrowser::importNewFile(const QString &path, const QString &name)
     const QString target = creatureFilePath(fileName, true);
     if (target.isEmpty() || !copyFile(path, target))
         return tr("<b>%1</b> could not be copied into the <b>Monsters</b> folder.")
-            .arg(name.toHtmlEscaped());
+            .arg(htmlPath(name));
 
     auto monsterTemplate = std::make_unique<Creature>();
     if (!monsterTemplate->loadFile(fileName, true, QString(), nullptr, nullptr)) {
         QFile::remove(target);
-        return tr("<b>%1</b> could not be read.").arg(name.toHtmlEscaped());
+        return tr("<b>%1</b> could not be read.").arg(htmlPath(name));
     }
     CreatureData data = monsterTemplate->dataCopy();
     QString text = data.text;
@@ -359,7 +363,7 @@ QString ImportBrowser::importNewFile(const QString &path, const QString &name)
         if (!monsterTemplate->save()) {
             QFile::remove(target);
             return tr("<b>%1</b> could not be saved under its new name.")
-                .arg(name.toHtmlEscaped());
+                .arg(htmlPath(name));
         }
     }
     m_model->addTemplate(std::move(monsterTemplate), true);

@@ -1,5 +1,7 @@
 #include "characterfixture.h"
 
+#include "core/readlimit.h"
+#include "core/textutil.h"
 #include "model/encounter.h"
 #include "powerdialogs/powerwidget.h"
 
@@ -424,17 +426,42 @@ void TestCharacterWindow::addFromUnusableFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<?xml version=\"1.0\"?><D20Character></D20Character>");
     file.close();
-    f.chooser.answers << file.fileName() << outside.filePath(QStringLiteral("gone.dnd4e"));
+    // Too large to be read: refused before anything of it is read.
+    const QString huge = outside.filePath(QStringLiteral("huge.dnd4e"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("../creaturexml/data/tamsin.dnd4e"), huge));
+    QVERIFY(QFile::resize(huge, MaxReadFileSize + 1));
+    f.chooser.answers << file.fileName() << outside.filePath(QStringLiteral("gone.dnd4e")) << huge;
+    // The file's name is shown as it is, not as markup, and whole on one line.
+    const auto showsName = [](QString text) {
+        return text.replace(QLatin1String("&nbsp;"), QLatin1String(" "))
+            .contains(QLatin1String("/broken &lt;b&gt;.dnd4e"));
+    };
     QStringList titles;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    QStringList texts;
+    for (int attempt = 0; attempt < 3; ++attempt) {
         ModalAnswer answer(clickOk);
         f.click(QStringLiteral("Add From File..."));
         titles << answer.titles;
-        // The file's name is shown as it is, not as markup.
-        if (attempt == 0)
-            QVERIFY(answer.texts.constFirst().contains(QLatin1String("broken &lt;b&gt;.dnd4e")));
+        texts << answer.texts;
     }
-    QCOMPARE(titles, (QStringList{"Cannot Import", "File Not Found"}));
+    QCOMPARE(titles, (QStringList{"Cannot Import", "File Not Found", "Cannot Import"}));
+    QVERIFY2(showsName(texts.at(0)), qPrintable(texts.at(0)));
+    // A path is broken before a separator, if at all.
+    QVERIFY2(QString(texts.at(2)).remove(QLatin1String("<br>")).contains(htmlPath(huge)),
+             qPrintable(texts.at(2)));
+    QVERIFY2(texts.at(2).contains(QLatin1String("8&nbsp;MB")), qPrintable(texts.at(2)));
+
+    // Wherever the message's lines are broken, the name stays whole.
+    for (int length = 1; length <= 56; ++length) {
+        const QString folder = outside.filePath(QString(length, QLatin1Char('f')));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/broken <b>.dnd4e");
+        QVERIFY(QFile::copy(file.fileName(), path));
+        f.chooser.answers << path;
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("Add From File..."));
+        QVERIFY2(showsName(answer.texts.constFirst()), qPrintable(answer.texts.constFirst()));
+    }
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());

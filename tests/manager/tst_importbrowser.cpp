@@ -1,3 +1,5 @@
+#include "core/readlimit.h"
+#include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "manager/importbrowser.h"
 #include "managerfixture.h"
@@ -35,6 +37,8 @@ private slots:
     void failedCopyIsReported();
     void importedFilesLoadAgain_data();
     void importedFilesLoadAgain();
+    void tooLargeFileIsRefused_data();
+    void tooLargeFileIsRefused();
     void waitsForTheDataFolder();
     void historyOfFolders();
     void historyKeepsTheLastHundred();
@@ -232,6 +236,46 @@ void TestImportBrowser::importedFilesLoadAgain()
     const Creature *grub = loaded.findByName(QStringLiteral("Grub Wallow"));
     QVERIFY(grub);
     QCOMPARE(grub->fileName(), savedName);
+}
+
+void TestImportBrowser::tooLargeFileIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("new file") << "huge orc.txt";
+    QTest::newRow("file of a template") << "orc.txt";
+}
+
+// A file too large to read is neither read nor copied, imported anew or again: the message names
+// it and the limit.
+void TestImportBrowser::tooLargeFileIsRefused()
+{
+    QFETCH(QString, name);
+    ManagerFixture f;
+    QTemporaryDir outside;
+    const QString path = outside.filePath(name);
+    QVERIFY(writeFile(path, statBlock(QStringLiteral("Grub Wallow"))));
+    QVERIFY(QFile::resize(path, MaxReadFileSize + 1));
+    const QByteArray orcFile = f.data.read(QStringLiteral("Monsters/orc.txt"));
+    f.chooser.answers << outside.path();
+    f.click(QStringLiteral("Select Directory..."));
+    Browser b(f);
+    b.selectOnly({name});
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Import Selection"));
+
+    QCOMPARE(answer.titles, QStringList{"Import Failed"});
+    const QString text = answer.texts.constFirst();
+    // Read as the lines run on: a path is broken before a separator, words at a blank.
+    QVERIFY2(QString(text).remove(QLatin1String("<br>")).contains(htmlPath(path)), qPrintable(text));
+    QVERIFY2(QString(text).replace(QLatin1String("<br>"), QLatin1String(" "))
+                 .contains(QLatin1String("larger than 8&nbsp;MB")),
+             qPrintable(text));
+    QCOMPARE(QDir(f.data.filePath(QStringLiteral("Monsters"))).entryList(QDir::Files),
+             (QStringList{"bog-wight.txt", "cinder-hound.txt", "orc.txt"}));
+    QCOMPARE(f.data.read(QStringLiteral("Monsters/orc.txt")), orcFile);
+    QCOMPARE(f.listed(), (QStringList{"Bog Wight", "Cinder Hound", "Orc"}));
+    QCOMPARE(f.unsavedMonsters(), QStringList());
 }
 
 // Made before the data folder is known, the browser lists nothing, then the data folder once
