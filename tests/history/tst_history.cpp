@@ -53,6 +53,24 @@ QStringList keptCopies(const Combat &c)
     return QDir(c.folder.path()).entryList({QStringLiteral("history.corrupt-*.log")}, QDir::Files);
 }
 
+// The next start with the damaged bytes as its log.
+void loadDamaged(Combat &c, const QByteArray &damaged)
+{
+    c.history()->clear();
+    writeFile(c.logPath(), damaged);
+    c.resetCreatures();
+    c.window.messages.clear();
+    QVERIFY(c.history()->load());
+}
+
+// The damage was told of, and the log was kept as it was in one copy.
+void verifyKeptAside(const Combat &c, const QByteArray &damaged)
+{
+    QCOMPARE(c.window.messages, QStringList{QStringLiteral("Damaged History File")});
+    QCOMPARE(keptCopies(c).size(), 1);
+    QCOMPARE(fileBytes(c.folder.filePath(keptCopies(c).constFirst())), damaged);
+}
+
 // An event whose visibility the test chooses.
 class TestEvent : public Event
 {
@@ -450,19 +468,13 @@ void TestHistory::damagedLogIsKeptBeforeItIsOverwritten()
     QByteArray damaged = combat.logBytes();
     damaged.replace(offset >= 0 ? groupEnds.at(1) + offset : groupEnds.at(2) + offset,
                     bytes.size(), bytes);
-    history->clear();
-    writeFile(combat.logPath(), damaged);
-    combat.resetCreatures();
-    combat.window.messages.clear();
     WarningCatcher catcher;
 
-    QVERIFY(history->load());
+    loadDamaged(combat, damaged);
     QCOMPARE(eventTexts(history), texts.mid(0, 2));
     QCOMPARE(statesText(combat.creatures(), false), twoEventStates);
-    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Damaged History File")});
-    QCOMPARE(keptCopies(combat).size(), 1);
+    verifyKeptAside(combat, damaged);
     const QString kept = combat.folder.filePath(keptCopies(combat).first());
-    QCOMPARE(fileBytes(kept), damaged);
 
     addEvents(combat, 12, 1);
     combat.window.messages.clear();
@@ -494,16 +506,9 @@ void TestHistory::zerosWhereAnEventStartsAreKeptAside()
         for (const QString &copy : keptCopies(combat))
             QVERIFY(QFile::remove(combat.folder.filePath(copy)));
         const QByteArray damaged = QByteArray(full).replace(groupStarts.at(k), 2, QByteArray(2, '\0'));
-        history->clear();
-        writeFile(combat.logPath(), damaged);
-        combat.resetCreatures();
-        combat.window.messages.clear();
-
-        QVERIFY(history->load());
+        loadDamaged(combat, damaged);
         QCOMPARE(eventTexts(history), texts.mid(0, k));
-        QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Damaged History File")});
-        QCOMPARE(keptCopies(combat).size(), 1);
-        QCOMPARE(fileBytes(combat.folder.filePath(keptCopies(combat).constFirst())), damaged);
+        verifyKeptAside(combat, damaged);
 
         addEvents(combat, 10, 1);
         combat.window.messages.clear();
@@ -544,17 +549,11 @@ void TestHistory::zerosToTheEndAreKeptAside()
     const qint64 start = groupStarts.at(from);
     const QByteArray damaged
         = full.left(start) + QByteArray(zeros < 0 ? full.size() - start : zeros, '\0');
-    history->clear();
-    writeFile(combat.logPath(), damaged);
-    combat.resetCreatures();
-    combat.window.messages.clear();
     WarningCatcher catcher;
 
-    QVERIFY(history->load());
+    loadDamaged(combat, damaged);
     QCOMPARE(eventTexts(history), texts.mid(0, from));
-    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Damaged History File")});
-    QCOMPARE(keptCopies(combat).size(), 1);
-    QCOMPARE(fileBytes(combat.folder.filePath(keptCopies(combat).constFirst())), damaged);
+    verifyKeptAside(combat, damaged);
     QCOMPARE(combat.logBytes(), full.left(start) + QByteArray(2, '\0'));
 }
 
