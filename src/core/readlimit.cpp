@@ -24,12 +24,9 @@ QString tooLargeFileText(const QString &path)
         .arg(htmlPath(path), limit);
 }
 
-bool mayReadWhole(const QString &path)
+bool isWithinReadLimit(const QString &path, qint64 size)
 {
-    const QFileInfo file(path);
-    if (!file.isFile())
-        return false;
-    if (!exceedsReadLimit(file))
+    if (size <= MaxReadFileSize)
         return true;
     qWarning().noquote() << tooLargeFileText(path);
     return false;

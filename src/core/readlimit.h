@@ -14,6 +14,6 @@ inline constexpr qint64 MaxReadFileSize = 8 * 1024 * 1024;
 bool exceedsReadLimit(const QFileInfo &file);
 // Why such a file is refused, as rich text naming the file and the limit.
 QString tooLargeFileText(const QString &path);
-// Whether the file at the path may be read whole: a plain file (a pipe or a device would never
-// end) within the limit. One larger is refused with a warning that says so.
-bool mayReadWhole(const QString &path);
+// Whether the file at the path, of that size, may be read whole; one larger is refused with a
+// warning that says why.
+bool isWithinReadLimit(const QString &path, qint64 size);

@@ -52,12 +52,12 @@ QString withSlashes(const QString &path)
 
 bool readFileData(const QString &path, QByteArray &data)
 {
-    if (!mayReadWhole(path))
-        return false;
     QFile file(path);
     // Read in one go at the file's size: a library folder is thousands of small files, and a
-    // read buffer for each costs more than reading them.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // read buffer for each costs more than reading them. The size is checked on the open file,
+    // which costs no second look-up of its path.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !isWithinReadLimit(path, file.size()))
         return false;
     const QByteArray bytes = file.readAll();
     file.close();
@@ -112,7 +112,7 @@ bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
 {
     const QString resolved = resolveDataPath(withSlashes(path), dataFolder);
     QByteArray bytes;
-    if (resolved.isEmpty() || !readFileData(resolved, bytes))
+    if (resolved.isEmpty() || !QFileInfo(resolved).isFile() || !readFileData(resolved, bytes))
         return false;
     loadCreatureData(isMonster, bytes, data, dataFolder, path, followImport);
     return true;

@@ -544,7 +544,7 @@ bool EncounterEntry::load(const QString &file, const QString &dataFolder)
 {
     const QString path = encounterFilePath(file, dataFolder);
     QFile in(path);
-    if (!mayReadWhole(path) || !in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly) || !isWithinReadLimit(path, in.size()))
         return false;
     const QList<QByteArray> lines = in.readAll().split('\n');
     in.close();

@@ -37,8 +37,8 @@ private slots:
     void failedCopyIsReported();
     void importedFilesLoadAgain_data();
     void importedFilesLoadAgain();
-    void tooLargeFileIsRefused_data();
-    void tooLargeFileIsRefused();
+    void refusedFileIsReported_data();
+    void refusedFileIsReported();
     void waitsForTheDataFolder();
     void historyOfFolders();
     void historyKeepsTheLastHundred();
@@ -238,19 +238,24 @@ void TestImportBrowser::importedFilesLoadAgain()
     QCOMPARE(grub->fileName(), savedName);
 }
 
-void TestImportBrowser::tooLargeFileIsRefused_data()
+void TestImportBrowser::refusedFileIsReported_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("new file") << "huge orc.txt";
-    QTest::newRow("file of a template") << "orc.txt";
+    QTest::newRow("too large, new") << "huge orc.txt" << true << "larger than 8&nbsp;MB";
+    QTest::newRow("too large, of a template") << "orc.txt" << true << "larger than 8&nbsp;MB";
+    QTest::newRow("gone since it was listed") << "gone orc.txt" << false << "is not a file";
 }
 
-// A file too large to read is neither read nor copied, imported anew or again: the message names
-// it and the limit.
-void TestImportBrowser::tooLargeFileIsRefused()
+// A file that cannot be taken is neither read nor copied, imported anew or again: the message
+// names it and says why.
+void TestImportBrowser::refusedFileIsReported()
 {
     QFETCH(QString, name);
+    QFETCH(bool, tooLarge);
+    QFETCH(QString, reason);
     ManagerFixture f;
     QTemporaryDir outside;
     const QString path = outside.filePath(name);
@@ -261,15 +266,17 @@ void TestImportBrowser::tooLargeFileIsRefused()
     f.click(QStringLiteral("Select Directory..."));
     Browser b(f);
     b.selectOnly({name});
+    if (!tooLarge)
+        QVERIFY(QFile::remove(path));
     ModalAnswer answer(clickOk);
     f.click(QStringLiteral("Import Selection"));
 
     QCOMPARE(answer.titles, QStringList{"Import Failed"});
     const QString text = answer.texts.constFirst();
     // Read as the lines run on: a path is broken before a separator, words at a blank.
-    QVERIFY2(QString(text).remove(QLatin1String("<br>")).contains(htmlPath(path)), qPrintable(text));
-    QVERIFY2(QString(text).replace(QLatin1String("<br>"), QLatin1String(" "))
-                 .contains(QLatin1String("larger than 8&nbsp;MB")),
+    const QString shown = tooLarge ? htmlPath(path) : htmlPath(name);
+    QVERIFY2(QString(text).remove(QLatin1String("<br>")).contains(shown), qPrintable(text));
+    QVERIFY2(QString(text).replace(QLatin1String("<br>"), QLatin1String(" ")).contains(reason),
              qPrintable(text));
     QCOMPARE(QDir(f.data.filePath(QStringLiteral("Monsters"))).entryList(QDir::Files),
              (QStringList{"bog-wight.txt", "cinder-hound.txt", "orc.txt"}));

@@ -1,3 +1,4 @@
+#include "core/readlimit.h"
 #include "datafiles/portraits.h"
 #include "widgets/filechooser.h"
 
@@ -66,6 +67,18 @@ void TestFileChooser::portraitChoice()
     chooser.answers << notImage;
     QCOMPARE(choosePortraitFile(chooser), QString());
     QCOMPARE(choosePortraitFile(chooser), QString());
+    QCOMPARE(chooser.folders.constLast(), outside.filePath(QStringLiteral("faces/")));
+
+    // An image too large to read is refused with a message naming it and the limit.
+    const QString huge = writeImage(outside.filePath(QStringLiteral("big/ogre.png")), 6);
+    QVERIFY(QFile::resize(huge, MaxReadFileSize + 1));
+    chooser.answers << huge;
+    ModalAnswer answer(clickOk);
+    QCOMPARE(choosePortraitFile(chooser), QString());
+    QCOMPARE(answer.titles, QStringList{"Cannot Import"});
+    QVERIFY2(answer.texts.constFirst().contains(QLatin1String("8&nbsp;MB")),
+             qPrintable(answer.texts.constFirst()));
+    QVERIFY(!data.exists(QStringLiteral("Portraits/ogre.png")));
     QCOMPARE(chooser.folders.constLast(), outside.filePath(QStringLiteral("faces/")));
 }
 
