@@ -64,7 +64,6 @@ bool hasLanguageFileForm(const QString &name, const QString &suffix)
     return name.endsWith(suffix) && form.match(name.chopped(suffix.size())).hasMatch();
 }
 
-
 } // namespace
 
 QString Translation::defaultFolder()
@@ -212,8 +211,7 @@ bool Translation::compile(const QString &sourcePath, QString &error)
     error = !timedOut ? tr("Unable to create file: %1").arg(htmlPath(compiledPath()))
                       : tr("The language file <b>%1</b> could not be compiled: the compiler "
                            "was still at work after %2 seconds, so it was stopped.")
-                            .arg(htmlPath(sourcePath))
-                            .arg(m_compileSeconds);
+                            .arg(htmlPath(sourcePath), QString::number(m_compileSeconds));
     return false;
 }
 
