@@ -171,11 +171,12 @@ void TestHistory::newEventReplacesUndoneEvents()
     QCOMPARE(combat.log()->position(), position + fresh->recordLength());
 
     const QStringList expected = texts.mid(0, 2) << fresh->text(false);
+    const qint64 logEnd = position + fresh->recordLength();
     QVERIFY(reload(combat));
     QCOMPARE(eventTexts(history), expected);
     // Nothing of the undone events is left behind the log's end for the next start to take
     // for damage.
-    QCOMPARE(combat.logBytes().size(), position + fresh->recordLength() + 2);
+    QCOMPARE(combat.logBytes().size(), logEnd + 2);
     QVERIFY(combat.window.messages.isEmpty());
     QVERIFY(keptCopies(combat).isEmpty());
 }
