@@ -2,7 +2,9 @@
 
 #include "charactereditor/characterlistmodel.h"
 #include "core/globals.h"
+#include "core/readlimit.h"
 #include "core/switchboard.h"
+#include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
 #include "datafiles/datapaths.h"
 #include "model/characters.h"
@@ -32,6 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -47,18 +50,25 @@ bool isUnsaved(const Creature *creature)
     return creature->isNew() || creature->isModified() || creature->isDeleted();
 }
 
+// A name is taken by a file or link of the "Characters" folder, and by a character that is to be
+// saved under it: two characters added from files of one name must not share a file.
+bool isTakenCharacterFileName(const QString &fileName)
+{
+    const QFileInfo file(creatureFilePath(fileName, false));
+    if (file.exists() || file.isSymLink())
+        return true;
+    const QList<Creature *> characters = Globals::characters->list();
+    return std::any_of(characters.cbegin(), characters.cend(), [&fileName](const Creature *c) {
+        return QString::compare(c->fileName(), fileName, Qt::CaseInsensitive) == 0;
+    });
+}
+
 // The file name a character added from an outside file is saved under: the outside file's own
-// name, numbered while the "Characters" folder has a file of that name.
+// name, made one that the library loads again.
 QString freeFileName(const QString &path)
 {
-    const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? fileName : fileName.left(dot);
-    const QString extension = dot < 0 ? QString() : fileName.mid(dot + 1);
-    QString candidate = QStringLiteral("%1.%2").arg(base, extension);
-    for (int n = 1; QFileInfo::exists(creatureFilePath(candidate, false)); ++n)
-        candidate = QStringLiteral("%1_%2.%3").arg(base, QString::number(n), extension);
-    return candidate;
+    return creatureCopyFileName(textAfterLast(path, QStringLiteral("/")), false,
+                                isTakenCharacterFileName);
 }
 
 // Only a character-builder or monster file that gives a usable character is followed.
@@ -491,7 +501,7 @@ void CharacterWindow::onDeleteCharacter()
             DeleteKey, tr("Delete %1").arg(name),
             tr("Do you really want to delete <b>%1</b>?<p>This action can be undone by clicking "
                "'Revert All'. The file, '%2', will only be deleted when you click 'Save All'.")
-                .arg(name.toHtmlEscaped(), selected->fileName().toHtmlEscaped()),
+                .arg(name.toHtmlEscaped(), htmlPath(selected->fileName())),
             tr("Delete")))
         return;
     selected->setDeleted(true);
@@ -604,16 +614,21 @@ bool CharacterWindow::importFile(Creature *creature, const QString &path, bool m
 // follow; a file that is gone or gives no character says so and changes nothing.
 bool CharacterWindow::importChosenFile(Creature *creature, const QString &path, bool merge)
 {
-    if (!QFileInfo::exists(resolveDataPath(path))) {
+    const QFileInfo file(resolveDataPath(path));
+    if (!file.exists()) {
         showMessage(tr("File Not Found"),
-                    tr("Import file, <b>%1</b>, not found.").arg(path.toHtmlEscaped()));
+                    tr("Import file, <b>%1</b>, not found.").arg(htmlPath(path)));
+        return false;
+    }
+    if (exceedsReadLimit(file)) {
+        showMessage(tr("Cannot Import"), tooLargeFileText(path));
         return false;
     }
     if (!isUsableLinkFile(path) || !importFile(creature, path, merge)) {
         showMessage(tr("Cannot Import"),
                     tr("The file <b>%1</b> is no character-builder or monster file that can be "
                        "read, so nothing was imported.")
-                        .arg(path.toHtmlEscaped()));
+                        .arg(htmlPath(path)));
         return false;
     }
     confirmLinkedFile(path);

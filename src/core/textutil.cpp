@@ -1,5 +1,6 @@
 #include "core/textutil.h"
 
+#include <QDir>
 #include <QList>
 #include <QStringView>
 
@@ -349,6 +350,24 @@ QString wrapHtml(const QString &html, int columns)
     }
     wrapped += QStringView(work).mid(start);
     return wrapped;
+}
+
+// A backslash that is no separator would be taken for one, and broken before.
+QString htmlPath(const QString &path)
+{
+    const QString escaped = QDir::toNativeSeparators(path).toHtmlEscaped();
+    const bool backslashSeparates = QDir::separator() == u'\\';
+    QString html;
+    html.reserve(escaped.size());
+    for (const QChar c : escaped) {
+        if (isCSpace(c.unicode()))
+            html += QLatin1String("&nbsp;");
+        else if (c == u'\\' && !backslashSeparates)
+            html += QLatin1String("&#92;");
+        else
+            html += c;
+    }
+    return html;
 }
 
 bool isNumberText(const QString &text)

@@ -52,6 +52,10 @@ int htmlTextLength(const QString &html);
 // Rich text with "<br>" breaks at blanks or before slashes so that lines keep close to the
 // given number of visible characters. Existing "<br>" tags become blanks; "<p>" starts a line.
 QString wrapHtml(const QString &html, int columns);
+// A file's path or name as rich text shows it: native separators, escaped, its blanks made
+// non-breaking, so that no wrapping of the text splits a name; a long path may still break
+// before a separator.
+QString htmlPath(const QString &path);
 
 // True when every character is a digit or one of ",-+." (so also for an empty text).
 bool isNumberText(const QString &text);

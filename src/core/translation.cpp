@@ -1,6 +1,7 @@
 #include "core/translation.h"
 
 #include "core/paths.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "core/version.h"
 
@@ -25,7 +26,6 @@ const QString SourceSuffix = QStringLiteral(".ts");
 const QString BackupSuffix = QStringLiteral("_old.ts");
 const QString CompilerName = QStringLiteral("lrelease");
 constexpr int TranslationVersion = 2012;
-constexpr int CompileTimeoutMs = 30000;
 constexpr int KillTimeoutMs = 3000;
 
 struct LanguageEntry
@@ -62,11 +62,6 @@ bool hasLanguageFileForm(const QString &name, const QString &suffix)
     static const QRegularExpression form(
         QStringLiteral("^[A-Z]{2}-[0-9]{4}-[0-9]{8}-[0-9]{4}$"));
     return name.endsWith(suffix) && form.match(name.chopped(suffix.size())).hasMatch();
-}
-
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path).toHtmlEscaped();
 }
 
 } // namespace
@@ -106,9 +101,10 @@ QString Translation::findCompiler()
     return QStandardPaths::findExecutable(CompilerName);
 }
 
-Translation::Translation(const QString &folder, const QString &compiler)
+Translation::Translation(const QString &folder, const QString &compiler, int compileSeconds)
     : m_folder(folder)
     , m_compiler(compiler)
+    , m_compileSeconds(compileSeconds)
 {
 }
 
@@ -159,18 +155,18 @@ bool Translation::restoreCurrent(QString &current, QString &error)
         return true;
 
     if (!current.isEmpty() && !QFile::remove(installPath(current))) {
-        error = tr("Unable to remove file: %1").arg(shownPath(installPath(current)));
+        error = tr("Unable to remove file: %1").arg(htmlPath(installPath(current)));
         return false;
     }
     if (QFileInfo::exists(compiledPath()) && !QFile::remove(compiledPath())) {
-        error = tr("Unable to remove file: %1").arg(shownPath(compiledPath()));
+        error = tr("Unable to remove file: %1").arg(htmlPath(compiledPath()));
         return false;
     }
     current = backup.chopped(BackupSuffix.size()) + SourceSuffix;
     // Another file of the restored name would make the rename fail at every start.
     QFile::remove(installPath(current));
     if (!QFile::rename(installPath(backup), installPath(current))) {
-        error = tr("Unable to rename file: %1").arg(shownPath(installPath(backup)));
+        error = tr("Unable to rename file: %1").arg(htmlPath(installPath(backup)));
         current.clear();
         return false;
     }
@@ -182,7 +178,7 @@ bool Translation::checkCompiler(QString &error) const
     if (!m_compiler.isEmpty() && QFileInfo(m_compiler).isExecutable())
         return true;
     error = tr("Executable is missing: %1")
-                .arg(m_compiler.isEmpty() ? CompilerName : shownPath(m_compiler));
+                .arg(m_compiler.isEmpty() ? CompilerName : htmlPath(m_compiler));
     return false;
 }
 
@@ -199,7 +195,7 @@ bool Translation::compile(const QString &sourcePath, QString &error)
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     process.start(m_compiler, {QStringLiteral("-silent"), sourcePath, QStringLiteral("-qm"),
                                compiledPath()});
-    timeout.start(CompileTimeoutMs);
+    timeout.start(m_compileSeconds * 1000);
     // The window keeps painting while the compiler runs, but takes no commands meanwhile.
     while (process.state() != QProcess::NotRunning && timeout.isActive()) {
         // The application is quitting: every loop would end at once, so stop waiting.
@@ -217,7 +213,11 @@ bool Translation::compile(const QString &sourcePath, QString &error)
         return true;
     }
     QFile::remove(compiledPath());
-    error = tr("Unable to create file: %1").arg(shownPath(compiledPath()));
+    const bool timedOut = !finished && !timeout.isActive();
+    error = !timedOut ? tr("Unable to create file: %1").arg(htmlPath(compiledPath()))
+                      : tr("The language file <b>%1</b> could not be compiled: the compiler "
+                           "was still at work after %2 seconds, so it was stopped.")
+                            .arg(htmlPath(sourcePath), QString::number(m_compileSeconds));
     return false;
 }
 
@@ -226,7 +226,7 @@ bool Translation::installCurrent(const QString &current, QString &error)
     if (!QFileInfo::exists(compiledPath()) && !compile(installPath(current), error))
         return false;
     if (!m_translator.load(compiledPath())) {
-        error = tr("Unable to load translation file: %1").arg(shownPath(compiledPath()));
+        error = tr("Unable to load translation file: %1").arg(htmlPath(compiledPath()));
         return false;
     }
     // Installing twice would list the translator twice.
@@ -251,11 +251,11 @@ bool Translation::revertToDefault(QString &error)
     if (!restoreCurrent(current, error))
         return false;
     if (QFileInfo::exists(compiledPath()) && !QFile::remove(compiledPath())) {
-        error = tr("Unable to remove file: %1").arg(shownPath(compiledPath()));
+        error = tr("Unable to remove file: %1").arg(htmlPath(compiledPath()));
         return false;
     }
     if (!current.isEmpty() && !QFile::remove(installPath(current))) {
-        error = tr("Unable to remove file: %1").arg(shownPath(installPath(current)));
+        error = tr("Unable to remove file: %1").arg(htmlPath(installPath(current)));
         return false;
     }
     return true;
@@ -275,9 +275,13 @@ bool Translation::importFile(const QString &sourcePath, QString &error)
         return false;
     if (!checkCompiler(error))
         return false;
+    if (exceedsReadLimit(QFileInfo(sourcePath))) {
+        error = tooLargeFileText(sourcePath);
+        return false;
+    }
     QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) {
-        error = tr("Unable to copy file: %1").arg(shownPath(sourcePath));
+        error = tr("Unable to copy file: %1").arg(htmlPath(sourcePath));
         return false;
     }
     // Read first: the source may be the current file itself, which is renamed below.
@@ -288,7 +292,7 @@ bool Translation::importFile(const QString &sourcePath, QString &error)
     if (!current.isEmpty()) {
         backup = current.chopped(SourceSuffix.size()) + BackupSuffix;
         if (!QFile::rename(installPath(current), installPath(backup))) {
-            error = tr("Unable to rename file: %1").arg(shownPath(installPath(current)));
+            error = tr("Unable to rename file: %1").arg(htmlPath(installPath(current)));
             return false;
         }
     }
@@ -297,12 +301,12 @@ bool Translation::importFile(const QString &sourcePath, QString &error)
     QSaveFile target(installPath(name));
     if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size()
         || !target.commit()) {
-        error = tr("Unable to copy file: %1").arg(shownPath(sourcePath));
+        error = tr("Unable to copy file: %1").arg(htmlPath(sourcePath));
         rollBackImport(QString(), current, backup);
         return false;
     }
     if (QFileInfo::exists(compiledPath()) && !QFile::remove(compiledPath())) {
-        error = tr("Unable to remove file: %1").arg(shownPath(compiledPath()));
+        error = tr("Unable to remove file: %1").arg(htmlPath(compiledPath()));
         rollBackImport(name, current, backup);
         return false;
     }
@@ -313,7 +317,7 @@ bool Translation::importFile(const QString &sourcePath, QString &error)
     }
     // Only now is the backup no longer needed; while it exists, the next start puts it back.
     if (!backup.isEmpty() && !QFile::remove(installPath(backup))) {
-        error = tr("Unable to remove file: %1").arg(shownPath(installPath(backup)));
+        error = tr("Unable to remove file: %1").arg(htmlPath(installPath(backup)));
         return false;
     }
     return true;

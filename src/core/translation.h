@@ -34,8 +34,12 @@ public:
     // when there is none.
     static QString findCompiler();
 
+    // How long the compiler may take before it is stopped.
+    static constexpr int CompileSeconds = 30;
+
     explicit Translation(const QString &folder = defaultFolder(),
-                         const QString &compiler = findCompiler());
+                         const QString &compiler = findCompiler(),
+                         int compileSeconds = CompileSeconds);
 
     QString folder() const;
     QString installPath(const QString &name) const;
@@ -83,4 +87,5 @@ private:
     QTranslator m_translator;
     QString m_folder;
     QString m_compiler;
+    int m_compileSeconds;
 };

@@ -36,7 +36,7 @@ QString fileStem(const QString &libraryName, bool isMonster)
     const QString kind = isMonster ? QStringLiteral("monster") : QStringLiteral("character");
     if (stem.isEmpty())
         return kind;
-    if (stem.startsWith(QLatin1String("template")))
+    if (!isCreatureLibraryFileName(stem))
         return kind + QLatin1Char('-') + stem;
     return stem;
 }
@@ -217,8 +217,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
                                                             bool isMonster,
                                                             const QString &dataFolder)
 {
-    if (fileName.startsWith(QLatin1Char('.'))
-        || fileName.startsWith(QLatin1String("template"), Qt::CaseInsensitive))
+    if (!isCreatureLibraryFileName(fileName))
         return nullptr;
     QByteArray bytes;
     if (!readFileData(creatureFilePath(fileName, isMonster, dataFolder), bytes))
@@ -377,7 +376,7 @@ bool Creature::changePowersAndSave(const std::function<void()> &change, bool sav
         Globals::mainWindow->showMessage(
             tr("Save Power Failed"),
             tr("Unable to write file: %1<p>The power has not been changed.")
-                .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
+                .arg(htmlPath(path)));
     }
     return false;
 }

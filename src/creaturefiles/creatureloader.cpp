@@ -1,6 +1,7 @@
 #include "creaturefiles/creatureloader.h"
 
 #include "core/diagnostics.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "creaturesection/creaturesection.h"
 #include "creaturexml/creaturexml.h"
@@ -16,10 +17,6 @@
 #include <QStringList>
 
 namespace {
-
-// An outside file is read whole; anything larger than a creature file can be is refused
-// rather than read into memory.
-constexpr qint64 MaxOutsideFileSize = 64 * 1024 * 1024;
 
 bool isSet(int value)
 {
@@ -57,8 +54,10 @@ bool readFileData(const QString &path, QByteArray &data)
 {
     QFile file(path);
     // Read in one go at the file's size: a library folder is thousands of small files, and a
-    // read buffer for each costs more than reading them.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // read buffer for each costs more than reading them. The size is checked on the open file,
+    // which costs no second look-up of its path.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !isWithinReadLimit(path, file.size()))
         return false;
     const QByteArray bytes = file.readAll();
     file.close();
@@ -130,11 +129,8 @@ bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
                       const QString &dataFolder, bool followImport)
 {
     const QString resolved = resolveDataPath(withSlashes(path), dataFolder);
-    const QFileInfo info(resolved);
-    if (resolved.isEmpty() || !info.isFile() || info.size() > MaxOutsideFileSize)
-        return false;
     QByteArray bytes;
-    if (!readFileData(resolved, bytes))
+    if (resolved.isEmpty() || !QFileInfo(resolved).isFile() || !readFileData(resolved, bytes))
         return false;
     loadCreatureData(isMonster, bytes, data, dataFolder, path, followImport);
     return true;

@@ -5,7 +5,8 @@
 
 struct CreatureData;
 
-// Reads a whole file with every CR LF and lone CR turned into LF; false when it cannot be opened.
+// Reads a whole file with every CR LF and lone CR turned into LF; false when it cannot be opened
+// or is larger than outside files may be (core/readlimit.h).
 bool readFileData(const QString &path, QByteArray &data);
 
 // Applies a key=value section to the record, following its "import" line with followImport.
@@ -19,8 +20,8 @@ void readCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &dat
 // an unusable one becomes the default record named after the fallback name.
 bool loadCreatureData(bool isMonster, const QByteArray &bytes, CreatureData &data,
                       const QString &dataFolder, const QString &name, bool followImport);
-// True whenever the file could be read, usable or not. Only plain files of a creature file's
-// size are read; a relative path lies in the data folder.
+// True whenever the file could be read, usable or not. Only plain files that readFileData()
+// reads are read; a relative path lies in the data folder.
 bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
                       const QString &dataFolder, bool followImport);
 bool loadCreatureText(bool isMonster, const QString &text, CreatureData &data,

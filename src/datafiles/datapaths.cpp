@@ -48,6 +48,16 @@ bool leaveProgramFolders(QDir &folder)
     return !folder.dirName().contains(QLatin1String("Skelmarch")) || folder.cdUp();
 }
 
+// "stem" and the suffix, or "stem_1" and the suffix and so on while that name is taken.
+QString numberedFreeName(const QString &stem, const QString &suffix,
+                         const std::function<bool(const QString &fileName)> &taken)
+{
+    QString fileName = stem + suffix;
+    for (int number = 1; taken(fileName); ++number)
+        fileName = QStringLiteral("%1_%2").arg(stem, QString::number(number)) + suffix;
+    return fileName;
+}
+
 bool copyFolderAt(const QString &source, const QString &destinationParent, const QString &name,
                   int depth)
 {
@@ -154,14 +164,26 @@ QString fileStemOf(const QString &name)
 QString freeFileName(const QString &stem, const QString &extension,
                      QString (*pathOf)(const QString &fileName))
 {
-    const auto taken = [pathOf](const QString &fileName) {
+    return numberedFreeName(stem, QLatin1Char('.') + extension, [pathOf](const QString &fileName) {
         const QFileInfo file(pathOf(fileName));
         return file.exists() || file.isSymLink();
-    };
-    QString fileName = QStringLiteral("%1.%2").arg(stem, extension);
-    for (int number = 1; taken(fileName); ++number)
-        fileName = QStringLiteral("%1_%2.%3").arg(stem, QString::number(number), extension);
-    return fileName;
+    });
+}
+
+bool isCreatureLibraryFileName(const QString &fileName)
+{
+    return !fileName.startsWith(QLatin1Char('.'))
+        && !fileName.startsWith(QLatin1String("template"), Qt::CaseInsensitive);
+}
+
+QString creatureCopyFileName(const QString &fileName, bool isMonster,
+                             const std::function<bool(const QString &fileName)> &taken)
+{
+    const QString kind = isMonster ? QStringLiteral("monster-") : QStringLiteral("character-");
+    const QFileInfo name(isCreatureLibraryFileName(fileName) ? fileName : kind + fileName);
+    const QString suffix = name.suffix();
+    return numberedFreeName(name.completeBaseName(),
+                            suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix, taken);
 }
 
 bool hasNoDataSubfolders(const QDir &folder)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDir;
 
 // The data folder, empty while none is chosen; with withSeparator it ends with the native
@@ -31,6 +33,17 @@ QString fileStemOf(const QString &name);
 // folder (given by the path of a file name in it).
 QString freeFileName(const QString &stem, const QString &extension,
                      QString (*pathOf)(const QString &fileName));
+
+// Whether the monster and character libraries load a file of that name: they pass over hidden
+// files (names that begin with ".") and templates (names that begin with "template", ignoring
+// case).
+bool isCreatureLibraryFileName(const QString &fileName);
+// The name under which a copy of an outside creature file goes into its library folder, so that
+// the library loads it again: the file's own name, with "monster-" or "character-" in front
+// where the library would pass it over, numbered ("orc_1.monster", "orc_2.monster", ...) while
+// taken says the name is taken.
+QString creatureCopyFileName(const QString &fileName, bool isMonster,
+                             const std::function<bool(const QString &fileName)> &taken);
 
 // A data folder holds "Characters", "Monsters", "Portraits" and "Encounters".
 bool hasNoDataSubfolders(const QDir &folder);

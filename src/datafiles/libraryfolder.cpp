@@ -1,5 +1,6 @@
 #include "datafiles/libraryfolder.h"
 
+#include "core/textutil.h"
 #include "datafiles/loadprogress.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolde
                                  LoadProgress *progress,
                                  const std::function<bool(const QString &fileName)> &loadEntry) const
 {
-    const QString where = displayFolder.toHtmlEscaped();
+    const QString where = htmlPath(displayFolder);
     progress->setLabelText(texts.label);
     if (const std::optional<FolderAnswer> answer = askIfMissing(texts, where, progress))
         return *answer;
@@ -99,7 +100,7 @@ FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolde
             return fileEntry(fileName, readEntry(fileName));
         });
     }
-    const QString where = displayFolder.toHtmlEscaped();
+    const QString where = htmlPath(displayFolder);
     progress->setLabelText(texts.label);
     if (const std::optional<FolderAnswer> answer = askIfMissing(texts, where, progress))
         return *answer;

@@ -1,6 +1,7 @@
 #include "datafiles/portraits.h"
 
 #include "core/linksafety.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "datafiles/readahead.h"
@@ -59,7 +60,8 @@ bool haveSameContents(const QString &path, const QString &otherPath)
 {
     QFile file(path);
     QFile other(otherPath);
-    return file.size() == other.size() && file.open(QIODevice::ReadOnly)
+    return file.size() == other.size() && !exceedsReadLimit(QFileInfo(path))
+        && file.open(QIODevice::ReadOnly)
         && other.open(QIODevice::ReadOnly) && file.readAll() == other.readAll();
 }
 
@@ -110,7 +112,7 @@ bool isPortraitImage(const QString &path)
         QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("mng"), QStringLiteral("svg"),
         QStringLiteral("xpm")};
     const QFileInfo info(path);
-    return info.isFile() && !info.fileName().startsWith(QLatin1Char('.'))
+    return info.isFile() && !exceedsReadLimit(info) && !info.fileName().startsWith(QLatin1Char('.'))
         && suffixes.contains(info.suffix().toLower()) && QImageReader(path).canRead();
 }
 

@@ -96,7 +96,7 @@ void warnNotWritable()
                         "and nothing can be recorded. Make the folder writable and start "
                         "Skelmarch again, or choose a data folder with <b>Select Data "
                         "Location...</b>.")
-                 .arg(QDir::toNativeSeparators(documents).toHtmlEscaped()));
+                 .arg(htmlPath(documents)));
 }
 
 // The default data folder: one found in the standard places, else a copy of the demonstration

@@ -1,6 +1,7 @@
 #include "datafolder/datafolderquestions.h"
 
 #include "core/globals.h"
+#include "core/textutil.h"
 #include "datafolder/datafolder.h"
 #include "widgets/messagedialog.h"
 
@@ -16,7 +17,7 @@ MissingFolderAnswer DataFolderDialogs::askMissingFolder(const QString &folder)
                    "is not connected, connect the drive and click <b>Look Again</b>. You can also "
                    "choose another data folder, or use the default one.<p><b>Cancel</b> starts "
                    "Skelmarch without a data folder; the next start looks for this one again.")
-            .arg(QDir::toNativeSeparators(folder).toHtmlEscaped()),
+            .arg(htmlPath(folder)),
         {Global::tr("Look Again"), Global::tr("Choose Another..."), Global::tr("Use Default")});
     switch (choice) {
     case 0:

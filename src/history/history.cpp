@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/linksafety.h"
 #include "core/mainwindowinterface.h"
+#include "core/textutil.h"
 #include "core/version.h"
 #include "datafiles/datapaths.h"
 #include "history/event.h"
@@ -33,11 +34,6 @@ void warn(const QString &title, const QString &text)
     warnUser(title, text);
 }
 
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(path).toHtmlEscaped();
-}
-
 // The created text comes from the log's header, so only a time stamp may become part of the
 // archived file's name.
 QString archivePath(const QString &created)
@@ -50,7 +46,9 @@ QString archivePath(const QString &created)
 
 // What stands in the log behind the last event the replay could read.
 enum class LogTail {
-    // Nothing but the end marker, or nothing at all: the data ends where it should.
+    // The end marker and nothing behind it, or nothing at all: the data ends where it should.
+    // The stream cuts off whatever a write leaves behind its marker, so anything more, zeros
+    // included, is damage: two zero bytes where an event starts look like the marker.
     Clean,
     // The start of an event that was being written when the program stopped, running to the end
     // of the file: it holds no complete event.
@@ -65,7 +63,7 @@ LogTail tailOf(const ObjectStream &log, const QString &path, qint64 offset)
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         return LogTail::Unread;
     const QByteArray tail = file.readAll();
-    if (tail.isEmpty() || tail.startsWith(QByteArray(2, '\0')))
+    if (tail.isEmpty() || tail == QByteArray(2, '\0'))
         return LogTail::Clean;
     // Every event's group opens with its type record, a 4-byte int: tag 300 and length 4.
     static const QByteArray eventStart = QByteArray::fromHex("2c0104");
@@ -112,7 +110,7 @@ ObjectStream *History::logStream(bool quiet)
              tr("The history file, <b>%1</b>, could not be read to its end and could not be "
                 "copied aside, so nothing more is recorded in it. Clear the history to start a "
                 "new one.")
-                 .arg(shownPath(logPath())));
+                 .arg(htmlPath(logPath())));
     }
     return nullptr;
 }
@@ -131,7 +129,7 @@ bool History::add(std::unique_ptr<Event> event, bool quiet)
             log->truncate();
         warn(tr("Cannot Write History File"),
              tr("Unable to write to the History file: %1<p>The change has not been made.")
-                 .arg(shownPath(logPath())));
+                 .arg(htmlPath(logPath())));
         if (!quiet)
             notifyChanged();
         return false;
@@ -204,13 +202,13 @@ bool History::archive()
         && !folder.mkdir(QLatin1String(ArchiveFolder))) {
         reopenAfterArchiveFailure(tr("Cannot Create History Directory"),
                                   tr("Unable to create <b>History</b> directory: %1%2History")
-                                      .arg(shownPath(dataPath()), QDir::separator()));
+                                      .arg(htmlPath(dataPath()), QDir::separator()));
         return false;
     }
     const QString archived = archivePath(created);
     const QString link = linkOnPath(archived, dataPath());
     if (!link.isEmpty() || !QFile::copy(path, archived)) {
-        QString text = tr("Unable to create History backup file: %1").arg(shownPath(archived));
+        QString text = tr("Unable to create History backup file: %1").arg(htmlPath(archived));
         if (!link.isEmpty())
             text += QStringLiteral("<p>") + linkRefusalText(archived, link).toHtmlEscaped();
         reopenAfterArchiveFailure(tr("Cannot Create History Backup"), text);
@@ -222,7 +220,7 @@ bool History::archive()
         reopenAfterArchiveFailure(tr("Cannot Remove History File"),
                                   tr("Unable to remove the History file: %1<p>The history is left "
                                      "as it is.")
-                                      .arg(shownPath(path)));
+                                      .arg(htmlPath(path)));
         return false;
     }
     return true;
@@ -325,7 +323,7 @@ ObjectStream *History::openLog(bool quiet)
         delete file;
         if (!quiet) {
             warn(tr("Cannot Create History File"),
-                 tr("Unable to create History file: %1").arg(shownPath(path)));
+                 tr("Unable to create History file: %1").arg(htmlPath(path)));
         }
         return nullptr;
     }
@@ -441,7 +439,7 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
              tr("The history file, <b>%1</b>, could not be read beyond byte %2. %n event(s) "
                 "before that point were recovered; the file is left as it is.",
                 nullptr, replayed)
-                 .arg(shownPath(path))
+                 .arg(htmlPath(path))
                  .arg(stop));
         return;
     }
@@ -451,7 +449,7 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
              tr("The history file, <b>%1</b>, was cut short: its last event was not written "
                 "completely and has been dropped. %n event(s) were recovered.",
                 nullptr, replayed)
-                 .arg(shownPath(path)));
+                 .arg(htmlPath(path)));
         return;
     }
 
@@ -465,12 +463,12 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
                         "recovered. The file is left as it is, and nothing more is recorded in "
                         "it until the history is cleared.",
                         nullptr, replayed)
-                         .arg(shownPath(path))
+                         .arg(htmlPath(path))
                          .arg(stop)
                    : tr("The history file, <b>%1</b>, holds events that this version does not "
                         "know and could not be copied aside. It is left as it is, and nothing "
                         "more is recorded in it until the history is cleared.")
-                         .arg(shownPath(path)));
+                         .arg(htmlPath(path)));
         return;
     }
     log->truncate();
@@ -480,13 +478,13 @@ void History::settleUnreadTail(ObjectStream *log, bool known, int replayed)
                     "kept as <b>%3</b>, where the rest can still be found; new events are "
                     "recorded behind the recovered ones.",
                     nullptr, replayed)
-                     .arg(shownPath(path))
+                     .arg(htmlPath(path))
                      .arg(stop)
-                     .arg(shownPath(copy))
+                     .arg(htmlPath(copy))
                : tr("The history file, <b>%1</b>, holds events that this version does not know. "
                     "It has been kept as <b>%2</b>; new events are recorded in place of the "
                     "unknown ones.")
-                     .arg(shownPath(path), shownPath(copy)));
+                     .arg(htmlPath(path), htmlPath(copy)));
 }
 
 void History::warnReadOnly()
@@ -494,7 +492,7 @@ void History::warnReadOnly()
     warn(tr("History Cannot Be Recorded"),
          tr("The history file, <b>%1</b>, can be read but not written. The fight it holds is "
             "shown, but nothing more can be recorded until the data folder can be written.")
-             .arg(shownPath(logPath())));
+             .arg(htmlPath(logPath())));
 }
 
 void History::reopenAfterArchiveFailure(const QString &title, const QString &text)

@@ -1,6 +1,7 @@
 #include "logstream/objectstream.h"
 
 #include "core/diagnostics.h"
+#include "core/textutil.h"
 #include "core/version.h"
 
 #include <QDebug>
@@ -162,7 +163,7 @@ void warnTooNew(const QString &fileName, const QString &version)
     showWarning(ObjectStream::tr("History File too New"),
                 ObjectStream::tr("The history file, <b>%1</b>, was created by Skelmarch version "
                                  "%2. You need to upgrade in order to read it.")
-                    .arg(fileName.toHtmlEscaped(), version.toHtmlEscaped()));
+                    .arg(htmlPath(fileName), version.toHtmlEscaped()));
 }
 
 // 0 unless the payload is exactly 4 bytes.
@@ -272,6 +273,7 @@ ObjectStream::ObjectStream(QIODevice *device, QObject *parent)
     : QObject(parent)
     , m_device(device)
     , m_size(device->size())
+    , m_fileSize(m_size)
 {
 }
 
@@ -334,6 +336,7 @@ bool ObjectStream::truncate()
         return false;
     }
     m_size = m_position;
+    m_fileSize = m_position;
     return writeEndMarker();
 }
 
@@ -531,8 +534,11 @@ bool ObjectStream::writeRecord(int tag, const QByteArray &payload)
     const QByteArray record = recordBytes(tag, payload);
     // The end marker goes out with the record, so the data on disk always ends with one.
     const QByteArray bytes = record + EndMarker;
-    if (!syncDevice() || m_device->write(bytes) != bytes.size()
-        || !m_device->seek(m_position + record.size())) {
+    const bool written = cutBehind(m_position + bytes.size()) && syncDevice()
+                         && m_device->write(bytes) == bytes.size()
+                         && m_device->seek(m_position + record.size());
+    m_fileSize = qMax(m_fileSize, m_position + bytes.size());
+    if (!written) {
         qWarning().noquote() << QStringLiteral("Cannot write to the history log %1: %2")
                                     .arg(deviceName(m_device), m_device->errorString());
         m_groupFailed = true;
@@ -543,11 +549,26 @@ bool ObjectStream::writeRecord(int tag, const QByteArray &payload)
     return true;
 }
 
+// Bytes that a write would leave behind its end marker are the groups of undone events that it
+// replaces. They are cut off first, so that the file always ends with its end marker: then
+// anything else behind the last event that a replay can read is damage, and is kept aside.
+bool ObjectStream::cutBehind(qint64 writeEnd)
+{
+    auto *file = qobject_cast<QFileDevice *>(m_device);
+    if (!file || m_fileSize <= writeEnd)
+        return true;
+    if (!file->resize(m_position))
+        return false;
+    m_fileSize = m_position;
+    return true;
+}
+
 bool ObjectStream::writeEndMarker()
 {
     m_window.clear();
-    if (syncDevice() && m_device->write(EndMarker) == EndMarker.size()
-        && m_device->seek(m_position))
+    const bool written = syncDevice() && m_device->write(EndMarker) == EndMarker.size();
+    m_fileSize = qMax(m_fileSize, m_position + EndMarker.size());
+    if (written && m_device->seek(m_position))
         return true;
     qWarning().noquote() << QStringLiteral("Cannot write to the history log %1: %2")
                                 .arg(deviceName(m_device), m_device->errorString());
@@ -646,12 +667,12 @@ bool ObjectStream::keepDamagedLogAside()
         showWarning(tr("Damaged History File"),
                     tr("The history file, <b>%1</b>, is damaged and could not be kept aside. "
                        "It is left as it is, and no history is recorded.")
-                        .arg(file->fileName().toHtmlEscaped()));
+                        .arg(htmlPath(file->fileName())));
         return false;
     }
     showWarning(tr("Damaged History File"),
                 tr("The history file, <b>%1</b>, was damaged. It has been kept as <b>%2</b>, and "
                    "a new history has been started.")
-                    .arg(file->fileName().toHtmlEscaped(), copyName.toHtmlEscaped()));
+                    .arg(htmlPath(file->fileName()), htmlPath(copyName)));
     return true;
 }

@@ -195,7 +195,8 @@ private:
 // The tagged binary record stream of the history log: little-endian records of a 2-byte tag, a
 // 1-, 3- or 5-byte length and a payload (4-byte int, UTF-8 text or nothing). The stream counts
 // the position itself; everything from the logical size on is not data, and the data always
-// ends with an end marker (tag 0 alone) that the next record overwrites.
+// ends with an end marker (tag 0 alone) that the next record overwrites. A write also cuts off
+// what the file held behind it, so the file ends with that marker.
 //
 // Writes report failure by returning false; a failed write advances neither position nor size,
 // and the rest of its group is refused until the next mark(), so finishGroup() can report the
@@ -284,6 +285,7 @@ private:
     };
 
     bool writeRecord(int tag, const QByteArray &payload);
+    bool cutBehind(qint64 writeEnd);
     bool writeEndMarker();
     bool writeHeader();
     static constexpr int AnyTag = -1;
@@ -346,6 +348,9 @@ private:
     QIODevice *m_device = nullptr;
     QString m_created;
     qint64 m_size = 0;
+    // The bytes the file holds, data or not, as far as the stream knows: what it found and what
+    // it wrote since.
+    qint64 m_fileSize = 0;
     qint64 m_position = 0;
     qint64 m_mark = 0;
     qint64 m_readEnd = -1;

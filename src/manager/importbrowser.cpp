@@ -2,6 +2,8 @@
 
 #include "core/globals.h"
 #include "core/linksafety.h"
+#include "core/readlimit.h"
+#include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
 #include "datafiles/datapaths.h"
 #include "manager/templateeditor.h"
@@ -69,23 +71,6 @@ bool isLibraryFileName(const QString &fileName)
             return true;
     }
     return false;
-}
-
-// The outside file's name, or "orc_1.monster", "orc_2.monster", ... while that one is taken. The
-// library passes over files whose names begin with "template", so such a name gets a prefix.
-QString freeLibraryFileName(const QString &name)
-{
-    QString base = name;
-    if (base.startsWith(QLatin1String("template"), Qt::CaseInsensitive))
-        base.prepend(QLatin1String("monster-"));
-    const QFileInfo parts(base);
-    QString candidate = base;
-    for (int number = 1; isLibraryFileName(candidate); ++number) {
-        candidate = QStringLiteral("%1_%2").arg(parts.completeBaseName()).arg(number);
-        if (!parts.suffix().isEmpty())
-            candidate += QLatin1Char('.') + parts.suffix();
-    }
-    return candidate;
 }
 
 bool copyFile(const QString &source, const QString &target)
@@ -332,14 +317,16 @@ QString ImportBrowser::importFile(const QString &name, bool enterFolder)
         return QString();
     }
     if (!entry.isFile())
-        return tr("<b>%1</b> is not a file.").arg(name.toHtmlEscaped());
+        return tr("<b>%1</b> is not a file.").arg(htmlPath(name));
+    if (exceedsReadLimit(entry))
+        return tooLargeFileText(path);
 
     Creature *known = templatesByFileName().value(name.toCaseFolded());
     if (!known)
         return importNewFile(path, name);
     QByteArray bytes;
     if (!readFileData(path, bytes))
-        return tr("<b>%1</b> could not be read.").arg(name.toHtmlEscaped());
+        return tr("<b>%1</b> could not be read.").arg(htmlPath(name));
     m_editor->reimportTemplate(known, known->textWithSection(QString::fromUtf8(bytes), false));
     return QString();
 }
@@ -349,16 +336,16 @@ QString ImportBrowser::importFile(const QString &name, bool enterFolder)
 // out again.
 QString ImportBrowser::importNewFile(const QString &path, const QString &name)
 {
-    const QString fileName = freeLibraryFileName(name);
+    const QString fileName = creatureCopyFileName(name, true, isLibraryFileName);
     const QString target = creatureFilePath(fileName, true);
     if (target.isEmpty() || !copyFile(path, target))
         return tr("<b>%1</b> could not be copied into the <b>Monsters</b> folder.")
-            .arg(name.toHtmlEscaped());
+            .arg(htmlPath(name));
 
     auto monsterTemplate = std::make_unique<Creature>();
     if (!monsterTemplate->loadFile(fileName, true, QString(), nullptr, nullptr)) {
         QFile::remove(target);
-        return tr("<b>%1</b> could not be read.").arg(name.toHtmlEscaped());
+        return tr("<b>%1</b> could not be read.").arg(htmlPath(name));
     }
     CreatureData data = monsterTemplate->dataCopy();
     QString text = data.text;
@@ -376,7 +363,7 @@ QString ImportBrowser::importNewFile(const QString &path, const QString &name)
         if (!monsterTemplate->save()) {
             QFile::remove(target);
             return tr("<b>%1</b> could not be saved under its new name.")
-                .arg(name.toHtmlEscaped());
+                .arg(htmlPath(name));
         }
     }
     m_model->addTemplate(std::move(monsterTemplate), true);

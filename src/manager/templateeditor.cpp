@@ -1,6 +1,7 @@
 #include "manager/templateeditor.h"
 
 #include "core/globals.h"
+#include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
 #include "creaturesection/creaturesection.h"
 #include "manager/renamedialog.h"
@@ -257,7 +258,7 @@ void TemplateEditor::onDeleteTemplate()
                 tr("Do you really want to delete <b>%1</b>?<p>This action can be undone by "
                    "clicking 'Revert All'. The file, '%2', will only be deleted when you click "
                    "'Save All'.")
-                    .arg(name.toHtmlEscaped(), selected->fileName().toHtmlEscaped()),
+                    .arg(name.toHtmlEscaped(), htmlPath(selected->fileName())),
                 tr("Delete")))
             return;
         discardWaitingText();

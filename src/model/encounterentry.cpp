@@ -3,6 +3,7 @@
 #include "core/gamelimits.h"
 #include "core/globals.h"
 #include "core/linksafety.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "logstream/objectstream.h"
@@ -543,8 +544,9 @@ QByteArray EncounterEntry::fileText(bool withLevelAndXp) const
 
 bool EncounterEntry::load(const QString &file, const QString &dataFolder)
 {
-    QFile in(encounterFilePath(file, dataFolder));
-    if (!in.open(QIODevice::ReadOnly))
+    const QString path = encounterFilePath(file, dataFolder);
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || !isWithinReadLimit(path, in.size()))
         return false;
     const QList<QByteArray> lines = in.readAll().split('\n');
     in.close();

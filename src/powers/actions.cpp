@@ -102,7 +102,7 @@ bool Actions::save()
 
 void Actions::showWriteFailure(const QString &text, const QString &reason) const
 {
-    QString shown = text.arg(m_filePath.toHtmlEscaped());
+    QString shown = text.arg(htmlPath(m_filePath));
     if (!reason.isEmpty())
         shown += QStringLiteral("<p>") + reason.toHtmlEscaped();
     warnUser(tr("Write Actions Failed"), shown);

@@ -1,5 +1,6 @@
 #include "widgets/filechooser.h"
 
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "datafiles/portraits.h"
@@ -77,6 +78,10 @@ QString choosePortraitFile(FileChooser &chooser)
         tr("Images (*.gif *.jpeg *.jpg *.tiff *.png *.bmp *.mng *.svg *.xpm)"));
     if (chosen.isEmpty())
         return QString();
+    if (exceedsReadLimit(QFileInfo(chosen))) {
+        showMessage(tr("Cannot Import"), tooLargeFileText(chosen));
+        return QString();
+    }
     const QString portrait = importPortraitFile(chosen, QString());
     if (portrait.isEmpty()) {
         reportRefusedPortrait(chosen);
@@ -107,7 +112,7 @@ QString chooseImportFile(FileChooser &chooser)
         MessageDialog dialog;
         dialog.showAlert(tr("Already Imported"),
                          tr("The file '%1' has already been imported.")
-                             .arg(textAfterLast(path, Slash).toHtmlEscaped()));
+                             .arg(htmlPath(textAfterLast(path, Slash))));
         return QString();
     }
     return path;

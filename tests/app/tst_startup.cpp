@@ -269,8 +269,11 @@ void TestStartup::findsDataFolder()
 
     QCOMPARE(answerer.asked.size(), questions);
     QCOMPARE(driver.titles, messages);
+    // Read as the lines run on: where a long message is wrapped depends on the folder's path.
     if (!lastText.isEmpty())
-        QVERIFY2(driver.texts.constLast().contains(lastText), qPrintable(driver.texts.constLast()));
+        QVERIFY2(QString(driver.texts.constLast()).replace(QStringLiteral("<br>"), QStringLiteral(" "))
+                     .contains(lastText),
+                 qPrintable(driver.texts.constLast()));
     QCOMPARE(dataPath(), place(folder));
     QCOMPARE(QSettings().value(PathKey).toString(), place(setting));
     QCOMPARE(Globals::history->count(), events);

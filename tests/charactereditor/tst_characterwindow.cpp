@@ -1,11 +1,15 @@
 #include "characterfixture.h"
 
+#include "core/readlimit.h"
+#include "core/textutil.h"
 #include "model/encounter.h"
 #include "powerdialogs/powerwidget.h"
 #include "widgets/messageline.h"
 
 #include "../library/fakeloadprogress.h"
 #include "../widgets/germanbuttons.h"
+
+#include "../library/fakeloadprogress.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -16,6 +20,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -69,6 +75,8 @@ private slots:
     void pastedTextLoadsOrIsRefused();
     void addFromBuilderFile();
     void addFromUnusableFile();
+    void addedFilesLoadAgain_data();
+    void addedFilesLoadAgain();
     void importTabShowsThePath_data();
     void importTabShowsThePath();
     void refreshLinkedFile();
@@ -525,26 +533,99 @@ void TestCharacterWindow::addFromUnusableFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<?xml version=\"1.0\"?><D20Character></D20Character>");
     file.close();
-    f.chooser.answers << file.fileName() << outside.filePath(QStringLiteral("gone.dnd4e"));
+    // Too large to be read: refused before anything of it is read.
+    const QString huge = outside.filePath(QStringLiteral("huge.dnd4e"));
+    QVERIFY(QFile::copy(QFINDTESTDATA("../creaturexml/data/tamsin.dnd4e"), huge));
+    QVERIFY(QFile::resize(huge, MaxReadFileSize + 1));
+    f.chooser.answers << file.fileName() << outside.filePath(QStringLiteral("gone.dnd4e")) << huge;
+    // The file's name is shown as it is, not as markup, and whole on one line.
+    const auto showsName = [](QString text) {
+        return text.replace(QLatin1String("&nbsp;"), QLatin1String(" "))
+            .contains(QLatin1String("/broken &lt;b&gt;.dnd4e"));
+    };
     QStringList titles;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    QStringList texts;
+    for (int attempt = 0; attempt < 3; ++attempt) {
         ModalAnswer answer(clickOk);
         f.click(QStringLiteral("Add From File..."));
         titles << answer.titles;
-        // The file's name is shown as it is, not as markup, with the reason.
-        const QString text = unwrapped(answer.texts.constFirst());
-        if (attempt == 0) {
-            QVERIFY(text.contains(unwrapped(QStringLiteral("broken &lt;b&gt;.dnd4e"))));
-            QVERIFY(text.contains(unwrapped(QStringLiteral("no character-builder or monster file"))));
-        } else {
-            QVERIFY(text.contains(QLatin1String("gone.dnd4e")));
-            QVERIFY(text.contains(QLatin1String("notfound")));
-        }
+        texts << answer.texts;
     }
-    QCOMPARE(titles, (QStringList{"Cannot Import", "File Not Found"}));
+    QCOMPARE(titles, (QStringList{"Cannot Import", "File Not Found", "Cannot Import"}));
+    QVERIFY2(showsName(texts.at(0)), qPrintable(texts.at(0)));
+    QVERIFY(unwrapped(texts.at(0))
+                .contains(unwrapped(QStringLiteral("no character-builder or monster file"))));
+    QVERIFY(unwrapped(texts.at(1)).contains(QLatin1String("gone.dnd4e")));
+    QVERIFY(unwrapped(texts.at(1)).contains(QLatin1String("notfound")));
+    // A path is broken before a separator, if at all.
+    QVERIFY2(QString(texts.at(2)).remove(QLatin1String("<br>")).contains(htmlPath(huge)),
+             qPrintable(texts.at(2)));
+    QVERIFY2(texts.at(2).contains(QLatin1String("8&nbsp;MB")), qPrintable(texts.at(2)));
+
+    // Wherever the message's lines are broken, the name stays whole.
+    for (int length = 1; length <= 56; ++length) {
+        const QString folder = outside.filePath(QString(length, QLatin1Char('f')));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/broken <b>.dnd4e");
+        QVERIFY(QFile::copy(file.fileName(), path));
+        f.chooser.answers << path;
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("Add From File..."));
+        QVERIFY2(showsName(answer.texts.constFirst()), qPrintable(answer.texts.constFirst()));
+    }
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+void TestCharacterWindow::addedFilesLoadAgain_data()
+{
+    QTest::addColumn<QStringList>("outsideNames");
+    QTest::addColumn<QStringList>("savedNames");
+
+    QTest::newRow("template") << QStringList{"Template Knight.dnd4e"}
+                              << QStringList{"character-Template Knight.dnd4e"};
+    QTest::newRow("template in capitals")
+        << QStringList{"TEMPLATE.DND4E"} << QStringList{"character-TEMPLATE.DND4E"};
+    QTest::newRow("hidden") << QStringList{".hidden.dnd4e"}
+                            << QStringList{"character-.hidden.dnd4e"};
+    QTest::newRow("one name twice") << QStringList{"knight.dnd4e", "knight.dnd4e"}
+                                    << QStringList{"knight.dnd4e", "knight_1.dnd4e"};
+    QTest::newRow("taken name with a percent sign")
+        << QStringList{"barbara%2.dnd4e"} << QStringList{"barbara%2_1.dnd4e"};
+}
+
+// Every character added from a file is saved under a name that the library loads again: after
+// Save All, a new load of the folder finds each of them in its file.
+void TestCharacterWindow::addedFilesLoadAgain()
+{
+    QFETCH(QStringList, outsideNames);
+    QFETCH(QStringList, savedNames);
+    CharacterFixture f;
+    QVERIFY(f.data.write(QStringLiteral("Characters/barbara%2.dnd4e"), characterFile("Barbie")));
+    QList<std::shared_ptr<QTemporaryDir>> folders;
+    for (const QString &name : std::as_const(outsideNames)) {
+        folders << std::make_shared<QTemporaryDir>();
+        QFile file(folders.last()->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(builderFile());
+        file.close();
+        f.chooser.answers << file.fileName();
+        f.click(QStringLiteral("Add From File..."));
+    }
+    f.click(QStringLiteral("Save All"));
+    QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+
+    Characters loaded;
+    FakeLoadProgress progress;
+    QCOMPARE(loaded.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    QStringList names;
+    for (int i = 0; i < loaded.count(); ++i) {
+        if (loaded.at(i)->name().startsWith(QLatin1String("Tamsin Vell")))
+            names << loaded.at(i)->fileName();
+    }
+    names.sort();
+    QCOMPARE(names, savedNames);
 }
 
 void TestCharacterWindow::importTabShowsThePath_data()

@@ -1,5 +1,6 @@
 #include "core/textutil.h"
 
+#include <QDir>
 #include <QTest>
 
 class TestTextUtil : public QObject
@@ -311,6 +312,14 @@ void TestTextUtil::wrapHtml_data()
                                     << QStringLiteral("a<br>b<br>/c");
     QTest::newRow("unclosed tag") << QStringLiteral("aaaa bbbb <b") << 5
                                   << QStringLiteral("aaaa<br>bbbb <b");
+    // A path as messages show it breaks before its separators only, never inside a name.
+    QTest::newRow("path with blanks in its names")
+        << QStringLiteral("Open ") + htmlPath(QStringLiteral("/gm/My Data/a <b>.dnd4e")) + " now"
+        << 10 << QStringLiteral("Open /gm<br>/My&nbsp;Data<br>/a&nbsp;&lt;b&gt;.dnd4e<br>now");
+    if (QDir::separator() == u'/')
+        QTest::newRow("backslash in a name")
+            << htmlPath(QStringLiteral("/gm/a\\b c\\d.dnd4e")) << 3
+            << QStringLiteral("/gm<br>/a&#92;b&nbsp;c&#92;d.dnd4e");
 }
 
 void TestTextUtil::wrapHtml()

@@ -1,3 +1,4 @@
+#include "core/readlimit.h"
 #include "core/translation.h"
 
 #include <QCoreApplication>
@@ -185,29 +186,33 @@ void TestTranslation::refusedImportChangesNothing_data()
 {
     QTest::addColumn<QString>("sourceName");
     QTest::addColumn<bool>("withCompiler");
-    QTest::addColumn<bool>("sourceExists");
+    QTest::addColumn<qint64>("sourceSize");
     QTest::addColumn<QString>("errorPart");
 
-    QTest::newRow("name breaking the rule") << "evil.ts" << true << true
+    QTest::newRow("name breaking the rule") << "evil.ts" << true << qint64(1)
                                             << "Invalid language file name: 'evil.ts'";
-    QTest::newRow("no compiler") << French << false << true
+    QTest::newRow("no compiler") << French << false << qint64(1)
                                  << "Executable is missing: " + MissingCompiler;
-    QTest::newRow("unreadable source") << French << true << false << "Unable to copy file: ";
+    QTest::newRow("unreadable source") << French << true << qint64(-1) << "Unable to copy file: ";
+    QTest::newRow("source too large")
+        << French << true << MaxReadFileSize + 1 << "The file <b>";
 }
 
 void TestTranslation::refusedImportChangesNothing()
 {
     QFETCH(QString, sourceName);
     QFETCH(bool, withCompiler);
-    QFETCH(bool, sourceExists);
+    QFETCH(qint64, sourceSize);
     QFETCH(QString, errorPart);
 
     QTemporaryDir folder;
     QTemporaryDir downloads;
     writeFile(folder.filePath(German), "installed");
     writeFile(folder.filePath("translation.qm"), "compiled");
-    if (sourceExists)
+    if (sourceSize >= 0) {
         writeFile(downloads.filePath(sourceName));
+        QVERIFY(QFile::resize(downloads.filePath(sourceName), sourceSize));
+    }
 
     // The test program itself stands in for a compiler that must not be reached.
     Translation translation(folder.path(), withCompiler ? QCoreApplication::applicationFilePath()

@@ -1,8 +1,10 @@
 #include "core/gamelimits.h"
+#include "core/readlimit.h"
 #include "creaturefiles/creatureloader.h"
 #include "records/creaturedata.h"
 #include "testdatafolder.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -178,6 +180,18 @@ void TestCreatureLoader::files()
     QVERIFY(!loadCreatureFile(false, QStringLiteral("Characters/none.skmh"), data, QString(), false));
     QVERIFY(!loadCreatureFile(false, QStringLiteral("Characters"), data, QString(), false));
     QVERIFY(!loadCreatureFile(false, QStringLiteral("/dev/zero"), data, QString(), false));
+    QCOMPARE(data.name, QStringLiteral("Kept"));
+
+    // Larger than an outside file may be: refused before it is read, with a warning that says
+    // why.
+    QVERIFY(folder.write(QStringLiteral("Characters/huge.skmh"), "name=Huge\n"));
+    QVERIFY(QFile::resize(folder.filePath(QStringLiteral("Characters/huge.skmh")),
+                          MaxReadFileSize + 1));
+    const QRegularExpression tooLarge(QStringLiteral("huge\\.skmh</b> is larger than 8&nbsp;MB"));
+    QTest::ignoreMessage(QtWarningMsg, tooLarge);
+    QVERIFY(!readFileData(folder.filePath(QStringLiteral("Characters/huge.skmh")), bytes));
+    QTest::ignoreMessage(QtWarningMsg, tooLarge);
+    QVERIFY(!loadCreatureFile(false, QStringLiteral("Characters/huge.skmh"), data, QString(), false));
     QCOMPARE(data.name, QStringLiteral("Kept"));
 }
 

@@ -1,3 +1,4 @@
+#include "core/readlimit.h"
 #include "creaturesection/creaturesection.h"
 #include "datafiles/portraits.h"
 #include "model/creature.h"
@@ -130,6 +131,11 @@ void TestPortraits::importing()
              QString());
     QCOMPARE(importPortraitFile(elsewhere.filePath(QStringLiteral("none.png")), QString()),
              QString());
+    // No outside file larger than any that is read is copied.
+    const QString huge = outside(QStringLiteral("huge.png"), pngBytes(14));
+    QVERIFY(QFile::resize(huge, MaxReadFileSize + 1));
+    QCOMPARE(importPortraitFile(huge, QString()), QString());
+    QVERIFY(!folder.exists(QStringLiteral("Portraits/huge.png")));
     QCOMPARE(importPortraitFile(folder.filePath(QStringLiteral("Portraits/../secret.png")),
                                 QString()),
              QStringLiteral("secret.png"));

@@ -53,6 +53,24 @@ QStringList keptCopies(const Combat &c)
     return QDir(c.folder.path()).entryList({QStringLiteral("history.corrupt-*.log")}, QDir::Files);
 }
 
+// The next start with the damaged bytes as its log.
+void loadDamaged(Combat &c, const QByteArray &damaged)
+{
+    c.history()->clear();
+    writeFile(c.logPath(), damaged);
+    c.resetCreatures();
+    c.window.messages.clear();
+    QVERIFY(c.history()->load());
+}
+
+// The damage was told of, and the log was kept as it was in one copy.
+void verifyKeptAside(const Combat &c, const QByteArray &damaged)
+{
+    QCOMPARE(c.window.messages, QStringList{QStringLiteral("Damaged History File")});
+    QCOMPARE(keptCopies(c).size(), 1);
+    QCOMPARE(fileBytes(c.folder.filePath(keptCopies(c).constFirst())), damaged);
+}
+
 // An event whose visibility the test chooses.
 class TestEvent : public Event
 {
@@ -117,6 +135,9 @@ private slots:
     void cutLogRecoversCompleteEvents();
     void damagedLogIsKeptBeforeItIsOverwritten_data();
     void damagedLogIsKeptBeforeItIsOverwritten();
+    void zerosWhereAnEventStartsAreKeptAside();
+    void zerosToTheEndAreKeptAside_data();
+    void zerosToTheEndAreKeptAside();
     void extremeValuesReplayWithinTheirRanges_data();
     void extremeValuesReplayWithinTheirRanges();
     void unknownEventKeepsTheLog();
@@ -150,8 +171,14 @@ void TestHistory::newEventReplacesUndoneEvents()
     QCOMPARE(combat.log()->position(), position + fresh->recordLength());
 
     const QStringList expected = texts.mid(0, 2) << fresh->text(false);
+    const qint64 logEnd = position + fresh->recordLength();
     QVERIFY(reload(combat));
     QCOMPARE(eventTexts(history), expected);
+    // Nothing of the undone events is left behind the log's end for the next start to take
+    // for damage.
+    QCOMPARE(combat.logBytes().size(), logEnd + 2);
+    QVERIFY(combat.window.messages.isEmpty());
+    QVERIFY(keptCopies(combat).isEmpty());
 }
 
 void TestHistory::steppingMovesTheLogPosition()
@@ -442,19 +469,13 @@ void TestHistory::damagedLogIsKeptBeforeItIsOverwritten()
     QByteArray damaged = combat.logBytes();
     damaged.replace(offset >= 0 ? groupEnds.at(1) + offset : groupEnds.at(2) + offset,
                     bytes.size(), bytes);
-    history->clear();
-    writeFile(combat.logPath(), damaged);
-    combat.resetCreatures();
-    combat.window.messages.clear();
     WarningCatcher catcher;
 
-    QVERIFY(history->load());
+    loadDamaged(combat, damaged);
     QCOMPARE(eventTexts(history), texts.mid(0, 2));
     QCOMPARE(statesText(combat.creatures(), false), twoEventStates);
-    QCOMPARE(combat.window.messages, QStringList{QStringLiteral("Damaged History File")});
-    QCOMPARE(keptCopies(combat).size(), 1);
+    verifyKeptAside(combat, damaged);
     const QString kept = combat.folder.filePath(keptCopies(combat).first());
-    QCOMPARE(fileBytes(kept), damaged);
 
     addEvents(combat, 12, 1);
     combat.window.messages.clear();
@@ -464,6 +485,77 @@ void TestHistory::damagedLogIsKeptBeforeItIsOverwritten()
     QVERIFY(combat.window.messages.isEmpty());
     QCOMPARE(keptCopies(combat).size(), 1);
     QCOMPARE(fileBytes(kept), damaged);
+}
+
+// Two zero bytes where an event starts read as the end of the log's data: the events behind
+// them are in the file still, and are kept in a copy before the next event is written there.
+void TestHistory::zerosWhereAnEventStartsAreKeptAside()
+{
+    Combat combat;
+    History *history = combat.history();
+    QList<qint64> groupStarts{combat.log()->position()};
+    for (int i = 0; i < 10; ++i) {
+        addEvents(combat, i, 1);
+        groupStarts << combat.log()->position();
+    }
+    groupStarts.removeLast();
+    const QStringList texts = eventTexts(history);
+    const QByteArray full = combat.logBytes();
+    WarningCatcher catcher;
+
+    for (int k = 0; k < groupStarts.size(); ++k) {
+        for (const QString &copy : keptCopies(combat))
+            QVERIFY(QFile::remove(combat.folder.filePath(copy)));
+        const QByteArray damaged = QByteArray(full).replace(groupStarts.at(k), 2, QByteArray(2, '\0'));
+        loadDamaged(combat, damaged);
+        QCOMPARE(eventTexts(history), texts.mid(0, k));
+        verifyKeptAside(combat, damaged);
+
+        addEvents(combat, 10, 1);
+        combat.window.messages.clear();
+        QVERIFY(reload(combat));
+        QCOMPARE(history->count(), k + 1);
+        QVERIFY(combat.window.messages.isEmpty());
+    }
+}
+
+void TestHistory::zerosToTheEndAreKeptAside_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("zeros");
+
+    // From the start of an event (counted from 0, 4 standing for the end of the data) on, the
+    // given number of zero bytes; -1 for as many as the rest of the file holds.
+    QTest::newRow("the last events zeroed") << 2 << -1;
+    QTest::newRow("every event zeroed") << 0 << -1;
+    QTest::newRow("zeros behind the end marker") << 4 << 4096;
+    QTest::newRow("one zero more") << 4 << 3;
+}
+
+// A file system that lost the last writes may leave the log's end as zeros: whatever the
+// events behind them were, the file is kept as it was before the next event goes there.
+void TestHistory::zerosToTheEndAreKeptAside()
+{
+    QFETCH(int, from);
+    QFETCH(int, zeros);
+    Combat combat;
+    History *history = combat.history();
+    QList<qint64> groupStarts{combat.log()->position()};
+    for (int i = 0; i < 4; ++i) {
+        addEvents(combat, i, 1);
+        groupStarts << combat.log()->position();
+    }
+    const QStringList texts = eventTexts(history);
+    const QByteArray full = combat.logBytes();
+    const qint64 start = groupStarts.at(from);
+    const QByteArray damaged
+        = full.left(start) + QByteArray(zeros < 0 ? full.size() - start : zeros, '\0');
+    WarningCatcher catcher;
+
+    loadDamaged(combat, damaged);
+    QCOMPARE(eventTexts(history), texts.mid(0, from));
+    verifyKeptAside(combat, damaged);
+    QCOMPARE(combat.logBytes(), full.left(start) + QByteArray(2, '\0'));
 }
 
 void TestHistory::extremeValuesReplayWithinTheirRanges_data()

@@ -418,8 +418,10 @@ void TestObjectStream::newGroupHidesUndoneRecords()
         third = stream->finishGroup();
         stream->skipForward(third);
     }
-    // The undone group's bytes are still in the file behind the new end marker.
-    QVERIFY(fileBytes(logPath()).size() > first + third + 2);
+    // The undone group's bytes are cut off: the file ends with the new end marker.
+    const QByteArray bytes = fileBytes(logPath());
+    QCOMPARE(bytes.size(), first + third + 2);
+    QVERIFY(bytes.endsWith(endMarker()));
 
     auto stream = openStream(logPath());
     QCOMPARE(stream->readInt(ID_EVENT_TYPE), 4);
@@ -623,6 +625,8 @@ void TestObjectStream::damagedHeaderIsKeptAside()
     QVERIFY(stream->openHeader(false));
     const qint64 headerEnd = stream->position();
     QVERIFY(!stream->created().isEmpty());
+    // Nothing of the damaged header is left behind the new one.
+    QCOMPARE(fileBytes(logPath()).size(), headerEnd + 2);
 
     const QStringList copies = QDir(m_dir->path()).entryList({QStringLiteral("history.corrupt-*")});
     QCOMPARE(copies.size(), keptAside ? 1 : 0);

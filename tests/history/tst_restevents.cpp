@@ -49,6 +49,8 @@ private slots:
     void actionPoints();
     void failedDeathSavesCountFromBefore();
     void shortRestHealsFromZero();
+    void shortRestWithACutRecord_data();
+    void shortRestWithACutRecord();
     void extendedRestLeavesTheDead();
     void extendedRestReadsLinkedFilesOnlyWhenTaken();
     void secondWindEffect();
@@ -305,6 +307,51 @@ void TestRestEvents::shortRestHealsFromZero()
     QCOMPARE(cleric->state().hitPoints, 16);
     QCOMPARE(cleric->state().surgesLeft, 0);
     QCOMPARE(cleric->state().actionPointsLeft, 2);
+}
+
+void TestRestEvents::shortRestWithACutRecord_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("name cut off") << QString();
+    QTest::newRow("name zeroed") << QStringLiteral("\0ira");
+}
+
+// A damaged log may cut the name in the second of two rested creatures' records, so that it
+// names no creature: the first rests all the same, and the cut one is left out.
+void TestRestEvents::shortRestWithACutRecord()
+{
+    QFETCH(QString, name);
+    Skirmish skirmish;
+    ObjectStream *log = skirmish.log();
+    const qint64 start = log->position();
+    writeGroup(log, [&name](ObjectStream *s) {
+        s->writeInt(ID_EVENT_TYPE, EventCode::ShortRest);
+        s->writeInt(ID_SR_ACTION_EVENT_COUNT, 2);
+        writeRef(s, QStringLiteral("Brannoc"));
+        s->writeInt(ID_RESTED_CREATURE_USED_HS, 1);
+        s->writeInt(ID_RESTED_CREATURE_ADDED_HP, 10);
+        s->writeInt(ID_RESTED_CREATURE_ADDED_AP, 0);
+        s->writeEmpty(ID_RESTED_CREATURE_END);
+        writeRef(s, name);
+        s->writeInt(ID_RESTED_CREATURE_USED_HS, 2);
+        s->writeInt(ID_RESTED_CREATURE_ADDED_HP, 16);
+        s->writeInt(ID_RESTED_CREATURE_ADDED_AP, 1);
+        s->writeEmpty(ID_RESTED_CREATURE_END);
+        s->writeEmpty(ID_SR_ACTION_EVENT_END);
+    });
+    const QStringList before = skirmish.state();
+
+    std::unique_ptr<Event> event = readEventAt(log, start);
+    QVERIFY(event);
+    const auto *rest = static_cast<const ShortRestEvent *>(event.get());
+    QCOMPARE(rest->rests().size(), 1);
+    QCOMPARE(rest->text(false), QStringLiteral("Short Rest: Brannoc"));
+    event->redo();
+    QCOMPARE(skirmish.combat.fighter->state().hitPoints, 22);
+    QCOMPARE(skirmish.combat.fighter->state().surgesLeft, 4);
+    event->undo();
+    QCOMPARE(skirmish.state(), before);
 }
 
 // Without named creatures, only the characters alive in the order rest, at the time of the

@@ -1,12 +1,14 @@
 #include "fakeloadprogress.h"
 
 #include "core/globals.h"
+#include "core/readlimit.h"
 #include "model/characters.h"
 #include "model/creature.h"
 #include "model/encounterentry.h"
 #include "model/encounters.h"
 #include "model/monsters.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,7 +138,8 @@ void TestLibraryLoad::missingFolderAsks()
     QCOMPARE(progress.label, QStringLiteral("Loading %1...").arg(library.kindText()));
     QCOMPARE(progress.titles, QStringList({"Directory not Found"}));
     QCOMPARE(progress.texts,
-             QStringList({QStringLiteral("Directory <b>%1</b> not found in Data &amp; &lt;Co&gt;.")
+             QStringList({QStringLiteral("Directory <b>%1</b> not found in "
+                                         "Data&nbsp;&amp;&nbsp;&lt;Co&gt;.")
                               .arg(folderName)}));
     QCOMPARE(progress.okTexts, QStringList({"Create"}));
     QCOMPARE(QDir(data.path()).exists(folderName), answer == FolderAnswer::GoOn);
@@ -167,7 +170,7 @@ void TestLibraryLoad::nothingLoadedAsks()
     QCOMPARE(progress.titles, QStringList({QStringLiteral("No %1 Found").arg(folderName)}));
     QCOMPARE(progress.texts,
              QStringList({QStringLiteral("No %1 could be loaded from <b>%2</b> directory in "
-                                         "Data &amp; &lt;Co&gt;.")
+                                         "Data&nbsp;&amp;&nbsp;&lt;Co&gt;.")
                               .arg(library.kindText(), folderName)}));
     QCOMPARE(progress.okTexts, QStringList({"Continue"}));
 }
@@ -188,17 +191,23 @@ void TestLibraryLoad::loadsEveryEntryInNameOrder()
     writeLibraryFile(folder, QStringLiteral("c.txt"), library.fileFor(QStringLiteral("Cinder")));
     writeLibraryFile(folder, QStringLiteral("B.txt"), library.fileFor(QStringLiteral("bog")));
     writeLibraryFile(folder, QStringLiteral("a.txt"), library.fileFor(QStringLiteral("Adder")));
+    // Too large to be read at all: it is passed over with a warning that says why.
+    writeLibraryFile(folder, QStringLiteral("d.txt"), library.fileFor(QStringLiteral("Dune")));
+    QVERIFY(QFile::resize(QDir(folder).filePath(QStringLiteral("d.txt")), MaxReadFileSize + 1));
+    const QRegularExpression tooLarge(QStringLiteral("d\\.txt</b> is larger than 8&nbsp;MB"));
     FakeLoadProgress progress;
     progress.answer = FolderAnswer::GiveUp;
 
+    QTest::ignoreMessage(QtWarningMsg, tooLarge);
     QCOMPARE(library.load(data.path(), &progress), FolderAnswer::GoOn);
 
     QCOMPARE(library.names(), QStringList({"Adder", "bog", "Cinder"}));
     QVERIFY(progress.titles.isEmpty());
-    QCOMPARE(progress.steps, 5);
-    QCOMPARE(library.fileCount(data.path()), 5);
+    QCOMPARE(progress.steps, 6);
+    QCOMPARE(library.fileCount(data.path()), 6);
 
     // Loading again starts from an empty library.
+    QTest::ignoreMessage(QtWarningMsg, tooLarge);
     QCOMPARE(library.load(data.path(), &progress), FolderAnswer::GoOn);
     QCOMPARE(library.names().size(), 3);
 }

@@ -1,6 +1,10 @@
+#include "core/readlimit.h"
+#include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "manager/importbrowser.h"
 #include "managerfixture.h"
+
+#include "../library/fakeloadprogress.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -31,6 +35,10 @@ private slots:
     void startsInTheDataFolder();
     void importsAFolder();
     void failedCopyIsReported();
+    void importedFilesLoadAgain_data();
+    void importedFilesLoadAgain();
+    void refusedFileIsReported_data();
+    void refusedFileIsReported();
     void waitsForTheDataFolder();
     void historyOfFolders();
     void historyKeepsTheLastHundred();
@@ -189,6 +197,92 @@ void TestImportBrowser::failedCopyIsReported()
     QVERIFY(answer.texts.constFirst().contains(QLatin1String("&lt;imp&gt;.txt")));
     QVERIFY(!Globals::monsters->findByName(QStringLiteral("Imp")));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestImportBrowser::importedFilesLoadAgain_data()
+{
+    QTest::addColumn<QString>("outsideName");
+    QTest::addColumn<QString>("savedName");
+
+    QTest::newRow("template") << "Template Orc.txt" << "monster-Template Orc.txt";
+    QTest::newRow("template in capitals") << "TEMPLATE.monster" << "monster-TEMPLATE.monster";
+    QTest::newRow("taken name") << "kobold.txt" << "kobold_1.txt";
+    QTest::newRow("taken name with a percent sign") << "bog%2.txt" << "bog%2_1.txt";
+}
+
+// Every file the browser copies into "Monsters" has a name that the library loads again: the next
+// load of the folder finds the monster in its copy.
+void TestImportBrowser::importedFilesLoadAgain()
+{
+    QFETCH(QString, outsideName);
+    QFETCH(QString, savedName);
+    ManagerFixture f;
+    // Files of the folder that are none of the library's templates.
+    QVERIFY(f.data.write(QStringLiteral("Monsters/kobold.txt"), "not a monster"));
+    QVERIFY(f.data.write(QStringLiteral("Monsters/bog%2.txt"), "not a monster"));
+    QTemporaryDir outside;
+    QVERIFY(writeFile(outside.filePath(outsideName), statBlock(QStringLiteral("Grub Wallow"))));
+    f.chooser.answers << outside.path();
+    f.click(QStringLiteral("Select Directory..."));
+    Browser b(f);
+    b.selectOnly({outsideName});
+    f.click(QStringLiteral("Import Selection"));
+    QCOMPARE(f.selectedName(), QStringLiteral("Grub Wallow"));
+    QCOMPARE(f.unsavedMonsters(), QStringList());
+
+    Monsters loaded;
+    FakeLoadProgress progress;
+    QCOMPARE(loaded.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    const Creature *grub = loaded.findByName(QStringLiteral("Grub Wallow"));
+    QVERIFY(grub);
+    QCOMPARE(grub->fileName(), savedName);
+}
+
+void TestImportBrowser::refusedFileIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("too large, new") << "huge orc.txt" << true << "larger than 8&nbsp;MB";
+    QTest::newRow("too large, of a template") << "orc.txt" << true << "larger than 8&nbsp;MB";
+    QTest::newRow("gone since it was listed") << "gone orc.txt" << false << "is not a file";
+}
+
+// A file that cannot be taken is neither read nor copied, imported anew or again: the message
+// names it and says why.
+void TestImportBrowser::refusedFileIsReported()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, tooLarge);
+    QFETCH(QString, reason);
+    ManagerFixture f;
+    QTemporaryDir outside;
+    const QString path = outside.filePath(name);
+    QVERIFY(writeFile(path, statBlock(QStringLiteral("Grub Wallow"))));
+    QVERIFY(QFile::resize(path, MaxReadFileSize + 1));
+    const QByteArray orcFile = f.data.read(QStringLiteral("Monsters/orc.txt"));
+    f.chooser.answers << outside.path();
+    f.click(QStringLiteral("Select Directory..."));
+    Browser b(f);
+    b.selectOnly({name});
+    if (!tooLarge)
+        QVERIFY(QFile::remove(path));
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Import Selection"));
+
+    QCOMPARE(answer.titles, QStringList{"Import Failed"});
+    const QString text = answer.texts.constFirst();
+    // Read as the lines run on: a path is broken before a separator, words at a blank.
+    const QString shown = tooLarge ? htmlPath(path) : htmlPath(name);
+    QVERIFY2(QString(text).remove(QLatin1String("<br>")).contains(shown), qPrintable(text));
+    QVERIFY2(QString(text).replace(QLatin1String("<br>"), QLatin1String(" ")).contains(reason),
+             qPrintable(text));
+    QCOMPARE(QDir(f.data.filePath(QStringLiteral("Monsters"))).entryList(QDir::Files),
+             (QStringList{"bog-wight.txt", "cinder-hound.txt", "orc.txt"}));
+    QCOMPARE(f.data.read(QStringLiteral("Monsters/orc.txt")), orcFile);
+    QCOMPARE(f.listed(), (QStringList{"Bog Wight", "Cinder Hound", "Orc"}));
+    QCOMPARE(f.unsavedMonsters(), QStringList());
 }
 
 // Made before the data folder is known, the browser lists nothing, then the data folder once

@@ -1,4 +1,5 @@
 #include "core/globals.h"
+#include "core/textutil.h"
 #include "powers/actions.h"
 #include "powers/creaturepower.h"
 #include "powers/powerstep.h"
@@ -251,7 +252,7 @@ void TestActions::writeFailureIsReported()
     QVERIFY(!actions.store(QString(), action(QStringLiteral("Net"), Minor)));
     // What the file does not hold is not shown as stored.
     QCOMPARE(names(actions), QStringList());
-    const QString path = (folder + QDir::separator() + "actions.txt").toHtmlEscaped();
+    const QString path = htmlPath(folder + QDir::separator() + "actions.txt");
     QCOMPARE(m_window.messages, QStringList{"Write Actions Failed"});
     QVERIFY(m_window.texts.constFirst().startsWith("Unable to open file: " + path));
     m_window.messages.clear();

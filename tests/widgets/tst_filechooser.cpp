@@ -1,3 +1,4 @@
+#include "core/readlimit.h"
 #include "datafiles/portraits.h"
 #include "widgets/filechooser.h"
 
@@ -74,13 +75,29 @@ void TestFileChooser::portraitChoice()
     }
     QCOMPARE(chooser.folders.constLast(), outside.filePath(QStringLiteral("faces/")));
 
-    // A picture that cannot be copied in says why.
-    QVERIFY(QDir(data.filePath(QStringLiteral("Portraits"))).removeRecursively());
-    chooser.answers << writeImage(outside.filePath(QStringLiteral("faces/orc.png")), 6);
-    ModalAnswer answer(clickOk);
-    QCOMPARE(choosePortraitFile(chooser), QString());
-    QCOMPARE(answer.titles, QStringList{"Portrait Not Copied"});
-    QVERIFY(answer.texts.constFirst().contains(QLatin1String("no <b>Portraits</b> folder")));
+    {
+        // An image too large to read is refused with a message naming it and the limit.
+        const QString huge = writeImage(outside.filePath(QStringLiteral("big/ogre.png")), 6);
+        QVERIFY(QFile::resize(huge, MaxReadFileSize + 1));
+        chooser.answers << huge;
+        ModalAnswer answer(clickOk);
+        QCOMPARE(choosePortraitFile(chooser), QString());
+        QCOMPARE(answer.titles, QStringList{"Cannot Import"});
+        QVERIFY2(answer.texts.constFirst().contains(QLatin1String("8&nbsp;MB")),
+                 qPrintable(answer.texts.constFirst()));
+        QVERIFY(!data.exists(QStringLiteral("Portraits/ogre.png")));
+        QCOMPARE(chooser.folders.constLast(), outside.filePath(QStringLiteral("faces/")));
+    }
+
+    {
+        // A picture that cannot be copied in says why.
+        QVERIFY(QDir(data.filePath(QStringLiteral("Portraits"))).removeRecursively());
+        chooser.answers << writeImage(outside.filePath(QStringLiteral("faces/orc.png")), 6);
+        ModalAnswer answer(clickOk);
+        QCOMPARE(choosePortraitFile(chooser), QString());
+        QCOMPARE(answer.titles, QStringList{"Portrait Not Copied"});
+        QVERIFY(answer.texts.constFirst().contains(QLatin1String("no <b>Portraits</b> folder")));
+    }
 }
 
 void TestFileChooser::importChoice_data()

@@ -187,6 +187,7 @@ private slots:
     void revertsInstalledTranslation();
     void importsChosenFile();
     void refusedChoiceKeepsFormerChoice();
+    void compilerOutOfTimeIsStopped();
     void refusesCurrentFileWithBrokenName();
     void chooserOffersShippedTranslations();
 };
@@ -274,6 +275,35 @@ void TestLanguageDialog::refusedChoiceKeepsFormerChoice()
     QCOMPARE(afterRefusal, QStringList({German, "German (DE)", GermanDate, "Import", "enabled"}));
     // The import was tried with the file chosen first.
     QVERIFY2(importError.contains("Executable is missing"), qPrintable(importError));
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A compiler that takes longer than it may is stopped, and the message says so; nothing of the
+// language file stays.
+void TestLanguageDialog::compilerOutOfTimeIsStopped()
+{
+    QTemporaryDir folder;
+    QTemporaryDir downloads;
+    writeFile(downloads.filePath(German));
+    const QString compiler = downloads.filePath(QStringLiteral("lrelease"));
+    QFile slowCompiler(compiler);
+    QVERIFY(slowCompiler.open(QIODevice::WriteOnly));
+    slowCompiler.write("#!/bin/sh\nexec sleep 60\n");
+    slowCompiler.close();
+    QVERIFY(slowCompiler.setPermissions(slowCompiler.permissions() | QFileDevice::ExeOwner));
+    Translation translation(folder.path(), compiler, 1);
+
+    QString message;
+    ModalScript script({clickInLanguageDialog("Select Language File..."),
+                        chooseFile(downloads.filePath(German)), clickInLanguageDialog("Import"),
+                        answerMessage(&message)});
+    LanguageDialog(&translation).run();
+
+    QCOMPARE(script.titles(), QStringList({"Translations", "Select Language Translation File",
+                                           "Translations", "Error Importing Language File"}));
+    const QString read = message.replace(QStringLiteral("<br>"), QStringLiteral(" "));
+    QVERIFY2(read.contains(QStringLiteral("still at work after 1 seconds, so it was stopped")),
+             qPrintable(message));
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
