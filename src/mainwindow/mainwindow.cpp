@@ -130,6 +130,8 @@ void MainWindow::connectInitiativeList()
     connect(m_initiativeList, &MainInitiativeList::doSetAliasesShown, this,
             &MainWindow::setAliasesShown);
     connect(m_initiativeList, &MainInitiativeList::doEditAlias, this, &MainWindow::editAlias);
+    connect(m_initiativeList, &MainInitiativeList::doAddConditionOrEffect, this,
+            &MainWindow::onAddConditionOrEffect);
 }
 
 MainWindow *MainWindow::instance()
