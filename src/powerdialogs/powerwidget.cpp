@@ -94,7 +94,9 @@ QWidget *PowerWidget::createTitleBox(EffectCreaturesHeader *header, bool isActio
     auto *box = new QGroupBox(isAction ? tr("Action") : tr("Power"));
     box->setLayout(row);
     box->setSizePolicy(m_titleLabel->sizePolicy());
-    box->setVisible(m_power && !m_power->name.isEmpty());
+    // Hidden only: a box shown before the layout gives it a parent would be a window of its own.
+    if (!m_power || m_power->name.isEmpty())
+        box->hide();
     return box;
 }
 
