@@ -222,6 +222,12 @@ void WindowTour::rebuildPowerContent(PowerDialog *dialog)
     QTRY_VERIFY((remove = buttonWithToolTip(dialog->content(), QStringLiteral("Remove effect"))));
     QTest::mouseClick(remove, Qt::LeftButton);
     seeRebuilt();
+    // Another tab builds the content anew too.
+    for (int tab = 0; tab < dialog->powerWidget()->tabWidget()->count(); ++tab) {
+        QTabBar *bar = dialog->powerWidget()->tabWidget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        seeRebuilt();
+    }
     QAbstractButton *edit = buttonStartingWith(dialog->content(), QStringLiteral("Edit"));
     QVERIFY(edit);
     visitModalDialog([edit] { QTest::mouseClick(edit, Qt::LeftButton); },
