@@ -7,6 +7,7 @@
 #include "widgets/dialogbuttonbox.h"
 #include "widgets/disablecombobox.h"
 #include "widgets/messagedialog.h"
+#include "widgets/oneline.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -216,8 +217,10 @@ QString CreatePowerDialog::uniqueCopyName(const QString &name) const
 void CreatePowerDialog::buildWidgets(const QString &titleWord)
 {
     m_nameEdit = new QLineEdit;
+    keepOneLine(m_nameEdit);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_headerEdit = new QLineEdit;
+    keepOneLine(m_headerEdit);
     m_headerEdit->setObjectName(QStringLiteral("headerEdit"));
     m_flavorEdit = new QPlainTextEdit;
     m_flavorEdit->setObjectName(QStringLiteral("flavorEdit"));
