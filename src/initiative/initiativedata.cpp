@@ -20,12 +20,12 @@ constexpr int LowestShownRoll = 1;
 constexpr int HighestShownRoll = 100;
 constexpr int ButtonSize = 20;
 
-// "Name (+bonus)": a cell's heading, the bonus read as 0 when unset.
+// "Name (+bonus)", "Name (-malus)": a cell's heading, the bonus read as 0 when unset.
 QString heading(const QString &name, const Creature *creature)
 {
-    return QStringLiteral("%1 (+%2)")
-        .arg(name.toHtmlEscaped())
-        .arg(creature ? creature->initiativeBonus(true) : 0);
+    return QStringLiteral("%1 (%2)")
+        .arg(name.toHtmlEscaped(),
+             Creature::bonusText(creature ? creature->initiativeBonus(true) : 0));
 }
 
 InitiativeRow newRow(const QString &name, Creature *creature, int roll)

@@ -38,7 +38,7 @@ const Choices AttackTypes = {
     {QT_TRANSLATE_NOOP("CreatePowerDialog", "Area"), 8},
     {QT_TRANSLATE_NOOP("CreatePowerDialog", "Area (basic)"), 7},
     {QT_TRANSLATE_NOOP("CreatePowerDialog", "Close"), 10},
-    {QT_TRANSLATE_NOOP("CreatePowerDialog", "Close(basic)"), 9},
+    {QT_TRANSLATE_NOOP("CreatePowerDialog", "Close (basic)"), 9},
     {QT_TRANSLATE_NOOP("CreatePowerDialog", "Aura"), 11},
 };
 // Attack types that a stat block can give a power but the list does not offer.

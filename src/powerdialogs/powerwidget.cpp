@@ -117,7 +117,7 @@ QWidget *PowerWidget::createButtonGrid()
         {QT_TR_NOOP("Add Healing"), QT_TR_NOOP("Add Healing, Temporary Hit Points and use Healing Surges"),
          "Ctrl+H", PowerStep::Kind::Healing},
         {QT_TR_NOOP("Resist/Vulnerable"),
-         QT_TR_NOOP("Add Resistance or Vulnerabilty to certain damage types"), "Ctrl+R",
+         QT_TR_NOOP("Add Resistance or Vulnerability to certain damage types"), "Ctrl+R",
          PowerStep::Kind::Resistance},
         {QT_TR_NOOP("Use Resource"), QT_TR_NOOP("Add the use of an Action Point or Second Wind"),
          "Ctrl+U", PowerStep::Kind::Resource},

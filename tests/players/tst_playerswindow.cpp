@@ -539,15 +539,15 @@ private slots:
         QTest::newRow("hide damage and heals")
             << "Hide Damage and Heals"
             << QStringList({"Your Turn!", "Last Kills", "Ticker", "Show Damage and Heals",
-                            "Fix Font Size)"});
+                            "Fix Font Size"});
         QTest::newRow("fix the font size")
-            << "Fix Font Size)"
+            << "Fix Font Size"
             << QStringList({"Your Turn!", "Last Kills", "Ticker", "Hide Damage and Heals",
                             "Scale Font Size"});
         QTest::newRow("hide the ticker")
             << "Ticker"
             << QStringList({"Your Turn!", "Last Kills", "Ticker", "Hide Damage and Heals",
-                            "Fix Font Size)"});
+                            "Fix Font Size"});
     }
 
     // A right-click in the table offers the docks and the two switches, each offering the way
@@ -571,7 +571,7 @@ private slots:
         rightClick(choice);
         QCOMPARE(rightClick(QString()), entriesAfter);
         QCOMPARE(table.model()->showDamageAndHeals(), choice != "Hide Damage and Heals");
-        QCOMPARE(table.window->view()->fixedFontSize(), choice == "Fix Font Size)" ? fontSize : 0);
+        QCOMPARE(table.window->view()->fixedFontSize(), choice == "Fix Font Size" ? fontSize : 0);
         QCOMPARE(table.window->findChild<TickerWidget *>()->isVisibleTo(table.window.get()),
                  choice != "Ticker");
     }
