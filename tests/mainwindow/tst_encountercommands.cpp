@@ -3,6 +3,7 @@
 #include "../widgets/menudriver.h"
 
 #include "core/dice.h"
+#include "core/switchboard.h"
 #include "history/creaturesetevents.h"
 #include "history/damageevent.h"
 #include "history/rosterevents.h"
@@ -136,6 +137,9 @@ public:
             shown = window->hasFlatDialog();
             if (shown)
                 answer();
+            // A check that failed inside the answer left the dialog open: close it, don't hang.
+            if (QTest::currentTestFailed())
+                emit SwitchBoard::instance()->doCancelFlatDialog();
         });
         return trigger(command) && shown;
     }
@@ -333,7 +337,9 @@ private slots:
             QCOMPARE(opened.size(), 2);
             QCOMPARE(opened.first()->value(), goblinRoll);
             Fight::type(opened.at(1), 1);
-            Fight::type(fight.boxes("Monsters", "Orc Raider (-1)").value(0), 50);
+            QSpinBox *orc = fight.boxes("Monsters", "Orc Raider (-1)").value(0);
+            QVERIFY(orc);
+            Fight::type(orc, 50);
             fight.flatContent()->grab().save(
                 QStringLiteral("/tmp/skm-initiative-dialog.png"));
             QTest::mouseClick(fight.button(QDialogButtonBox::Ok), Qt::LeftButton);
