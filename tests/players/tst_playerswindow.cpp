@@ -14,6 +14,7 @@
 
 #include <QContextMenuEvent>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -286,6 +287,35 @@ private slots:
         table.window->resize(1200, 900);
         Table::settle();
         QCOMPARE(view->currentFontSize(), small);
+    }
+
+    void tableIsSetUpForReading_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as opened") << 900;
+        QTest::newRow("widened") << 1600;
+    }
+
+    // Read from across the room: no grid, alternating rows, nothing to select or to focus, and
+    // the effects column reaches the window's right edge however wide the window is.
+    void tableIsSetUpForReading()
+    {
+        QFETCH(int, width);
+        Table table;
+        table.window->resize(width, 600);
+        Table::settle();
+        const PlayersView *view = table.window->view();
+        QVERIFY(!view->showGrid());
+        QVERIFY(view->alternatingRowColors());
+        QCOMPARE(view->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(view->focusPolicy(), Qt::NoFocus);
+        QVERIFY(qobject_cast<PlayersHealthDelegate *>(
+            view->itemDelegateForColumn(PlayersListModel::HealthColumn)));
+        const QHeaderView *header = view->horizontalHeader();
+        const int last = PlayersListModel::EffectsColumn;
+        QCOMPARE(header->count(), last + 1);
+        QTRY_COMPARE(header->sectionViewportPosition(last) + header->sectionSize(last),
+                     view->viewport()->width());
     }
 
     // A rebuild that keeps the rows announces the cells that read otherwise and no others, so
