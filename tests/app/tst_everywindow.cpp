@@ -8,11 +8,9 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QEvent>
 #include <QMetaMethod>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cctype>
@@ -173,20 +171,10 @@ void TestEveryWindow::noWidgetShowsAsAWindowOfItsOwn()
     QVERIFY2(m_strays.isEmpty(), qPrintable(m_strays.join(QStringLiteral(", "))));
 }
 
+// As the acceptance test: the demonstration data lies beside the program.
 int main(int argc, char **argv)
 {
-    // As the acceptance test: a home of its own, the demonstration data beside the program.
-    QTemporaryDir top;
-    const QString home = useTemporaryHome(top);
-    QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
-    QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
-    if (!QDir().mkpath(home)) {
-        qCritical("Cannot make the test's home folder.");
-        return 1;
-    }
-    TestEveryWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return execInTemporaryHome<TestEveryWindow>(argc, argv);
 }
 
 #include "tst_everywindow.moc"

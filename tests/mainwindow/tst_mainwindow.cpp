@@ -99,6 +99,21 @@ void withFlatDialog(const std::function<void()> &check)
     dialog.exec();
 }
 
+// Brannoc in the fight, and the main window shown with its HP box.
+struct HeroAtTheHPBox : FightWindow
+{
+    HeroAtTheHPBox()
+        : hero(addCharacter(QStringLiteral("Brannoc"), 40, 2))
+        , hpBox(window->findChild<QSpinBox *>())
+    {
+        join({hero});
+        window->show();
+    }
+
+    Creature *hero;
+    QSpinBox *hpBox;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -502,13 +517,11 @@ private slots:
     // the keypad's Enter does not, and without a selection nothing is recorded.
     void healthCommandsFollowTheBox()
     {
-        FightWindow fight;
+        HeroAtTheHPBox fight;
+        QVERIFY(QTest::qWaitForWindowActive(fight.window.get()));
         MainWindow &window = *fight.window;
-        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
-        fight.join({hero});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto *hpBox = window.findChild<QSpinBox *>();
+        Creature *hero = fight.hero;
+        QSpinBox *hpBox = fight.hpBox;
         const auto enabled = [&window](Command command) { return window.action(command)->isEnabled(); };
         QAction *surge = window.action(Command::SpendHealingSurge);
         const int events = Globals::history->count();
@@ -559,13 +572,11 @@ private slots:
     {
         QFETCH(QList<int>, keys);
         QFETCH(int, command);
-        FightWindow fight;
+        HeroAtTheHPBox fight;
+        QVERIFY(QTest::qWaitForWindowActive(fight.window.get()));
         MainWindow &window = *fight.window;
-        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
-        fight.join({hero});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto *hpBox = window.findChild<QSpinBox *>();
+        Creature *hero = fight.hero;
+        QSpinBox *hpBox = fight.hpBox;
         Globals::encounter->setSelection({hero});
         window.focusHPBox();
         QTest::keyClicks(hpBox, QStringLiteral("12"));
