@@ -524,7 +524,7 @@
         <translation>Nah</translation>
     </message>
     <message>
-        <source>Close(basic)</source>
+        <source>Close (basic)</source>
         <translation>Nah (Grundangriff)</translation>
     </message>
     <message>
@@ -2800,7 +2800,7 @@
         <translation>Diese Kreatur ist am Zug</translation>
     </message>
     <message>
-        <source>This creature has delayed it&apos;s turn, click Jump In)</source>
+        <source>This creature has delayed its turn, click Jump In</source>
         <translation>Diese Kreatur hat ihren Zug verzögert, Eingreifen klicken</translation>
     </message>
     <message>
@@ -3928,7 +3928,7 @@
         <translation>Schaden und Heilung zeigen</translation>
     </message>
     <message>
-        <source>Fix Font Size)</source>
+        <source>Fix Font Size</source>
         <translation>Schriftgröße festhalten</translation>
     </message>
     <message>
@@ -3995,7 +3995,7 @@
         <translation>Nicht verfolgbar</translation>
     </message>
     <message>
-        <source>Click if the this power has no trackable effects, e.g. movement only</source>
+        <source>Click if this power has no trackable effects, e.g. movement only</source>
         <translation>Klicken, wenn diese Kraft keine verfolgbaren Effekte hat, z. B. nur Bewegung</translation>
     </message>
     <message>
@@ -4200,7 +4200,7 @@
         <translation>Resistenz/Anfällig</translation>
     </message>
     <message>
-        <source>Add Resistance or Vulnerabilty to certain damage types</source>
+        <source>Add Resistance or Vulnerability to certain damage types</source>
         <translation>Resistenz oder Anfälligkeit gegen bestimmte Schadensarten hinzufügen</translation>
     </message>
     <message>
@@ -4652,7 +4652,7 @@
 <context>
     <name>SustainDialog</name>
     <message>
-        <source>&lt;b&gt;Sustainable Ongoing Effects and Condition:&lt;b&gt;</source>
+        <source>&lt;b&gt;Sustainable Ongoing Effects and Condition:&lt;/b&gt;</source>
         <translation>&lt;b&gt;Aufrechterhaltbare Effekte und Zustände:&lt;/b&gt;</translation>
     </message>
     <message>

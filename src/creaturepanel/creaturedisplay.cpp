@@ -7,6 +7,7 @@
 #include "model/creature.h"
 #include "powers/powertexts.h"
 #include "widgets/dynamiclabel.h"
+#include "widgets/elidedname.h"
 #include "widgets/resizablescrollarea.h"
 
 #include <QFrame>
@@ -519,11 +520,12 @@ void CreatureDisplay::addAliasRow(PanelBuilder &builder, Creature *creature, int
     const QString tick = QStringLiteral("<img src=':/images/stats/tick.png'>");
     const QString untick = QStringLiteral("<img src=':/images/stats/untick.png'>");
     const bool inUse = creature->useAlias();
-    const QString alias = QStringLiteral("<i>%1</i>").arg(creature->alias().toHtmlEscaped());
+    const QString shown = elidedName(creature->alias(), m_scrollArea);
+    const QString alias = QStringLiteral("<i>%1</i>").arg(shown.toHtmlEscaped());
     builder.addAliasRow(inUse ? tick : untick, inUse ? untick : tick,
                         alias + QStringLiteral(" <img align=bottom src=':/images/stats/blank.png'>"),
                         alias + QStringLiteral(" <img align=bottom src=':/images/stats/edit.png'>"),
-                        index);
+                        shown == creature->alias() ? QString() : creature->alias(), index);
 }
 
 // The state mark shows whether the alias is in use and, under the mouse, what a click sets; the
@@ -534,7 +536,9 @@ PanelRowWidgets CreatureDisplay::aliasRow(const PanelRow &row)
     state->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     connect(state, &DynamicLabel::clicked, this, &CreatureDisplay::onSetUseAlias);
     DynamicLabel *aliasLabel = dynamicLabel(row.texts.value(2), row.texts.value(3), row.value);
-    aliasLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // The alias, cut short to the room of a name, never widens the panel beyond its dock.
+    aliasLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    aliasLabel->setToolTip(row.texts.value(PanelRow::AliasToolTipText));
     connect(aliasLabel, &DynamicLabel::clicked, this, &CreatureDisplay::onEditAlias);
     PanelBuilder::setUpLabel(state, true, true);
     PanelBuilder::setUpLabel(aliasLabel, true, true);
@@ -545,7 +549,7 @@ PanelRowWidgets CreatureDisplay::aliasRow(const PanelRow &row)
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(AliasSpacing);
     box->addWidget(state);
-    box->addWidget(aliasLabel);
+    box->addWidget(aliasLabel, 1);
     widgets.row = frame;
     widgets.labels << state << aliasLabel;
     return widgets;

@@ -161,10 +161,11 @@ void PanelBuilder::addPowerTitle(PanelFlags flags, CreaturePower *power)
 }
 
 void PanelBuilder::addAliasRow(const QString &state, const QString &stateHover,
-                               const QString &alias, const QString &aliasHover, int index)
+                               const QString &alias, const QString &aliasHover,
+                               const QString &toolTip, int index)
 {
     addRow(PanelRow::Shape::Alias, PanelElement::StatRow, PanelFlag::PadBottom,
-           {state, stateHover, alias, aliasHover})
+           {state, stateHover, alias, aliasHover, toolTip})
         .value = index;
 }
 
@@ -256,6 +257,7 @@ void PanelBuilder::updateRow(const PanelRowWidgets &widgets, const PanelRow &sho
             static_cast<DynamicLabel *>(widgets.labels.at(i))->setTexts(text, hover);
             changed = true;
         }
+        widgets.labels.last()->setToolTip(row.texts.value(PanelRow::AliasToolTipText));
     } else {
         for (int i = 0; i < row.texts.size(); ++i) {
             const QString &text = row.texts.at(i);

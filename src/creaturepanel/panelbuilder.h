@@ -35,10 +35,12 @@ struct PanelRow
     // Whether the widgets made for the other row can show this one.
     bool fitsWidgetsOf(const PanelRow &other) const;
 
+    static constexpr int AliasToolTipText = 4;
+
     Shape shape = Shape::Text;
     Creature *creature = nullptr;
     // One style sheet per frame and one text per label, in the order the widgets are made. An
-    // alias row holds each label's text and hover text.
+    // alias row holds each label's text and hover text, then the alias's tool tip.
     QStringList sheets;
     QStringList texts;
     bool leftWrap = true;
@@ -82,7 +84,7 @@ public:
     void addGroupHeader(const QString &title, const QString &icon, int actionCode);
     void addPowerTitle(PanelFlags flags, CreaturePower *power);
     void addAliasRow(const QString &state, const QString &stateHover, const QString &alias,
-                     const QString &aliasHover, int index);
+                     const QString &aliasHover, const QString &toolTip, int index);
 
     // The widgets of the rows without mouse handling; the others are the display's.
     static PanelRowWidgets makeRow(const PanelRow &row);

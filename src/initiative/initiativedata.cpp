@@ -5,6 +5,7 @@
 #include "model/creature.h"
 #include "model/monsters.h"
 #include "records/creaturedata.h"
+#include "widgets/elidedname.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,12 +21,11 @@ constexpr int LowestShownRoll = 1;
 constexpr int HighestShownRoll = 100;
 constexpr int ButtonSize = 20;
 
-// "Name (+bonus)": a cell's heading, the bonus read as 0 when unset.
-QString heading(const QString &name, const Creature *creature)
+// "%1 (+bonus)", "%1 (-malus)": a cell's heading for the name, the bonus read as 0 when unset.
+QString heading(const Creature *creature)
 {
-    return QStringLiteral("%1 (+%2)")
-        .arg(name.toHtmlEscaped())
-        .arg(creature ? creature->initiativeBonus(true) : 0);
+    const int bonus = creature ? creature->initiativeBonus(true) : 0;
+    return QStringLiteral("%1 (") + Creature::bonusText(bonus) + QLatin1Char(')');
 }
 
 InitiativeRow newRow(const QString &name, Creature *creature, int roll)
@@ -182,6 +182,14 @@ QToolButton *InitiativeData::openCloseButton(InitiativeGroup &group)
     return button;
 }
 
+// A long name is cut short, so that the dialog stays within the screen.
+QLabel *InitiativeData::nameLabel(const QString &text, const QString &name)
+{
+    QLabel *shown = label(QString());
+    setNameText(shown, text, name);
+    return shown;
+}
+
 QWidget *InitiativeData::cellWidget(int index)
 {
     InitiativeGroup &group = m_groups[index];
@@ -195,13 +203,13 @@ QWidget *InitiativeData::cellWidget(int index)
         member.spinBox = nullptr;
 
     if (group.members.isEmpty()) {
-        layout->addWidget(label(heading(group.row.name, group.row.creature)), 0, 0);
+        layout->addWidget(nameLabel(heading(group.row.creature), group.row.name), 0, 0);
         layout->addWidget(rowSpinBox(group.row), 1, 0);
         layout->setRowStretch(2, 2);
         return cell;
     }
     layout->addWidget(openCloseButton(group), 0, 0);
-    layout->addWidget(label(heading(group.row.name, shownCreature({index, -1}))), 0, 1);
+    layout->addWidget(nameLabel(heading(shownCreature({index, -1})), group.row.name), 0, 1);
     if (!group.expanded) {
         layout->addWidget(label(QStringLiteral("x %1").arg(group.members.size())), 1, 0);
         layout->addWidget(rowSpinBox(group.row), 1, 1);
@@ -210,7 +218,7 @@ QWidget *InitiativeData::cellWidget(int index)
     }
     for (int j = 0; j < group.members.size(); ++j) {
         InitiativeRow &member = group.members[j];
-        layout->addWidget(label(member.name.toHtmlEscaped()), j + 1, 0);
+        layout->addWidget(nameLabel(QStringLiteral("%1"), member.name), j + 1, 0);
         layout->addWidget(rowSpinBox(member), j + 1, 1);
     }
     layout->setRowStretch(int(group.members.size()) + 1, 2);

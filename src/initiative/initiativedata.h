@@ -91,6 +91,7 @@ private:
     InitiativeRow &editedRow(InitiativeRowIndex index);
     QSpinBox *rowSpinBox(InitiativeRow &row);
     QToolButton *openCloseButton(InitiativeGroup &group);
+    QLabel *nameLabel(const QString &text, const QString &name);
 
     QStringList m_noInitiative;
     QList<InitiativeGroup> m_groups;

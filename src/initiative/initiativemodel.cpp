@@ -186,7 +186,7 @@ QString InitiativeModel::markerToolTip(Marker marker)
     case Marker::Turn:
         return tr("It is this creature's turn");
     case Marker::Delayed:
-        return tr("This creature has delayed it's turn, click Jump In)");
+        return tr("This creature has delayed its turn, click Jump In");
     case Marker::Readied:
         return tr("This creature has readied an action, click Jump In");
     case Marker::Hidden:

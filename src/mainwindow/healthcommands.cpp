@@ -33,6 +33,9 @@ HealthCommands::HealthCommands(QSpinBox *hpBox, QWidget *table, QObject *parent)
     , m_hpBox(hpBox)
     , m_table(table)
 {
+    // An emptied box holds 0, not the value it held before; a spin box would bring that back
+    // unseen when the text is read.
+    m_hpBox->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     connect(m_hpBox, &QSpinBox::valueChanged, this, &HealthCommands::onHPValueChanged);
 }
 
@@ -50,9 +53,11 @@ void HealthCommands::focusHPBox()
     m_hpBox->selectAll();
 }
 
-// An event without targets would change nothing and only clutter the history.
-int HealthCommands::amountForSelection() const
+// An event without targets would change nothing and only clutter the history. The text is read
+// first: a command given while the box is still being typed in takes what the box shows.
+int HealthCommands::amountForSelection()
 {
+    m_hpBox->interpretText();
     return Globals::encounter->selection().isEmpty() ? 0 : m_hpBox->value();
 }
 

@@ -39,7 +39,7 @@ public slots:
     void onHPValueChanged();
 
 private:
-    int amountForSelection() const;
+    int amountForSelection();
     // The pattern of the three recording commands: nothing at all without a history log; the
     // event for the box's amount, unless it is 0 or nobody is selected; then the last step,
     // with the box emptied when the command takes the amount away.

@@ -2,6 +2,7 @@
 
 #include "model/creature.h"
 #include "widgets/dialogbuttonbox.h"
+#include "widgets/oneline.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,6 +14,7 @@ SetAliasDialog::SetAliasDialog(const QList<Creature *> &creatures)
 {
     auto *layout = new QVBoxLayout;
     m_aliasEdit = new QLineEdit;
+    keepOneLine(m_aliasEdit);
     m_aliasEdit->setMinimumWidth(240);
     m_aliasEdit->setPlaceholderText(tr("Enter an Alias"));
     m_aliasEdit->setToolTip(tr("Enter an alias"));

@@ -8,6 +8,7 @@
 #include "widgets/eventsignaler.h"
 #include "widgets/expandingtableview.h"
 #include "widgets/messagedialog.h"
+#include "widgets/oneline.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -39,11 +40,13 @@ PickMonsterDialog::PickMonsterDialog()
     layout->addWidget(m_table);
 
     m_idBox = new QLineEdit;
+    keepOneLine(m_idBox);
     m_idBox->setPlaceholderText(tr("Enter monster ID"));
     m_idBox->setToolTip(tr("All Monsters require a unique ID before entering an encounter"));
     layout->addWidget(hBoxWidget(label(tr("<b>Monster ID:</b>")), m_idBox));
 
     m_aliasBox = new QLineEdit;
+    keepOneLine(m_aliasBox);
     m_aliasBox->setPlaceholderText(tr("Enter an Alias (optional)"));
     m_aliasBox->setToolTip(tr("The alias will be displayed in place of the Monster's name"));
     layout->addWidget(hBoxWidget(label(tr("<b>Monster Alias:</b>")), m_aliasBox));

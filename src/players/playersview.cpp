@@ -4,6 +4,7 @@
 #include "players/playersfont.h"
 #include "players/playershealthdelegate.h"
 #include "players/playerslistmodel.h"
+#include "widgets/elidedname.h"
 
 #include <QHeaderView>
 #include <QResizeEvent>
@@ -66,10 +67,13 @@ void PlayersView::applyFontSize(int size)
     setIconSize(QSize(size, size));
 }
 
+// A long name is cut short in its cell rather than pushing the other columns out of sight.
 void PlayersView::fitCells()
 {
     resizeRowsToContents();
     resizeColumnToContents(PlayersListModel::NameColumn);
+    if (columnWidth(PlayersListModel::NameColumn) > nameRoom(this))
+        setColumnWidth(PlayersListModel::NameColumn, nameRoom(this));
     resizeColumnToContents(PlayersListModel::HealthColumn);
 }
 

@@ -100,7 +100,7 @@ void PlayersWindow::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(showing ? tr("Hide Damage and Heals") : tr("Show Damage and Heals"), this,
                    [this, showing] { m_model->setShowDamageAndHeals(!showing); });
     const bool scaled = m_view->fixedFontSize() == 0;
-    menu.addAction(scaled ? tr("Fix Font Size)") : tr("Scale Font Size"), this,
+    menu.addAction(scaled ? tr("Fix Font Size") : tr("Scale Font Size"), this,
                    [this, scaled] { m_view->setFontSize(scaled ? 1 : 0); });
     menu.exec(event->globalPos());
 }

@@ -3,6 +3,7 @@
 #include "core/switchboard.h"
 #include "model/creature.h"
 #include "players/playerslistmodel.h"
+#include "widgets/elidedname.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ Creature *YourTurnWidget::shownCreature() const
 void YourTurnWidget::fill(const Creature *creature)
 {
     m_portrait->setPixmap(PlayersPanel::portraitOf(creature));
-    m_name->setText(QStringLiteral("<b>%1</b>").arg(creature->playerName().toHtmlEscaped()));
+    setNameText(m_name, QStringLiteral("<b>%1</b>"), creature->playerName());
     QString status = creature->statusText(StatusOption::Html | StatusOption::Modifiers);
     if (!m_note.isEmpty())
         status += (status.isEmpty() ? QString() : QStringLiteral("; ")) + m_note;
@@ -77,6 +78,7 @@ void YourTurnWidget::clear()
     m_portrait->setPixmap(PlayersPanel::blankPortrait());
     for (QLabel *label : {m_name, m_status, m_health, m_levelRaceClass})
         label->clear();
+    m_name->setToolTip(QString());
 }
 
 void YourTurnWidget::onCurrentChanged()

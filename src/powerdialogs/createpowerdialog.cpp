@@ -7,6 +7,7 @@
 #include "widgets/dialogbuttonbox.h"
 #include "widgets/disablecombobox.h"
 #include "widgets/messagedialog.h"
+#include "widgets/oneline.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -37,7 +38,7 @@ const Choices AttackTypes = {
     {QT_TRANSLATE_NOOP("CreatePowerDialog", "Area"), 8},
     {QT_TRANSLATE_NOOP("CreatePowerDialog", "Area (basic)"), 7},
     {QT_TRANSLATE_NOOP("CreatePowerDialog", "Close"), 10},
-    {QT_TRANSLATE_NOOP("CreatePowerDialog", "Close(basic)"), 9},
+    {QT_TRANSLATE_NOOP("CreatePowerDialog", "Close (basic)"), 9},
     {QT_TRANSLATE_NOOP("CreatePowerDialog", "Aura"), 11},
 };
 // Attack types that a stat block can give a power but the list does not offer.
@@ -216,8 +217,10 @@ QString CreatePowerDialog::uniqueCopyName(const QString &name) const
 void CreatePowerDialog::buildWidgets(const QString &titleWord)
 {
     m_nameEdit = new QLineEdit;
+    keepOneLine(m_nameEdit);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_headerEdit = new QLineEdit;
+    keepOneLine(m_headerEdit);
     m_headerEdit->setObjectName(QStringLiteral("headerEdit"));
     m_flavorEdit = new QPlainTextEdit;
     m_flavorEdit->setObjectName(QStringLiteral("flavorEdit"));

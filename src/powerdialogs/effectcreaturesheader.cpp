@@ -21,6 +21,8 @@ namespace {
 // their position, from 0.
 constexpr int AddValue = -1;
 constexpr int DuplicateValue = -2;
+// The origin box is never narrower than this many characters.
+constexpr int MinimumNameLength = 8;
 
 // An empty entry, the choices with a name, and with commands the two command entries;
 // "Duplicate" is grey when no choice is current. With markUsed a spent power is grey.
@@ -115,9 +117,12 @@ CreaturePower *EffectCreaturesHeader::currentPower(bool *isAction, int *usageSta
     return action;
 }
 
+// A long name is cut short in the box rather than widening the dialog; the list shows it whole.
 DisableComboBox *EffectCreaturesHeader::createOriginCombo()
 {
     m_originCombo = new DisableComboBox(nullptr);
+    m_originCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_originCombo->setMinimumContentsLength(MinimumNameLength);
     refreshOriginCombo(true);
     connect(m_originCombo, &QComboBox::activated, this, &EffectCreaturesHeader::originTouched);
     return m_originCombo;

@@ -7,6 +7,7 @@
 #include "widgets/checkboxlabel.h"
 #include "widgets/dialogbuttonbox.h"
 #include "widgets/disablecombobox.h"
+#include "widgets/elidedname.h"
 #include "widgets/flowlayout.h"
 #include "widgets/keylineedit.h"
 #include "widgets/keyspinbox.h"
@@ -231,7 +232,7 @@ SpecialAction EffectDialog::actionChoice() const
 QString EffectDialog::actionsTitle() const
 {
     const Creature *origin = m_header.origin();
-    return origin ? tr("%1's Actions").arg(origin->displayName()) : tr("Actions");
+    return origin ? tr("%1's Actions").arg(elidedName(origin->displayName(), this)) : tr("Actions");
 }
 
 // A creature's surges after the surge choice, as far as the choice reaches it.

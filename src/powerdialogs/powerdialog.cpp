@@ -304,7 +304,7 @@ void PowerDialog::updateActionControls()
     } else {
         m_trackableButton->setText(tr("Non-trackable"));
         m_trackableButton->setToolTip(
-            tr("Click if the this power has no trackable effects, e.g. movement only"));
+            tr("Click if this power has no trackable effects, e.g. movement only"));
     }
     m_actionPointBox->setEnabled(chosen);
     Creature *origin = m_header.origin();

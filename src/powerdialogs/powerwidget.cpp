@@ -94,7 +94,9 @@ QWidget *PowerWidget::createTitleBox(EffectCreaturesHeader *header, bool isActio
     auto *box = new QGroupBox(isAction ? tr("Action") : tr("Power"));
     box->setLayout(row);
     box->setSizePolicy(m_titleLabel->sizePolicy());
-    box->setVisible(m_power && !m_power->name.isEmpty());
+    // Hidden only: a box shown before the layout gives it a parent would be a window of its own.
+    if (!m_power || m_power->name.isEmpty())
+        box->hide();
     return box;
 }
 
@@ -115,7 +117,7 @@ QWidget *PowerWidget::createButtonGrid()
         {QT_TR_NOOP("Add Healing"), QT_TR_NOOP("Add Healing, Temporary Hit Points and use Healing Surges"),
          "Ctrl+H", PowerStep::Kind::Healing},
         {QT_TR_NOOP("Resist/Vulnerable"),
-         QT_TR_NOOP("Add Resistance or Vulnerabilty to certain damage types"), "Ctrl+R",
+         QT_TR_NOOP("Add Resistance or Vulnerability to certain damage types"), "Ctrl+R",
          PowerStep::Kind::Resistance},
         {QT_TR_NOOP("Use Resource"), QT_TR_NOOP("Add the use of an Action Point or Second Wind"),
          "Ctrl+U", PowerStep::Kind::Resource},

@@ -74,6 +74,9 @@ std::optional<PowerProgram::List> PowerProgram::listAt(int index)
 PowerStep *PowerProgram::addStep(PowerStep::Kind kind, List list)
 {
     std::unique_ptr<PowerStep> step = createPowerStep(kind, this, list);
+    // A kind outside the list (a number cast from a file or a tab) makes no step.
+    if (!step)
+        return nullptr;
     PowerStep *added = step.get();
     stepList(list).append(std::move(step));
     return added;

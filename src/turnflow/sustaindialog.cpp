@@ -63,7 +63,7 @@ bool SustainDialog::askSustain(QList<EffectEntry> &entries, bool cancellable)
         return true;
 
     QGridLayout *grid =
-        beginFrame(2, tr("<b>Sustainable Ongoing Effects and Condition:<b>"), QString(),
+        beginFrame(2, tr("<b>Sustainable Ongoing Effects and Condition:</b>"), QString(),
                    note(tr("Select the effects and conditions you wish to sustain.")));
     for (SustainRow &row : rows) {
         row.box = new QCheckBox;

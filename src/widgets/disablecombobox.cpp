@@ -1,7 +1,13 @@
 #include "widgets/disablecombobox.h"
 
+#include "widgets/elidedname.h"
+
 #include <QColor>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 
 DisableComboBox::DisableComboBox(KeyboardInterface *keys)
     : m_keys(keys)
@@ -17,6 +23,60 @@ DisableComboBox::~DisableComboBox()
 {
     if (m_keys)
         m_keys->removeUser(this);
+}
+
+namespace {
+
+QSize boundedToNameRoom(const QWidget *widget, QSize size)
+{
+    size.setWidth(qMin(size.width(), nameRoom(widget)));
+    return size;
+}
+
+} // namespace
+
+QSize DisableComboBox::sizeHint() const
+{
+    return boundedToNameRoom(this, QComboBox::sizeHint());
+}
+
+QSize DisableComboBox::minimumSizeHint() const
+{
+    return boundedToNameRoom(this, QComboBox::minimumSizeHint());
+}
+
+QString DisableComboBox::shownText(const QStyleOptionComboBox &option) const
+{
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+}
+
+// As the combo box paints itself, with the current text cut to the room there is.
+void DisableComboBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    option.currentText = shownText(option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool DisableComboBox::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || isEditable())
+        return QComboBox::event(event);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    if (shownText(option) == option.currentText)
+        return QComboBox::event(event);
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentText(), this);
+    return true;
 }
 
 void DisableComboBox::clearInterface()

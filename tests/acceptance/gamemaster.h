@@ -86,9 +86,10 @@ public:
     void checkStatusBarIsReadable() const;
     // The main window and the player's display to PNG files named from the prefix.
     void grab(const QString &prefix) const;
+    // A command as the user gives it: the tool bar's button when it has one, else the menu entry.
+    void click(Command command);
 
 private:
-    void click(Command command);
     void typeIntoHPBox(const QStringList &targets, int amount);
     // The window is asked for after the command: it is made when first opened.
     void openWindow(const std::function<QWidget *()> &window, Command command);

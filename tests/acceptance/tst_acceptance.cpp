@@ -189,17 +189,7 @@ int main(int argc, char **argv)
     // The documents folder, where the first start makes the data folder, and the settings follow
     // HOME: the test keeps them in a folder of its own. The demonstration data lies beside the
     // program, as in an installation.
-    QTemporaryDir top;
-    const QString home = useTemporaryHome(top);
-    QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
-    QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
-    if (!QDir().mkpath(home)) {
-        qCritical("Cannot make the test's home folder.");
-        return 1;
-    }
-    TestAcceptance test;
-    return QTest::qExec(&test, argc, argv);
+    return execInTemporaryHome<TestAcceptance>(argc, argv);
 }
 
 #include "tst_acceptance.moc"

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -27,10 +28,11 @@ namespace {
 
 // Fills one input of the dialog, named by its group: "Group=5" types into the group's first
 // number box ("Group#1=5" its second), "Group:Item" chooses an item of its combo box, "Group~Text"
-// types into its line, "Group!Label" ticks the box of that label.
+// types into its line and "Group^Text" pastes into it, "Group!Label" ticks the box of that label.
 void fill(QWidget *dialog, const QString &input)
 {
-    const QRegularExpression form(QStringLiteral("^([^=:~!#]+)(?:#(\\d))?([=:~!])(.*)$"));
+    const QRegularExpression form(QStringLiteral("^([^=:~^!#]+)(?:#(\\d))?([=:~^!])(.*)$"),
+                                  QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = form.match(input);
     QVERIFY2(match.hasMatch(), qPrintable(input));
     QGroupBox *box = group(dialog, match.captured(1));
@@ -49,6 +51,10 @@ void fill(QWidget *dialog, const QString &input)
         break;
     case '~':
         QTest::keyClicks(box->findChild<QLineEdit *>(), value);
+        break;
+    case '^':
+        QApplication::clipboard()->setText(value);
+        QTest::keySequence(box->findChild<QLineEdit *>(), QKeySequence::Paste);
         break;
     default:
         for (CheckboxLabel *label : box->findChildren<CheckboxLabel *>()) {
@@ -174,6 +180,9 @@ private slots:
         QTest::newRow("custom effect")
             << QStringList{"Custom Condition/Effect or Add Comment~Glowing"} << QList<int>{0, 0}
             << 0 << 0 << "31 0 'Glowing'" << 1;
+        QTest::newRow("custom effect pasted from two lines")
+            << QStringList{"Custom Condition/Effect or Add Comment^Glowing\nbright"}
+            << QList<int>{0, 0} << 0 << 0 << "31 0 'Glowing bright'" << 1;
         QTest::newRow("ongoing damage") << QStringList{"Ongoing:Ongoing Damage 5"}
                                         << QList<int>{0, 0} << 0 << 0 << "20 5 ''" << 1;
         QTest::newRow("regeneration") << QStringList{"Ongoing:Regeneration", "Ongoing=3"}

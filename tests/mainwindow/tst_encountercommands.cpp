@@ -3,6 +3,7 @@
 #include "../widgets/menudriver.h"
 
 #include "core/dice.h"
+#include "core/switchboard.h"
 #include "history/creaturesetevents.h"
 #include "history/damageevent.h"
 #include "history/rosterevents.h"
@@ -32,6 +33,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -39,18 +41,19 @@ const QStringList Names{"Brannoc", "Goblin Cutter (1)", "Ysolde", "Goblin Cutter
                         "Orc Raider (1)"};
 
 // The characters and monster templates of the data folder, as each start of the program finds
-// them.
+// them. The orcs are slow: their initiative bonus is -1.
 void openLibraries()
 {
     Combat::addCharacter(QStringLiteral("Brannoc"), 40, 8, 2);
     Combat::addCharacter(QStringLiteral("Ysolde"), 30, 6, 1);
-    for (const auto &[group, maxHitPoints] :
-         {std::pair{QStringLiteral("Goblin Cutter"), 20}, std::pair{QStringLiteral("Orc Raider"), 45}}) {
+    for (const auto &[group, maxHitPoints, bonus] :
+         {std::tuple{QStringLiteral("Goblin Cutter"), 20, 1},
+          std::tuple{QStringLiteral("Orc Raider"), 45, -1}}) {
         auto monster = std::make_unique<Creature>();
         CreatureData data;
         data.group = group;
         data.maxHitPoints = maxHitPoints;
-        data.initiativeBonus = 1;
+        data.initiativeBonus = bonus;
         monster->setData(data);
         Globals::monsters->add(std::move(monster));
     }
@@ -134,6 +137,9 @@ public:
             shown = window->hasFlatDialog();
             if (shown)
                 answer();
+            // A check that failed inside the answer left the dialog open: close it, don't hang.
+            if (QTest::currentTestFailed())
+                emit SwitchBoard::instance()->doCancelFlatDialog();
         });
         return trigger(command) && shown;
     }
@@ -331,7 +337,9 @@ private slots:
             QCOMPARE(opened.size(), 2);
             QCOMPARE(opened.first()->value(), goblinRoll);
             Fight::type(opened.at(1), 1);
-            Fight::type(fight.boxes("Monsters", "Orc Raider (+1)").value(0), 50);
+            QSpinBox *orc = fight.boxes("Monsters", "Orc Raider (-1)").value(0);
+            QVERIFY(orc);
+            Fight::type(orc, 50);
             fight.flatContent()->grab().save(
                 QStringLiteral("/tmp/skm-initiative-dialog.png"));
             QTest::mouseClick(fight.button(QDialogButtonBox::Ok), Qt::LeftButton);

@@ -132,6 +132,21 @@ void withFlatDialog(const std::function<void()> &check)
     dialog.exec();
 }
 
+// Brannoc in the fight, and the main window shown with its HP box.
+struct HeroAtTheHPBox : FightWindow
+{
+    HeroAtTheHPBox()
+        : hero(addCharacter(QStringLiteral("Brannoc"), 40, 2))
+        , hpBox(window->findChild<QSpinBox *>())
+    {
+        join({hero});
+        window->show();
+    }
+
+    Creature *hero;
+    QSpinBox *hpBox;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -535,13 +550,11 @@ private slots:
     // the keypad's Enter does not, and without a selection nothing is recorded.
     void healthCommandsFollowTheBox()
     {
-        FightWindow fight;
+        HeroAtTheHPBox fight;
+        QVERIFY(QTest::qWaitForWindowActive(fight.window.get()));
         MainWindow &window = *fight.window;
-        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
-        fight.join({hero});
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto *hpBox = window.findChild<QSpinBox *>();
+        Creature *hero = fight.hero;
+        QSpinBox *hpBox = fight.hpBox;
         const auto enabled = [&window](Command command) { return window.action(command)->isEnabled(); };
         QAction *surge = window.action(Command::SpendHealingSurge);
         const int events = Globals::history->count();
@@ -571,6 +584,53 @@ private slots:
         window.focusHPBox();
         QTest::keyClick(hpBox, Qt::Key_Return);
         QCOMPARE(Globals::history->count(), afterHit);
+    }
+
+    void emptiedHPBoxAppliesNothing_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("command");
+        // The box's text is selected when it takes the focus.
+        const QList<int> deleted{Qt::Key_Delete};
+        const QList<int> backspaced{Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace};
+        QTest::newRow("deleted, Return") << deleted << -1;
+        QTest::newRow("backspaced, Return") << backspaced << -1;
+        QTest::newRow("deleted, Apply Healing") << deleted << int(Command::ApplyHealing);
+        QTest::newRow("backspaced, Set Temporary HP") << backspaced << int(Command::SetTemporaryHP);
+    }
+
+    // A spin box keeps its last value behind an empty text; what the game master cannot see is
+    // never applied, and the box reads 0 afterwards.
+    void emptiedHPBoxAppliesNothing()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, command);
+        HeroAtTheHPBox fight;
+        QVERIFY(QTest::qWaitForWindowActive(fight.window.get()));
+        MainWindow &window = *fight.window;
+        Creature *hero = fight.hero;
+        QSpinBox *hpBox = fight.hpBox;
+        Globals::encounter->setSelection({hero});
+        window.focusHPBox();
+        QTest::keyClicks(hpBox, QStringLiteral("12"));
+        QTest::keyClick(hpBox, Qt::Key_Return);
+        QCOMPARE(hero->state().hitPoints, 28);
+        const int events = Globals::history->count();
+
+        window.focusHPBox();
+        for (const int key : keys)
+            QTest::keyClick(hpBox, Qt::Key(key));
+        QCOMPARE(hpBox->text(), QString());
+        if (command < 0) {
+            QTest::keyClick(hpBox, Qt::Key_Return);
+        } else {
+            auto *bar = window.findChild<QToolBar *>(QStringLiteral("actionToolBar"));
+            QTest::mouseClick(bar->widgetForAction(window.action(Command(command))), Qt::LeftButton);
+        }
+        QCOMPARE(Globals::history->count(), events);
+        QCOMPARE(hero->state().hitPoints, 28);
+        QCOMPARE(hero->state().temporaryHitPoints, 0);
+        QCOMPARE(hpBox->value(), 0);
     }
 
     void clearHistory_data()

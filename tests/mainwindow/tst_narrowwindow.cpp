@@ -2,12 +2,23 @@
 #include "fightwindow.h"
 #include "../support/windowbuttons.h"
 
+#include "core/switchboard.h"
+#include "creaturepanel/creaturewidget.h"
+#include "creaturepanel/panelstyles.h"
+#include "creaturepanel/powerlabel.h"
 #include "mainwindow/commandactions.h"
+#include "players/playerslistmodel.h"
+#include "players/playersview.h"
+#include "players/playerswindow.h"
 #include "powerdialogs/powerdialog.h"
 #include "widgets/flatdialog.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 
 // The flat dialogs in the central area of a small main window whose docks are all open.
 class TestNarrowWindow : public QObject
@@ -15,8 +26,11 @@ class TestNarrowWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // Window sizes stored by an earlier run would stand in for the sizes the test looks at.
+    void init() { QSettings().clear(); }
     void buttonsStayInView_data();
     void buttonsStayInView();
+    void longAliasStaysOnTheScreen();
 };
 
 namespace {
@@ -55,15 +69,22 @@ void TestNarrowWindow::buttonsStayInView_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<bool>("fight");
     QTest::addColumn<bool>("classic");
-    QTest::newRow("pick a monster") << Command::AddMonster << false << false;
-    QTest::newRow("pick the party") << Command::SelectParty << false << false;
-    QTest::newRow("load an encounter") << Command::LoadEncounter << false << false;
+    QTest::addColumn<int>("idLength");
+    QTest::newRow("pick a monster") << Command::AddMonster << false << false << 1;
+    QTest::newRow("pick the party") << Command::SelectParty << false << false << 1;
+    QTest::newRow("load an encounter") << Command::LoadEncounter << false << false << 1;
     // Replace, Replace Hidden, Add, Add Hidden and Cancel.
-    QTest::newRow("load an encounter beside monsters") << Command::LoadEncounter << true << false;
-    QTest::newRow("power dialog") << Command::ConditionsAndEffects << true << false;
-    QTest::newRow("classic effect dialog") << Command::ConditionsAndEffects << true << true;
-    QTest::newRow("initiative") << Command::StartStopEncounter << true << false;
-    QTest::newRow("short rest") << Command::ShortRest << true << false;
+    QTest::newRow("load an encounter beside monsters") << Command::LoadEncounter << true << false
+                                                       << 1;
+    QTest::newRow("power dialog") << Command::ConditionsAndEffects << true << false << 1;
+    QTest::newRow("classic effect dialog") << Command::ConditionsAndEffects << true << true << 1;
+    QTest::newRow("initiative") << Command::StartStopEncounter << true << false << 1;
+    QTest::newRow("short rest") << Command::ShortRest << true << false << 1;
+    // A monster ID of 150 characters.
+    QTest::newRow("power dialog, long ID") << Command::ConditionsAndEffects << true << false << 150;
+    QTest::newRow("classic effect dialog, long ID") << Command::ConditionsAndEffects << true << true
+                                                    << 150;
+    QTest::newRow("initiative, long ID") << Command::StartStopEncounter << true << false << 150;
 }
 
 void TestNarrowWindow::buttonsStayInView()
@@ -71,8 +92,12 @@ void TestNarrowWindow::buttonsStayInView()
     QFETCH(Command, command);
     QFETCH(bool, fight);
     QFETCH(bool, classic);
+    QFETCH(int, idLength);
     DemoWindow demo;
-    demo.window->resize(1000, 700);
+    // A long name may put a group of a form on a row of its own: the window is taller then. The
+    // initiative dialog shows each monster with its ID then.
+    demo.window->resize(1000, idLength > 1 ? 900 : 700);
+    QSettings().setValue(QStringLiteral("initiativeDialog/expandAll"), idLength > 1);
     for (QDockWidget *dock : demo.window->findChildren<QDockWidget *>())
         dock->show();
     if (fight) {
@@ -80,9 +105,12 @@ void TestNarrowWindow::buttonsStayInView()
         for (int i = 0; i < Globals::characters->count(); ++i)
             party << Globals::characters->at(i);
         FightWindow::join(party);
-        FightWindow::addMonsters({FightWindow::addMonster(QStringLiteral("Bog Wight"),
-                                                          QStringLiteral("1"), 40)});
-        Globals::encounter->setSelection({party.first()});
+        Creature *wight = FightWindow::addMonster(QStringLiteral("Bog Wight"),
+                                                  QString(idLength, QLatin1Char('7')), 40);
+        FightWindow::addMonsters({wight});
+        // The first target is the dialogs' origin: the wight, when its name is long.
+        Globals::encounter->setSelection(idLength > 1 ? QList<Creature *>{wight, party.first()}
+                                                      : QList<Creature *>{party.first(), wight});
     }
 
     bool shown = false;
@@ -100,12 +128,89 @@ void TestNarrowWindow::buttonsStayInView()
         QTest::qWait(50);
         shown = true;
         cut = buttonsOutOfView(dialog->content());
+        if (dialog->content()->width() > dialog->content()->parentWidget()->width())
+            cut << QStringLiteral("(sideways scrolling)");
         dialog->reject();
     });
     answer.start(0);
     demo.window->action(command)->trigger();
     QVERIFY(shown);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+// The width the panel's stat block needs, and the tool tips of its widgets.
+int neededWidth(const CreatureWidget *panel)
+{
+    return panel->findChild<QScrollArea *>()->widget()->minimumSizeHint().width();
+}
+
+QString shownTexts(const QWidget *window)
+{
+    QStringList texts;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+}
+
+QString toolTips(const QWidget *window)
+{
+    QStringList tips;
+    for (const QWidget *widget : window->findChildren<QWidget *>())
+        tips << widget->toolTip();
+    return tips.join(QLatin1Char('\n'));
+}
+
+// The wight whose turn it is takes an alias of 330 characters: the players' window stays within
+// the screen, and the stat-block panels need no more width than before, so that their texts
+// stay in view; the whole alias is in a tool tip.
+void TestNarrowWindow::longAliasStaysOnTheScreen()
+{
+    initColourSchemes();
+    DemoWindow demo;
+    demo.window->resize(1000, 700);
+    Creature *hero = Globals::characters->at(0);
+    FightWindow::join({hero});
+    Creature *wight = FightWindow::addMonster(QStringLiteral("Bog Wight"), QStringLiteral("1"), 40);
+    FightWindow::addMonsters({wight});
+    FightWindow::start({{wight, 30}, {hero, 10}});
+    Globals::encounter->setSelection({wight});
+    demo.window->action(Command::PlayersWindow)->trigger();
+    QWidget *players = Globals::playersWindow;
+    QVERIFY(QTest::qWaitForWindowExposed(players));
+    const QList<CreatureWidget *> panels{
+        demo.window->currentCreatureWidget(),
+        demo.window->findChild<QDockWidget *>(QStringLiteral("selectedWidget"))
+            ->findChild<CreatureWidget *>()};
+    QList<int> widths;
+    for (CreatureWidget *panel : panels) {
+        QTRY_VERIFY(!panel->findChildren<PowerLabel *>().isEmpty());
+        widths << neededWidth(panel);
+    }
+
+    const QString alias(330, QLatin1Char('w'));
+    wight->setAlias(alias);
+    wight->setUseAlias(true);
+    emit SwitchBoard::instance()->doRefreshTimer();
+    QCoreApplication::processEvents();
+
+    // The banner shows the alias, as far as it goes.
+    const auto *banner = players->findChild<QLabel *>(QStringLiteral("name"));
+    QTRY_VERIFY(banner->text().contains(alias.left(10)));
+    QCoreApplication::processEvents();
+    const int screenWidth = players->screen()->availableGeometry().width();
+    QVERIFY2(players->frameGeometry().width() <= screenWidth,
+             qPrintable(QString::number(players->frameGeometry().width())));
+    QVERIFY(toolTips(players).contains(alias));
+    // The players' table keeps the health and effects beside the name in view.
+    const auto *table = players->findChild<PlayersView *>();
+    for (const int column : {PlayersListModel::HealthColumn, PlayersListModel::EffectsColumn})
+        QVERIFY(table->columnViewportPosition(column) < table->viewport()->width());
+    for (int i = 0; i < panels.size(); ++i) {
+        QTRY_VERIFY(shownTexts(panels.at(i)).contains(alias.left(10)));
+        QVERIFY2(neededWidth(panels.at(i)) <= widths.at(i),
+                 qPrintable(QString::number(neededWidth(panels.at(i)))));
+        QVERIFY(toolTips(panels.at(i)).contains(alias));
+    }
 }
 
 QTEST_MAIN(TestNarrowWindow)

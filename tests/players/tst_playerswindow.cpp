@@ -14,6 +14,7 @@
 
 #include <QContextMenuEvent>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -288,6 +289,35 @@ private slots:
         QCOMPARE(view->currentFontSize(), small);
     }
 
+    void tableIsSetUpForReading_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as opened") << 900;
+        QTest::newRow("widened") << 1600;
+    }
+
+    // Read from across the room: no grid, alternating rows, nothing to select or to focus, and
+    // the effects column reaches the window's right edge however wide the window is.
+    void tableIsSetUpForReading()
+    {
+        QFETCH(int, width);
+        Table table;
+        table.window->resize(width, 600);
+        Table::settle();
+        const PlayersView *view = table.window->view();
+        QVERIFY(!view->showGrid());
+        QVERIFY(view->alternatingRowColors());
+        QCOMPARE(view->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(view->focusPolicy(), Qt::NoFocus);
+        QVERIFY(qobject_cast<PlayersHealthDelegate *>(
+            view->itemDelegateForColumn(PlayersListModel::HealthColumn)));
+        const QHeaderView *header = view->horizontalHeader();
+        const int last = PlayersListModel::EffectsColumn;
+        QCOMPARE(header->count(), last + 1);
+        QTRY_COMPARE(header->sectionViewportPosition(last) + header->sectionSize(last),
+                     view->viewport()->width());
+    }
+
     // A rebuild that keeps the rows announces the cells that read otherwise and no others, so
     // that the table repaints them alone; a change of the rows still resets it.
     void changesReachTheirCells()
@@ -539,15 +569,15 @@ private slots:
         QTest::newRow("hide damage and heals")
             << "Hide Damage and Heals"
             << QStringList({"Your Turn!", "Last Kills", "Ticker", "Show Damage and Heals",
-                            "Fix Font Size)"});
+                            "Fix Font Size"});
         QTest::newRow("fix the font size")
-            << "Fix Font Size)"
+            << "Fix Font Size"
             << QStringList({"Your Turn!", "Last Kills", "Ticker", "Hide Damage and Heals",
                             "Scale Font Size"});
         QTest::newRow("hide the ticker")
             << "Ticker"
             << QStringList({"Your Turn!", "Last Kills", "Ticker", "Hide Damage and Heals",
-                            "Fix Font Size)"});
+                            "Fix Font Size"});
     }
 
     // A right-click in the table offers the docks and the two switches, each offering the way
@@ -571,7 +601,7 @@ private slots:
         rightClick(choice);
         QCOMPARE(rightClick(QString()), entriesAfter);
         QCOMPARE(table.model()->showDamageAndHeals(), choice != "Hide Damage and Heals");
-        QCOMPARE(table.window->view()->fixedFontSize(), choice == "Fix Font Size)" ? fontSize : 0);
+        QCOMPARE(table.window->view()->fixedFontSize(), choice == "Fix Font Size" ? fontSize : 0);
         QCOMPARE(table.window->findChild<TickerWidget *>()->isVisibleTo(table.window.get()),
                  choice != "Ticker");
     }

@@ -109,6 +109,15 @@ void TestPowerProgram::numbersOutsideTheListsAreRefused()
     QVERIFY(!program.step(-1, List::Miss));
     QVERIFY(!program.step(2, List::Miss));
     QVERIFY(!program.step(0, List::Effect));
+
+    // A kind past the last one, as a number read from outside may give, adds no step; the
+    // program can still be copied.
+    QVERIFY(!program.addStep(PowerStep::Kind(int(PowerStep::Kind::EndCondition) + 1), List::Miss));
+    QCOMPARE(program.stepCount(List::Miss), 2);
+    PowerProgram copy;
+    copy = program;
+    QCOMPARE(copy.stepCount(List::Miss), 2);
+    QVERIFY(copy.step(1, List::Miss));
 }
 
 void TestPowerProgram::moveSteps_data()

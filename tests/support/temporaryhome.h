@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 // Points HOME, and with it the documents folder and the settings, into a "home" folder inside
 // the temporary folder, so that a test never reads or writes the user's own; returns its path.
@@ -15,4 +18,21 @@ inline QString useTemporaryHome(const QTemporaryDir &top)
         qunsetenv(name);
     QStandardPaths::setTestModeEnabled(true);
     return home;
+}
+
+// Runs the test as the program runs, with its application object and names, in a home of its own.
+template<class Test>
+int execInTemporaryHome(int argc, char **argv)
+{
+    QTemporaryDir top;
+    const QString home = useTemporaryHome(top);
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvenhall"));
+    QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
+    if (!QDir().mkpath(home)) {
+        qCritical("Cannot make the test's home folder.");
+        return 1;
+    }
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }

@@ -1,7 +1,10 @@
 #include "widgets/disablecombobox.h"
 
 #include <QColor>
+#include <QHelpEvent>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -54,6 +57,8 @@ private slots:
     void selectionByText_data();
     void selectionByText();
     void keysGoToInterfaceFirst();
+    void longItemIsCutShortWithTheWholeTextInTheToolTip_data();
+    void longItemIsCutShortWithTheWholeTextInTheToolTip();
 };
 
 void TestDisableComboBox::disablingKeepsCurrentItem()
@@ -208,6 +213,39 @@ void TestDisableComboBox::keysGoToInterfaceFirst()
     QTest::keyClick(&combo, Qt::Key_End);
     QCOMPARE(combo.currentIndex(), 3);
     QCOMPARE(keys.keys, (QList<int>{Qt::Key_Down, Qt::Key_End}));
+}
+
+void TestDisableComboBox::longItemIsCutShortWithTheWholeTextInTheToolTip_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("a name") << 12 << false;
+    QTest::newRow("a name of 300 characters") << 300 << true;
+}
+
+// The box asks for no more than a quarter of the screen, however long its items; hovering it
+// shows the current text whole where the box cut it short, and the box's own tip otherwise.
+void TestDisableComboBox::longItemIsCutShortWithTheWholeTextInTheToolTip()
+{
+    QFETCH(int, length);
+    QFETCH(bool, cut);
+    const QString name(length, QLatin1Char('W'));
+    DisableComboBox combo(nullptr);
+    combo.setToolTip(QStringLiteral("Select the origin"));
+    fill(combo, {QStringLiteral("Ash"), name});
+    combo.setCurrentIndex(1);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    const int quarter = combo.screen()->availableGeometry().width() / 4;
+    QVERIFY(combo.sizeHint().width() <= quarter);
+    QVERIFY(combo.minimumSizeHint().width() <= quarter);
+
+    const QPoint middle = combo.rect().center();
+    QHelpEvent hover(QEvent::ToolTip, middle, combo.mapToGlobal(middle));
+    QApplication::sendEvent(&combo, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), cut ? name : QStringLiteral("Select the origin"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestDisableComboBox)

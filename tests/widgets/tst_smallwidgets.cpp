@@ -2,11 +2,14 @@
 #include "widgets/clickablelabel.h"
 #include "widgets/dynamicframe.h"
 #include "widgets/dynamiclabel.h"
+#include "widgets/oneline.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCursor>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -49,6 +52,8 @@ private slots:
     void checkboxLabelOfDisabledBoxConsumesPress();
     void dynamicFrameShowsTargetUnderMouse();
     void dynamicFrameShowsTargetWhenPaintedUnderCursor();
+    void oneLineEditTurnsLineBreaksIntoSpaces_data();
+    void oneLineEditTurnsLineBreaksIntoSpaces();
 };
 
 void TestSmallWidgets::dynamicLabelHover_data()
@@ -180,6 +185,38 @@ void TestSmallWidgets::dynamicFrameShowsTargetWhenPaintedUnderCursor()
         QSKIP("The platform cannot place the cursor");
     frame->repaint();
     QTRY_VERIFY(target->isVisible());
+}
+
+void TestSmallWidgets::oneLineEditTurnsLineBreaksIntoSpaces_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("line feed") << "in\nawe" << "Glowing in awe!";
+    QTest::newRow("carriage return and line feed") << "in\r\nawe" << "Glowing in awe!";
+    QTest::newRow("carriage return") << "in\rawe" << "Glowing in awe!";
+    QTest::newRow("paragraph separator") << QStringLiteral("in\u2029awe") << "Glowing in awe!";
+    QTest::newRow("two lines ending in a break") << "in\n\nawe\n" << "Glowing in  awe !";
+    QTest::newRow("one line") << "in awe" << "Glowing in awe!";
+}
+
+// Pasted into the middle of a text, as from a stat block; typing goes on where the paste ended.
+void TestSmallWidgets::oneLineEditTurnsLineBreaksIntoSpaces()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QLineEdit edit(QStringLiteral("Glowing "));
+    keepOneLine(&edit);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.end(false);
+    QApplication::clipboard()->setText(pasted);
+    edit.paste();
+    QTest::keyClicks(&edit, QStringLiteral("!"));
+    QCOMPARE(edit.text(), shown);
+
+    edit.setText(QStringLiteral("set\nby the program"));
+    QCOMPARE(edit.text(), QStringLiteral("set by the program"));
 }
 
 QTEST_MAIN(TestSmallWidgets)
