@@ -45,6 +45,18 @@ QByteArray builderFile()
     return file.readAll();
 }
 
+// Each character of the library as its file would hold it: name, file name and text.
+QStringList charactersAsStored(const Characters &characters)
+{
+    QStringList stored;
+    for (int i = 0; i < characters.count(); ++i) {
+        const Creature *character = characters.at(i);
+        stored << character->name() + QLatin1Char('|') + character->fileName() + QLatin1Char('|')
+                + character->text();
+    }
+    return stored;
+}
+
 } // namespace
 
 class TestCharacterWindow : public QObject
@@ -82,6 +94,7 @@ private slots:
     void refreshLinkedFile();
     void programAPower();
     void deleteAndRevert();
+    void revertAllRevertsEveryCharacter_data();
     void revertAllRevertsEveryCharacter();
     void saveAllReportsFailure();
     void geometryIsKept();
@@ -766,26 +779,65 @@ void TestCharacterWindow::deleteAndRevert()
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
 }
 
-// A name put back moves its character past others still to be reverted: every one of them is
-// reverted all the same, and a new character that took a name put back goes first.
+void TestCharacterWindow::revertAllRevertsEveryCharacter_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("an edit, a rename, a new character in the old name")
+        << QStringList{"Carl:7", "Barbara>Zoe", "+Barbara"}
+        << QStringList{"Barbara*", "Bob", "Carl*", "Zoe*"};
+    QTest::newRow("two names swapped")
+        << QStringList{"Barbara>Tess", "Bob>Barbara", "Tess>Bob"}
+        << QStringList{"Barbara*", "Bob*", "Carl"};
+    QTest::newRow("three names gone round, one deleted")
+        << QStringList{"Barbara>Tess", "Carl>Barbara", "Bob>Carl", "Tess>Bob", "-Carl"}
+        << QStringList{"Barbara*", "Bob*"};
+    QTest::newRow("a name numbered as a loaded one would be, a new one in its place")
+        << QStringList{"Bob>Bob 2", "+Bob", "Carl:5"}
+        << QStringList{"Barbara", "Bob*", "Bob 2*", "Carl*"};
+}
+
+// Revert All after any renames, edits, deletions and new characters: the list and every
+// character are what the data folder holds, as the next start reads them, each under its own
+// name, however the names went round.
 void TestCharacterWindow::revertAllRevertsEveryCharacter()
 {
+    QFETCH(QStringList, changes);
     CharacterFixture f;
-    f.select(QStringLiteral("Carl"));
-    f.field<QSpinBox>("levelBox")->setValue(7);
-    f.select(QStringLiteral("Barbara"));
-    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Zoe"));
-    f.click(QStringLiteral("New"));
-    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Barbara"));
-    QTest::keyClick(f.field<QLineEdit>("nameEdit"), Qt::Key_Return);
-    QCOMPARE(f.listed(), (QStringList{"Barbara*", "Bob", "Carl*", "Zoe*"}));
+    auto *name = f.field<QLineEdit>("nameEdit");
+    for (const QString &change : std::as_const(changes)) {
+        if (change.startsWith(QLatin1Char('-'))) {
+            f.select(change.mid(1));
+            ModalAnswer answer(clickOk);
+            f.click(QStringLiteral("Delete"));
+        } else if (change.startsWith(QLatin1Char('+'))) {
+            f.click(QStringLiteral("New"));
+            f.typeInto(name, change.mid(1));
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (change.contains(QLatin1Char(':'))) {
+            f.select(change.section(QLatin1Char(':'), 0, 0));
+            f.field<QSpinBox>("levelBox")->setValue(change.section(QLatin1Char(':'), 1).toInt());
+        } else {
+            f.select(change.section(QLatin1Char('>'), 0, 0));
+            f.typeInto(name, change.section(QLatin1Char('>'), 1));
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+    }
+    QTEST(f.listed(), "listed");
 
     ModalAnswer answer(clickOk);
     f.click(QStringLiteral("Revert All"));
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
-    QCOMPARE(f.character(QStringLiteral("Carl"))->data().level, 3);
-    QCOMPARE(f.character(QStringLiteral("Barbara"))->fileName(), QStringLiteral("barbara.skmh"));
+    QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+    for (const char *kept : {"Barbara", "Bob", "Carl"})
+        QCOMPARE(f.character(QLatin1String(kept))->fileName(),
+                 QLatin1String(kept).toString().toLower() + QStringLiteral(".skmh"));
+    FakeLoadProgress progress;
+    Characters restarted;
+    QCOMPARE(restarted.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    QCOMPARE(charactersAsStored(*Globals::characters), charactersAsStored(restarted));
 }
 
 // A file that cannot be written keeps its character's flags and is named in one message.

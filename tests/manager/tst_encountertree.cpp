@@ -551,11 +551,18 @@ void TestEncounterTree::saveAllReportsFailuresAndKeepsTheRest()
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
 }
 
-// Revert All brings back the files' state: a deleted template's groups, a deleted encounter,
-// an edited one; a new one goes.
+// Revert All brings back the files' state: a deleted template's groups, the groups of two
+// templates that swapped names, a deleted encounter, an edited one; a new one goes.
 void TestEncounterTree::revertAllRestoresEncounters()
 {
     EncounterFixture f;
+    f.select(QStringLiteral("Bog Wight"));
+    f.replaceInText(QStringLiteral("Bog Wight Level"), QStringLiteral("Tusk Level"));
+    f.select(QStringLiteral("Cinder Hound"));
+    f.replaceInText(QStringLiteral("Cinder Hound Level"), QStringLiteral("Bog Wight Level"));
+    f.select(QStringLiteral("Tusk*"));
+    f.replaceInText(QStringLiteral("Tusk Level"), QStringLiteral("Cinder Hound Level"));
+    QCOMPARE(f.rowsOf(QStringLiteral("Cave Lair")), (QStringList{"Bog Wight:1", "Goblin:1"}));
     f.clickRow(QStringLiteral("Cave Lair"));
     {
         ModalAnswer answer(clickOk);
@@ -570,8 +577,8 @@ void TestEncounterTree::revertAllRestoresEncounters()
         ModalAnswer answer(clickOk);
         f.click(QStringLiteral("Delete"));
     }
-    QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), QStringList{"Bog Wight:A"});
-    QCOMPARE(f.selected(), QStringLiteral("Bridge Ambush/Bog Wight"));
+    QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), QStringList{"Cinder Hound:A"});
+    QCOMPARE(f.selected(), QStringLiteral("Bridge Ambush/Cinder Hound"));
     QCOMPARE(f.shown(), (QStringList{"Bridge Ambush*", "Deep Ford*", "New Encounter*"}));
     {
         ModalAnswer answer(cancel);
@@ -585,8 +592,10 @@ void TestEncounterTree::revertAllRestoresEncounters()
     }
     QCOMPARE(f.shown(), (QStringList{"Bridge Ambush", "Cave Lair", "Ford"}));
     QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), (QStringList{"Bog Wight:A", "Orc:1,2,3"}));
+    QCOMPARE(f.rowsOf(QStringLiteral("Cave Lair")), (QStringList{"Cinder Hound:1", "Goblin:1"}));
     QCOMPARE(f.rowsOf(QStringLiteral("Ford")), QStringList{"Orc:1"});
     QCOMPARE(f.unsavedEncounters(), QStringList());
+    QCOMPARE(f.unsavedMonsters(), QStringList());
     QVERIFY(!f.button(QStringLiteral("Revert All"))->isEnabled());
 }
 

@@ -44,6 +44,18 @@ void leaveText(const ManagerFixture &f)
     f.templateFilter()->setFocus();
 }
 
+// Each template of the library as its file would hold it: name, file name and text.
+QStringList templatesAsStored()
+{
+    QStringList stored;
+    for (int i = 0; i < Globals::monsters->count(); ++i) {
+        const Creature *creature = Globals::monsters->at(i);
+        stored << creature->data().group + QLatin1Char('|') + creature->fileName()
+                + QLatin1Char('|') + creature->text();
+    }
+    return stored;
+}
+
 } // namespace
 
 class TestTemplates : public QObject
@@ -63,6 +75,7 @@ private slots:
     void deleteMovesSelectionAndAsksBeforeClosing();
     void filterKeepsTheSelection();
     void portraitFromElsewhere();
+    void revertAllBringsBackTheFiles_data();
     void revertAllBringsBackTheFiles();
     void geometryIsKeptAcrossRuns();
     void buttonsFitTheirTextInGerman();
@@ -387,31 +400,65 @@ void TestTemplates::portraitFromElsewhere()
     QCOMPARE(f.unsavedMonsters(), QStringList{"Cinder Hound"});
 }
 
-// Revert All after an edit, a deletion and a new template that took the edited one's name: the
-// files' state comes back, each template under its own name.
+void TestTemplates::revertAllBringsBackTheFiles_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("an edit, a deletion, a new template in an edited one's name")
+        << QStringList{"Orc>Orc Brute", "-Bog Wight", "+Orc"}
+        << QStringList{"Cinder Hound", "Orc*", "Orc Brute*"};
+    QTest::newRow("two names swapped")
+        << QStringList{"Orc>Tusk", "Bog Wight>Orc", "Tusk>Bog Wight"}
+        << QStringList{"Bog Wight*", "Cinder Hound", "Orc*"};
+    QTest::newRow("three names gone round")
+        << QStringList{"Orc>Tusk", "Cinder Hound>Orc", "Bog Wight>Cinder Hound",
+                       "Tusk>Bog Wight"}
+        << QStringList{"Bog Wight*", "Cinder Hound*", "Orc*"};
+    QTest::newRow("a name numbered as a loaded one would be, a new one in its place")
+        << QStringList{"Orc>Orc 2", "+Orc", "Cinder Hound>Hound", "-Bog Wight"}
+        << QStringList{"Hound*", "Orc*", "Orc 2*"};
+}
+
+// Revert All after any renames, deletions and new templates: the list and every template are
+// what the data folder holds, as the next start reads them, each template under its own name.
 void TestTemplates::revertAllBringsBackTheFiles()
 {
+    QFETCH(QStringList, changes);
     ManagerFixture f;
-    f.select(QStringLiteral("Orc"));
-    f.replaceInText(QStringLiteral("Orc Level"), QStringLiteral("Orc Brute Level"));
-    f.select(QStringLiteral("Bog Wight"));
-    {
-        ModalAnswer answer(clickOk);
-        f.click(QStringLiteral("Delete"));
+    // A template is picked from the list as it shows, with its marker when it has one.
+    const auto select = [&f](const QString &name) {
+        f.select(f.listed().contains(name) ? name : name + QLatin1Char('*'));
+    };
+    for (const QString &change : std::as_const(changes)) {
+        if (change.startsWith(QLatin1Char('-'))) {
+            select(change.mid(1));
+            ModalAnswer answer(clickOk);
+            f.click(QStringLiteral("Delete"));
+        } else if (change.startsWith(QLatin1Char('+'))) {
+            f.click(QStringLiteral("New"));
+            f.replaceInText(QStringLiteral("New Monster\n"), change.mid(1) + QLatin1Char('\n'));
+        } else {
+            const QString from = change.section(QLatin1Char('>'), 0, 0);
+            select(from);
+            f.replaceInText(from + " Level", change.section(QLatin1Char('>'), 1) + " Level");
+        }
     }
-    f.click(QStringLiteral("New"));
-    f.replaceInText(QStringLiteral("New Monster"), QStringLiteral("Orc"));
-    QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc*", "Orc Brute*"}));
+    QTEST(f.listed(), "listed");
     {
         ModalAnswer answer(clickOk);
         f.click(QStringLiteral("Revert All"));
         QCOMPARE(answer.titles, QStringList{"Revert All Changes"});
     }
     QCOMPARE(f.listed(), (QStringList{"Bog Wight", "Cinder Hound", "Orc"}));
-    QCOMPARE(Globals::monsters->findByName(QStringLiteral("Orc"))->fileName(),
-             QStringLiteral("orc.txt"));
+    const QStringList reverted = templatesAsStored();
+    for (const char *name : {"Bog Wight", "Cinder Hound", "Orc"})
+        QCOMPARE(Globals::monsters->findByName(QLatin1String(name))->fileName(),
+                 ManagerFixture::fileNameOf(QLatin1String(name)));
     QCOMPARE(f.unsavedMonsters(), QStringList());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+    f.restart();
+    QCOMPARE(reverted, templatesAsStored());
 }
 
 // What the window stores when it is closed, a window of the next run takes: its size and the

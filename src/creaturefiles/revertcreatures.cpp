@@ -1,0 +1,27 @@
+#include "creaturefiles/revertcreatures.h"
+
+#include "model/creature.h"
+#include "records/creaturedata.h"
+
+// Every creature lets go of its name before any is read back, so that each saved name is free
+// when it is given back. A tab put after the name does it: no name a library takes holds one,
+// and the name sorts where it did, so that the list stays in order for each creature put back.
+void revertCreatures(const QList<Creature *> &creatures,
+                     const std::function<void(Creature *)> &reverted)
+{
+    const CreatureUpdateScope updates;
+    QList<Creature *> changed;
+    for (Creature *creature : creatures) {
+        if (!creature->isModified() || creature->isNew())
+            continue;
+        CreatureData data = creature->dataCopy();
+        (data.isMonster ? data.group : data.name) += QLatin1Char('\t');
+        creature->setData(std::move(data));
+        changed << creature;
+    }
+    for (Creature *creature : std::as_const(changed)) {
+        creature->revert();
+        if (reverted)
+            reverted(creature);
+    }
+}
