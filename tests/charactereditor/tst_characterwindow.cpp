@@ -11,7 +11,9 @@
 
 #include "../library/fakeloadprogress.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -70,6 +72,8 @@ private slots:
     void newTwiceThenSave();
     void fieldEditsReachTheText_data();
     void fieldEditsReachTheText();
+    void pastedLineBreakBecomesASpace_data();
+    void pastedLineBreakBecomesASpace();
     void refusedNameIsSettledWhenDone_data();
     void refusedNameIsSettledWhenDone();
     void typingThroughATakenName();
@@ -202,6 +206,48 @@ void TestCharacterWindow::fieldEditsReachTheText()
     QCOMPARE(f.statBlockEdit()->toPlainText(), text);
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+void TestCharacterWindow::pastedLineBreakBecomesASpace_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("inText");
+    QTest::newRow("name") << "nameEdit" << "Bold Bob" << "name=Bold Bob\n";
+    QTest::newRow("class") << "classCombo" << "Bob" << "class=Bold Bob\n";
+    QTest::newRow("speed") << "speedEdit" << "Bob" << "speed=Bold Bob\n";
+    QTest::newRow("languages") << "languagesEdit" << "Bob" << "languages=Bold Bob\n";
+}
+
+// A text pasted from two lines into a one-line field is one line: in the field, and in the
+// character the next start reads from its file.
+void TestCharacterWindow::pastedLineBreakBecomesASpace()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(QString, inText);
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::DetailsTab);
+    auto *widget = f.window->findChild<QWidget *>(field);
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(widget);
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Bold\nBob"));
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), QStringLiteral("Bold Bob"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(f.statBlockEdit()->toPlainText().contains(inText));
+
+    f.click(QStringLiteral("Save All"));
+    FakeLoadProgress progress;
+    Characters restarted;
+    QCOMPARE(restarted.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    QCOMPARE(restarted.count(), 3);
+    const Creature *bob = restarted.findByName(name);
+    QVERIFY(bob && !bob->isInvalid());
+    QVERIFY2(bob->text().contains(inText), qPrintable(bob->text()));
 }
 
 void TestCharacterWindow::refusedNameIsSettledWhenDone_data()

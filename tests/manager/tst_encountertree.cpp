@@ -4,6 +4,8 @@
 #include "widgets/messageline.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -174,6 +176,8 @@ private slots:
     void removeMonsterSelectsANeighbour();
     void renamedTemplateMovesItsGroup();
     void templateXpShowsAtOnce();
+    void pastedLineBreakBecomesASpace_data();
+    void pastedLineBreakBecomesASpace();
     void takenOrEmptyIdIsRefused_data();
     void takenOrEmptyIdIsRefused();
     void saveAllReportsFailuresAndKeepsTheRest();
@@ -453,6 +457,44 @@ void TestEncounterTree::templateXpShowsAtOnce()
     f.click(QStringLiteral("Revert All"));
     f.clickRow(QStringLiteral("Bridge Ambush/Orc/2"));
     QCOMPARE(f.widget<QLabel>("encounterXpLabel")->text(), QStringLiteral("600"));
+}
+
+void TestEncounterTree::pastedLineBreakBecomesASpace_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("rowAfter");
+    QTest::newRow("encounter name") << "Ford" << "encounterNameEdit" << "Deep Ford";
+    QTest::newRow("adventure") << "Ford" << "adventureCombo" << "Ford";
+    QTest::newRow("monster ID") << "Ford/Orc/1" << "idEdit" << "Ford/Orc/Deep Ford";
+    QTest::newRow("alias") << "Ford/Orc/1" << "aliasEdit" << "Ford/Orc/1";
+}
+
+// A text pasted from two lines into a one-line field is one line: in the field, and in the
+// encounter the next start reads from its file.
+void TestEncounterTree::pastedLineBreakBecomesASpace()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, field);
+    EncounterFixture f;
+    const auto edit = [&f, &field] {
+        auto *widget = f.window->findChild<QWidget *>(field);
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        return combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(widget);
+    };
+    f.clickRow(row);
+    edit()->setFocus();
+    edit()->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Deep\nFord"));
+    QTest::keySequence(edit(), QKeySequence::Paste);
+    QCOMPARE(edit()->text(), QStringLiteral("Deep Ford"));
+
+    f.click(QStringLiteral("Save All"));
+    f.restart();
+    QCOMPARE(f.shown().size(), 3);
+    QFETCH(QString, rowAfter);
+    f.clickRow(rowAfter);
+    QCOMPARE(edit()->text(), QStringLiteral("Deep Ford"));
 }
 
 void TestEncounterTree::takenOrEmptyIdIsRefused_data()

@@ -15,15 +15,21 @@
 
 namespace {
 
-// Answers the rename dialog: the proposed name must be refused, then the typed one taken.
-ModalAnswer::Answer renameTo(const QString &newName)
+// Answers the rename dialog: the proposed name must be refused, then the one typed or pasted
+// over it taken.
+ModalAnswer::Answer renameTo(const QString &newName, bool paste = false)
 {
-    return [newName](QDialog *dialog) {
+    return [newName, paste](QDialog *dialog) {
         QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
         QVERIFY(!ok->isEnabled());
         auto *nameEdit = dialog->findChild<QLineEdit *>();
         nameEdit->selectAll();
-        QTest::keyClicks(nameEdit, newName);
+        if (paste) {
+            QApplication::clipboard()->setText(newName);
+            QTest::keySequence(nameEdit, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(nameEdit, newName);
+        }
         clickOk(dialog);
     };
 }
@@ -135,22 +141,27 @@ void TestTemplates::createPasteEditAndSave()
 
 void TestTemplates::renameIntoClash_data()
 {
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("another name given") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("another name given") << "  Orc Chief " << false;
+    QTest::newRow("another name pasted from two lines") << "Orc\nChief" << true;
+    QTest::newRow("cancelled") << "" << false;
 }
 
 // Naming a template like another one waits, said below the text, until the user leaves the
 // text; then a new name is asked for, which goes only where the name stands ("Orc" in "Orc
-// Cleaver" and "Sorcerer" stays). Cancelling puts the old text back.
+// Cleaver" and "Sorcerer" stays), as one line, and is read back so. Cancelling puts the old
+// text back.
 void TestTemplates::renameIntoClash()
 {
-    QFETCH(bool, accept);
+    QFETCH(QString, given);
+    QFETCH(bool, pasted);
+    const bool accept = !given.isEmpty();
     ManagerFixture f;
     f.select(QStringLiteral("Bog Wight"));
     const QString before = f.statBlockEdit()->toPlainText();
     {
-        ModalAnswer answer(accept ? renameTo(QStringLiteral("  Orc Chief ")) : cancel);
+        ModalAnswer answer(accept ? renameTo(given, pasted) : cancel);
         f.statBlockEdit()->setFocus();
         f.replaceInText(QStringLiteral("Bog Wight Level"), QStringLiteral("Orc Level"));
         QCOMPARE(answer.titles, QStringList());
@@ -173,6 +184,9 @@ void TestTemplates::renameIntoClash()
     QVERIFY(text.contains(QLatin1String("a Sorcerer.")));
     QCOMPARE(f.selectedName(), QStringLiteral("Orc Chief"));
     QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc", "Orc Chief*"}));
+    f.click(QStringLiteral("Save All"));
+    f.restart();
+    QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc", "Orc Chief"}));
 }
 
 // A title typed key by key through another template's name asks nothing on the way: no key
