@@ -10,16 +10,12 @@ void revertCreatures(const QList<Creature *> &creatures,
                      const std::function<void(Creature *)> &reverted)
 {
     const CreatureUpdateScope updates;
-    QList<Creature *> changed;
     for (Creature *creature : creatures) {
-        if (!creature->isModified() || creature->isNew())
-            continue;
         CreatureData data = creature->dataCopy();
         (data.isMonster ? data.group : data.name) += QLatin1Char('\t');
         creature->setData(std::move(data));
-        changed << creature;
     }
-    for (Creature *creature : std::as_const(changed)) {
+    for (Creature *creature : creatures) {
         creature->revert();
         if (reverted)
             reverted(creature);
