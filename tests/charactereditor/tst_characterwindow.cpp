@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSplitter>
@@ -24,6 +26,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -85,6 +88,8 @@ private slots:
     void moveKeepsHiddenRowsAndTheLastSelection();
     void maximumLimitsCurrentValues_data();
     void maximumLimitsCurrentValues();
+    void portraitIsChosen_data();
+    void portraitIsChosen();
     void fightKeepsTypedText();
     void changesWhileHiddenShowOnShow_data();
     void changesWhileHiddenShowOnShow();
@@ -438,17 +443,24 @@ void TestCharacterWindow::moveKeepsHiddenRowsAndTheLastSelection()
 
 void TestCharacterWindow::maximumLimitsCurrentValues_data()
 {
+    QTest::addColumn<bool>("surges");
     QTest::addColumn<bool>("inFight");
     QTest::addColumn<int>("newMaximum");
     QTest::addColumn<int>("current");
-    QTest::newRow("raised, outside the fight") << false << 35 << 35;
-    QTest::newRow("raised, in the fight") << true << 35 << 30;
-    QTest::newRow("lowered, outside the fight") << false << 25 << 25;
-    QTest::newRow("lowered, in the fight") << true << 25 << 25;
+    QTest::newRow("raised, outside the fight") << false << false << 35 << 35;
+    QTest::newRow("raised, in the fight") << false << true << 35 << 30;
+    QTest::newRow("lowered, outside the fight") << false << false << 25 << 25;
+    QTest::newRow("lowered, in the fight") << false << true << 25 << 25;
+    QTest::newRow("surges raised, outside the fight") << true << false << 12 << 12;
+    QTest::newRow("surges raised, in the fight") << true << true << 12 << 9;
+    QTest::newRow("surges lowered, in the fight") << true << true << 5 << 5;
 }
 
+// A new maximum of hit points or healing surges brings the current value along outside the
+// fight, and within the new range in it.
 void TestCharacterWindow::maximumLimitsCurrentValues()
 {
+    QFETCH(bool, surges);
     QFETCH(bool, inFight);
     QFETCH(int, newMaximum);
     QFETCH(int, current);
@@ -459,16 +471,79 @@ void TestCharacterWindow::maximumLimitsCurrentValues()
         Globals::encounter->setCurrentIndex(0);
     }
     f.select(QStringLiteral("Bob"));
-    f.field<QSpinBox>("maxHitPointsBox")->setValue(newMaximum);
-    QCOMPARE(bob->state().hitPoints, current);
-    auto *hitPoints = f.field<QSpinBox>("hitPointsBox");
-    QCOMPARE(hitPoints->value(), current);
-    QCOMPARE(hitPoints->minimum(), -newMaximum);
-    QCOMPARE(hitPoints->maximum(), newMaximum);
+    f.field<QSpinBox>(surges ? "healingSurgesBox" : "maxHitPointsBox")->setValue(newMaximum);
+    QCOMPARE(surges ? bob->state().surgesLeft : bob->state().hitPoints, current);
+    auto *currentBox = f.field<QSpinBox>(surges ? "surgesLeftBox" : "hitPointsBox");
+    QCOMPARE(currentBox->value(), current);
+    QCOMPARE(currentBox->minimum(), surges ? 0 : -newMaximum);
+    QCOMPARE(currentBox->maximum(), newMaximum);
     if (inFight) {
         Globals::encounter->setCurrentIndex(-1);
         Globals::encounter->removeCreature(bob);
     }
+}
+
+void TestCharacterWindow::portraitIsChosen_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a picture") << "hound.png" << false << "" << "";
+    QTest::newRow("none, the dialog cancelled") << "" << false << "" << "";
+    QTest::newRow("no picture") << "notes.png" << false << "Not a Picture"
+                                << "The file <b>notes.png</b> is no picture that can be read";
+}
+
+// The portrait button copies a picture from elsewhere into the data folder's portraits, where
+// the character finds it after Save All and the next start; a file that is no picture is
+// refused with a word, in the language in use, and changes nothing.
+void TestCharacterWindow::portraitIsChosen()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, german);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    std::optional<InstalledGerman> translated;
+    if (german && !translated.emplace().isInstalled())
+        QSKIP("lrelease or the German language file is missing");
+    CharacterFixture f;
+    QTemporaryDir outside;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QVERIFY(picture.save(outside.filePath(QStringLiteral("hound.png"))));
+    QFile notes(outside.filePath(QStringLiteral("notes.png")));
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("eggs, flour") > 0);
+    notes.close();
+
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::DetailsTab);
+    f.chooser.answers << (chosen.isEmpty() ? QString() : outside.filePath(chosen));
+    {
+        ModalAnswer answer(clickOk);
+        QTest::mouseClick(f.field<QPushButton>("portraitSelectButton"), Qt::LeftButton);
+        QCOMPARE(answer.titles, title.isEmpty() ? QStringList() : QStringList{title});
+        if (!title.isEmpty())
+            QVERIFY2(answer.texts.constFirst().contains(message),
+                     qPrintable(answer.texts.constFirst()));
+    }
+    const bool taken = chosen == QLatin1String("hound.png");
+    QCOMPARE(QDir(f.data.filePath(QStringLiteral("Portraits"))).entryList(QDir::Files),
+             taken ? QStringList{chosen} : QStringList());
+    QCOMPARE(f.unsaved(), taken ? QStringLiteral("Bob") : QString());
+    if (!taken)
+        return;
+    QCOMPARE(f.character(QStringLiteral("Bob"))->data().portraitFile, chosen);
+    QVERIFY(f.statBlockEdit()->toPlainText().contains(chosen));
+
+    f.click(QStringLiteral("Save All"));
+    FakeLoadProgress progress;
+    Characters restarted;
+    QCOMPARE(restarted.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    const Creature *bob = restarted.findByName(QStringLiteral("Bob"));
+    QVERIFY(bob);
+    QCOMPARE(bob->data().portraitFile, chosen);
+    QVERIFY(!bob->portrait().isNull());
 }
 
 // A character beaten far below zero still shows its true value; typing a text into the box

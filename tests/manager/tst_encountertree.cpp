@@ -502,30 +502,35 @@ void TestEncounterTree::takenOrEmptyIdIsRefused_data()
     QTest::addColumn<QString>("monster");
     QTest::addColumn<int>("unique");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("rows");
 
     const QString orc3 = QStringLiteral("Bridge Ambush/Orc/3");
     const QStringList kept{"Bog Wight:A", "Orc:1,2,3"};
-    QTest::newRow("taken in the group") << orc3 << 0 << "1" << kept;
-    QTest::newRow("empty") << orc3 << 0 << "" << kept;
-    QTest::newRow("blanks only") << orc3 << 0 << "  " << kept;
-    QTest::newRow("free, sorts first") << orc3 << 0 << "0" << QStringList{"Bog Wight:A", "Orc:0,1,2"};
+    QTest::newRow("taken in the group") << orc3 << 0 << "1" << true << kept;
+    QTest::newRow("empty") << orc3 << 0 << "" << true << kept;
+    QTest::newRow("blanks only") << orc3 << 0 << "  " << true << kept;
+    QTest::newRow("its own, typed again") << orc3 << 0 << "3" << false << kept;
+    QTest::newRow("free, sorts first")
+        << orc3 << 0 << "0" << false << QStringList{"Bog Wight:A", "Orc:0,1,2"};
     QTest::newRow("taken in another group, per group")
-        << orc3 << 0 << "A" << QStringList{"Bog Wight:A", "Orc:1,2,A"};
-    QTest::newRow("taken in another group, per encounter") << orc3 << 1 << "A" << kept;
-    QTest::newRow("taken in another case, per encounter") << orc3 << 1 << "a" << kept;
-    QTest::newRow("its own in another case")
-        << "Bridge Ambush/Bog Wight/A" << 0 << "a" << QStringList{"Bog Wight:a", "Orc:1,2,3"};
+        << orc3 << 0 << "A" << false << QStringList{"Bog Wight:A", "Orc:1,2,A"};
+    QTest::newRow("taken in another group, per encounter") << orc3 << 1 << "A" << true << kept;
+    QTest::newRow("taken in another case, per encounter") << orc3 << 1 << "a" << true << kept;
+    QTest::newRow("its own in another case") << "Bridge Ambush/Bog Wight/A" << 0 << "a" << false
+                                             << QStringList{"Bog Wight:a", "Orc:1,2,3"};
 }
 
 // A monster keeps its ID while the typed one is empty or taken under the uniqueness rule,
-// letter case aside, as the fight sees them; the field and the line below it say why, and the
-// field shows the kept ID again once left. What is taken is read back after a restart.
+// letter case aside, as the fight sees them; the field and the line below it say why, until
+// the user types a free ID or its own again, and the field shows the kept ID again once left.
+// What is taken is read back after a restart.
 void TestEncounterTree::takenOrEmptyIdIsRefused()
 {
     QFETCH(QString, monster);
     QFETCH(int, unique);
     QFETCH(QString, typed);
+    QFETCH(bool, refused);
     QFETCH(QStringList, rows);
     EncounterFixture f;
     f.widget<QComboBox>("uniqueIdsCombo")->setCurrentIndex(unique);
@@ -537,7 +542,6 @@ void TestEncounterTree::takenOrEmptyIdIsRefused()
     QTest::keyClick(id, Qt::Key_Delete);
     QTest::keyClicks(id, typed);
     QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), rows);
-    const bool refused = rows == QStringList{"Bog Wight:A", "Orc:1,2,3"};
     QCOMPARE(id->styleSheet().contains(QLatin1String("red")), refused);
     QCOMPARE(id->toolTip().startsWith(QLatin1String("The ID identifies")), !refused);
     const auto *line = f.widget<MessageLine>("monsterMessage");
@@ -551,9 +555,10 @@ void TestEncounterTree::takenOrEmptyIdIsRefused()
     QCOMPARE(id->text(), refused ? before : typed);
     QVERIFY(!id->styleSheet().contains(QLatin1String("red")));
     QCOMPARE(line->isVisible(), refused);
-    QCOMPARE(f.unsavedEncounters().size(), refused ? 0 : 1);
+    const bool changed = rows != QStringList{"Bog Wight:A", "Orc:1,2,3"};
+    QCOMPARE(f.unsavedEncounters().size(), changed ? 1 : 0);
 
-    if (!refused)
+    if (changed)
         f.click(QStringLiteral("Save All"));
     f.restart();
     QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), rows);
@@ -613,6 +618,13 @@ void TestEncounterTree::revertAllRestoresEncounters()
     f.clickRow(QStringLiteral("Ford"));
     f.retype(f.widget<QLineEdit>("encounterNameEdit"), QStringLiteral("Deep Ford"));
     f.click(QStringLiteral("New Encounter"));
+    f.click(QStringLiteral("New Encounter"));
+    {
+        // An encounter never saved goes without a question.
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("Delete Encounter"));
+        QCOMPARE(answer.titles, QStringList());
+    }
     f.clickRow(QStringLiteral("Bridge Ambush/Orc/2"));
     f.select(QStringLiteral("Orc"));
     {
