@@ -493,6 +493,9 @@ void TestCharacterWindow::portraitIsChosen_data()
     QTest::newRow("none, the dialog cancelled") << "" << false << "" << "";
     QTest::newRow("no picture") << "notes.png" << false << "Not a Picture"
                                 << "The file <b>notes.png</b> is no picture that can be read";
+    QTest::newRow("no picture, in German")
+        << "notes.png" << true << "Kein Bild"
+        << "Die Datei <b>notes.png</b> ist kein lesbares Bild";
 }
 
 // The portrait button copies a picture from elsewhere into the data folder's portraits, where
