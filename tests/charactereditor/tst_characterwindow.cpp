@@ -7,6 +7,7 @@
 #include "widgets/messageline.h"
 
 #include "../library/fakeloadprogress.h"
+#include "../support/temporaryhome.h"
 #include "../widgets/germanbuttons.h"
 
 #include "../library/fakeloadprogress.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -69,7 +69,6 @@ class TestCharacterWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void startsWithNothingSelected();
     void filterHidesAndSelectsAgain();
     void newTwiceThenSave();
@@ -1021,5 +1020,10 @@ void TestCharacterWindow::buttonsFitTheirTextInGerman()
     QCOMPARE(buttonsCutShort(f.window.get()), QStringList());
 }
 
-QTEST_MAIN(TestCharacterWindow)
+// Every run keeps its settings in a home of its own: runs side by side never share them.
+int main(int argc, char **argv)
+{
+    return execInTemporaryHome<TestCharacterWindow>(argc, argv);
+}
+
 #include "tst_characterwindow.moc"

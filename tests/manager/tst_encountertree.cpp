@@ -3,13 +3,14 @@
 #include "model/encounterentry.h"
 #include "widgets/messageline.h"
 
+#include "../support/temporaryhome.h"
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QStandardPaths>
 
 namespace {
 
@@ -164,7 +165,6 @@ class TestEncounterTree : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void rowIdsCarryTheirParents();
     void panelsShowTheSelection();
     void filterByTextAndAdventure();
@@ -653,5 +653,10 @@ void TestEncounterTree::revertAllRestoresEncounters()
     QVERIFY(!f.button(QStringLiteral("Revert All"))->isEnabled());
 }
 
-QTEST_MAIN(TestEncounterTree)
+// Every run keeps its settings in a home of its own: runs side by side never share them.
+int main(int argc, char **argv)
+{
+    return execInTemporaryHome<TestEncounterTree>(argc, argv);
+}
+
 #include "tst_encountertree.moc"

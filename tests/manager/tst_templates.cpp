@@ -2,6 +2,7 @@
 #include "managerfixture.h"
 #include "widgets/messageline.h"
 
+#include "../support/temporaryhome.h"
 #include "../widgets/germanbuttons.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
@@ -69,7 +69,6 @@ class TestTemplates : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void startsWithNothingToDo();
     void createPasteEditAndSave();
     void renameIntoClash_data();
@@ -509,5 +508,10 @@ void TestTemplates::buttonsFitTheirTextInGerman()
     QVERIFY(f.button(QStringLiteral("Hinzufügen"))->width() > 48);
 }
 
-QTEST_MAIN(TestTemplates)
+// Every run keeps its settings in a home of its own: runs side by side never share them.
+int main(int argc, char **argv)
+{
+    return execInTemporaryHome<TestTemplates>(argc, argv);
+}
+
 #include "tst_templates.moc"
