@@ -473,6 +473,42 @@
         <source>The file &lt;b&gt;%1&lt;/b&gt; is no character-builder or monster file that can be read, so nothing was imported.</source>
         <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; ist keine lesbare Character-Builder- oder Monsterdatei; es wurde nichts importiert.</translation>
     </message>
+    <message>
+        <source>No Name</source>
+        <translation>Kein Name</translation>
+    </message>
+    <message>
+        <source>A character needs a name.</source>
+        <translation>Ein Charakter braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Name Too Long</source>
+        <translation>Name zu lang</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; has %2 characters; a character&apos;s name has at most %3.</source>
+        <translation>Der Name &lt;b&gt;%1&lt;/b&gt; hat %2 Zeichen; der Name eines Charakters hat höchstens %3.</translation>
+    </message>
+    <message>
+        <source>Unusable Name</source>
+        <translation>Name nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; holds a character that cannot be shown, such as a tab.</source>
+        <translation>Der Name &lt;b&gt;%1&lt;/b&gt; enthält ein Zeichen, das sich nicht anzeigen lässt, etwa einen Tabulator.</translation>
+    </message>
+    <message>
+        <source>%1 The character keeps the name &lt;b&gt;%2&lt;/b&gt;.</source>
+        <translation>%1 Der Charakter behält den Namen &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>%1 The text is taken once the name is mended.</source>
+        <translation>%1 Der Text wird übernommen, sobald der Name berichtigt ist.</translation>
+    </message>
+    <message>
+        <source>%1 The text is not taken: leaving the box puts the character&apos;s own text back.</source>
+        <translation>%1 Der Text wird nicht übernommen: Beim Verlassen des Felds kehrt der eigene Text des Charakters zurück.</translation>
+    </message>
 </context>
 <context>
     <name>ConditionStep</name>
@@ -1017,6 +1053,54 @@
     <message>
         <source>Unable to write file: %1&lt;p&gt;The power has not been changed.</source>
         <translation>Datei kann nicht geschrieben werden: %1&lt;p&gt;Die Kraft wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Not a Picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is no picture that can be read, so it cannot be a portrait.</source>
+        <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; ist kein lesbares Bild und kann daher kein Porträt sein.</translation>
+    </message>
+    <message>
+        <source>Portrait Not Copied</source>
+        <translation>Porträt nicht kopiert</translation>
+    </message>
+    <message>
+        <source>The data folder has no &lt;b&gt;Portraits&lt;/b&gt; folder, so the picture &lt;b&gt;%1&lt;/b&gt; cannot be copied into it.</source>
+        <translation>Der Datenordner hat keinen Ordner &lt;b&gt;Portraits&lt;/b&gt;, daher kann das Bild &lt;b&gt;%1&lt;/b&gt; nicht hineinkopiert werden.</translation>
+    </message>
+    <message>
+        <source>The picture &lt;b&gt;%1&lt;/b&gt; could not be copied into &lt;b&gt;%2&lt;/b&gt;. Check that the folder can be written.</source>
+        <translation>Das Bild &lt;b&gt;%1&lt;/b&gt; konnte nicht nach &lt;b&gt;%2&lt;/b&gt; kopiert werden. Prüfen Sie, ob in den Ordner geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Select Portrait Image</source>
+        <translation>Porträtbild auswählen</translation>
+    </message>
+    <message>
+        <source>Images (*.gif *.jpeg *.jpg *.tiff *.png *.bmp *.mng *.svg *.xpm)</source>
+        <translation>Bilder (*.gif *.jpeg *.jpg *.tiff *.png *.bmp *.mng *.svg *.xpm)</translation>
+    </message>
+    <message>
+        <source>Cannot Import</source>
+        <translation>Import nicht möglich</translation>
+    </message>
+    <message>
+        <source>Select Character Builder or Monster File</source>
+        <translation>Character-Builder- oder Monsterdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Files (*.dnd4e *.monster)</source>
+        <translation>Dateien (*.dnd4e *.monster)</translation>
+    </message>
+    <message>
+        <source>Already Imported</source>
+        <translation>Bereits importiert</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; has already been imported.</source>
+        <translation>Die Datei &apos;%1&apos; wurde bereits importiert.</translation>
     </message>
 </context>
 <context>
@@ -2033,8 +2117,8 @@
         <translation>&lt;font color=red&gt;%1 - fehlt&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>A monster needs an ID.</source>
-        <translation>Ein Monster braucht eine ID.</translation>
+        <source>A monster needs an ID, so it keeps the ID &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Ein Monster braucht eine ID, daher behält es die ID &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>A, B, C, ...</source>
@@ -2053,12 +2137,16 @@
         <translation>Alle Abenteuer</translation>
     </message>
     <message>
-        <source>Another monster of this encounter has this ID.</source>
-        <translation>Ein anderes Monster dieser Begegnung hat diese ID.</translation>
+        <source>An encounter needs a name, so it keeps the name &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation>Eine Begegnung braucht einen Namen, daher behält sie den Namen &lt;b&gt;%1&lt;/b&gt;.</translation>
     </message>
     <message>
-        <source>Another monster of this group has this ID.</source>
-        <translation>Ein anderes Monster dieser Gruppe hat diese ID.</translation>
+        <source>Another monster of this encounter has the ID &lt;b&gt;%1&lt;/b&gt; (letter case does not count), so the monster keeps the ID &lt;b&gt;%2&lt;/b&gt;.</source>
+        <translation>Ein anderes Monster dieser Begegnung hat die ID &lt;b&gt;%1&lt;/b&gt; (Groß- und Kleinschreibung zählen nicht), daher behält das Monster die ID &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Another monster of this group has the ID &lt;b&gt;%1&lt;/b&gt; (letter case does not count), so the monster keeps the ID &lt;b&gt;%2&lt;/b&gt;.</source>
+        <translation>Ein anderes Monster dieser Gruppe hat die ID &lt;b&gt;%1&lt;/b&gt; (Groß- und Kleinschreibung zählen nicht), daher behält das Monster die ID &lt;b&gt;%2&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Check if you want this monster to be hidden when the encounter starts</source>
@@ -2467,6 +2555,30 @@
         <source>%1 is a link to another place, and Skelmarch does not write through links, so %2 was not written. Put a folder or file of its own in the link&apos;s place.</source>
         <translation>%1 ist eine Verknüpfung auf einen anderen Ort, und Skelmarch schreibt nicht durch Verknüpfungen; %2 wurde daher nicht geschrieben. Legen Sie an die Stelle der Verknüpfung einen eigenen Ordner oder eine eigene Datei.</translation>
     </message>
+    <message>
+        <source>The file &lt;b&gt;%1&lt;/b&gt; is larger than %2, the largest file that Skelmarch reads, so it was not read.</source>
+        <translation>Die Datei &lt;b&gt;%1&lt;/b&gt; ist größer als %2, die Höchstgröße der Dateien, die Skelmarch liest; sie wurde daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>Directory %1 not found in %2.</source>
+        <translation>Der Ordner %1 wurde in %2 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Directories %1 not found in %2.</source>
+        <translation>Die Ordner %1 wurden in %2 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Directory not Found</source>
+        <translation>Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>%1 could not be made in %2, so it cannot be the data folder. Choose another folder.</source>
+        <translation>Das Anlegen von %1 in %2 ist fehlgeschlagen, daher kann dieser Ordner nicht der Datenordner sein. Wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>HealEvent</name>
@@ -2601,10 +2713,6 @@
         <translation>Verlaufsdatei kann nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, holds events that this version does not know and could not be copied aside, so nothing more is recorded in it. Clear the history to start a new one.</source>
-        <translation>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; enthält Ereignisse, die diese Version nicht kennt, und konnte nicht beiseitegelegt werden; daher wird nichts mehr darin aufgezeichnet. Löschen Sie den Verlauf, um einen neuen zu beginnen.</translation>
-    </message>
-    <message>
         <source>Unable to write to the History file: %1&lt;p&gt;The change has not been made.</source>
         <translation>In die Verlaufsdatei kann nicht geschrieben werden: %1&lt;p&gt;Die Änderung wurde nicht vorgenommen.</translation>
     </message>
@@ -2623,13 +2731,6 @@
     <message>
         <source>Damaged History File</source>
         <translation>Beschädigte Verlaufsdatei</translation>
-    </message>
-    <message numerus="yes">
-        <source>The history file, &lt;b&gt;%1&lt;/b&gt;, was cut short: what followed its last complete event has been dropped. %n event(s) were recovered.</source>
-        <translation>
-            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; war unvollständig: Was auf ihr letztes vollständiges Ereignis folgte, wurde verworfen. %n Ereignis wurde wiederhergestellt.</numerusform>
-            <numerusform>Die Verlaufsdatei &lt;b&gt;%1&lt;/b&gt; war unvollständig: Was auf ihr letztes vollständiges Ereignis folgte, wurde verworfen. %n Ereignisse wurden wiederhergestellt.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The history file, &lt;b&gt;%1&lt;/b&gt;, holds events that this version does not know. It has been kept as &lt;b&gt;%2&lt;/b&gt;; new events are recorded in place of the unknown ones.</source>
@@ -3449,14 +3550,6 @@
     <message>
         <source>Conditions and Effects</source>
         <translation>Zustände und Effekte</translation>
-    </message>
-    <message>
-        <source>The alias of %1 cannot be edited here yet.</source>
-        <translation>Der Alias von %1 kann hier noch nicht bearbeitet werden.</translation>
-    </message>
-    <message>
-        <source>%1: using &quot;%2&quot; from the creature panel is not available yet.</source>
-        <translation>%1: „%2“ kann aus der Kreaturenanzeige noch nicht eingesetzt werden.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Skelmarch&lt;/b&gt; is a program that helps Dungeon Master&apos;s manage combat encounters in a role-playing game.&lt;p&gt;It is compatible with the latest edition of the most popular fantasy RPG ever produced!&lt;p&gt;This version is %2 old. Visit &lt;a href=&quot;https://orvenhall.example.org/skelmarch&quot;&gt;the Skelmarch web site&lt;/a&gt; regularly for updates.&lt;p&gt;Skelmarch is free to use under the licence terms that come with it.&lt;p&gt;%1&lt;p&gt;Copyright Orvenhall. All rights reserved.&lt;hr&gt;The portrait images are drawn for Skelmarch by Orvenhall.&lt;p&gt;&lt;a href=&quot;https://orvenhall.example.org&quot;&gt;orvenhall.example.org&lt;/a&gt;</source>
@@ -4997,6 +5090,34 @@
         <source>The name &lt;b&gt;%1&lt;/b&gt; could not be put into the stat block text in place of &lt;b&gt;%2&lt;/b&gt;.</source>
         <translation>Der Name &lt;b&gt;%1&lt;/b&gt; konnte im Werteblock-Text nicht an die Stelle von &lt;b&gt;%2&lt;/b&gt; gesetzt werden.</translation>
     </message>
+    <message>
+        <source>The text gives the monster no name.</source>
+        <translation>Der Text gibt dem Monster keinen Namen.</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; has %2 characters; a monster&apos;s name has at most %3.</source>
+        <translation>Der Name &lt;b&gt;%1&lt;/b&gt; hat %2 Zeichen; der Name eines Monsters hat höchstens %3.</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; holds a character that cannot be shown, such as a tab.</source>
+        <translation>Der Name &lt;b&gt;%1&lt;/b&gt; enthält ein Zeichen, das sich nicht anzeigen lässt, etwa einen Tabulator.</translation>
+    </message>
+    <message>
+        <source>Unusable Name</source>
+        <translation>Name nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>%1&lt;p&gt;Nothing was made from the copied text.</source>
+        <translation>%1&lt;p&gt;Aus dem kopierten Text wurde nichts angelegt.</translation>
+    </message>
+    <message>
+        <source>%1 The text is taken once the name is mended.</source>
+        <translation>%1 Der Text wird übernommen, sobald der Name berichtigt ist.</translation>
+    </message>
+    <message>
+        <source>Another monster is called &lt;b&gt;%1&lt;/b&gt;. Type another name, or leave the text to choose one.</source>
+        <translation>Ein anderes Monster heißt bereits &lt;b&gt;%1&lt;/b&gt;. Geben Sie einen anderen Namen ein, oder verlassen Sie den Text, um einen zu wählen.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateListModel</name>
@@ -5140,6 +5261,10 @@
     <message>
         <source>Incorrect translation version (%1). Download the latest translation for Skelmarch version %2 (%3).</source>
         <translation>Falsche Übersetzungsversion (%1). Laden Sie die neueste Übersetzung für Skelmarch Version %2 (%3) herunter.</translation>
+    </message>
+    <message>
+        <source>The language file &lt;b&gt;%1&lt;/b&gt; could not be compiled: the compiler was still at work after %2 seconds, so it was stopped.</source>
+        <translation>Die Sprachdatei &lt;b&gt;%1&lt;/b&gt; konnte nicht kompiliert werden: Der Compiler arbeitete nach %2 Sekunden noch und wurde daher beendet.</translation>
     </message>
 </context>
 <context>

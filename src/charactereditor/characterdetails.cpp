@@ -13,6 +13,7 @@
 #include "statblock/statblockparser.h"
 #include "widgets/messagedialog.h"
 #include "widgets/messageline.h"
+#include "widgets/oneline.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,7 @@ QLineEdit *CharacterWindow::fieldEdit(const char *name, void (Creature::*setter)
 {
     auto *edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
+    keepOneLine(edit);
     connect(edit, &QLineEdit::textChanged, this, [this, setter](const QString &text) {
         fieldChanged([setter, text](Creature *c) { (c->*setter)(text); });
     });
@@ -149,8 +151,10 @@ QComboBox *CharacterWindow::fieldCombo(const char *name, bool editable, const QS
         fieldChanged([setter, text](Creature *c) { (c->*setter)(text); });
     };
     connect(combo, &QComboBox::currentIndexChanged, this, changed);
-    if (editable)
+    if (editable) {
+        keepOneLine(combo->lineEdit());
         connect(combo->lineEdit(), &QLineEdit::textChanged, this, changed);
+    }
     m_fields << combo;
     return combo;
 }
@@ -181,6 +185,7 @@ QWidget *CharacterWindow::identityFrame()
     m_nameEdit = new QLineEdit;
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setMinimumWidth(160);
+    keepOneLine(m_nameEdit);
     connect(m_nameEdit, &QLineEdit::textChanged, this, &CharacterWindow::onNameChanged);
     connect(m_nameEdit, &QLineEdit::editingFinished, this, &CharacterWindow::onNameFinished);
     m_nameMessage = new MessageLine;

@@ -6,6 +6,7 @@
 #include "core/switchboard.h"
 #include "core/textutil.h"
 #include "creaturefiles/creatureloader.h"
+#include "creaturefiles/revertcreatures.h"
 #include "datafiles/datapaths.h"
 #include "model/characters.h"
 #include "model/creature.h"
@@ -538,8 +539,7 @@ void CharacterWindow::onRevertAll()
                 changed << character;
             }
         }
-        for (Creature *character : std::as_const(changed))
-            character->revert();
+        revertCreatures(changed, {});
     }
     onCharacterSelectionChanged();
     updateButtons();

@@ -8,6 +8,7 @@
 #include "model/monsters.h"
 #include "widgets/messagedialog.h"
 #include "widgets/messageline.h"
+#include "widgets/oneline.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -510,9 +511,11 @@ QWidget *EncounterPanels::encounterPanel()
 {
     m_nameEdit = new QLineEdit;
     m_nameEdit->setEnabled(false);
+    keepOneLine(m_nameEdit);
     m_adventureCombo = new QComboBox;
     m_adventureCombo->setEditable(true);
     m_adventureCombo->lineEdit()->setAlignment(Qt::AlignJustify);
+    keepOneLine(m_adventureCombo->lineEdit());
     m_fileLabel = new QLabel;
     m_descriptionEdit = new QPlainTextEdit;
     m_descriptionEdit->setEnabled(false);
@@ -557,7 +560,9 @@ QWidget *EncounterPanels::monsterPanel()
     m_monsterXpLabel = new QLabel;
     m_idEdit = new QLineEdit;
     m_idEdit->setToolTip(idToolTip());
+    keepOneLine(m_idEdit);
     m_aliasEdit = new QLineEdit;
+    keepOneLine(m_aliasEdit);
     m_aliasEdit->setToolTip(tr("Hide the Monster's name by providing an alias"));
     m_hiddenCheck = new QCheckBox(tr("Hide at start of encounter"));
     m_hiddenCheck->setToolTip(

@@ -1,6 +1,7 @@
 #include "manager/managerwindow.h"
 
 #include "core/globals.h"
+#include "creaturefiles/revertcreatures.h"
 #include "creaturepanel/creaturedisplay.h"
 #include "manager/encounterlistmodel.h"
 #include "manager/encounterpanels.h"
@@ -345,8 +346,9 @@ void ManagerWindow::onRevertAll()
     for (int i = 0; Globals::monsters && i < Globals::monsters->count(); ++i)
         templates.prepend(Globals::monsters->at(i));
     // New templates go before changed ones are read back: one may have taken the name a changed
-    // template gets back. A reverted name files its template elsewhere, so the walks go over
-    // copies of the list.
+    // template gets back. A reverted name files its template elsewhere, so the walk goes over a
+    // copy of the list. The encounters are read back from their files below, whatever names
+    // their templates had meanwhile.
     QList<Creature *> changed;
     for (Creature *creature : std::as_const(templates)) {
         if (creature->isDeleted()) {
@@ -360,15 +362,8 @@ void ManagerWindow::onRevertAll()
             changed << creature;
         }
     }
-    for (Creature *creature : std::as_const(changed)) {
-        const QString oldName = creature->data().group;
-        creature->revert();
-        const QString name = creature->data().group;
-        if (name != oldName) {
-            m_templateModel->resort(creature);
-            m_encounterModel->renameTemplate(oldName, name);
-        }
-    }
+    revertCreatures(changed,
+                    [this](Creature *creature) { m_templateModel->resort(creature); });
     // The encounters' XP and level follow the templates' stats as read back.
     if (Globals::encounters)
         Globals::encounters->invalidateXp();

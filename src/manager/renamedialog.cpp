@@ -4,6 +4,7 @@
 #include "core/textutil.h"
 #include "model/monsters.h"
 #include "widgets/dialogbuttonbox.h"
+#include "widgets/oneline.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -37,6 +38,7 @@ RenameDialog::RenameDialog(const QString &ownName, const QString &name)
     grid->addWidget(message, 0, 1, 2, 1);
 
     m_nameEdit = new QLineEdit(name);
+    keepOneLine(m_nameEdit);
     m_nameEdit->selectAll();
     grid->addWidget(new QLabel(tr("Name:")), 2, 0);
     grid->addWidget(m_nameEdit, 2, 1);

@@ -7,21 +7,26 @@
 #include "widgets/messageline.h"
 
 #include "../library/fakeloadprogress.h"
+#include "../support/temporaryhome.h"
 #include "../widgets/germanbuttons.h"
 
 #include "../library/fakeloadprogress.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -45,6 +50,18 @@ QByteArray builderFile()
     return file.readAll();
 }
 
+// Each character of the library as its file would hold it: name, file name and text.
+QStringList charactersAsStored(const Characters &characters)
+{
+    QStringList stored;
+    for (int i = 0; i < characters.count(); ++i) {
+        const Creature *character = characters.at(i);
+        stored << character->name() + QLatin1Char('|') + character->fileName() + QLatin1Char('|')
+                + character->text();
+    }
+    return stored;
+}
+
 } // namespace
 
 class TestCharacterWindow : public QObject
@@ -52,12 +69,13 @@ class TestCharacterWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void startsWithNothingSelected();
     void filterHidesAndSelectsAgain();
     void newTwiceThenSave();
     void fieldEditsReachTheText_data();
     void fieldEditsReachTheText();
+    void pastedLineBreakBecomesASpace_data();
+    void pastedLineBreakBecomesASpace();
     void refusedNameIsSettledWhenDone_data();
     void refusedNameIsSettledWhenDone();
     void typingThroughATakenName();
@@ -69,6 +87,8 @@ private slots:
     void moveKeepsHiddenRowsAndTheLastSelection();
     void maximumLimitsCurrentValues_data();
     void maximumLimitsCurrentValues();
+    void portraitIsChosen_data();
+    void portraitIsChosen();
     void fightKeepsTypedText();
     void changesWhileHiddenShowOnShow_data();
     void changesWhileHiddenShowOnShow();
@@ -82,6 +102,7 @@ private slots:
     void refreshLinkedFile();
     void programAPower();
     void deleteAndRevert();
+    void revertAllRevertsEveryCharacter_data();
     void revertAllRevertsEveryCharacter();
     void saveAllReportsFailure();
     void geometryIsKept();
@@ -189,6 +210,48 @@ void TestCharacterWindow::fieldEditsReachTheText()
     QCOMPARE(f.statBlockEdit()->toPlainText(), text);
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+void TestCharacterWindow::pastedLineBreakBecomesASpace_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("inText");
+    QTest::newRow("name") << "nameEdit" << "Bold Bob" << "name=Bold Bob\n";
+    QTest::newRow("class") << "classCombo" << "Bob" << "class=Bold Bob\n";
+    QTest::newRow("speed") << "speedEdit" << "Bob" << "speed=Bold Bob\n";
+    QTest::newRow("languages") << "languagesEdit" << "Bob" << "languages=Bold Bob\n";
+}
+
+// A text pasted from two lines into a one-line field is one line: in the field, and in the
+// character the next start reads from its file.
+void TestCharacterWindow::pastedLineBreakBecomesASpace()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    QFETCH(QString, inText);
+    CharacterFixture f;
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::DetailsTab);
+    auto *widget = f.window->findChild<QWidget *>(field);
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(widget);
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Bold\nBob"));
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), QStringLiteral("Bold Bob"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(f.statBlockEdit()->toPlainText().contains(inText));
+
+    f.click(QStringLiteral("Save All"));
+    FakeLoadProgress progress;
+    Characters restarted;
+    QCOMPARE(restarted.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    QCOMPARE(restarted.count(), 3);
+    const Creature *bob = restarted.findByName(name);
+    QVERIFY(bob && !bob->isInvalid());
+    QVERIFY2(bob->text().contains(inText), qPrintable(bob->text()));
 }
 
 void TestCharacterWindow::refusedNameIsSettledWhenDone_data()
@@ -379,17 +442,24 @@ void TestCharacterWindow::moveKeepsHiddenRowsAndTheLastSelection()
 
 void TestCharacterWindow::maximumLimitsCurrentValues_data()
 {
+    QTest::addColumn<bool>("surges");
     QTest::addColumn<bool>("inFight");
     QTest::addColumn<int>("newMaximum");
     QTest::addColumn<int>("current");
-    QTest::newRow("raised, outside the fight") << false << 35 << 35;
-    QTest::newRow("raised, in the fight") << true << 35 << 30;
-    QTest::newRow("lowered, outside the fight") << false << 25 << 25;
-    QTest::newRow("lowered, in the fight") << true << 25 << 25;
+    QTest::newRow("raised, outside the fight") << false << false << 35 << 35;
+    QTest::newRow("raised, in the fight") << false << true << 35 << 30;
+    QTest::newRow("lowered, outside the fight") << false << false << 25 << 25;
+    QTest::newRow("lowered, in the fight") << false << true << 25 << 25;
+    QTest::newRow("surges raised, outside the fight") << true << false << 12 << 12;
+    QTest::newRow("surges raised, in the fight") << true << true << 12 << 9;
+    QTest::newRow("surges lowered, in the fight") << true << true << 5 << 5;
 }
 
+// A new maximum of hit points or healing surges brings the current value along outside the
+// fight, and within the new range in it.
 void TestCharacterWindow::maximumLimitsCurrentValues()
 {
+    QFETCH(bool, surges);
     QFETCH(bool, inFight);
     QFETCH(int, newMaximum);
     QFETCH(int, current);
@@ -400,16 +470,82 @@ void TestCharacterWindow::maximumLimitsCurrentValues()
         Globals::encounter->setCurrentIndex(0);
     }
     f.select(QStringLiteral("Bob"));
-    f.field<QSpinBox>("maxHitPointsBox")->setValue(newMaximum);
-    QCOMPARE(bob->state().hitPoints, current);
-    auto *hitPoints = f.field<QSpinBox>("hitPointsBox");
-    QCOMPARE(hitPoints->value(), current);
-    QCOMPARE(hitPoints->minimum(), -newMaximum);
-    QCOMPARE(hitPoints->maximum(), newMaximum);
+    f.field<QSpinBox>(surges ? "healingSurgesBox" : "maxHitPointsBox")->setValue(newMaximum);
+    QCOMPARE(surges ? bob->state().surgesLeft : bob->state().hitPoints, current);
+    auto *currentBox = f.field<QSpinBox>(surges ? "surgesLeftBox" : "hitPointsBox");
+    QCOMPARE(currentBox->value(), current);
+    QCOMPARE(currentBox->minimum(), surges ? 0 : -newMaximum);
+    QCOMPARE(currentBox->maximum(), newMaximum);
     if (inFight) {
         Globals::encounter->setCurrentIndex(-1);
         Globals::encounter->removeCreature(bob);
     }
+}
+
+void TestCharacterWindow::portraitIsChosen_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a picture") << "hound.png" << false << "" << "";
+    QTest::newRow("none, the dialog cancelled") << "" << false << "" << "";
+    QTest::newRow("no picture") << "notes.png" << false << "Not a Picture"
+                                << "The file <b>notes.png</b> is no picture that can be read";
+    QTest::newRow("no picture, in German")
+        << "notes.png" << true << "Kein Bild"
+        << "Die Datei <b>notes.png</b> ist kein lesbares Bild";
+}
+
+// The portrait button copies a picture from elsewhere into the data folder's portraits, where
+// the character finds it after Save All and the next start; a file that is no picture is
+// refused with a word, in the language in use, and changes nothing.
+void TestCharacterWindow::portraitIsChosen()
+{
+    QFETCH(QString, chosen);
+    QFETCH(bool, german);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    std::optional<InstalledGerman> translated;
+    if (german && !translated.emplace().isInstalled())
+        QSKIP("lrelease or the German language file is missing");
+    CharacterFixture f;
+    QTemporaryDir outside;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QVERIFY(picture.save(outside.filePath(QStringLiteral("hound.png"))));
+    QFile notes(outside.filePath(QStringLiteral("notes.png")));
+    QVERIFY(notes.open(QIODevice::WriteOnly) && notes.write("eggs, flour") > 0);
+    notes.close();
+
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::DetailsTab);
+    f.chooser.answers << (chosen.isEmpty() ? QString() : outside.filePath(chosen));
+    {
+        ModalAnswer answer(clickOk);
+        QTest::mouseClick(f.field<QPushButton>("portraitSelectButton"), Qt::LeftButton);
+        QCOMPARE(answer.titles, title.isEmpty() ? QStringList() : QStringList{title});
+        if (!title.isEmpty())
+            QVERIFY2(answer.texts.constFirst().contains(message),
+                     qPrintable(answer.texts.constFirst()));
+    }
+    const bool taken = chosen == QLatin1String("hound.png");
+    QCOMPARE(QDir(f.data.filePath(QStringLiteral("Portraits"))).entryList(QDir::Files),
+             taken ? QStringList{chosen} : QStringList());
+    QCOMPARE(f.unsaved(), taken ? QStringLiteral("Bob") : QString());
+    if (!taken)
+        return;
+    QCOMPARE(f.character(QStringLiteral("Bob"))->data().portraitFile, chosen);
+    QVERIFY(f.statBlockEdit()->toPlainText().contains(chosen));
+
+    f.click(QStringLiteral("Save All"));
+    FakeLoadProgress progress;
+    Characters restarted;
+    QCOMPARE(restarted.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    const Creature *bob = restarted.findByName(QStringLiteral("Bob"));
+    QVERIFY(bob);
+    QCOMPARE(bob->data().portraitFile, chosen);
+    QVERIFY(!bob->portrait().isNull());
 }
 
 // A character beaten far below zero still shows its true value; typing a text into the box
@@ -766,26 +902,65 @@ void TestCharacterWindow::deleteAndRevert()
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
 }
 
-// A name put back moves its character past others still to be reverted: every one of them is
-// reverted all the same, and a new character that took a name put back goes first.
+void TestCharacterWindow::revertAllRevertsEveryCharacter_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("an edit, a rename, a new character in the old name")
+        << QStringList{"Carl:7", "Barbara>Zoe", "+Barbara"}
+        << QStringList{"Barbara*", "Bob", "Carl*", "Zoe*"};
+    QTest::newRow("two names swapped")
+        << QStringList{"Barbara>Tess", "Bob>Barbara", "Tess>Bob"}
+        << QStringList{"Barbara*", "Bob*", "Carl"};
+    QTest::newRow("three names gone round, one deleted")
+        << QStringList{"Barbara>Tess", "Carl>Barbara", "Bob>Carl", "Tess>Bob", "-Carl"}
+        << QStringList{"Barbara*", "Bob*"};
+    QTest::newRow("a name numbered as a loaded one would be, a new one in its place")
+        << QStringList{"Bob>Bob 2", "+Bob", "Carl:5"}
+        << QStringList{"Barbara", "Bob*", "Bob 2*", "Carl*"};
+}
+
+// Revert All after any renames, edits, deletions and new characters: the list and every
+// character are what the data folder holds, as the next start reads them, each under its own
+// name, however the names went round.
 void TestCharacterWindow::revertAllRevertsEveryCharacter()
 {
+    QFETCH(QStringList, changes);
     CharacterFixture f;
-    f.select(QStringLiteral("Carl"));
-    f.field<QSpinBox>("levelBox")->setValue(7);
-    f.select(QStringLiteral("Barbara"));
-    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Zoe"));
-    f.click(QStringLiteral("New"));
-    f.typeInto(f.field<QLineEdit>("nameEdit"), QStringLiteral("Barbara"));
-    QTest::keyClick(f.field<QLineEdit>("nameEdit"), Qt::Key_Return);
-    QCOMPARE(f.listed(), (QStringList{"Barbara*", "Bob", "Carl*", "Zoe*"}));
+    auto *name = f.field<QLineEdit>("nameEdit");
+    for (const QString &change : std::as_const(changes)) {
+        if (change.startsWith(QLatin1Char('-'))) {
+            f.select(change.mid(1));
+            ModalAnswer answer(clickOk);
+            f.click(QStringLiteral("Delete"));
+        } else if (change.startsWith(QLatin1Char('+'))) {
+            f.click(QStringLiteral("New"));
+            f.typeInto(name, change.mid(1));
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (change.contains(QLatin1Char(':'))) {
+            f.select(change.section(QLatin1Char(':'), 0, 0));
+            f.field<QSpinBox>("levelBox")->setValue(change.section(QLatin1Char(':'), 1).toInt());
+        } else {
+            f.select(change.section(QLatin1Char('>'), 0, 0));
+            f.typeInto(name, change.section(QLatin1Char('>'), 1));
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+    }
+    QTEST(f.listed(), "listed");
 
     ModalAnswer answer(clickOk);
     f.click(QStringLiteral("Revert All"));
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
-    QCOMPARE(f.character(QStringLiteral("Carl"))->data().level, 3);
-    QCOMPARE(f.character(QStringLiteral("Barbara"))->fileName(), QStringLiteral("barbara.skmh"));
+    QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+    for (const char *kept : {"Barbara", "Bob", "Carl"})
+        QCOMPARE(f.character(QLatin1String(kept))->fileName(),
+                 QLatin1String(kept).toString().toLower() + QStringLiteral(".skmh"));
+    FakeLoadProgress progress;
+    Characters restarted;
+    QCOMPARE(restarted.load(f.data.path(), f.data.path(), &progress), FolderAnswer::GoOn);
+    QCOMPARE(charactersAsStored(*Globals::characters), charactersAsStored(restarted));
 }
 
 // A file that cannot be written keeps its character's flags and is named in one message.
@@ -845,5 +1020,10 @@ void TestCharacterWindow::buttonsFitTheirTextInGerman()
     QCOMPARE(buttonsCutShort(f.window.get()), QStringList());
 }
 
-QTEST_MAIN(TestCharacterWindow)
+// Every run keeps its settings in a home of its own: runs side by side never share them.
+int main(int argc, char **argv)
+{
+    return execInTemporaryHome<TestCharacterWindow>(argc, argv);
+}
+
 #include "tst_characterwindow.moc"

@@ -3,11 +3,14 @@
 #include "model/encounterentry.h"
 #include "widgets/messageline.h"
 
+#include "../support/temporaryhome.h"
+
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QStandardPaths>
 
 namespace {
 
@@ -162,7 +165,6 @@ class TestEncounterTree : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void rowIdsCarryTheirParents();
     void panelsShowTheSelection();
     void filterByTextAndAdventure();
@@ -174,6 +176,8 @@ private slots:
     void removeMonsterSelectsANeighbour();
     void renamedTemplateMovesItsGroup();
     void templateXpShowsAtOnce();
+    void pastedLineBreakBecomesASpace_data();
+    void pastedLineBreakBecomesASpace();
     void takenOrEmptyIdIsRefused_data();
     void takenOrEmptyIdIsRefused();
     void saveAllReportsFailuresAndKeepsTheRest();
@@ -455,35 +459,78 @@ void TestEncounterTree::templateXpShowsAtOnce()
     QCOMPARE(f.widget<QLabel>("encounterXpLabel")->text(), QStringLiteral("600"));
 }
 
+void TestEncounterTree::pastedLineBreakBecomesASpace_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("rowAfter");
+    QTest::newRow("encounter name") << "Ford" << "encounterNameEdit" << "Deep Ford";
+    QTest::newRow("adventure") << "Ford" << "adventureCombo" << "Ford";
+    QTest::newRow("monster ID") << "Ford/Orc/1" << "idEdit" << "Ford/Orc/Deep Ford";
+    QTest::newRow("alias") << "Ford/Orc/1" << "aliasEdit" << "Ford/Orc/1";
+}
+
+// A text pasted from two lines into a one-line field is one line: in the field, and in the
+// encounter the next start reads from its file.
+void TestEncounterTree::pastedLineBreakBecomesASpace()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, field);
+    EncounterFixture f;
+    const auto edit = [&f, &field] {
+        auto *widget = f.window->findChild<QWidget *>(field);
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        return combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(widget);
+    };
+    f.clickRow(row);
+    edit()->setFocus();
+    edit()->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("Deep\nFord"));
+    QTest::keySequence(edit(), QKeySequence::Paste);
+    QCOMPARE(edit()->text(), QStringLiteral("Deep Ford"));
+
+    f.click(QStringLiteral("Save All"));
+    f.restart();
+    QCOMPARE(f.shown().size(), 3);
+    QFETCH(QString, rowAfter);
+    f.clickRow(rowAfter);
+    QCOMPARE(edit()->text(), QStringLiteral("Deep Ford"));
+}
+
 void TestEncounterTree::takenOrEmptyIdIsRefused_data()
 {
     QTest::addColumn<QString>("monster");
     QTest::addColumn<int>("unique");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("rows");
 
     const QString orc3 = QStringLiteral("Bridge Ambush/Orc/3");
     const QStringList kept{"Bog Wight:A", "Orc:1,2,3"};
-    QTest::newRow("taken in the group") << orc3 << 0 << "1" << kept;
-    QTest::newRow("empty") << orc3 << 0 << "" << kept;
-    QTest::newRow("blanks only") << orc3 << 0 << "  " << kept;
-    QTest::newRow("free, sorts first") << orc3 << 0 << "0" << QStringList{"Bog Wight:A", "Orc:0,1,2"};
+    QTest::newRow("taken in the group") << orc3 << 0 << "1" << true << kept;
+    QTest::newRow("empty") << orc3 << 0 << "" << true << kept;
+    QTest::newRow("blanks only") << orc3 << 0 << "  " << true << kept;
+    QTest::newRow("its own, typed again") << orc3 << 0 << "3" << false << kept;
+    QTest::newRow("free, sorts first")
+        << orc3 << 0 << "0" << false << QStringList{"Bog Wight:A", "Orc:0,1,2"};
     QTest::newRow("taken in another group, per group")
-        << orc3 << 0 << "A" << QStringList{"Bog Wight:A", "Orc:1,2,A"};
-    QTest::newRow("taken in another group, per encounter") << orc3 << 1 << "A" << kept;
-    QTest::newRow("taken in another case, per encounter") << orc3 << 1 << "a" << kept;
-    QTest::newRow("its own in another case")
-        << "Bridge Ambush/Bog Wight/A" << 0 << "a" << QStringList{"Bog Wight:a", "Orc:1,2,3"};
+        << orc3 << 0 << "A" << false << QStringList{"Bog Wight:A", "Orc:1,2,A"};
+    QTest::newRow("taken in another group, per encounter") << orc3 << 1 << "A" << true << kept;
+    QTest::newRow("taken in another case, per encounter") << orc3 << 1 << "a" << true << kept;
+    QTest::newRow("its own in another case") << "Bridge Ambush/Bog Wight/A" << 0 << "a" << false
+                                             << QStringList{"Bog Wight:a", "Orc:1,2,3"};
 }
 
 // A monster keeps its ID while the typed one is empty or taken under the uniqueness rule,
-// letter case aside, as the fight sees them; the field and the line below it say why, and the
-// field shows the kept ID again once left. What is taken is read back after a restart.
+// letter case aside, as the fight sees them; the field and the line below it say why, until
+// the user types a free ID or its own again, and the field shows the kept ID again once left.
+// What is taken is read back after a restart.
 void TestEncounterTree::takenOrEmptyIdIsRefused()
 {
     QFETCH(QString, monster);
     QFETCH(int, unique);
     QFETCH(QString, typed);
+    QFETCH(bool, refused);
     QFETCH(QStringList, rows);
     EncounterFixture f;
     f.widget<QComboBox>("uniqueIdsCombo")->setCurrentIndex(unique);
@@ -495,7 +542,6 @@ void TestEncounterTree::takenOrEmptyIdIsRefused()
     QTest::keyClick(id, Qt::Key_Delete);
     QTest::keyClicks(id, typed);
     QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), rows);
-    const bool refused = rows == QStringList{"Bog Wight:A", "Orc:1,2,3"};
     QCOMPARE(id->styleSheet().contains(QLatin1String("red")), refused);
     QCOMPARE(id->toolTip().startsWith(QLatin1String("The ID identifies")), !refused);
     const auto *line = f.widget<MessageLine>("monsterMessage");
@@ -509,9 +555,10 @@ void TestEncounterTree::takenOrEmptyIdIsRefused()
     QCOMPARE(id->text(), refused ? before : typed);
     QVERIFY(!id->styleSheet().contains(QLatin1String("red")));
     QCOMPARE(line->isVisible(), refused);
-    QCOMPARE(f.unsavedEncounters().size(), refused ? 0 : 1);
+    const bool changed = rows != QStringList{"Bog Wight:A", "Orc:1,2,3"};
+    QCOMPARE(f.unsavedEncounters().size(), changed ? 1 : 0);
 
-    if (!refused)
+    if (changed)
         f.click(QStringLiteral("Save All"));
     f.restart();
     QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), rows);
@@ -551,11 +598,18 @@ void TestEncounterTree::saveAllReportsFailuresAndKeepsTheRest()
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
 }
 
-// Revert All brings back the files' state: a deleted template's groups, a deleted encounter,
-// an edited one; a new one goes.
+// Revert All brings back the files' state: a deleted template's groups, the groups of two
+// templates that swapped names, a deleted encounter, an edited one; a new one goes.
 void TestEncounterTree::revertAllRestoresEncounters()
 {
     EncounterFixture f;
+    f.select(QStringLiteral("Bog Wight"));
+    f.replaceInText(QStringLiteral("Bog Wight Level"), QStringLiteral("Tusk Level"));
+    f.select(QStringLiteral("Cinder Hound"));
+    f.replaceInText(QStringLiteral("Cinder Hound Level"), QStringLiteral("Bog Wight Level"));
+    f.select(QStringLiteral("Tusk*"));
+    f.replaceInText(QStringLiteral("Tusk Level"), QStringLiteral("Cinder Hound Level"));
+    QCOMPARE(f.rowsOf(QStringLiteral("Cave Lair")), (QStringList{"Bog Wight:1", "Goblin:1"}));
     f.clickRow(QStringLiteral("Cave Lair"));
     {
         ModalAnswer answer(clickOk);
@@ -564,14 +618,21 @@ void TestEncounterTree::revertAllRestoresEncounters()
     f.clickRow(QStringLiteral("Ford"));
     f.retype(f.widget<QLineEdit>("encounterNameEdit"), QStringLiteral("Deep Ford"));
     f.click(QStringLiteral("New Encounter"));
+    f.click(QStringLiteral("New Encounter"));
+    {
+        // An encounter never saved goes without a question.
+        ModalAnswer answer(clickOk);
+        f.click(QStringLiteral("Delete Encounter"));
+        QCOMPARE(answer.titles, QStringList());
+    }
     f.clickRow(QStringLiteral("Bridge Ambush/Orc/2"));
     f.select(QStringLiteral("Orc"));
     {
         ModalAnswer answer(clickOk);
         f.click(QStringLiteral("Delete"));
     }
-    QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), QStringList{"Bog Wight:A"});
-    QCOMPARE(f.selected(), QStringLiteral("Bridge Ambush/Bog Wight"));
+    QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), QStringList{"Cinder Hound:A"});
+    QCOMPARE(f.selected(), QStringLiteral("Bridge Ambush/Cinder Hound"));
     QCOMPARE(f.shown(), (QStringList{"Bridge Ambush*", "Deep Ford*", "New Encounter*"}));
     {
         ModalAnswer answer(cancel);
@@ -585,10 +646,17 @@ void TestEncounterTree::revertAllRestoresEncounters()
     }
     QCOMPARE(f.shown(), (QStringList{"Bridge Ambush", "Cave Lair", "Ford"}));
     QCOMPARE(f.rowsOf(QStringLiteral("Bridge Ambush")), (QStringList{"Bog Wight:A", "Orc:1,2,3"}));
+    QCOMPARE(f.rowsOf(QStringLiteral("Cave Lair")), (QStringList{"Cinder Hound:1", "Goblin:1"}));
     QCOMPARE(f.rowsOf(QStringLiteral("Ford")), QStringList{"Orc:1"});
     QCOMPARE(f.unsavedEncounters(), QStringList());
+    QCOMPARE(f.unsavedMonsters(), QStringList());
     QVERIFY(!f.button(QStringLiteral("Revert All"))->isEnabled());
 }
 
-QTEST_MAIN(TestEncounterTree)
+// Every run keeps its settings in a home of its own: runs side by side never share them.
+int main(int argc, char **argv)
+{
+    return execInTemporaryHome<TestEncounterTree>(argc, argv);
+}
+
 #include "tst_encountertree.moc"

@@ -5,10 +5,10 @@
 #include "managerfixture.h"
 
 #include "../library/fakeloadprogress.h"
+#include "../support/temporaryhome.h"
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
@@ -31,7 +31,6 @@ class TestImportBrowser : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void startsInTheDataFolder();
     void importsAFolder();
     void failedCopyIsReported();
@@ -360,5 +359,10 @@ void TestImportBrowser::historyKeepsTheLastHundred()
     QVERIFY(!f.button(QStringLiteral("Next"))->isEnabled());
 }
 
-QTEST_MAIN(TestImportBrowser)
+// Every run keeps its settings in a home of its own: runs side by side never share them.
+int main(int argc, char **argv)
+{
+    return execInTemporaryHome<TestImportBrowser>(argc, argv);
+}
+
 #include "tst_importbrowser.moc"

@@ -2,6 +2,7 @@
 #include "managerfixture.h"
 #include "widgets/messageline.h"
 
+#include "../support/temporaryhome.h"
 #include "../widgets/germanbuttons.h"
 
 #include <QApplication>
@@ -10,20 +11,25 @@
 #include <QImage>
 #include <QLabel>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
 
-// Answers the rename dialog: the proposed name must be refused, then the typed one taken.
-ModalAnswer::Answer renameTo(const QString &newName)
+// Answers the rename dialog: the proposed name must be refused, then the one typed or pasted
+// over it taken.
+ModalAnswer::Answer renameTo(const QString &newName, bool paste = false)
 {
-    return [newName](QDialog *dialog) {
+    return [newName, paste](QDialog *dialog) {
         QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
         QVERIFY(!ok->isEnabled());
         auto *nameEdit = dialog->findChild<QLineEdit *>();
         nameEdit->selectAll();
-        QTest::keyClicks(nameEdit, newName);
+        if (paste) {
+            QApplication::clipboard()->setText(newName);
+            QTest::keySequence(nameEdit, QKeySequence::Paste);
+        } else {
+            QTest::keyClicks(nameEdit, newName);
+        }
         clickOk(dialog);
     };
 }
@@ -44,6 +50,18 @@ void leaveText(const ManagerFixture &f)
     f.templateFilter()->setFocus();
 }
 
+// Each template of the library as its file would hold it: name, file name and text.
+QStringList templatesAsStored()
+{
+    QStringList stored;
+    for (int i = 0; i < Globals::monsters->count(); ++i) {
+        const Creature *creature = Globals::monsters->at(i);
+        stored << creature->data().group + QLatin1Char('|') + creature->fileName()
+                + QLatin1Char('|') + creature->text();
+    }
+    return stored;
+}
+
 } // namespace
 
 class TestTemplates : public QObject
@@ -51,7 +69,6 @@ class TestTemplates : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void startsWithNothingToDo();
     void createPasteEditAndSave();
     void renameIntoClash_data();
@@ -63,6 +80,7 @@ private slots:
     void deleteMovesSelectionAndAsksBeforeClosing();
     void filterKeepsTheSelection();
     void portraitFromElsewhere();
+    void revertAllBringsBackTheFiles_data();
     void revertAllBringsBackTheFiles();
     void geometryIsKeptAcrossRuns();
     void buttonsFitTheirTextInGerman();
@@ -122,22 +140,27 @@ void TestTemplates::createPasteEditAndSave()
 
 void TestTemplates::renameIntoClash_data()
 {
-    QTest::addColumn<bool>("accept");
-    QTest::newRow("another name given") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("another name given") << "  Orc Chief " << false;
+    QTest::newRow("another name pasted from two lines") << "Orc\nChief" << true;
+    QTest::newRow("cancelled") << "" << false;
 }
 
 // Naming a template like another one waits, said below the text, until the user leaves the
 // text; then a new name is asked for, which goes only where the name stands ("Orc" in "Orc
-// Cleaver" and "Sorcerer" stays). Cancelling puts the old text back.
+// Cleaver" and "Sorcerer" stays), as one line, and is read back so. Cancelling puts the old
+// text back.
 void TestTemplates::renameIntoClash()
 {
-    QFETCH(bool, accept);
+    QFETCH(QString, given);
+    QFETCH(bool, pasted);
+    const bool accept = !given.isEmpty();
     ManagerFixture f;
     f.select(QStringLiteral("Bog Wight"));
     const QString before = f.statBlockEdit()->toPlainText();
     {
-        ModalAnswer answer(accept ? renameTo(QStringLiteral("  Orc Chief ")) : cancel);
+        ModalAnswer answer(accept ? renameTo(given, pasted) : cancel);
         f.statBlockEdit()->setFocus();
         f.replaceInText(QStringLiteral("Bog Wight Level"), QStringLiteral("Orc Level"));
         QCOMPARE(answer.titles, QStringList());
@@ -160,6 +183,9 @@ void TestTemplates::renameIntoClash()
     QVERIFY(text.contains(QLatin1String("a Sorcerer.")));
     QCOMPARE(f.selectedName(), QStringLiteral("Orc Chief"));
     QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc", "Orc Chief*"}));
+    f.click(QStringLiteral("Save All"));
+    f.restart();
+    QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc", "Orc Chief"}));
 }
 
 // A title typed key by key through another template's name asks nothing on the way: no key
@@ -387,31 +413,65 @@ void TestTemplates::portraitFromElsewhere()
     QCOMPARE(f.unsavedMonsters(), QStringList{"Cinder Hound"});
 }
 
-// Revert All after an edit, a deletion and a new template that took the edited one's name: the
-// files' state comes back, each template under its own name.
+void TestTemplates::revertAllBringsBackTheFiles_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("an edit, a deletion, a new template in an edited one's name")
+        << QStringList{"Orc>Orc Brute", "-Bog Wight", "+Orc"}
+        << QStringList{"Cinder Hound", "Orc*", "Orc Brute*"};
+    QTest::newRow("two names swapped")
+        << QStringList{"Orc>Tusk", "Bog Wight>Orc", "Tusk>Bog Wight"}
+        << QStringList{"Bog Wight*", "Cinder Hound", "Orc*"};
+    QTest::newRow("three names gone round")
+        << QStringList{"Orc>Tusk", "Cinder Hound>Orc", "Bog Wight>Cinder Hound",
+                       "Tusk>Bog Wight"}
+        << QStringList{"Bog Wight*", "Cinder Hound*", "Orc*"};
+    QTest::newRow("a name numbered as a loaded one would be, a new one in its place")
+        << QStringList{"Orc>Orc 2", "+Orc", "Cinder Hound>Hound", "-Bog Wight"}
+        << QStringList{"Hound*", "Orc*", "Orc 2*"};
+}
+
+// Revert All after any renames, deletions and new templates: the list and every template are
+// what the data folder holds, as the next start reads them, each template under its own name.
 void TestTemplates::revertAllBringsBackTheFiles()
 {
+    QFETCH(QStringList, changes);
     ManagerFixture f;
-    f.select(QStringLiteral("Orc"));
-    f.replaceInText(QStringLiteral("Orc Level"), QStringLiteral("Orc Brute Level"));
-    f.select(QStringLiteral("Bog Wight"));
-    {
-        ModalAnswer answer(clickOk);
-        f.click(QStringLiteral("Delete"));
+    // A template is picked from the list as it shows, with its marker when it has one.
+    const auto select = [&f](const QString &name) {
+        f.select(f.listed().contains(name) ? name : name + QLatin1Char('*'));
+    };
+    for (const QString &change : std::as_const(changes)) {
+        if (change.startsWith(QLatin1Char('-'))) {
+            select(change.mid(1));
+            ModalAnswer answer(clickOk);
+            f.click(QStringLiteral("Delete"));
+        } else if (change.startsWith(QLatin1Char('+'))) {
+            f.click(QStringLiteral("New"));
+            f.replaceInText(QStringLiteral("New Monster\n"), change.mid(1) + QLatin1Char('\n'));
+        } else {
+            const QString from = change.section(QLatin1Char('>'), 0, 0);
+            select(from);
+            f.replaceInText(from + " Level", change.section(QLatin1Char('>'), 1) + " Level");
+        }
     }
-    f.click(QStringLiteral("New"));
-    f.replaceInText(QStringLiteral("New Monster"), QStringLiteral("Orc"));
-    QCOMPARE(f.listed(), (QStringList{"Cinder Hound", "Orc*", "Orc Brute*"}));
+    QTEST(f.listed(), "listed");
     {
         ModalAnswer answer(clickOk);
         f.click(QStringLiteral("Revert All"));
         QCOMPARE(answer.titles, QStringList{"Revert All Changes"});
     }
     QCOMPARE(f.listed(), (QStringList{"Bog Wight", "Cinder Hound", "Orc"}));
-    QCOMPARE(Globals::monsters->findByName(QStringLiteral("Orc"))->fileName(),
-             QStringLiteral("orc.txt"));
+    const QStringList reverted = templatesAsStored();
+    for (const char *name : {"Bog Wight", "Cinder Hound", "Orc"})
+        QCOMPARE(Globals::monsters->findByName(QLatin1String(name))->fileName(),
+                 ManagerFixture::fileNameOf(QLatin1String(name)));
     QCOMPARE(f.unsavedMonsters(), QStringList());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+    f.restart();
+    QCOMPARE(reverted, templatesAsStored());
 }
 
 // What the window stores when it is closed, a window of the next run takes: its size and the
@@ -448,5 +508,10 @@ void TestTemplates::buttonsFitTheirTextInGerman()
     QVERIFY(f.button(QStringLiteral("Hinzufügen"))->width() > 48);
 }
 
-QTEST_MAIN(TestTemplates)
+// Every run keeps its settings in a home of its own: runs side by side never share them.
+int main(int argc, char **argv)
+{
+    return execInTemporaryHome<TestTemplates>(argc, argv);
+}
+
 #include "tst_templates.moc"
