@@ -15,10 +15,11 @@ namespace {
 
 const QString Slash = QStringLiteral("/");
 
-QString tr(const char *text)
+// The texts stand in the language files' "Creature" context; lupdate finds them through it.
+struct Texts
 {
-    return QCoreApplication::translate("Creature", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Creature)
+};
 
 // The chosen file's folder, where the next choice of its kind starts.
 QString folderOf(const QString &path)
@@ -34,24 +35,25 @@ void reportRefusedPortrait(const QString &chosen)
     const QString name = textAfterLast(chosen, Slash).toHtmlEscaped();
     MessageDialog dialog;
     if (!isPortraitImage(chosen)) {
-        dialog.showAlert(tr("Not a Picture"),
-                         tr("The file <b>%1</b> is no picture that can be read, so it cannot be "
-                            "a portrait.")
+        dialog.showAlert(Texts::tr("Not a Picture"),
+                         Texts::tr("The file <b>%1</b> is no picture that can be read, so it "
+                                   "cannot be a portrait.")
                              .arg(name));
         return;
     }
     const QString folder = portraitFilePath(QString());
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        dialog.showAlert(tr("Portrait Not Copied"),
-                         tr("The data folder has no <b>Portraits</b> folder, so the picture "
-                            "<b>%1</b> cannot be copied into it.")
+        dialog.showAlert(Texts::tr("Portrait Not Copied"),
+                         Texts::tr("The data folder has no <b>Portraits</b> folder, so the "
+                                   "picture <b>%1</b> cannot be copied into it.")
                              .arg(name));
         return;
     }
-    dialog.showAlert(tr("Portrait Not Copied"),
-                     tr("The picture <b>%1</b> could not be copied into <b>%2</b>. Check that "
-                        "the folder can be written.")
-                         .arg(name, QDir::toNativeSeparators(QDir::cleanPath(folder)).toHtmlEscaped()));
+    dialog.showAlert(Texts::tr("Portrait Not Copied"),
+                     Texts::tr("The picture <b>%1</b> could not be copied into <b>%2</b>. "
+                               "Check that the folder can be written.")
+                         .arg(name,
+                              QDir::toNativeSeparators(QDir::cleanPath(folder)).toHtmlEscaped()));
 }
 
 } // namespace
@@ -74,12 +76,12 @@ QString choosePortraitFile(FileChooser &chooser)
     if (lastPortraitFolder().isEmpty())
         setLastPortraitFolder(ensureEndsWith(portraitFilePath(QString()), QDir::separator()));
     const QString chosen = chooser.openFileName(
-        tr("Select Portrait Image"), lastPortraitFolder(),
-        tr("Images (*.gif *.jpeg *.jpg *.tiff *.png *.bmp *.mng *.svg *.xpm)"));
+        Texts::tr("Select Portrait Image"), lastPortraitFolder(),
+        Texts::tr("Images (*.gif *.jpeg *.jpg *.tiff *.png *.bmp *.mng *.svg *.xpm)"));
     if (chosen.isEmpty())
         return QString();
     if (exceedsReadLimit(QFileInfo(chosen))) {
-        showMessage(tr("Cannot Import"), tooLargeFileText(chosen));
+        showMessage(Texts::tr("Cannot Import"), tooLargeFileText(chosen));
         return QString();
     }
     const QString portrait = importPortraitFile(chosen, QString());
@@ -97,9 +99,9 @@ QString chooseImportFile(FileChooser &chooser)
     const QString data = dataPath(true);
     if (lastImportFolder().isEmpty())
         setLastImportFolder(data);
-    const QString chosen = chooser.openFileName(tr("Select Character Builder or Monster File"),
-                                                lastImportFolder(),
-                                                tr("Files (*.dnd4e *.monster)"));
+    const QString chosen =
+        chooser.openFileName(Texts::tr("Select Character Builder or Monster File"),
+                             lastImportFolder(), Texts::tr("Files (*.dnd4e *.monster)"));
     if (chosen.isEmpty())
         return QString();
     QString path = QDir::cleanPath(chosen);
@@ -110,8 +112,8 @@ QString chooseImportFile(FileChooser &chooser)
         path = path.mid(dataFolder.size());
     if (path.startsWith(QLatin1String("Characters/"))) {
         MessageDialog dialog;
-        dialog.showAlert(tr("Already Imported"),
-                         tr("The file '%1' has already been imported.")
+        dialog.showAlert(Texts::tr("Already Imported"),
+                         Texts::tr("The file '%1' has already been imported.")
                              .arg(htmlPath(textAfterLast(path, Slash))));
         return QString();
     }
