@@ -360,17 +360,22 @@ void CreatureDisplay::rebuildMulti()
     showRows(builder.rows(), m_selectedCreatures, true);
 }
 
-// A refresh for the same creatures keeps the widgets of the rows that stay and sets only what
-// differs; only the rows that come are made, and only those that go are taken away. Making the
-// rows anew costs many times more, and most changes in a fight (hit points, a power used, an
-// effect) change one row or none.
+// A refresh keeps the widgets of the rows that stay and sets only what differs; only the rows
+// that come are made, and only those that go are taken away. Making the rows anew costs many
+// times more: most changes in a fight (hit points, a power used, an effect) change one row or
+// none, and another creature's stat block mostly has rows of the same shapes, whose widgets show
+// its texts as well. Another creature is shown from its top, as a panel made anew shows it.
 void CreatureDisplay::showRows(const QList<PanelRow> &rows,
                                const QList<QPointer<Creature>> &creatures, bool multi)
 {
     // A panel without rows has no stretch below them: it starts anew once rows come.
-    if (!showsRowsOf(creatures, multi) || rows.isEmpty() != m_rows.isEmpty()) {
+    if (!showsRowsOf(multi) || rows.isEmpty() != m_rows.isEmpty()) {
         remakeRows(rows, creatures, multi);
         return;
+    }
+    if (creatures != m_rowsCreatures) {
+        m_scrollArea->verticalScrollBar()->setValue(0);
+        m_rowsCreatures = creatures;
     }
     const QList<int> kept = rowsToKeep(m_rows, rows);
     QList<bool> stays(m_rows.size(), false);
@@ -426,10 +431,9 @@ void CreatureDisplay::remakeRows(const QList<PanelRow> &rows,
     showContainer(container, box);
 }
 
-bool CreatureDisplay::showsRowsOf(const QList<QPointer<Creature>> &creatures, bool multi) const
+bool CreatureDisplay::showsRowsOf(bool multi) const
 {
-    return m_container && m_scrollArea->widget() == m_container && multi == m_rowsMulti
-        && creatures == m_rowsCreatures;
+    return m_container && m_scrollArea->widget() == m_container && multi == m_rowsMulti;
 }
 
 PanelRowWidgets CreatureDisplay::makeRow(const PanelRow &row)

@@ -356,14 +356,18 @@ void TestCreatureDisplay::rebuildsOnceAtTheNextTick()
     QCOMPARE(area->widget(), first.data());
     QCOMPARE(panelRows(widget.display()).size(), rowCount + 1);
 
-    // Another creature's rows are made anew.
+    // Another creature is shown in the same container: its rows take the widgets of the rows
+    // of the same shapes.
     widget.showCreature(fixture.snare);
     fixture.tick();
-    QPointer<QWidget> second = area->widget();
-    QVERIFY(second && second != first);
+    QCOMPARE(area->widget(), first.data());
+    QVERIFY(panelTexts(widget.display()).join('\n').contains("Snapping Reed Snare"));
+
+    // Nothing to show: the rows go with their container, once the event loop is back, not while
+    // the tick runs.
+    widget.showCreature(nullptr);
     fixture.tick();
-    QCOMPARE(area->widget(), second.data());
-    // The old rows go once the event loop is back, not while the tick runs.
+    QVERIFY(area->widget() != first.data());
     QVERIFY(first);
     QTRY_VERIFY(!first);
 }
@@ -468,6 +472,16 @@ void TestCreatureDisplay::refreshKeepsOrRemakesRows_data()
     QTest::newRow("another creature") << false << hound << Step([](PanelFixture &fixture) {
         return QList<Creature *>{fixture.snare};
     }) << false << "Snapping Reed Snare";
+    QTest::newRow("a hero after a monster") << false << houndUsedUp << Step([](PanelFixture &fixture) {
+        return QList<Creature *>{fixture.kettle};
+    }) << false << "Kettle Brightfuse";
+    QTest::newRow("a monster after a hero's portrait") << false << kettleInRed << Step([](PanelFixture &fixture) {
+        fixture.hound->takeDamage(40, nullptr);
+        return QList<Creature *>{fixture.hound};
+    }) << false << "<b>Conditions and Effects </b><br>Bloodied";
+    QTest::newRow("a monster after a trap") << false << Step([](PanelFixture &fixture) {
+        return QList<Creature *>{fixture.snare};
+    }) << hound << false << "Cinder Hound";
     QTest::newRow("damage to one of several") << true << houndAndKettle << Step([](PanelFixture &fixture) {
         fixture.kettle->takeDamage(3, nullptr);
         return QList<Creature *>{fixture.hound, fixture.kettle};
