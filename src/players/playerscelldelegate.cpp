@@ -17,13 +17,9 @@ QSize PlayersCellDelegate::sizeHint(const QStyleOptionViewItem &option,
         m_font = font;
     }
     const bool hasIcon = index.data(Qt::DecorationRole).isValid();
-    const QString key = QStringLiteral("%1 %2 %3x%4 %5 ")
-                            .arg(index.column())
-                            .arg(option.font.pixelSize())
-                            .arg(hasIcon ? option.decorationSize.width() : 0)
-                            .arg(hasIcon ? option.decorationSize.height() : 0)
-                            .arg(option.font.pointSizeF())
-                        + index.data().toString();
+    const SizeKey key{index.column(), option.font.pixelSize(),
+                      hasIcon ? option.decorationSize : QSize(0, 0), option.font.pointSizeF(),
+                      index.data().toString()};
     const auto found = m_sizes.constFind(key);
     if (found != m_sizes.cend())
         return *found;
