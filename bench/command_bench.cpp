@@ -3,6 +3,7 @@
 // Measured with an empty history and after a replay of 100,000 events, with a library of 5,000
 // monster templates; then again with the player's display shown beside the main window. Target:
 // under 5 ms, the same with and without the long history.
+//     bench_command [main|players [events]]     one case (for a profiler)
 
 #include "benchfolder.h"
 #include "campaign.h"
@@ -150,6 +151,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     initColourSchemes();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty()) {
+        run(arguments.value(1).toInt(), arguments.at(0) == QLatin1String("players"));
+        return 0;
+    }
     for (const bool withPlayersWindow : {false, true}) {
         const Cost empty = run(0, withPlayersWindow);
         const Cost full = run(100000, withPlayersWindow);
