@@ -61,6 +61,36 @@ QStringList panelLook(const CreatureDisplay *display)
     return look;
 }
 
+// A plain label beside the label, set up as it is and styled by the same frames.
+std::unique_ptr<QLabel> plainTwin(const QLabel *label)
+{
+    auto plain = std::make_unique<QLabel>(label->text(), label->parentWidget());
+    plain->setTextFormat(label->textFormat());
+    plain->setWordWrap(label->wordWrap());
+    plain->setAlignment(label->alignment());
+    plain->setIndent(label->indent());
+    plain->setMargin(label->margin());
+    plain->setContentsMargins(label->contentsMargins());
+    plain->setSizePolicy(label->sizePolicy());
+    plain->setMinimumSize(label->minimumSize());
+    plain->setMaximumSize(label->maximumSize());
+    plain->setStyleSheet(label->styleSheet());
+    if (label->font().resolveMask() != 0)
+        plain->setFont(label->font());
+    plain->ensurePolished();
+    return plain;
+}
+
+void compareWithPlainTwin(const QLabel *label)
+{
+    const std::unique_ptr<QLabel> plain = plainTwin(label);
+    QCOMPARE(label->font(), plain->font());
+    QCOMPARE(label->sizeHint(), plain->sizeHint());
+    QCOMPARE(label->minimumSizeHint(), plain->minimumSizeHint());
+    for (const int width : {40, 120, label->width(), 400})
+        QCOMPARE(label->heightForWidth(width), plain->heightForWidth(width));
+}
+
 QPixmap filledPixmap(Qt::GlobalColor colour)
 {
     QPixmap pixmap(32, 32);
@@ -107,6 +137,7 @@ private slots:
     void refreshKeepsOrRemakesRows();
     void rowsComeAndGo_data();
     void rowsComeAndGo();
+    void labelsSizeAsPlainLabels();
 };
 
 void TestCreatureDisplay::styleSheets_data()
@@ -409,6 +440,40 @@ void TestCreatureDisplay::multiSelectionShowsNoPowers()
     QVERIFY(texts.filter(QStringLiteral("Perception")).isEmpty());
     QVERIFY(texts.filter(QStringLiteral("<b>Str")).isEmpty());
     QCOMPARE(texts.filter(QStringLiteral("<i>Reeds</i>")).size(), 1);
+}
+
+// The labels keep the sizes they measured for their texts: every label of a panel that took
+// other creatures' texts, and labels of one text in other fonts and wrappings, size as plain
+// labels set up alike do.
+void TestCreatureDisplay::labelsSizeAsPlainLabels()
+{
+    PanelFixture fixture;
+    CreatureDisplay display(false, true);
+    for (Creature *creature : {fixture.hound, fixture.kettle, fixture.snare, fixture.hound}) {
+        showIn(display, {creature}, false);
+        for (const QLabel *label : display.widget()->widget()->findChildren<QLabel *>()) {
+            // An empty label sizes after what it showed before: it keeps no sizes.
+            if (label->pixmap().isNull() && !label->text().isEmpty())
+                compareWithPlainTwin(label);
+        }
+    }
+
+    QWidget holder;
+    const QString text = QStringLiteral("<b>Ember Spit</b> (standard; recharge 5 6) fire");
+    QList<QLabel *> labels;
+    for (const bool wrap : {true, false}) {
+        for (const int size : {11, 12, 17}) {
+            QLabel *label = PanelBuilder::panelLabel(text, wrap, true);
+            label->setParent(&holder);
+            QFont font = label->font();
+            font.setPixelSize(size);
+            label->setFont(font);
+            labels << label;
+        }
+    }
+    labels.at(1)->setContentsMargins(4, 2, 4, 2);
+    for (const QLabel *label : std::as_const(labels))
+        compareWithPlainTwin(label);
 }
 
 // Changes the creatures and gives those to show next.
