@@ -93,13 +93,18 @@ QList<int> rowsToKeep(const QList<PanelRow> &shown, const QList<PanelRow> &rows)
     }
 
     // Between the unchanged ends, the best common sequence: an unchanged row scores 2, a row
-    // that only fits the widgets 1.
+    // that only fits the widgets 1. Of the sequences that score best, one that keeps the most
+    // style sheets wins: a new style sheet restyles every label of its row. A row's kept sheets
+    // add less than one point in all.
     const int shownCount = shownEnd - head;
     const int rowsCount = rowsEnd - head;
+    const int point = rowsCount + 1;
     const auto gain = [&](int i, int j) {
         const PanelRow &row = rows.at(head + j);
         const PanelRow &other = shown.at(head + i);
-        return !row.fitsWidgetsOf(other) ? 0 : sameRow(row, other) ? 2 : 1;
+        if (!row.fitsWidgetsOf(other))
+            return 0;
+        return (sameRow(row, other) ? 2 * point : point) + (row.sheets == other.sheets ? 1 : 0);
     };
     std::vector<int> score(size_t(shownCount + 1) * size_t(rowsCount + 1), 0);
     const auto at = [&](int i, int j) -> int & { return score[size_t(i) * (rowsCount + 1) + j]; };
