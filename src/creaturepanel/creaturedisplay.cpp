@@ -380,6 +380,7 @@ void CreatureDisplay::showRows(const QList<PanelRow> &rows,
     }
     if (creatures != m_rowsCreatures) {
         m_scrollArea->verticalScrollBar()->setValue(0);
+        m_scrollArea->contentsReplaced();
         m_rowsCreatures = creatures;
     }
     const QList<int> kept = rowsToKeep(m_rows, rows);

@@ -46,7 +46,8 @@ CreaturePower namedPower(const QString &name, int action, int usage, const QStri
 }
 
 // What a panel shows, row by row: the texts and style sheet of each row, the portraits of its
-// labels, and the size of the scroll area's contents.
+// labels, the size of the scroll area's contents, and the sizes the area and its contents ask
+// for.
 QStringList panelLook(const CreatureDisplay *display)
 {
     QStringList look;
@@ -58,6 +59,15 @@ QStringList panelLook(const CreatureDisplay *display)
             look << QString::number(label->pixmap().cacheKey());
     }
     look << QStringLiteral("%1x%2").arg(container->width()).arg(container->height());
+    for (const QWidget *sized : {static_cast<const QWidget *>(display->widget()), container}) {
+        const QSize hint = sized->sizeHint();
+        const QSize least = sized->minimumSizeHint();
+        look << QStringLiteral("hint %1x%2, least %3x%4")
+                    .arg(hint.width())
+                    .arg(hint.height())
+                    .arg(least.width())
+                    .arg(least.height());
+    }
     return look;
 }
 
