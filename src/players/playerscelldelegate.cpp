@@ -10,12 +10,7 @@ constexpr int MaximumSizes = 20000;
 QSize PlayersCellDelegate::sizeHint(const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    QFont font = option.font;
-    font.setPixelSize(1);
-    if (font != m_font || m_sizes.size() >= MaximumSizes) {
-        m_sizes.clear();
-        m_font = font;
-    }
+    keepFor(option, m_font, m_sizes, MaximumSizes);
     const bool hasIcon = index.data(Qt::DecorationRole).isValid();
     const SizeKey key{index.column(), option.font.pixelSize(),
                       hasIcon ? option.decorationSize : QSize(0, 0), option.font.pointSizeF(),

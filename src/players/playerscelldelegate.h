@@ -24,6 +24,20 @@ protected:
     // The size of the cell, measured afresh.
     virtual QSize measure(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
+    // Forgets what was kept in another font than the option's (its size aside, which the keys
+    // of what is kept hold), or once the limit is reached.
+    template<typename Kept>
+    static void keepFor(const QStyleOptionViewItem &option, QFont &keptFont, Kept &kept,
+                        qsizetype limit)
+    {
+        QFont font = option.font;
+        font.setPixelSize(1);
+        if (font != keptFont || kept.size() >= limit) {
+            kept.clear();
+            keptFont = font;
+        }
+    }
+
 private:
     // What a cell's size follows from, besides the font (m_font).
     struct SizeKey

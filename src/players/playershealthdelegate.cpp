@@ -28,14 +28,9 @@ void PlayersHealthDelegate::setUpDocument(QTextDocument &document,
 }
 
 QTextDocument &PlayersHealthDelegate::document(const QStyleOptionViewItem &option,
-                                                     const QString &html) const
+                                               const QString &html) const
 {
-    QFont font = option.font;
-    font.setPixelSize(1);
-    if (font != m_documentFont || m_documents.size() >= MaximumDocuments) {
-        m_documents.clear();
-        m_documentFont = font;
-    }
+    keepFor(option, m_documentFont, m_documents, MaximumDocuments);
     const QString key = QString::number(option.font.pixelSize()) + QLatin1Char(' ') + html;
     QSharedPointer<QTextDocument> &kept = m_documents[key];
     if (!kept) {
