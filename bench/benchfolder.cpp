@@ -41,6 +41,11 @@ const char *const Creatures[] = {
     "Halfling", "Sahuagin", "Lizardfolk", "Yuan-ti",
 };
 
+const char *const Places[] = {
+    "Pit",    "Fen",   "Barrow", "Marsh",  "Crypt",  "Hollow", "Moor",   "Warren",
+    "Vault",  "Mire",  "Spire",  "Tarn",   "Crag",   "Grotto", "Sewer",  "Catacomb",
+};
+
 const char *const Roles[] = {"Brute", "Soldier", "Skirmisher", "Lurker", "Artillery", "Controller"};
 const char *const Sizes[] = {"Small", "Medium", "Large"};
 const char *const FirstNames[] = {"Brannoc", "Ysolde", "Mira",   "Dorran", "Kettle",
@@ -167,11 +172,15 @@ QString benchMonsterName(int index)
 {
     constexpr int adjectives = int(std::size(Adjectives));
     constexpr int creatures = int(std::size(Creatures));
+    constexpr int places = int(std::size(Places));
     QString name = QStringLiteral("%1 %2")
                        .arg(QLatin1String(Adjectives[index % adjectives]),
                             QString::fromUtf8(Creatures[index / adjectives % creatures]));
-    const int round = index / (adjectives * creatures);
-    return round == 0 ? name : name + QStringLiteral(" of the %1th Pit").arg(round + 1);
+    // Beyond the first round of names, a place is added, spelt in words only: a stat block's
+    // name is read back as typed only when no digit runs into letters or stands at its end.
+    for (int round = index / (adjectives * creatures); round > 0; round = (round - 1) / places)
+        name += QStringLiteral(" of the ") + QLatin1String(Places[(round - 1) % places]);
+    return name;
 }
 
 QString benchCharacterName(int index)
@@ -221,7 +230,11 @@ void writeBenchFolder(const QString &dataFolder, const BenchFolderSize &size)
     BenchGlobals globals(dataFolder);
     if (!loadLibraries(dataFolder))
         qFatal("The benchmark folder's libraries did not load");
+    if (const QString missing = firstMissingName(size.monsters, size.characters); !missing.isEmpty())
+        qFatal("The benchmark folder's files do not give %s", qPrintable(missing));
     playCampaign(size.events, EventMix::Fights, 20240611);
+    if (const int made = placeholderCount(); made > 0)
+        qFatal("The benchmark's campaign made %d placeholders", made);
 }
 
 void defaultToOffscreen()

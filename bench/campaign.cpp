@@ -450,6 +450,33 @@ bool loadLibraries(const QString &dataFolder)
         && Globals::encounters->load(dataFolder, dataFolder, &progress) == FolderAnswer::GoOn;
 }
 
+QString firstMissingName(int monsters, int characters)
+{
+    for (int i = 0; i < monsters; ++i) {
+        const QString name = benchMonsterName(i);
+        const Creature *found = Globals::monsters->findByName(name);
+        if (!found || found->data().missing || found->data().group != name)
+            return name;
+    }
+    for (int i = 0; i < characters; ++i) {
+        const QString name = benchCharacterName(i);
+        const Creature *found = Globals::characters->findByName(name);
+        if (!found || found->data().missing || found->name() != name)
+            return name;
+    }
+    return QString();
+}
+
+int placeholderCount()
+{
+    int count = 0;
+    for (int i = 0; i < Globals::monsters->count(); ++i)
+        count += Globals::monsters->at(i)->data().missing ? 1 : 0;
+    for (int i = 0; i < Globals::characters->count(); ++i)
+        count += Globals::characters->at(i)->data().missing ? 1 : 0;
+    return count;
+}
+
 EncounterEntry benchEncounter(int index, int monsterCount)
 {
     EncounterEntry entry;

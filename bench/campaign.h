@@ -44,6 +44,12 @@ void makeLibraries(int monsters, int characters);
 // The libraries read from the folder's files; false when one did not load.
 bool loadLibraries(const QString &dataFolder);
 
+// The first name of the benchmark's libraries that the libraries loaded from its files do not
+// hold as a template of their own; empty when they hold them all.
+QString firstMissingName(int monsters, int characters);
+// The library creatures made as placeholders for names no file gave.
+int placeholderCount();
+
 // The stored encounter of that number, made of groups of the library's first monsters.
 EncounterEntry benchEncounter(int index, int monsterCount);
 

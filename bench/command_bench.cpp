@@ -1,8 +1,13 @@
 // One damage command with the main window up: 10 of the 40 creatures of a running encounter
 // take damage, and the window catches up with it (history list, creature docks, painting).
 // Measured with an empty history and after a replay of 100,000 events, with a library of 5,000
-// monster templates; then again with the player's display shown beside the main window. Target:
-// under 5 ms, the same with and without the long history.
+// monster templates; then again with the player's display shown beside the main window. Each
+// figure is the median of the time from the command to the last repaint, and beside it the
+// processor time the program spent on it (which other work on a busy machine does not stretch).
+// Target: under 5 ms with the player's display shown, on a loaded machine of two cores (run it
+// under taskset), the same with and without the long history; the display's cost is also given
+// against the main window's alone, measured in the same run.
+//     bench_command [main|players [events]]     one case (for a profiler)
 
 #include "benchfolder.h"
 #include "campaign.h"
@@ -31,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -80,13 +86,28 @@ struct Cost
 {
     double median = 0;
     double worst = 0;
+    double processorMedian = 0;
 };
+
+double processorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
 
 // Each command is followed by the window's catching up, as the event loop does it after a
 // click. Hit points are given back now and then so that nobody dies out of the fight.
 Cost measureCommands(const QList<Creature *> &creatures)
 {
     std::vector<double> milliseconds;
+    std::vector<double> processor;
     for (int i = 0; i < Commands; ++i) {
         QList<Creature *> targets;
         for (int t = 0; t < Targets; ++t)
@@ -97,14 +118,16 @@ Cost measureCommands(const QList<Creature *> &creatures)
         }
         QElapsedTimer timer;
         timer.start();
+        const double processorStart = processorMilliseconds();
         addEvent(std::make_unique<DamageEvent>(QStringLiteral("Fireball"), creatures.at(i % Heroes),
                                                targets, 3, QStringLiteral("fire"),
                                                Globals::history->logStream(false)));
         QCoreApplication::processEvents();
         milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
+        processor.push_back(processorMilliseconds() - processorStart);
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    return {milliseconds.at(milliseconds.size() / 2), milliseconds.back()};
+    return {median(milliseconds), *std::max_element(milliseconds.begin(), milliseconds.end()),
+            median(processor)};
 }
 
 Cost run(int events, bool withPlayersWindow)
@@ -132,9 +155,9 @@ Cost run(int events, bool withPlayersWindow)
     QCoreApplication::processEvents();
     const Cost cost = measureCommands(creatures);
     std::printf("%6d events before: one damage command to %d of %d creatures %6.2f ms (median), "
-                "%6.2f ms (worst of %d)%s\n",
+                "%6.2f ms (worst of %d), %6.2f ms of processor time (median)%s\n",
                 before, Targets, int(creatures.size()), cost.median, cost.worst, Commands,
-                withPlayersWindow ? ", with the player's display" : "");
+                cost.processorMedian, withPlayersWindow ? ", with the player's display" : "");
     std::fflush(stdout);
     window->shutdown();
     delete window;
@@ -150,11 +173,22 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     initColourSchemes();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty()) {
+        run(arguments.value(1).toInt(), arguments.at(0) == QLatin1String("players"));
+        return 0;
+    }
+    Cost costs[2][2];
     for (const bool withPlayersWindow : {false, true}) {
-        const Cost empty = run(0, withPlayersWindow);
-        const Cost full = run(100000, withPlayersWindow);
+        Cost &empty = costs[withPlayersWindow][0];
+        Cost &full = costs[withPlayersWindow][1];
+        empty = run(0, withPlayersWindow);
+        full = run(100000, withPlayersWindow);
         std::printf("cost of a command, 100,000 events against none: %.2f (1.00 = flat)\n",
                     full.median / empty.median);
     }
+    std::printf("with the player's display against the main window alone: %.2f x (none), "
+                "%.2f x (100,000 events)\n",
+                costs[1][0].median / costs[0][0].median, costs[1][1].median / costs[0][1].median);
     return 0;
 }

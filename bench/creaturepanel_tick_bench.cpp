@@ -1,8 +1,12 @@
 // The cost of the creature panel's refresh tick: a tick after which nothing changed must cost
 // next to nothing, whatever a rebuild costs. Prints the time per tick with an unchanged and with
 // a changed creature, and their ratio, the time of a tick after which a group of powers opened or
-// closed, so that rows come or go, and the time of a tick that shows another creature, which
-// makes all rows anew.
+// closed, so that rows come or go, the time of a tick that shows another creature (two taking
+// turns, as a game master looks from one to the other), and of a tick that shows a creature not
+// shown before (generated stat blocks, each once). Target: another creature within 8 ms; each
+// figure is also given against the tick with a changed creature.
+
+#include "benchfolder.h"
 
 #include "core/globals.h"
 #include "core/switchboard.h"
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -20,6 +25,7 @@ namespace {
 
 constexpr int Ticks = 400;
 constexpr int StandardActions = 5;
+constexpr int NewCreatures = 200;
 
 // Seconds per tick; before every tick the display is asked to show the next of the creatures,
 // or nothing is asked when there are none.
@@ -53,6 +59,34 @@ double timeGroupToggles(CreatureDisplay &display, int actionCode)
     return timer.nsecsElapsed() / 1e9 / Ticks;
 }
 
+// Seconds per tick when each tick shows the next of the creatures, each once.
+double timeFirstLooks(CreatureDisplay &display, const QList<Creature *> &creatures)
+{
+    SwitchBoard *board = SwitchBoard::instance();
+    QElapsedTimer timer;
+    timer.start();
+    for (Creature *creature : creatures) {
+        display.setCreature(creature);
+        emit board->doRefreshTimer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return timer.nsecsElapsed() / 1e9 / double(creatures.size());
+}
+
+// Monsters of the generated stat blocks, never shown.
+QList<Creature *> generatedMonsters(Monsters &monsters, const QString &folder)
+{
+    writeMonsterFiles(folder, NewCreatures);
+    QList<Creature *> loaded;
+    for (int i = 0; i < NewCreatures; ++i) {
+        std::unique_ptr<Creature> monster = monsters.loadFile(
+            QStringLiteral("monster-%1.skmh").arg(i, 5, 10, QLatin1Char('0')), folder);
+        if (monster)
+            loaded << monsters.add(std::move(monster));
+    }
+    return loaded;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -82,10 +116,18 @@ int main(int argc, char **argv)
     const double changed = timeTicks(display, {hound});
     const double toggled = timeGroupToggles(display, StandardActions);
     const double another = timeTicks(display, loaded);
+    QTemporaryDir folder;
+    const QList<Creature *> generated = generatedMonsters(monsters, folder.path());
+    const double firstLook = timeFirstLooks(display, generated);
     std::printf("tick, creature unchanged: %9.3f us\n", unchanged * 1e6);
     std::printf("tick, creature changed:   %9.3f us\n", changed * 1e6);
     std::printf("changed / unchanged:      %9.0f\n", unchanged > 0 ? changed / unchanged : 0.0);
-    std::printf("tick, group toggled:      %9.3f us\n", toggled * 1e6);
-    std::printf("tick, another creature:   %9.3f us\n", another * 1e6);
+    std::printf("tick, group toggled:      %9.3f us (%5.1f x changed)\n", toggled * 1e6,
+                toggled / changed);
+    std::printf("tick, another creature:   %9.3f us (%5.1f x changed)\n", another * 1e6,
+                another / changed);
+    std::printf("tick, a creature not shown before: %9.3f us (%5.1f x changed; %d generated "
+                "stat blocks, each once)\n",
+                firstLook * 1e6, firstLook / changed, int(generated.size()));
     return 0;
 }

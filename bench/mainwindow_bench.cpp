@@ -5,6 +5,7 @@
 
 #include "core/dice.h"
 #include "core/globals.h"
+#include "creaturepanel/panelstyles.h"
 #include "datafiles/datapaths.h"
 #include "history/creaturesetevents.h"
 #include "history/damageevent.h"
@@ -175,6 +176,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    initColourSchemes();
     seedRandom(7351);
 
     double empty = 0;

@@ -1,7 +1,8 @@
 // The monster manager with a large library: the cost of one keystroke in the template filter,
 // of one keystroke in the stat-block text (read again at every change), and of switching to
 // the "Import" tab, whose marks come from a cache by file time and size after the first look.
-// Prints the times against the targets of 20 ms, 5 ms and a second look far below the first.
+// Prints the times against the targets of 20 ms, 5 ms and a second look far below the first,
+// and the keys against a key typed into a bare line edit in the same run.
 
 #include "core/globals.h"
 #include "creaturepanel/panelstyles.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -151,12 +153,18 @@ int main(int argc, char **argv)
     const double firstLook = first.nsecsElapsed() / 1e6;
     auto *tabs = window->findChild<QTabWidget *>();
     const double laterLook = msPerImportLook(tabs);
+    QLineEdit bare;
+    bare.show();
+    const double bareKey = std::max(msPerKey(&bare, QStringLiteral("raider 12")), 1e-9);
 
     std::printf("templates: %d, files in the import folder: %d\n", Templates, Files);
-    std::printf("filter, per key:           %8.3f ms (target 20 ms, %.2f of it)\n", filterKey,
-                filterKey / 20);
-    std::printf("stat-block text, per key:  %8.3f ms (target 5 ms, %.2f of it)\n", textKey,
-                textKey / 5);
+    std::printf("a key in a bare line edit: %8.3f ms\n", bareKey);
+    std::printf("filter, per key:           %8.3f ms (target 20 ms, %.2f of it; %.0f x the bare "
+                "key)\n",
+                filterKey, filterKey / 20, filterKey / bareKey);
+    std::printf("stat-block text, per key:  %8.3f ms (target 5 ms, %.2f of it; %.0f x the bare "
+                "key)\n",
+                textKey, textKey / 5, textKey / bareKey);
     std::printf("import tab, first look:    %8.3f ms\n", firstLook);
     std::printf("import tab, later look:    %8.3f ms (%.2f of the first)\n", laterLook,
                 firstLook > 0 ? laterLook / firstLook : 0.0);

@@ -1,6 +1,6 @@
 // The pick monster dialog over a large library: the cost of opening it, and of one keystroke in
 // its filter box, which shows and hides the rows of every template. Prints the time per key
-// against the target of 20 ms.
+// against the target of 20 ms, and against a key typed into a bare line edit in the same run.
 
 #include "core/globals.h"
 #include "model/creature.h"
@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -65,6 +66,9 @@ int main(int argc, char **argv)
 
     auto *filter = dialog->findChild<QLineEdit *>();
     const double keyMs = msPerKey(filter, QStringLiteral("raider 12"));
+    QLineEdit bare;
+    bare.show();
+    const double bareMs = msPerKey(&bare, QStringLiteral("raider 12"));
     QTest::keyClicks(filter, QStringLiteral("raider 4999"));
     int shown = 0;
     auto *table = dialog->findChild<QTableView *>();
@@ -77,7 +81,9 @@ int main(int argc, char **argv)
 
     std::printf("templates: %d\n", Templates);
     std::printf("opening the dialog:  %8.3f ms\n", openMs);
-    std::printf("filter, per key:     %8.3f ms (target 20 ms, %.2f of it)\n", keyMs, keyMs / 20);
+    std::printf("filter, per key:     %8.3f ms (target 20 ms, %.2f of it; %.0f x a key in a bare "
+                "line edit, %.3f ms)\n",
+                keyMs, keyMs / 20, keyMs / std::max(bareMs, 1e-9), bareMs);
 
     delete dialog;
     delete Globals::monsters;

@@ -6,19 +6,30 @@
 // million events per second or more, within 3 times the read, the same cost per event at both
 // lengths. Beside each replay, the time to read the log's records alone, without making events:
 // the floor that the log's format sets under the replay.
+// Then the first replay in a fresh process, as a start makes it: the libraries loaded from a
+// generated data folder and its log of whole fights replayed, at the folder of 5,000 monsters and
+// 100,000 events and at 4 times that, in turns; events per second, against the plain read, and
+// the time at 4 times the folder against the time at the folder. Targets: 2 million events per
+// second, at most 4.4 times the time at 4 times the folder, no placeholder made.
 //     bench_replay [blows|fights [events]]     one mix, or one mix at one length (for a profiler)
+//     bench_replay first [folder folder4x]     the first replays only, of the folders given or
+//                                              made in a temporary folder
+//     bench_replay --first-replay folder       one first replay, printing its figures
 
 #include "benchfolder.h"
 #include "campaign.h"
 
 #include "core/globals.h"
+#include "core/hugepageheap.h"
 #include "history/history.h"
 #include "logstream/objectstream.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -26,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -110,12 +122,120 @@ Replay measure(EventMix mix, int events)
     return best;
 }
 
+// One start's replay in this process, as main makes it: printed are the events, the seconds of
+// the replay and the placeholders it made.
+int replayOnce(char **argv, const QString &folder)
+{
+    restartWithHugePageHeap(argv);
+    defaultToOffscreen();
+    int argc = 1;
+    QGuiApplication application(argc, argv);
+    BenchGlobals globals(folder);
+    if (!loadLibraries(folder))
+        qFatal("The folder's libraries did not load");
+    const int placeholders = placeholderCount();
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = Globals::history->load();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("%d %.6f %d\n", ok ? Globals::history->count() : -1, seconds,
+                placeholderCount() - placeholders);
+    return 0;
+}
+
+struct FirstReplays
+{
+    std::vector<double> seconds;
+    std::vector<double> reads;
+    int events = 0;
+    int placeholders = 0;
+    double megabytes = 0;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values.at(values.size() / 2);
+}
+
+void replayInFreshProcess(const QString &folder, FirstReplays &replays)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--first-replay"), folder});
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        qFatal("A first replay failed");
+    const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 3)
+        qFatal("A first replay printed no figures");
+    replays.events = figures.at(0).toInt();
+    replays.seconds.push_back(figures.at(1).toDouble());
+    replays.placeholders = std::max(replays.placeholders, figures.at(2).toInt());
+}
+
+// The first replays of the two folders and the plain reads of their logs, taking turns.
+void measureFirstReplays(const QString (&folders)[2])
+{
+    FirstReplays replays[2];
+    for (int round = 0; round < Rounds + 2; ++round) {
+        for (int i = 0; i < 2; ++i) {
+            const QString log = QDir(folders[i]).filePath(QStringLiteral("history.log"));
+            qint64 bytes = 0;
+            replays[i].reads.push_back(double(nanosecondsToRead({log}, &bytes)) / 1e9);
+            replays[i].megabytes = double(bytes) / 1e6;
+            replayInFreshProcess(folders[i], replays[i]);
+        }
+    }
+    for (const FirstReplays &replay : replays) {
+        const double seconds = median(replay.seconds);
+        std::printf("first replay, fights, %6d events, %5.2f MB: %6.3f s (median of %zu), %8.0f "
+                    "events/s, %5.1f x reading the log, %d placeholders made%s\n",
+                    replay.events, replay.megabytes, seconds, replay.seconds.size(),
+                    replay.events / seconds, seconds / std::max(median(replay.reads), 1e-9),
+                    replay.placeholders, replay.events < 0 ? "  (REPLAY FAILED)" : "");
+    }
+    std::printf("first replay at 4 x the folder against the folder: %.2f x the time (4.00 = "
+                "flat per event)\n",
+                median(replays[1].seconds) / median(replays[0].seconds));
+    std::fflush(stdout);
+}
+
+void firstReplays(const QStringList &arguments)
+{
+    QTemporaryDir temporary;
+    QString folders[2];
+    if (arguments.size() == 2) {
+        folders[0] = QDir(arguments.at(0)).absolutePath();
+        folders[1] = QDir(arguments.at(1)).absolutePath();
+    } else {
+        const BenchFolderSize size;
+        BenchFolderSize large = size;
+        large.monsters *= 4;
+        large.events *= 4;
+        folders[0] = temporary.filePath(QStringLiteral("folder"));
+        folders[1] = temporary.filePath(QStringLiteral("folder4x"));
+        for (int i = 0; i < 2; ++i) {
+            QDir().mkpath(folders[i]);
+            writeBenchFolder(folders[i], i == 0 ? size : large);
+        }
+    }
+    measureFirstReplays(folders);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--first-replay") == 0)
+        return replayOnce(argv, QString::fromLocal8Bit(argv[2]));
+    defaultToOffscreen();
+    QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!arguments.isEmpty() && arguments.at(0) == QLatin1String("first")) {
+        firstReplays(arguments.mid(1));
+        return 0;
+    }
     QList<EventMix> mixes = {EventMix::Blows, EventMix::Fights};
     if (!arguments.isEmpty())
         mixes = {arguments.at(0) == QLatin1String(mixName(EventMix::Fights)) ? EventMix::Fights
@@ -143,5 +263,7 @@ int main(int argc, char **argv)
             std::printf("%-6s cost per event, 100,000 against 10,000 events: %.2f (1.00 = flat)\n",
                     mixName(mix), perEvent[1] / perEvent[0]);
     }
+    if (arguments.isEmpty())
+        firstReplays({});
     return 0;
 }

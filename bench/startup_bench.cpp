@@ -1,181 +1,359 @@
-// Starts the program on a data folder of 5,000 monster stat blocks, 100 characters, 500 stored
-// encounters and a history of 100,000 events, and prints the time from main to the window shown
-// with everything loaded, against a lean read of the same bytes, and the peak memory; then the
-// same without the history log. Each start is a fresh process (this program again, given the
-// folder), so that nothing is warm but the file cache. Targets: under a second, within 5 times
-// the read, under 100 MB.
-//     bench_startup [folder]      without a folder, one is made in a temporary folder
+// Starts the built program on a data folder of 5,000 monster stat blocks, 100 characters, 500
+// stored encounters and a history of 100,000 events, as a user starts it, and measures what the
+// user waits for: from the exec to the main window mapped on an X server (an Xvfb of the
+// benchmark's own), against a lean read of the folder's files measured in the same run; and the
+// peak memory two seconds after the window was mapped. Then the same without the history log.
+// Every start is a fresh process; starts of several programs (an older build beside a newer one)
+// take turns, so that a busy machine weighs on each alike. Targets: within 3 times the read (on
+// two cores too: run it under taskset), at most 80 MiB.
+//     bench_startup [folder [program...]]     without a folder, one is made in a temporary folder;
+//                                             without programs, the program of this build
 
 #include "benchfolder.h"
 
-#include "core/globals.h"
-#include "core/hugepageheap.h"
-#include "core/translation.h"
-#include "creaturepanel/panelstyles.h"
-#include "datafolder/datafolder.h"
-#include "datafolder/datafolderquestions.h"
-#include "history/history.h"
-#include "mainwindow/mainwindow.h"
-#include "model/monsters.h"
-
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QWindow>
 
-#include <sys/resource.h>
+#include <xcb/xcb.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 
-constexpr int Rounds = 3;
+constexpr int Rounds = 5;
+constexpr int SettleMilliseconds = 2000;
+constexpr int StartTimeoutMilliseconds = 120000;
 
-// When a start began, carried over the program's start again with a huge-page heap, so that
-// the time counts from the first entry into main.
-const char StartedVariable[] = "SKELMARCH_BENCH_STARTED";
-
-qint64 startedNanoseconds()
+qint64 nowNanoseconds()
 {
-    const QByteArray carried = qgetenv(StartedVariable);
-    if (!carried.isEmpty())
-        return carried.toLongLong();
-    const qint64 now = QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs();
-    qputenv(StartedVariable, QByteArray::number(now));
-    return now;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-double peakMegabytes()
+double median(std::vector<double> values)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024 / 1e6;
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
-// One start, as main makes it, with the settings pointing at the folder. Prints the seconds
-// to the shown, loaded window, the peak memory, and what was loaded.
-int startOnce(int argc, char **argv, const QString &folder)
+double best(const std::vector<double> &values)
 {
-    const qint64 started = startedNanoseconds();
-    restartWithHugePageHeap(argv);
-    QApplication application(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("SkelmarchBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("Skelmarch"));
-    QSettings().setValue(QStringLiteral("dataDir/path"), folder);
-
-    initColourSchemes();
-    Globals::translation = new Translation;
-    Globals::translation->load();
-    auto *window = new MainWindow;
-    DataFolderDialogs questions;
-    findDataFolder(questions);
-    window->setVisible(true);
-    while (!window->windowHandle() || !window->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::processEvents();
-    const double seconds =
-        double(QDeadlineTimer::current(Qt::PreciseTimer).deadlineNSecs() - started) / 1e9;
-
-    std::printf("%.4f %.1f %d %d\n", seconds, peakMegabytes(), Globals::monsters->count(),
-                Globals::history->count());
-    window->shutdown();
-    delete window;
-    delete Globals::translation;
-    Globals::translation = nullptr;
-    QSettings().clear();
-    return 0;
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
+
+// An X server of the benchmark's own, watched for the windows mapped on it.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("1600x1200x24"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_server.waitForStarted())
+            qFatal("Xvfb does not start");
+        QByteArray number;
+        while (!number.endsWith('\n') && m_server.waitForReadyRead(10000))
+            number += m_server.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            qFatal("Xvfb names no display");
+        m_display = ":" + number.trimmed();
+        m_connection = xcb_connect(m_display.constData(), nullptr);
+        if (xcb_connection_has_error(m_connection))
+            qFatal("Cannot connect to Xvfb");
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        m_pidAtom = atom("_NET_WM_PID");
+        xcb_flush(m_connection);
+    }
+
+    ~XServer()
+    {
+        xcb_disconnect(m_connection);
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    QByteArray display() const { return m_display; }
+
+    // Waits until the process maps its main window and answers when it was mapped; 0 when it
+    // did not within the timeout. Windows of other names (a log window, a dialog) are passed by.
+    qint64 waitForMainWindow(pid_t process, const QByteArray &titleStart)
+    {
+        const qint64 deadline = nowNanoseconds() + qint64(StartTimeoutMilliseconds) * 1000000;
+        for (;;) {
+            std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(
+                xcb_poll_for_event(m_connection), &free);
+            if (!event) {
+                if (xcb_connection_has_error(m_connection) || nowNanoseconds() > deadline)
+                    return 0;
+                pollfd descriptor{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+                poll(&descriptor, 1, 100);
+                continue;
+            }
+            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
+                continue;
+            const qint64 mapped = nowNanoseconds();
+            const xcb_window_t window =
+                reinterpret_cast<xcb_map_notify_event_t *>(event.get())->window;
+            if (cardinal(window, m_pidAtom) == quint32(process)
+                && text(window, XCB_ATOM_WM_NAME).startsWith(titleStart))
+                return mapped;
+        }
+    }
+
+private:
+    xcb_atom_t atom(const char *name)
+    {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(m_connection,
+                                  xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name),
+                                  nullptr),
+            &free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+    {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+            xcb_get_property_reply(
+                m_connection, xcb_get_property(m_connection, 0, window, name, type, 0, 256),
+                nullptr),
+            &free);
+        if (!reply)
+            return QByteArray();
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                          xcb_get_property_value_length(reply.get()));
+    }
+
+    quint32 cardinal(xcb_window_t window, xcb_atom_t name)
+    {
+        const QByteArray value = property(window, name, XCB_ATOM_CARDINAL);
+        quint32 number = 0;
+        if (value.size() == sizeof number)
+            memcpy(&number, value.constData(), sizeof number);
+        return number;
+    }
+
+    QByteArray text(xcb_window_t window, xcb_atom_t name)
+    {
+        return property(window, name, XCB_GET_PROPERTY_TYPE_ANY);
+    }
+
+    QProcess m_server;
+    QByteArray m_display;
+    xcb_connection_t *m_connection = nullptr;
+    xcb_atom_t m_pidAtom = XCB_ATOM_NONE;
+};
+
+// The environment of a start: a home of its own whose settings name the data folder, the X
+// server's display, nothing else of the desktop the benchmark runs in.
+class StartEnvironment
+{
+public:
+    StartEnvironment(const QString &folder, const QByteArray &display)
+    {
+        const QString settings = m_home.filePath(QStringLiteral(".config/Orvenhall"));
+        QDir().mkpath(settings);
+        QFile file(settings + QStringLiteral("/Skelmarch.conf"));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write("[dataDir]\npath=" + QFile::encodeName(folder) + '\n') < 0)
+            qFatal("Cannot write the start's settings");
+        for (char **variable = environ; *variable; ++variable) {
+            const QByteArray each(*variable);
+            if (!each.startsWith("HOME=") && !each.startsWith("DISPLAY=")
+                && !each.startsWith("XDG_") && !each.startsWith("QT_QPA_PLATFORM=")
+                && !each.startsWith("WAYLAND_DISPLAY="))
+                m_variables << each;
+        }
+        // A desktop session has a runtime folder; without one Qt warns, and a warning opens the
+        // log window.
+        const QString runtime = m_home.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_variables << "HOME=" + QFile::encodeName(m_home.path()) << "DISPLAY=" + display
+                    << "XDG_RUNTIME_DIR=" + QFile::encodeName(runtime) << "QT_QPA_PLATFORM=xcb";
+        for (QByteArray &variable : m_variables)
+            m_pointers.push_back(variable.data());
+        m_pointers.push_back(nullptr);
+    }
+
+    char **variables() { return m_pointers.data(); }
+    // What the start wrote in its log file.
+    QByteArray log() const
+    {
+        QFile file(m_home.filePath(QStringLiteral("skmh.log")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_home;
+    QList<QByteArray> m_variables;
+    std::vector<char *> m_pointers;
+};
 
 struct Start
 {
-    double seconds = 1e9;
-    double peakMegabytes = 0;
-    int monsters = 0;
-    int events = 0;
+    double seconds = 0;
+    double peakMebibytes = 0;
+    QByteArray loaded;
 };
 
-Start startBest(const QString &program, const QString &folder)
+double statusMebibytes(pid_t process, const char *field)
 {
-    Start best;
-    // Each start's settings in a home of its own, so that benchmarks run at the same time never
-    // read each other's data folder from the shared test settings.
-    QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    for (int round = 0; round < Rounds; ++round) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program, {QStringLiteral("--start"), folder});
-        if (!process.waitForFinished(600000) || process.exitCode() != 0)
-            qFatal("A start of the program failed");
-        Start start;
-        const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() != 4)
-            qFatal("A start printed no figures");
-        start.seconds = figures.at(0).toDouble();
-        start.peakMegabytes = figures.at(1).toDouble();
-        start.monsters = figures.at(2).toInt();
-        start.events = figures.at(3).toInt();
-        if (start.seconds < best.seconds)
-            best = start;
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024;
     }
-    return best;
+    return 0;
 }
 
-double secondsToRead(const QString &folder, qint64 *bytes, const QString &leaveOut = QString())
+void endProcess(pid_t process)
 {
-    QStringList files = filesBelow(folder);
-    files.removeAll(leaveOut);
-    qint64 best = nanosecondsToRead(files, bytes);
-    for (int round = 1; round < Rounds; ++round)
-        best = std::min(best, nanosecondsToRead(files));
-    return double(best) / 1e9;
+    kill(process, SIGTERM);
+    for (int waited = 0; waited < 200; ++waited) {
+        int status = 0;
+        if (waitpid(process, &status, WNOHANG) == process)
+            return;
+        usleep(50000);
+    }
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
 }
 
-void report(const char *what, const Start &start, double readSeconds, qint64 bytes)
+// The last "Loaded ..." line of the start's log.
+QByteArray loadedLine(const QByteArray &log)
 {
-    std::printf("%-18s %5d monsters, %6d events, %5.1f MB of files: start-up %6.3f s, %6.1f x "
-                "reading the files (%.3f s), peak memory %6.1f MB\n",
-                what, start.monsters, start.events, double(bytes) / 1e6, start.seconds,
-                start.seconds / std::max(readSeconds, 1e-9), readSeconds, start.peakMegabytes);
+    const qsizetype at = log.lastIndexOf("Loaded ");
+    if (at < 0)
+        return QByteArray();
+    return log.mid(at, log.indexOf('\n', at) - at);
+}
+
+Start startOnce(XServer &server, const QByteArray &program, const QString &folder)
+{
+    StartEnvironment environment(folder, server.display());
+    char *const arguments[] = {const_cast<char *>(program.constData()), nullptr};
+    pid_t process = 0;
+    const qint64 started = nowNanoseconds();
+    if (posix_spawn(&process, program.constData(), nullptr, nullptr, arguments,
+                    environment.variables())
+        != 0)
+        qFatal("Cannot start %s", program.constData());
+    const qint64 mapped = server.waitForMainWindow(process, "Skelmarch");
+    if (mapped == 0) {
+        endProcess(process);
+        qFatal("The program's main window was never mapped");
+    }
+    usleep(SettleMilliseconds * 1000);
+    Start start;
+    start.seconds = double(mapped - started) / 1e9;
+    start.peakMebibytes = statusMebibytes(process, "VmHWM:");
+    endProcess(process);
+    start.loaded = loadedLine(environment.log());
+    return start;
+}
+
+struct Figures
+{
+    std::vector<double> seconds;
+    std::vector<double> peaks;
+    QByteArray loaded;
+};
+
+void report(const char *what, const QByteArray &program, const Figures &figures,
+            const std::vector<double> &reads, qint64 bytes)
+{
+    const double read = median(reads);
+    std::printf("%s, %s:\n  %s\n  %.1f MB of files, lean read %.3f s (median of %zu)\n"
+                "  exec to main window mapped: median %.3f s = %.2f x the read, best %.3f s = "
+                "%.2f x the best read; peak memory after 2 s %.1f MiB (median), %.1f at most\n",
+                what, program.constData(), figures.loaded.constData(), double(bytes) / 1e6, read,
+                reads.size(), median(figures.seconds), median(figures.seconds) / read,
+                best(figures.seconds), best(figures.seconds) / best(reads), median(figures.peaks),
+                *std::max_element(figures.peaks.begin(), figures.peaks.end()));
     std::fflush(stdout);
+}
+
+// Rounds of a lean read and one start of each program, taking turns.
+void measure(const char *what, XServer &server, const QList<QByteArray> &programs,
+             const QString &folder, const QStringList &files)
+{
+    std::vector<double> reads;
+    std::vector<Figures> figures(programs.size());
+    qint64 bytes = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        reads.push_back(double(nanosecondsToRead(files, &bytes)) / 1e9);
+        for (qsizetype i = 0; i < programs.size(); ++i) {
+            const Start start = startOnce(server, programs.at(i), folder);
+            figures[i].seconds.push_back(start.seconds);
+            figures[i].peaks.push_back(start.peakMebibytes);
+            figures[i].loaded = start.loaded;
+        }
+    }
+    for (qsizetype i = 0; i < programs.size(); ++i)
+        report(what, programs.at(i), figures[i], reads, bytes);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--start") == 0)
-        return startOnce(argc, argv, QString::fromLocal8Bit(argv[2]));
-
     defaultToOffscreen();
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     QTemporaryDir temporary;
-    QString folder = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : QString();
+    QString folder = arguments.isEmpty() ? QString() : QDir(arguments.at(0)).absolutePath();
     if (folder.isEmpty()) {
         folder = temporary.path();
         writeBenchFolder(folder, BenchFolderSize());
     }
-    const QString program = QCoreApplication::applicationFilePath();
+    QList<QByteArray> programs;
+    for (const QString &program : arguments.mid(1))
+        programs << QFile::encodeName(QFileInfo(program).absoluteFilePath());
+    if (programs.isEmpty())
+        programs << QByteArray(SKELMARCH_PROGRAM);
 
-    qint64 bytes = 0;
-    double read = secondsToRead(folder, &bytes);
-    const Start full = startBest(program, folder);
-    report("with the history", full, read, bytes);
+    XServer server;
+    // Each program once before the rounds, so that its libraries are in the file cache.
+    for (const QByteArray &program : std::as_const(programs))
+        startOnce(server, program, folder);
 
+    QStringList files = filesBelow(folder);
+    measure("with the history", server, programs, folder, files);
     const QString log = QDir(folder).filePath(QStringLiteral("history.log"));
     const QString aside = log + QStringLiteral(".aside");
     if (QFile::rename(log, aside)) {
-        read = secondsToRead(folder, &bytes, aside);
-        report("without it", startBest(program, folder), read, bytes);
+        files.removeAll(log);
+        measure("without it", server, programs, folder, files);
         QFile::rename(aside, log);
     }
     return 0;

@@ -15,6 +15,13 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QVarLengthArray>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -40,6 +47,54 @@ bool hasStats(const CreatureData &data)
     return false;
 }
 
+// Most creature files are a few kilobytes: read into the stack first, they are copied once.
+constexpr qsizetype FirstReadSize = 16 * 1024;
+
+// The file's bytes, read in one go. A library folder is thousands of small files: opened through
+// QFile, each is asked for its status three times (whether it is a folder, its size, whether it
+// is sequential), and each of those calls costs about as much as reading the file.
+bool readWholeFile(const QString &path, QByteArray &bytes)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    QVarLengthArray<char, FirstReadSize> buffer(FirstReadSize);
+    qsizetype filled = 0;
+    bool ok = true;
+    for (;;) {
+        // Read no further than one byte past the limit: that byte is enough to refuse the file.
+        if (filled > MaxReadFileSize) {
+            ok = isWithinReadLimit(path, filled);
+            break;
+        }
+        if (filled == buffer.size())
+            buffer.resize(qMin<qsizetype>(buffer.size() * 2, MaxReadFileSize + 1));
+        const ssize_t count = ::read(descriptor, buffer.data() + filled,
+                                     size_t(buffer.size() - filled));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            // A folder, say, opens but cannot be read.
+            ok = count == 0;
+            break;
+        }
+        filled += count;
+    }
+    ::close(descriptor);
+    if (ok)
+        bytes = QByteArray(buffer.constData(), filled);
+    return ok;
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !isWithinReadLimit(path, file.size()))
+        return false;
+    bytes = file.readAll();
+    return true;
+#endif
+}
+
 const QString ConfirmedLinksKey = QStringLiteral("characterWindow/confirmedLinks");
 
 // Files written on another system may name their folders with backslashes.
@@ -52,15 +107,9 @@ QString withSlashes(const QString &path)
 
 bool readFileData(const QString &path, QByteArray &data)
 {
-    QFile file(path);
-    // Read in one go at the file's size: a library folder is thousands of small files, and a
-    // read buffer for each costs more than reading them. The size is checked on the open file,
-    // which costs no second look-up of its path.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || !isWithinReadLimit(path, file.size()))
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes))
         return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
     noteLargeFile(path, bytes.size());
     data = toLf(bytes);
     return true;

@@ -94,13 +94,18 @@ QList<int> rowsToKeep(const QList<PanelRow> &shown, const QList<PanelRow> &rows)
     }
 
     // Between the unchanged ends, the best common sequence: an unchanged row scores 2, a row
-    // that only fits the widgets 1.
+    // that only fits the widgets 1. Of the sequences that score best, one that keeps the most
+    // style sheets wins: a new style sheet restyles every label of its row. A row's kept sheets
+    // add less than one point in all.
     const int shownCount = shownEnd - head;
     const int rowsCount = rowsEnd - head;
+    const int point = rowsCount + 1;
     const auto gain = [&](int i, int j) {
         const PanelRow &row = rows.at(head + j);
         const PanelRow &other = shown.at(head + i);
-        return !row.fitsWidgetsOf(other) ? 0 : sameRow(row, other) ? 2 : 1;
+        if (!row.fitsWidgetsOf(other))
+            return 0;
+        return (sameRow(row, other) ? 2 * point : point) + (row.sheets == other.sheets ? 1 : 0);
     };
     std::vector<int> score(size_t(shownCount + 1) * size_t(rowsCount + 1), 0);
     const auto at = [&](int i, int j) -> int & { return score[size_t(i) * (rowsCount + 1) + j]; };
@@ -361,17 +366,23 @@ void CreatureDisplay::rebuildMulti()
     showRows(builder.rows(), m_selectedCreatures, true);
 }
 
-// A refresh for the same creatures keeps the widgets of the rows that stay and sets only what
-// differs; only the rows that come are made, and only those that go are taken away. Making the
-// rows anew costs many times more, and most changes in a fight (hit points, a power used, an
-// effect) change one row or none.
+// A refresh keeps the widgets of the rows that stay and sets only what differs; only the rows
+// that come are made, and only those that go are taken away. Making the rows anew costs many
+// times more: most changes in a fight (hit points, a power used, an effect) change one row or
+// none, and another creature's stat block mostly has rows of the same shapes, whose widgets show
+// its texts as well. Another creature is shown from its top, as a panel made anew shows it.
 void CreatureDisplay::showRows(const QList<PanelRow> &rows,
                                const QList<QPointer<Creature>> &creatures, bool multi)
 {
     // A panel without rows has no stretch below them: it starts anew once rows come.
-    if (!showsRowsOf(creatures, multi) || rows.isEmpty() != m_rows.isEmpty()) {
+    if (!showsRowsOf(multi) || rows.isEmpty() != m_rows.isEmpty()) {
         remakeRows(rows, creatures, multi);
         return;
+    }
+    if (creatures != m_rowsCreatures) {
+        m_scrollArea->verticalScrollBar()->setValue(0);
+        m_scrollArea->contentsReplaced();
+        m_rowsCreatures = creatures;
     }
     const QList<int> kept = rowsToKeep(m_rows, rows);
     QList<bool> stays(m_rows.size(), false);
@@ -427,10 +438,9 @@ void CreatureDisplay::remakeRows(const QList<PanelRow> &rows,
     showContainer(container, box);
 }
 
-bool CreatureDisplay::showsRowsOf(const QList<QPointer<Creature>> &creatures, bool multi) const
+bool CreatureDisplay::showsRowsOf(bool multi) const
 {
-    return m_container && m_scrollArea->widget() == m_container && multi == m_rowsMulti
-        && creatures == m_rowsCreatures;
+    return m_container && m_scrollArea->widget() == m_container && multi == m_rowsMulti;
 }
 
 PanelRowWidgets CreatureDisplay::makeRow(const PanelRow &row)

@@ -69,7 +69,7 @@ private:
                   bool multi);
     void remakeRows(const QList<PanelRow> &rows, const QList<QPointer<Creature>> &creatures,
                     bool multi);
-    bool showsRowsOf(const QList<QPointer<Creature>> &creatures, bool multi) const;
+    bool showsRowsOf(bool multi) const;
     PanelRowWidgets makeRow(const PanelRow &row);
     Creature *aliasTarget(int index) const;
 

@@ -1,6 +1,7 @@
 #include "creaturepanel/panelbuilder.h"
 
 #include "core/textutil.h"
+#include "creaturepanel/panellabel.h"
 #include "creaturepanel/powerlabel.h"
 #include "powers/creaturepower.h"
 #include "widgets/dynamiclabel.h"
@@ -283,7 +284,7 @@ void PanelBuilder::updateRow(const PanelRowWidgets &widgets, const PanelRow &sho
 
 QLabel *PanelBuilder::panelLabel(const QString &text, bool wordWrap, bool richText, int fixedWidth)
 {
-    auto *label = new QLabel(text);
+    auto *label = new PanelLabel(text);
     setUpLabel(label, wordWrap, richText);
     if (fixedWidth > 0)
         label->setFixedWidth(fixedWidth);

@@ -58,11 +58,11 @@ void PowerLabel::mouseMoveEvent(QMouseEvent *) {}
 void PowerLabel::enterEvent(QEnterEvent *event)
 {
     showHover(true);
-    QLabel::enterEvent(event);
+    PanelLabel::enterEvent(event);
 }
 
 void PowerLabel::leaveEvent(QEvent *event)
 {
     showHover(false);
-    QLabel::leaveEvent(event);
+    PanelLabel::leaveEvent(event);
 }

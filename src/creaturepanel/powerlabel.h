@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/objecttracker.h"
+#include "creaturepanel/panellabel.h"
 #include "creaturepanel/panelstyles.h"
 #include "model/creature.h"
 
-#include <QLabel>
 #include <QPointer>
 
 class CreaturePower;
@@ -14,7 +14,7 @@ class QFrame;
 // over it and reports a press of any button. The panel is rebuilt a tick after its creature
 // changed, so until then the power may be gone: the label checks that the creature still holds
 // it before it reads it.
-class PowerLabel : public QLabel
+class PowerLabel : public PanelLabel
 {
     Q_OBJECT
 

@@ -4,15 +4,25 @@
 #include "datafiles/loadprogress.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QThreadPool>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
-QDir listing(const QString &path)
+// The names QDir lists with its default filter, in the order it reads them.
+QStringList unsortedNames(const QString &path)
 {
-    QDir folder(path);
-    folder.setSorting(QDir::Name | QDir::IgnoreCase);
-    return folder;
+    QStringList names;
+    QDirIterator it(path, QDir::AllEntries);
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
+    return names;
 }
 
 } // namespace
@@ -33,14 +43,33 @@ int LibraryFolder::count() const
 {
     if (!exists())
         return 0;
-    QDir folder(QDir(m_dataFolder).filePath(m_name));
-    folder.setSorting(QDir::NoSort);
-    return int(folder.count());
+    int count = 0;
+    QDirIterator it(QDir(m_dataFolder).filePath(m_name), QDir::AllEntries);
+    for (; it.hasNext(); it.next())
+        ++count;
+    return count;
 }
 
+// Sorted as QDir sorts by name ignoring case: the lower-case names compared, the same sort over
+// the same order of reading, without the file information QDir keeps for every name.
 QStringList LibraryFolder::entries() const
 {
-    return exists() ? listing(QDir(m_dataFolder).filePath(m_name)).entryList() : QStringList();
+    if (!exists())
+        return QStringList();
+    const QStringList names = unsortedNames(QDir(m_dataFolder).filePath(m_name));
+    std::vector<QString> keys;
+    keys.reserve(size_t(names.size()));
+    for (const QString &name : names)
+        keys.push_back(name.toLower());
+    std::vector<int> order(size_t(names.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const int index : order)
+        sorted << names.at(index);
+    return sorted;
 }
 
 std::optional<FolderAnswer> LibraryFolder::askIfMissing(const Texts &texts, const QString &where,

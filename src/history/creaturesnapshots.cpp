@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -34,22 +35,29 @@ enum Flag : unsigned char {
 // The count, padded so that the addresses after it start aligned.
 constexpr size_t HeaderSize = sizeof(Creature *);
 
-using Bytes = QVarLengthArray<unsigned char, 256>;
+// The most bytes a state takes: the flags, each number and the name's length at five bytes at
+// most, and the name in UTF-16.
+qsizetype maxStateSize(const CreatureState &state)
+{
+    return 1 + (qsizetype(std::size(Numbers)) + 1) * 5
+        + state.damagedBy.size() * qsizetype(sizeof(char16_t));
+}
 
-void writeUnsigned(Bytes &out, quint32 value)
+unsigned char *writeUnsigned(unsigned char *out, quint32 value)
 {
     while (value >= 0x80) {
-        out.append(static_cast<unsigned char>(value | 0x80));
+        *out++ = static_cast<unsigned char>(value | 0x80);
         value >>= 7;
     }
-    out.append(static_cast<unsigned char>(value));
+    *out++ = static_cast<unsigned char>(value);
+    return out;
 }
 
 // Zig-zag, so that small negative numbers stay short too.
-void writeInt(Bytes &out, int value)
+unsigned char *writeInt(unsigned char *out, int value)
 {
     const auto bits = static_cast<quint32>(value);
-    writeUnsigned(out, (bits << 1) ^ (value < 0 ? 0xffffffffu : 0u));
+    return writeUnsigned(out, (bits << 1) ^ (value < 0 ? 0xffffffffu : 0u));
 }
 
 bool fitsLatin1(const QString &text)
@@ -61,26 +69,28 @@ bool fitsLatin1(const QString &text)
     return true;
 }
 
-void writeState(Bytes &out, const CreatureState &state)
+// Writes the state at out, which has room for maxStateSize(state) bytes; gives the end.
+unsigned char *writeState(unsigned char *out, const CreatureState &state)
 {
     const bool wide = !fitsLatin1(state.damagedBy);
-    out.append(static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
-                                          | (state.stable ? Stable : 0)
-                                          | (state.delayed ? Delayed : 0)
-                                          | (state.readied ? Readied : 0)
-                                          | (wide ? WideDamagedBy : 0)));
+    *out++ = static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
+                                        | (state.stable ? Stable : 0)
+                                        | (state.delayed ? Delayed : 0)
+                                        | (state.readied ? Readied : 0)
+                                        | (wide ? WideDamagedBy : 0));
     for (const auto number : Numbers)
-        writeInt(out, state.*number);
+        out = writeInt(out, state.*number);
 
     const QString &name = state.damagedBy;
-    writeUnsigned(out, quint32(name.size()));
+    out = writeUnsigned(out, quint32(name.size()));
     if (wide) {
-        const auto *bytes = reinterpret_cast<const unsigned char *>(name.utf16());
-        out.append(bytes, name.size() * qsizetype(sizeof(char16_t)));
-        return;
+        const size_t bytes = size_t(name.size()) * sizeof(char16_t);
+        std::memcpy(out, name.utf16(), bytes);
+        return out + bytes;
     }
     for (const QChar c : name)
-        out.append(static_cast<unsigned char>(c.unicode()));
+        *out++ = static_cast<unsigned char>(c.unicode());
+    return out;
 }
 
 // Reads what writeState wrote, from the block this program packed itself.
@@ -139,15 +149,21 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
 {
     if (count == 0)
         return;
-    Bytes states;
+    qsizetype room = 0;
     for (int i = 0; i < count; ++i)
-        writeState(states, creatures[i]->state());
+        room += maxStateSize(creatures[i]->state());
+    // The states are written where there is room for the longest, then kept at their length.
+    QVarLengthArray<unsigned char, 512> states(room);
+    unsigned char *end = states.data();
+    for (int i = 0; i < count; ++i)
+        end = writeState(end, creatures[i]->state());
+    const size_t stateBytes = size_t(end - states.data());
 
     const size_t addresses = size_t(count) * sizeof(Creature *);
-    m_block = std::make_unique<unsigned char[]>(HeaderSize + addresses + size_t(states.size()));
+    m_block = std::make_unique<unsigned char[]>(HeaderSize + addresses + stateBytes);
     std::memcpy(m_block.get(), &count, sizeof count);
     std::memcpy(m_block.get() + HeaderSize, creatures, addresses);
-    std::memcpy(m_block.get() + HeaderSize + addresses, states.constData(), size_t(states.size()));
+    std::memcpy(m_block.get() + HeaderSize + addresses, states.constData(), stateBytes);
 }
 
 int CreatureSnapshots::count() const

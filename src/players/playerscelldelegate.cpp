@@ -10,20 +10,11 @@ constexpr int MaximumSizes = 20000;
 QSize PlayersCellDelegate::sizeHint(const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    QFont font = option.font;
-    font.setPixelSize(1);
-    if (font != m_font || m_sizes.size() >= MaximumSizes) {
-        m_sizes.clear();
-        m_font = font;
-    }
+    keepFor(option, m_font, m_sizes, MaximumSizes);
     const bool hasIcon = index.data(Qt::DecorationRole).isValid();
-    const QString key = QStringLiteral("%1 %2 %3x%4 %5 ")
-                            .arg(index.column())
-                            .arg(option.font.pixelSize())
-                            .arg(hasIcon ? option.decorationSize.width() : 0)
-                            .arg(hasIcon ? option.decorationSize.height() : 0)
-                            .arg(option.font.pointSizeF())
-                        + index.data().toString();
+    const SizeKey key{index.column(), option.font.pixelSize(),
+                      hasIcon ? option.decorationSize : QSize(0, 0), option.font.pointSizeF(),
+                      index.data().toString()};
     const auto found = m_sizes.constFind(key);
     if (found != m_sizes.cend())
         return *found;

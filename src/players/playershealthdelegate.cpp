@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int Margin = 5;
+// Far more than a fight's health texts at the fifteen font sizes; when reached, all are laid out
+// anew.
+constexpr int MaximumDocuments = 4000;
 
 } // namespace
 
@@ -22,6 +25,19 @@ void PlayersHealthDelegate::setUpDocument(QTextDocument &document,
     font.setPixelSize(qMax(font.pixelSize(), PlayersFont::Smallest) - 2);
     document.setDefaultFont(font);
     document.setHtml(html);
+}
+
+QTextDocument &PlayersHealthDelegate::document(const QStyleOptionViewItem &option,
+                                               const QString &html) const
+{
+    keepFor(option, m_documentFont, m_documents, MaximumDocuments);
+    const QString key = QString::number(option.font.pixelSize()) + QLatin1Char(' ') + html;
+    QSharedPointer<QTextDocument> &kept = m_documents[key];
+    if (!kept) {
+        kept = QSharedPointer<QTextDocument>::create();
+        setUpDocument(*kept, option, html);
+    }
+    return *kept;
 }
 
 void PlayersHealthDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -41,11 +57,10 @@ void PlayersHealthDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->save();
     ProgressBarPainter::paintBar(painter, percent.toInt(), option.rect, Margin, Margin, faded,
                                  QStaticText(), QString());
-    QTextDocument document;
-    setUpDocument(document, option,
-                  faded ? QStringLiteral("<font color=gray>%1</font>").arg(html) : html);
+    QTextDocument &text =
+        document(option, faded ? QStringLiteral("<font color=gray>%1</font>").arg(html) : html);
     painter->translate(option.rect.left() + Margin, option.rect.top() + 1);
-    document.drawContents(painter, QRectF(0, 0, option.rect.width(), option.rect.height()));
+    text.drawContents(painter, QRectF(0, 0, option.rect.width(), option.rect.height()));
     painter->restore();
 }
 
@@ -54,8 +69,7 @@ QSize PlayersHealthDelegate::measure(const QStyleOptionViewItem &option,
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    QTextDocument document;
-    setUpDocument(document, item, item.text);
+    const qreal width = document(item, item.text).idealWidth();
     const QSize base = PlayersCellDelegate::measure(option, index);
-    return {int(document.idealWidth()) + 2 * Margin, base.height()};
+    return {int(width) + 2 * Margin, base.height()};
 }

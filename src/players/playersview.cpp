@@ -94,19 +94,70 @@ void PlayersView::fitFont(int width, int height)
         applyFontSize(size);
     bool shrinking = false;
     for (;;) {
-        const bool fits = neededHeight() < height && neededWidth() < width;
-        if (!fits) {
+        if (!fitsAt(size, width, height)) {
             if (size == PlayersFont::Smallest)
                 break;
-            applyFontSize(--size);
+            --size;
             shrinking = true;
         } else {
             if (shrinking || size == PlayersFont::Largest)
                 break;
-            applyFontSize(++size);
+            ++size;
         }
     }
+    if (size != m_currentFontSize)
+        applyFontSize(size);
     fitCells();
+}
+
+// The font in use is measured as it stands. Another size is measured in the cells' options,
+// with the headers' sizes from when that size was in use: setting the font to try a size lays
+// the whole table out and paints it again, once there and once back, after every change of the
+// fight. A size not yet in use with these rows and titles is set, to measure its headers.
+bool PlayersView::fitsAt(int size, int width, int height)
+{
+    QFont headerFont = font();
+    headerFont.setPixelSize(1);
+    if (headerFont != m_headerFont) {
+        m_headerSizes.clear();
+        m_headerFont = headerFont;
+    }
+    const auto known = m_headerSizes.constFind(size);
+    const bool usable = known != m_headerSizes.cend() && known->rows == m_model->rowCount()
+        && known->titles == titles();
+    if (size != m_currentFontSize && !usable)
+        applyFontSize(size);
+    if (size == m_currentFontSize) {
+        const HeaderSizes headers = measuredHeaders();
+        m_headerSizes.insert(size, headers);
+        return neededHeight(headers.height) < height && neededWidth(headers.width) < width;
+    }
+    const QScopedValueRollback trying(m_triedFontSize, size);
+    return neededHeight(known->height) < height && neededWidth(known->width) < width;
+}
+
+PlayersView::HeaderSizes PlayersView::measuredHeaders() const
+{
+    return {m_model->rowCount(), titles(), horizontalHeader()->sizeHint().height(),
+            verticalHeader()->sizeHint().width()};
+}
+
+QStringList PlayersView::titles() const
+{
+    QStringList titles;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        titles << m_model->headerData(column, Qt::Horizontal).toString();
+    return titles;
+}
+
+void PlayersView::initViewItemOption(QStyleOptionViewItem *option) const
+{
+    QTableView::initViewItemOption(option);
+    if (m_triedFontSize == 0)
+        return;
+    option->font.setPixelSize(m_triedFontSize);
+    option->fontMetrics = QFontMetrics(option->font);
+    option->decorationSize = QSize(m_triedFontSize, m_triedFontSize);
 }
 
 void PlayersView::refit()
@@ -116,16 +167,26 @@ void PlayersView::refit()
 
 int PlayersView::neededHeight() const
 {
-    int needed = horizontalHeader()->sizeHint().height();
+    return neededHeight(horizontalHeader()->sizeHint().height());
+}
+
+int PlayersView::neededHeight(int headerHeight) const
+{
+    int needed = headerHeight;
     for (int row = 0; row < m_model->rowCount(); ++row)
         needed += sizeHintForRow(row) + 5;
     return needed;
 }
 
-// The row numbers stand beside the columns.
 int PlayersView::neededWidth() const
 {
-    int needed = verticalHeader()->sizeHint().width();
+    return neededWidth(verticalHeader()->sizeHint().width());
+}
+
+// The row numbers stand beside the columns.
+int PlayersView::neededWidth(int headerWidth) const
+{
+    int needed = headerWidth;
     for (int column = 0; column < m_model->columnCount(); ++column)
         needed += sizeHintForColumn(column);
     return needed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
 #include <QTableView>
 
 class PlayersListModel;
@@ -35,11 +37,27 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // While another font size is tried, the cells are measured in it.
+    void initViewItemOption(QStyleOptionViewItem *option) const override;
 
 private:
+    // The headers' sizes at a font size, for the rows and titles they were measured with.
+    struct HeaderSizes
+    {
+        int rows = 0;
+        QStringList titles;
+        int height = 0;
+        int width = 0;
+    };
+
     void onCurrentChanged();
     void applyFontSize(int size);
     void fitCells();
+    bool fitsAt(int size, int width, int height);
+    HeaderSizes measuredHeaders() const;
+    QStringList titles() const;
+    int neededHeight(int headerHeight) const;
+    int neededWidth(int headerWidth) const;
 
     PlayersListModel *m_model = nullptr;
     QSize m_lastSize{-1, -1};
@@ -48,4 +66,9 @@ private:
     // a fit must not start another inside it.
     bool m_fitting = false;
     int m_currentFontSize = -1;
+    // The size cells are measured in while it is tried; 0 for the font in use.
+    int m_triedFontSize = 0;
+    QHash<int, HeaderSizes> m_headerSizes;
+    // The font the headers were measured in, but for its size, which is the key of their sizes.
+    QFont m_headerFont;
 };

@@ -2,6 +2,7 @@
 
 #include "history/event.h"
 #include "history/history.h"
+#include "players/playerscelldelegate.h"
 
 #include <QContextMenuEvent>
 #include <QListWidget>
@@ -26,6 +27,8 @@ TickerWidget::TickerWidget(History *history, QWidget *parent)
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every refill lays the lines out again, and most of them were shown before, one row higher.
+    m_list->setItemDelegate(new PlayersCellDelegate(m_list));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);

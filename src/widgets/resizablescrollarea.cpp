@@ -1,5 +1,6 @@
 #include "widgets/resizablescrollarea.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 namespace {
@@ -47,10 +48,32 @@ void ResizableScrollArea::fitWidgetToHint()
         content->resize(content->sizeHint());
 }
 
+void ResizableScrollArea::contentsReplaced()
+{
+    m_contentSize = QSize();
+}
+
+// QScrollArea's own measure, with its widget measured again after contentsReplaced().
 QSize ResizableScrollArea::sizeHint() const
 {
-    const QSize hint = QScrollArea::sizeHint();
-    const QWidget *content = widget();
+    const int frame = 2 * frameWidth();
+    QSize hint(frame, frame);
+    const int line = fontMetrics().height();
+    QWidget *content = widget();
+    if (content) {
+        if (content != m_measuredContent || !m_contentSize.isValid()) {
+            m_measuredContent = content;
+            m_contentSize = widgetResizable() ? content->sizeHint() : content->size();
+        }
+        hint += m_contentSize;
+    } else {
+        hint += QSize(12 * line, 8 * line);
+    }
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        hint.rwidth() += verticalScrollBar()->sizeHint().width();
+    if (horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        hint.rheight() += horizontalScrollBar()->sizeHint().height();
+    hint = hint.boundedTo(QSize(36 * line, 24 * line));
     if (!m_hintFollowsWidget || !content)
         return hint;
     return hint.expandedTo(size() + content->sizeHint() - maximumViewportSize());
@@ -60,4 +83,12 @@ void ResizableScrollArea::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
     fitWidget();
+}
+
+// A widget set again is measured again, as QScrollArea measures it.
+bool ResizableScrollArea::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+        contentsReplaced();
+    return QScrollArea::viewportEvent(event);
 }

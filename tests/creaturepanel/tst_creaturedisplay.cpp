@@ -46,7 +46,8 @@ CreaturePower namedPower(const QString &name, int action, int usage, const QStri
 }
 
 // What a panel shows, row by row: the texts and style sheet of each row, the portraits of its
-// labels, and the size of the scroll area's contents.
+// labels, the size of the scroll area's contents, and the sizes the area and its contents ask
+// for.
 QStringList panelLook(const CreatureDisplay *display)
 {
     QStringList look;
@@ -58,7 +59,46 @@ QStringList panelLook(const CreatureDisplay *display)
             look << QString::number(label->pixmap().cacheKey());
     }
     look << QStringLiteral("%1x%2").arg(container->width()).arg(container->height());
+    for (const QWidget *sized : {static_cast<const QWidget *>(display->widget()), container}) {
+        const QSize hint = sized->sizeHint();
+        const QSize least = sized->minimumSizeHint();
+        look << QStringLiteral("hint %1x%2, least %3x%4")
+                    .arg(hint.width())
+                    .arg(hint.height())
+                    .arg(least.width())
+                    .arg(least.height());
+    }
     return look;
+}
+
+// A plain label beside the label, set up as it is and styled by the same frames.
+std::unique_ptr<QLabel> plainTwin(const QLabel *label)
+{
+    auto plain = std::make_unique<QLabel>(label->text(), label->parentWidget());
+    plain->setTextFormat(label->textFormat());
+    plain->setWordWrap(label->wordWrap());
+    plain->setAlignment(label->alignment());
+    plain->setIndent(label->indent());
+    plain->setMargin(label->margin());
+    plain->setContentsMargins(label->contentsMargins());
+    plain->setSizePolicy(label->sizePolicy());
+    plain->setMinimumSize(label->minimumSize());
+    plain->setMaximumSize(label->maximumSize());
+    plain->setStyleSheet(label->styleSheet());
+    if (label->font().resolveMask() != 0)
+        plain->setFont(label->font());
+    plain->ensurePolished();
+    return plain;
+}
+
+void compareWithPlainTwin(const QLabel *label)
+{
+    const std::unique_ptr<QLabel> plain = plainTwin(label);
+    QCOMPARE(label->font(), plain->font());
+    QCOMPARE(label->sizeHint(), plain->sizeHint());
+    QCOMPARE(label->minimumSizeHint(), plain->minimumSizeHint());
+    for (const int width : {40, 120, label->width(), 400})
+        QCOMPARE(label->heightForWidth(width), plain->heightForWidth(width));
 }
 
 QPixmap filledPixmap(Qt::GlobalColor colour)
@@ -107,6 +147,7 @@ private slots:
     void refreshKeepsOrRemakesRows();
     void rowsComeAndGo_data();
     void rowsComeAndGo();
+    void labelsSizeAsPlainLabels();
 };
 
 void TestCreatureDisplay::styleSheets_data()
@@ -356,14 +397,18 @@ void TestCreatureDisplay::rebuildsOnceAtTheNextTick()
     QCOMPARE(area->widget(), first.data());
     QCOMPARE(panelRows(widget.display()).size(), rowCount + 1);
 
-    // Another creature's rows are made anew.
+    // Another creature is shown in the same container: its rows take the widgets of the rows
+    // of the same shapes.
     widget.showCreature(fixture.snare);
     fixture.tick();
-    QPointer<QWidget> second = area->widget();
-    QVERIFY(second && second != first);
+    QCOMPARE(area->widget(), first.data());
+    QVERIFY(panelTexts(widget.display()).join('\n').contains("Snapping Reed Snare"));
+
+    // Nothing to show: the rows go with their container, once the event loop is back, not while
+    // the tick runs.
+    widget.showCreature(nullptr);
     fixture.tick();
-    QCOMPARE(area->widget(), second.data());
-    // The old rows go once the event loop is back, not while the tick runs.
+    QVERIFY(area->widget() != first.data());
     QVERIFY(first);
     QTRY_VERIFY(!first);
 }
@@ -405,6 +450,40 @@ void TestCreatureDisplay::multiSelectionShowsNoPowers()
     QVERIFY(texts.filter(QStringLiteral("Perception")).isEmpty());
     QVERIFY(texts.filter(QStringLiteral("<b>Str")).isEmpty());
     QCOMPARE(texts.filter(QStringLiteral("<i>Reeds</i>")).size(), 1);
+}
+
+// The labels keep the sizes they measured for their texts: every label of a panel that took
+// other creatures' texts, and labels of one text in other fonts and wrappings, size as plain
+// labels set up alike do.
+void TestCreatureDisplay::labelsSizeAsPlainLabels()
+{
+    PanelFixture fixture;
+    CreatureDisplay display(false, true);
+    for (Creature *creature : {fixture.hound, fixture.kettle, fixture.snare, fixture.hound}) {
+        showIn(display, {creature}, false);
+        for (const QLabel *label : display.widget()->widget()->findChildren<QLabel *>()) {
+            // An empty label sizes after what it showed before: it keeps no sizes.
+            if (label->pixmap().isNull() && !label->text().isEmpty())
+                compareWithPlainTwin(label);
+        }
+    }
+
+    QWidget holder;
+    const QString text = QStringLiteral("<b>Ember Spit</b> (standard; recharge 5 6) fire");
+    QList<QLabel *> labels;
+    for (const bool wrap : {true, false}) {
+        for (const int size : {11, 12, 17}) {
+            QLabel *label = PanelBuilder::panelLabel(text, wrap, true);
+            label->setParent(&holder);
+            QFont font = label->font();
+            font.setPixelSize(size);
+            label->setFont(font);
+            labels << label;
+        }
+    }
+    labels.at(1)->setContentsMargins(4, 2, 4, 2);
+    for (const QLabel *label : std::as_const(labels))
+        compareWithPlainTwin(label);
 }
 
 // Changes the creatures and gives those to show next.
@@ -468,6 +547,16 @@ void TestCreatureDisplay::refreshKeepsOrRemakesRows_data()
     QTest::newRow("another creature") << false << hound << Step([](PanelFixture &fixture) {
         return QList<Creature *>{fixture.snare};
     }) << false << "Snapping Reed Snare";
+    QTest::newRow("a hero after a monster") << false << houndUsedUp << Step([](PanelFixture &fixture) {
+        return QList<Creature *>{fixture.kettle};
+    }) << false << "Kettle Brightfuse";
+    QTest::newRow("a monster after a hero's portrait") << false << kettleInRed << Step([](PanelFixture &fixture) {
+        fixture.hound->takeDamage(40, nullptr);
+        return QList<Creature *>{fixture.hound};
+    }) << false << "<b>Conditions and Effects </b><br>Bloodied";
+    QTest::newRow("a monster after a trap") << false << Step([](PanelFixture &fixture) {
+        return QList<Creature *>{fixture.snare};
+    }) << hound << false << "Cinder Hound";
     QTest::newRow("damage to one of several") << true << houndAndKettle << Step([](PanelFixture &fixture) {
         fixture.kettle->takeDamage(3, nullptr);
         return QList<Creature *>{fixture.hound, fixture.kettle};

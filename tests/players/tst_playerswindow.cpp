@@ -5,6 +5,7 @@
 #include "history/rosterevents.h"
 #include "history/turnevents.h"
 #include "players/lastkillwidget.h"
+#include "players/playersfont.h"
 #include "players/playershealthdelegate.h"
 #include "players/playerslistmodel.h"
 #include "players/playersview.h"
@@ -387,6 +388,46 @@ private slots:
         table.combat.goblin2->setAlias(QStringLiteral("the Brute"));
         Table::settle();
         QCOMPARE(view->currentFontSize(), before);
+    }
+
+    void fontIsTheLargestThatFits_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("narrow") << QSize(420, 600);
+        QTest::newRow("low") << QSize(900, 330);
+        QTest::newRow("roomy") << QSize(1400, 1000);
+    }
+
+    // However the texts come and go, the table ends at the largest size at which it fits, as
+    // trying each size in turn finds it; a size tried is measured without being set.
+    void fontIsTheLargestThatFits()
+    {
+        QFETCH(QSize, size);
+        Table table;
+        table.window->resize(size);
+        Globals::encounter->setTurnState({1, 0, {}});
+        Table::settle();
+        PlayersView *view = table.window->view();
+        const auto largestThatFits = [view] {
+            int largest = PlayersFont::Smallest;
+            for (int size = PlayersFont::Smallest; size <= PlayersFont::Largest; ++size) {
+                view->setFontSize(size);
+                if (view->neededHeight() >= view->height() || view->neededWidth() >= view->width())
+                    break;
+                largest = size;
+            }
+            view->setFontSize(0);
+            view->refit();
+            return largest;
+        };
+        for (const QString &alias : {QStringLiteral("the Brute"), QString(40, QLatin1Char('W')),
+                                     QStringLiteral("Brute")}) {
+            table.combat.goblin2->setAlias(alias);
+            Table::settle();
+            const int fitted = view->currentFontSize();
+            QCOMPARE(fitted, largestThatFits());
+            QCOMPARE(view->currentFontSize(), fitted);
+        }
     }
 
     // Closed and made again, the window comes back where it stood, with its fixed font size

@@ -48,6 +48,9 @@ private slots:
     void fitHeightFollowsViewport();
     void widgetTallerThanViewportLeavesRoomForBar();
     void hintFollowsWidget();
+    void hintAsScrollArea_data();
+    void hintAsScrollArea();
+    void contentsMeasuredAgainWhenReplaced();
     void tabHintOnlyGrows();
     void tabHintMovesInSteps();
     void tableViewTakesAllHeight();
@@ -113,6 +116,76 @@ void TestSizeHints::hintFollowsWidget()
 
     std::unique_ptr<ResizableScrollArea> plain(makeArea(false, false, new HintWidget(QSize(700, 500))));
     QVERIFY(plain->sizeHint().width() < 700);
+}
+
+void TestSizeHints::hintAsScrollArea_data()
+{
+    QTest::addColumn<bool>("withWidget");
+    QTest::addColumn<bool>("resizable");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<QSize>("contentSize");
+
+    QTest::newRow("empty") << false << false << int(Qt::ScrollBarAsNeeded) << int(QFrame::NoFrame)
+                           << QSize();
+    QTest::newRow("empty, framed, bars on")
+        << false << false << int(Qt::ScrollBarAlwaysOn) << int(QFrame::StyledPanel) << QSize();
+    QTest::newRow("small") << true << false << int(Qt::ScrollBarAsNeeded)
+                           << int(QFrame::StyledPanel) << QSize(120, 80);
+    QTest::newRow("large, bars on") << true << false << int(Qt::ScrollBarAlwaysOn)
+                                    << int(QFrame::Box) << QSize(2000, 1500);
+    QTest::newRow("resizable, bars off") << true << true << int(Qt::ScrollBarAlwaysOff)
+                                         << int(QFrame::NoFrame) << QSize(300, 200);
+}
+
+// Without a widget following its hint, the area asks for what a plain scroll area asks for.
+void TestSizeHints::hintAsScrollArea()
+{
+    QFETCH(bool, withWidget);
+    QFETCH(bool, resizable);
+    QFETCH(int, bars);
+    QFETCH(int, frame);
+    QFETCH(QSize, contentSize);
+
+    ResizableScrollArea area(false, false);
+    QScrollArea plain;
+    for (QScrollArea *each : {static_cast<QScrollArea *>(&area), &plain}) {
+        each->setFrameStyle(frame);
+        each->setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(bars));
+        each->setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy(bars));
+        each->setWidgetResizable(resizable);
+        if (withWidget) {
+            auto *content = new HintWidget(contentSize / 2);
+            content->resize(contentSize);
+            each->setWidget(content);
+        }
+    }
+    QCOMPARE(area.sizeHint(), plain.sizeHint());
+}
+
+// A scroll area measures its widget once, at the first look after it was set: one whose widget
+// now shows other contents is measured again, as one given a new widget.
+void TestSizeHints::contentsMeasuredAgainWhenReplaced()
+{
+    ResizableScrollArea area(false, false);
+    area.setFrameShape(QFrame::NoFrame);
+    auto *content = new HintWidget(QSize(100, 100));
+    content->resize(100, 100);
+    area.setWidget(content);
+    QCOMPARE(area.sizeHint(), QSize(100, 100));
+
+    content->resize(250, 180);
+    QCOMPARE(area.sizeHint(), QSize(100, 100));
+    area.contentsReplaced();
+    QCOMPARE(area.sizeHint(), QSize(250, 180));
+
+    content->resize(160, 90);
+    QScrollArea plain;
+    plain.setFrameShape(QFrame::NoFrame);
+    plain.setWidget(area.takeWidget());
+    QCOMPARE(plain.sizeHint(), QSize(160, 90));
+    area.setWidget(plain.takeWidget());
+    QCOMPARE(area.sizeHint(), QSize(160, 90));
 }
 
 void TestSizeHints::tabHintOnlyGrows()
