@@ -1,9 +1,9 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
 
-#include <QHash>
-
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -11,12 +11,12 @@ const QChar LineFeed(u'\n');
 const QChar CarriageReturn(u'\r');
 const QChar EnDash(u'\u2013');
 
-bool isControlOrSpace(QChar c)
+inline bool isControlOrSpace(QChar c)
 {
     return (c.unicode() >= 1 && c.unicode() <= 31) || c.isSpace();
 }
 
-bool isLineBreak(QChar c)
+inline bool isLineBreak(QChar c)
 {
     return c == LineFeed || c == CarriageReturn;
 }
@@ -82,9 +82,81 @@ QString characterText(QChar c)
 constexpr qsizetype WordTableLimit = 4096;
 constexpr qsizetype LongestTabledWord = 24;
 
-QHash<QString, int> &wordTable()
+// Open addressing over a power-of-two number of slots, at most half of them taken: a word is
+// found with a hash over its characters and, nearly always, one comparison, without making a
+// string of it first.
+class WordTable
 {
-    thread_local QHash<QString, int> table;
+public:
+    struct Slot
+    {
+        QString text;
+        // 0 for a free slot: every word has a type from StatBlockToken::Word up.
+        int type = 0;
+        quint32 hash = 0;
+    };
+
+    static quint32 hashOf(const QChar *chars, qsizetype length)
+    {
+        quint32 hash = 2166136261u;
+        for (qsizetype i = 0; i < length; ++i)
+            hash = (hash ^ chars[i].unicode()) * 16777619u;
+        return hash ^ (hash >> 15);
+    }
+
+    // The kept word of these characters, or null.
+    const Slot *find(const QChar *chars, qsizetype length, quint32 hash) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.type == 0)
+                return nullptr;
+            if (slot.hash == hash && slot.text.size() == length
+                && std::equal(chars, chars + length, slot.text.constData()))
+                return &slot;
+        }
+    }
+
+    void insert(const StatBlockToken &word, quint32 hash)
+    {
+        if (m_count >= WordTableLimit)
+            return;
+        if (2 * size_t(m_count + 1) > m_slots.size())
+            grow();
+        place({word.text, word.type, hash});
+        ++m_count;
+    }
+
+private:
+    void grow()
+    {
+        std::vector<Slot> old(qMax<size_t>(256, 2 * m_slots.size()));
+        old.swap(m_slots);
+        for (Slot &slot : old) {
+            if (slot.type != 0)
+                place(std::move(slot));
+        }
+    }
+
+    void place(Slot slot)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = slot.hash & mask;
+        while (m_slots[i].type != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = std::move(slot);
+    }
+
+    std::vector<Slot> m_slots;
+    qsizetype m_count = 0;
+};
+
+WordTable &wordTable()
+{
+    thread_local WordTable table;
     return table;
 }
 
@@ -106,7 +178,7 @@ int StatBlockParser::textLength() const
 
 // Reading moves a character from behind the gap to before it. The first read at the end only
 // notes the end, so that a single ungetChar puts the position back on it.
-QChar StatBlockParser::nextChar()
+inline QChar StatBlockParser::nextChar()
 {
     if (gapEnd >= buffer.size()) {
         pastEnd = true;
@@ -125,7 +197,7 @@ QChar StatBlockParser::peekChar(int offset) const
     return chars[at < gapStart ? at : at - gapStart + gapEnd];
 }
 
-void StatBlockParser::ungetChar()
+inline void StatBlockParser::ungetChar()
 {
     if (pastEnd) {
         pastEnd = false;
@@ -166,13 +238,12 @@ StatBlockToken StatBlockParser::readWord(int start) const
     const qsizetype length = gapStart - start;
     if (length > LongestTabledWord)
         return lookupKeyword(readSince(start));
-    QHash<QString, int> &table = wordTable();
-    const auto kept = table.constFind(QString::fromRawData(chars + start, length));
-    if (kept != table.constEnd())
-        return {kept.value(), kept.key()};
+    WordTable &table = wordTable();
+    const quint32 hash = WordTable::hashOf(chars + start, length);
+    if (const WordTable::Slot *kept = table.find(chars + start, length, hash))
+        return {kept->type, kept->text};
     StatBlockToken token = lookupKeyword(readSince(start));
-    if (table.size() < WordTableLimit)
-        table.insert(token.text, token.type);
+    table.insert(token, hash);
     return token;
 }
 

@@ -53,9 +53,10 @@ public:
 
     // Characters and tokens.
     void setText(const QString &text);
-    QChar nextChar();
+    // Defined in the lexer, the only reader of characters.
+    inline QChar nextChar();
     QChar peekChar(int offset) const;
-    void ungetChar();
+    inline void ungetChar();
     void insertChar(QChar c);
     // The characters read from start on: a token's text, taken whole.
     QString readSince(int start) const;
