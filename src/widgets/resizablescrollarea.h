@@ -6,8 +6,8 @@
 
 // A scroll area that keeps its widget as wide as the viewport, though never narrower than the
 // widget's minimum, and, in fit-height mode, no higher than the viewport or the widget's own
-// size hint. With the hint following the widget, the
-// area asks for enough room to show the widget's whole size hint.
+// size hint, though never lower than the least height the widget's layout needs. With the hint
+// following the widget, the area asks for enough room to show the widget's whole size hint.
 class ResizableScrollArea : public QScrollArea
 {
     Q_OBJECT
@@ -22,9 +22,12 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int fittedHeight(const QWidget *content, int width, int viewportHeight) const;
+
     bool m_fitHeight;
     bool m_hintFollowsWidget;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
