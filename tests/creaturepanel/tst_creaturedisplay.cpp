@@ -17,11 +17,11 @@ CreaturePower *powerNamed(Creature *creature, const char *name)
     return findPower(creature->powers(), QLatin1String(name));
 }
 
-// The row whose labels' text contains the piece; null when none does.
-QFrame *rowWith(const CreatureDisplay *display, const QString &piece)
+// The row whose labels' text contains the fragment; null when none does.
+QFrame *rowWith(const CreatureDisplay *display, const QString &fragment)
 {
     for (QFrame *row : panelRows(display)) {
-        if (rowText(row).contains(piece))
+        if (rowText(row).contains(fragment))
             return row;
     }
     return nullptr;
