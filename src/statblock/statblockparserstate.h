@@ -69,7 +69,7 @@ public:
     // Lines.
     void advanceToken(bool keepSpace);
     StatBlockLine readLogicalLine();
-    QList<StatBlockLine> readLine();
+    bool readLine(QList<StatBlockLine> &segments);
     StatBlockLine peekLine(int i);
     void advanceLine();
     void splitLine(int at);
