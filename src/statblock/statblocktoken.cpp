@@ -2,11 +2,6 @@
 
 #include "core/textutil.h"
 
-bool isCapitalisedWord(const StatBlockToken &token)
-{
-    return token.isWord() && !token.text.isEmpty() && token.text.at(0).isUpper();
-}
-
 namespace {
 
 // Most numbers are a few plain digits, maybe signed: read here without a copy of the text.
