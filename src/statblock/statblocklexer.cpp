@@ -84,16 +84,16 @@ constexpr qsizetype LongestTabledWord = 24;
 
 // Open addressing over a power-of-two number of slots, at most half of them taken: a word is
 // found with a hash over its characters and, nearly always, one comparison, without making a
-// string of it first.
+// string of it first. A slot holds only the place of its word among the words, so that the
+// free slots take little room.
 class WordTable
 {
 public:
-    struct Slot
+    struct Word
     {
         QString text;
-        // 0 for a free slot: every word has a type from StatBlockToken::Word up.
-        int type = 0;
-        quint32 hash = 0;
+        int type;
+        quint32 hash;
     };
 
     static quint32 hashOf(const QChar *chars, qsizetype length)
@@ -105,53 +105,51 @@ public:
     }
 
     // The kept word of these characters, or null.
-    const Slot *find(const QChar *chars, qsizetype length, quint32 hash) const
+    const Word *find(const QChar *chars, qsizetype length, quint32 hash) const
     {
         if (m_slots.empty())
             return nullptr;
         const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot &slot = m_slots[i];
-            if (slot.type == 0)
-                return nullptr;
-            if (slot.hash == hash && slot.text.size() == length
-                && std::equal(chars, chars + length, slot.text.constData()))
-                return &slot;
+        for (size_t i = hash & mask; m_slots[i] != FreeSlot; i = (i + 1) & mask) {
+            const Word &word = m_words[m_slots[i]];
+            if (word.hash == hash && word.text.size() == length
+                && std::equal(chars, chars + length, word.text.constData()))
+                return &word;
         }
+        return nullptr;
     }
 
-    void insert(const StatBlockToken &word, quint32 hash)
+    void insert(const StatBlockToken &token, quint32 hash)
     {
-        if (m_count >= WordTableLimit)
+        if (qsizetype(m_words.size()) >= WordTableLimit)
             return;
-        if (2 * size_t(m_count + 1) > m_slots.size())
+        if (2 * (m_words.size() + 1) > m_slots.size())
             grow();
-        place({word.text, word.type, hash});
-        ++m_count;
+        m_words.push_back({token.text, token.type, hash});
+        place(quint32(m_words.size() - 1));
     }
 
 private:
+    static constexpr quint32 FreeSlot = ~0u;
+
     void grow()
     {
-        std::vector<Slot> old(qMax<size_t>(256, 2 * m_slots.size()));
-        old.swap(m_slots);
-        for (Slot &slot : old) {
-            if (slot.type != 0)
-                place(std::move(slot));
-        }
+        m_slots.assign(qMax<size_t>(256, 2 * m_slots.size()), FreeSlot);
+        for (size_t i = 0; i < m_words.size(); ++i)
+            place(quint32(i));
     }
 
-    void place(Slot slot)
+    void place(quint32 index)
     {
         const size_t mask = m_slots.size() - 1;
-        size_t i = slot.hash & mask;
-        while (m_slots[i].type != 0)
+        size_t i = m_words[index].hash & mask;
+        while (m_slots[i] != FreeSlot)
             i = (i + 1) & mask;
-        m_slots[i] = std::move(slot);
+        m_slots[i] = index;
     }
 
-    std::vector<Slot> m_slots;
-    qsizetype m_count = 0;
+    std::vector<quint32> m_slots;
+    std::vector<Word> m_words;
 };
 
 WordTable &wordTable()
@@ -240,7 +238,7 @@ StatBlockToken StatBlockParser::readWord(int start) const
         return lookupKeyword(readSince(start));
     WordTable &table = wordTable();
     const quint32 hash = WordTable::hashOf(chars + start, length);
-    if (const WordTable::Slot *kept = table.find(chars + start, length, hash))
+    if (const WordTable::Word *kept = table.find(chars + start, length, hash))
         return {kept->type, kept->text};
     StatBlockToken token = lookupKeyword(readSince(start));
     table.insert(token, hash);
