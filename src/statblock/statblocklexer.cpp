@@ -279,13 +279,6 @@ void StatBlockParser::repairTrapLine(int tokenType)
         insertChar(LineFeed);
 }
 
-StatBlockToken StatBlockParser::nextToken(bool keepSpace)
-{
-    StatBlockToken token = readToken(keepSpace);
-    token.afterSpace = afterSpace;
-    return token;
-}
-
 StatBlockToken StatBlockParser::readToken(bool keepSpace)
 {
     if (stalled)

@@ -45,11 +45,6 @@ bool continuesOnNextLine(const StatBlockToken &last, const StatBlockToken &next)
 
 } // namespace
 
-void StatBlockParser::advanceToken(bool keepSpace)
-{
-    lookAhead = nextToken(keepSpace);
-}
-
 // A portrait line keeps its blanks, because file names may hold them; its tokens, and the first
 // token of the line after it, are read with white space kept.
 StatBlockLine StatBlockParser::readLogicalLine()

@@ -60,14 +60,20 @@ public:
     void insertChar(QChar c);
     // The characters read from start on: a token's text, taken whole.
     QString readSince(int start) const;
-    // The next token, marked when white space stood before it.
-    StatBlockToken nextToken(bool keepSpace);
+    // The next token, marked when white space stood before it. Inline, as advanceToken: the
+    // two hand on every token of the text.
+    StatBlockToken nextToken(bool keepSpace)
+    {
+        StatBlockToken token = readToken(keepSpace);
+        token.afterSpace = afterSpace;
+        return token;
+    }
     static StatBlockToken lookupKeyword(const QString &text);
     // The word read from start on, as a keyword token or a plain word.
     StatBlockToken readWord(int start) const;
 
     // Lines.
-    void advanceToken(bool keepSpace);
+    void advanceToken(bool keepSpace) { lookAhead = nextToken(keepSpace); }
     StatBlockLine readLogicalLine();
     bool readLine(QList<StatBlockLine> &segments);
     StatBlockLine peekLine(int i);
