@@ -7,6 +7,47 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+void warnNotPlainFile(const QString &path)
+{
+    qWarning().noquote() << notPlainFileText(path);
+}
+
+#ifdef Q_OS_UNIX
+// Without waiting: a pipe opens at once, with or without a writer, and a terminal does not
+// become the program's own. On a plain file the flags change nothing.
+int openWithoutWaiting(const QString &path, int access, qint64 &size)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        // A socket cannot be opened at all, nor a device whose driver is missing.
+        if (errno == ENXIO || errno == ENODEV)
+            warnNotPlainFile(path);
+        return -1;
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        size = qint64(status.st_size);
+        return descriptor;
+    }
+    if (!S_ISDIR(status.st_mode))
+        warnNotPlainFile(path);
+    ::close(descriptor);
+    return -1;
+}
+#endif
+
+} // namespace
+
 bool exceedsReadLimit(const QFileInfo &file)
 {
     return file.size() > MaxReadFileSize;
@@ -30,4 +71,52 @@ bool isWithinReadLimit(const QString &path, qint64 size)
         return true;
     qWarning().noquote() << tooLargeFileText(path);
     return false;
+}
+
+QString notPlainFileText(const QString &path)
+{
+    return Global::tr("<b>%1</b> is not a file but a named pipe, a device or a socket, so it "
+                      "was not read.")
+        .arg(htmlPath(path));
+}
+
+#ifdef Q_OS_UNIX
+int openPlainFileDescriptor(const QString &path, qint64 &size)
+{
+    return openWithoutWaiting(path, O_RDONLY, size);
+}
+#endif
+
+PlainFile::PlainFile(const QString &name)
+    : QFile(name)
+    , m_name(name)
+{
+}
+
+bool PlainFile::open(OpenMode mode)
+{
+#ifdef Q_OS_UNIX
+    qint64 size = 0;
+    const int descriptor =
+        openWithoutWaiting(m_name, (mode & WriteOnly) ? O_RDWR | O_CREAT : O_RDONLY, size);
+    if (descriptor < 0)
+        return false;
+    if (QFile::open(descriptor, mode, AutoCloseHandle))
+        return true;
+    ::close(descriptor);
+    return false;
+#else
+    const QFileInfo info(m_name);
+    if (info.exists() && !info.isFile()) {
+        if (!info.isDir())
+            warnNotPlainFile(m_name);
+        return false;
+    }
+    return QFile::open(mode);
+#endif
+}
+
+QString PlainFile::fileName() const
+{
+    return m_name;
 }
