@@ -545,7 +545,7 @@ QByteArray EncounterEntry::fileText(bool withLevelAndXp) const
 bool EncounterEntry::load(const QString &file, const QString &dataFolder)
 {
     const QString path = encounterFilePath(file, dataFolder);
-    QFile in(path);
+    PlainFile in(path);
     if (!in.open(QIODevice::ReadOnly) || !isWithinReadLimit(path, in.size()))
         return false;
     const QList<QByteArray> lines = in.readAll().split('\n');

@@ -7,6 +7,7 @@
 #include "widgets/messageline.h"
 
 #include "../library/fakeloadprogress.h"
+#include "../support/nonfiles.h"
 #include "../support/temporaryhome.h"
 #include "../widgets/germanbuttons.h"
 
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -95,6 +97,8 @@ private slots:
     void pastedTextLoadsOrIsRefused();
     void addFromBuilderFile();
     void addFromUnusableFile();
+    void refusesWhatIsNoFile_data();
+    void refusesWhatIsNoFile();
     void addedFilesLoadAgain_data();
     void addedFilesLoadAgain();
     void importTabShowsThePath_data();
@@ -712,6 +716,51 @@ void TestCharacterWindow::addFromUnusableFile()
     QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
     QCOMPARE(f.unsaved(), QString());
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
+}
+
+void TestCharacterWindow::refusesWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// Chosen with Add From File or Select, or named as a character's link and refreshed: each is
+// refused with a message that names it, at once, and nothing changes.
+void TestCharacterWindow::refusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    CharacterFixture f;
+    QTemporaryDir outside;
+    NonFiles nonFiles;
+    const QString path = outside.filePath(QStringLiteral("hostile.dnd4e"));
+    QVERIFY(nonFiles.make(kind, path));
+    Creature *bob = f.character(QStringLiteral("Bob"));
+    bob->setImportPath(path);
+    const QString bobText = bob->text();
+    QStringList titles;
+    QStringList texts;
+    const auto answered = [&](const std::function<void()> &command) {
+        ModalAnswer answer(clickOk);
+        command();
+        titles << answer.titles;
+        texts << answer.texts;
+    };
+
+    f.chooser.answers << path;
+    answered([&] { f.click(QStringLiteral("Add From File...")); });
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::ImportTab);
+    f.chooser.answers << path;
+    answered([&] {
+        QTest::mouseClick(f.field<QPushButton>("importSelectButton"), Qt::LeftButton);
+    });
+    answered([&] { f.click(QStringLiteral("Refresh")); });
+
+    QCOMPARE(titles, (QStringList{"Cannot Import", "Cannot Import", "Cannot Import"}));
+    for (const QString &text : std::as_const(texts))
+        QVERIFY2(unwrapped(text).contains(unwrapped(htmlPath(path))), qPrintable(text));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
+    QCOMPARE(bob->text(), bobText);
+    QVERIFY(NonFiles::standsAt(kind, path));
 }
 
 void TestCharacterWindow::addedFilesLoadAgain_data()
