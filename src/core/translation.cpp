@@ -1,5 +1,6 @@
 #include "core/translation.h"
 
+#include "core/linksafety.h"
 #include "core/paths.h"
 #include "core/readlimit.h"
 #include "core/textutil.h"
@@ -13,7 +14,6 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -319,7 +319,7 @@ bool Translation::importFile(const QString &sourcePath, QString &error)
     }
 
     QDir().mkpath(m_folder);
-    QSaveFile target(installPath(name));
+    LinkFreeSaveFile target(installPath(name), m_folder);
     if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size()
         || !target.commit()) {
         error = tr("Unable to copy file: %1").arg(htmlPath(sourcePath));

@@ -109,6 +109,8 @@ private slots:
     void revertAllRevertsEveryCharacter_data();
     void revertAllRevertsEveryCharacter();
     void saveAllReportsFailure();
+    void saveAllRefusesWhatIsNoFile_data();
+    void saveAllRefusesWhatIsNoFile();
     void geometryIsKept();
     void buttonsFitTheirTextInGerman();
 };
@@ -1033,6 +1035,33 @@ void TestCharacterWindow::saveAllReportsFailure()
     QVERIFY(f.data.read(QStringLiteral("Characters/carl.skmh")).contains("level=6"));
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
     QVERIFY(!f.window->onSaveAll());
+}
+
+void TestCharacterWindow::saveAllRefusesWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// Standing where Bob's file was, it is neither written into nor replaced: Bob stays unsaved.
+void TestCharacterWindow::saveAllRefusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    CharacterFixture f;
+    NonFiles nonFiles;
+    f.select(QStringLiteral("Bob"));
+    f.typeInto(f.field<QSpinBox>("levelBox"), QStringLiteral("5"));
+    const QString path = f.data.filePath(QStringLiteral("Characters/bob.skmh"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(nonFiles.make(kind, path));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not write")));
+
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Save All"));
+    QCOMPARE(answer.titles, QStringList{"Changes Not Saved"});
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
+    QVERIFY(NonFiles::standsAt(kind, path));
+    if (kind == NonFile::FedPipe || kind == NonFile::LinkToFedPipe)
+        QCOMPARE(NonFiles::waitingIn(path), NonFiles::fedText());
 }
 
 // What the window stores when it is closed, a window of the next run takes: its size and the
