@@ -35,11 +35,12 @@ int openWithoutWaiting(const QString &path, int access, qint64 &size)
         return -1;
     }
     struct stat status;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+    const bool known = ::fstat(descriptor, &status) == 0;
+    if (known && S_ISREG(status.st_mode)) {
         size = qint64(status.st_size);
         return descriptor;
     }
-    if (!S_ISDIR(status.st_mode))
+    if (known && !S_ISDIR(status.st_mode))
         warnNotPlainFile(path);
     ::close(descriptor);
     return -1;
