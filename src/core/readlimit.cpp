@@ -88,6 +88,44 @@ int openPlainFileDescriptor(const QString &path, qint64 &size)
 }
 #endif
 
+bool readPlainFile(const QString &path, QByteArray &bytes)
+{
+#ifdef Q_OS_UNIX
+    qint64 size = 0;
+    const int descriptor = openPlainFileDescriptor(path, size);
+    if (descriptor < 0)
+        return false;
+    if (!isWithinReadLimit(path, size)) {
+        ::close(descriptor);
+        return false;
+    }
+    QByteArray read(qsizetype(size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    // The size the check of its type gave is read, no more: no read is spent on finding the end.
+    while (filled < read.size()) {
+        const ssize_t count =
+            ::read(descriptor, read.data() + filled, size_t(read.size() - filled));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        filled += count;
+    }
+    ::close(descriptor);
+    // A file cut short while it was read is refused as unreadable.
+    if (filled < read.size())
+        return false;
+    bytes = read;
+    return true;
+#else
+    PlainFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !isWithinReadLimit(path, file.size()))
+        return false;
+    bytes = file.readAll();
+    return true;
+#endif
+}
+
 PlainFile::PlainFile(const QString &name)
     : QFile(name)
     , m_name(name)

@@ -35,6 +35,11 @@ QString notPlainFileText(const QString &path);
 int openPlainFileDescriptor(const QString &path, qint64 &size);
 #endif
 
+// The whole plain file at the path, opened as above; false when it is none, cannot be read or
+// is larger than the limit (with the warning of isWithinReadLimit()). A library file costs an
+// open, a check of its type, one read and a close.
+bool readPlainFile(const QString &path, QByteArray &bytes);
+
 // A QFile that opens only a plain file, for reading, or for reading and writing (which makes the
 // file when there is none).
 class PlainFile : public QFile

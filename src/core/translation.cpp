@@ -231,10 +231,9 @@ bool Translation::compile(const QString &sourcePath, QString &error)
 // program up; the translator reads the bytes in place, so they are kept as long as it is loaded.
 bool Translation::loadCompiled()
 {
-    PlainFile file(compiledPath());
-    if (!file.open(QIODevice::ReadOnly) || !isWithinReadLimit(compiledPath(), file.size()))
+    QByteArray compiled;
+    if (!readPlainFile(compiledPath(), compiled))
         return false;
-    const QByteArray compiled = file.readAll();
     if (!m_translator.load(reinterpret_cast<const uchar *>(compiled.constData()),
                            int(compiled.size())))
         return false;

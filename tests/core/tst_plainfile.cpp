@@ -36,7 +36,7 @@ void TestPlainFile::refusesWhatIsNoFile()
     const QRegularExpression warning(QRegularExpression::escape(path)
                                      + QStringLiteral("</b> is not a file but a named pipe"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral("is not a file")));
-    for (int open = 0; NonFiles::isWarned(kind) && open < 3; ++open)
+    for (int open = 0; NonFiles::isWarned(kind) && open < 4; ++open)
         QTest::ignoreMessage(QtWarningMsg, warning);
 
     PlainFile reading(path);
@@ -45,6 +45,9 @@ void TestPlainFile::refusesWhatIsNoFile()
     QVERIFY(!writing.open(QIODevice::ReadWrite));
     qint64 size = -1;
     QCOMPARE(openPlainFileDescriptor(path, size), -1);
+    QByteArray bytes("kept");
+    QVERIFY(!readPlainFile(path, bytes));
+    QCOMPARE(bytes, QByteArray("kept"));
 
     QVERIFY(NonFiles::standsAt(kind, path));
 }
@@ -71,6 +74,9 @@ void TestPlainFile::opensPlainFiles()
     QVERIFY(descriptor >= 0);
     QCOMPARE(size, 5);
     ::close(descriptor);
+    QByteArray bytes;
+    QVERIFY(readPlainFile(link, bytes));
+    QCOMPARE(bytes, QByteArray("plain"));
 
     const QString missing = folder.filePath(QStringLiteral("missing.log"));
     PlainFile reading(missing);
