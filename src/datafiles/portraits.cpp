@@ -66,21 +66,20 @@ bool haveSameContents(const QString &path, const QString &otherPath)
         && file.readAll() == other.readAll();
 }
 
-// As QPixmap::load() would, but opened as every outside file is: a picture that several
-// creatures show is read and decoded once, known to the cache by its path, time and size.
+// As QPixmap::load() would, but read as every outside file is: a picture that several creatures
+// show is read and decoded once, known to the cache by its path, time and size.
 bool loadImage(QPixmap &pixmap, const QString &path)
 {
-    PlainFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !isWithinReadLimit(path, file.size()))
-        return false;
-    const QString key =
-        QStringLiteral("portrait:%1:%2:%3")
-            .arg(path)
-            .arg(file.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch())
-            .arg(file.size());
+    const QFileInfo info(path);
+    const QString key = QStringLiteral("portrait:%1:%2:%3")
+                            .arg(path)
+                            .arg(info.lastModified().toMSecsSinceEpoch())
+                            .arg(info.size());
     if (QPixmapCache::find(key, &pixmap))
         return true;
-    if (!pixmap.loadFromData(file.readAll(), QFileInfo(path).suffix().toLatin1().constData()))
+    QByteArray bytes;
+    if (!readPlainFile(path, bytes)
+        || !pixmap.loadFromData(bytes, info.suffix().toLatin1().constData()))
         return false;
     QPixmapCache::insert(key, pixmap);
     return true;
