@@ -30,15 +30,11 @@ void shareHeaders(TextPool &pool, PowerHeader &current, PowerHeader &baseline)
 
 } // namespace
 
+// Inserting finds an equal text the set holds and keeps it, with one look-up.
 void TextPool::share(QString &text)
 {
-    if (text.isEmpty())
-        return;
-    const auto found = m_texts.constFind(text);
-    if (found == m_texts.constEnd())
-        m_texts.insert(text);
-    else
-        text = *found;
+    if (!text.isEmpty())
+        text = *m_texts.insert(text);
 }
 
 void TextPool::share(QStringList &texts)
