@@ -192,6 +192,13 @@ bool Translation::compile(const QString &sourcePath, QString &error)
         error = notPlainFileText(sourcePath);
         return false;
     }
+    // The compiler writes its output by the path: a link standing there, even one pointing
+    // nowhere, would have it written wherever the link points.
+    const QString link = linkOnPath(compiledPath(), m_folder);
+    if (!link.isEmpty()) {
+        error = linkRefusalText(compiledPath(), link).toHtmlEscaped();
+        return false;
+    }
 
     QProcess process;
     QEventLoop loop;

@@ -70,6 +70,7 @@ private slots:
     void installRefusesWhatIsNoFile_data();
     void installRefusesWhatIsNoFile();
     void compilesOnceAndInstalls();
+    void compilesNothingThroughALink();
     void failedImportKeepsFormerTranslation();
     void folderOfTheUsersChoice_data();
     void folderOfTheUsersChoice();
@@ -331,6 +332,28 @@ void TestTranslation::compilesOnceAndInstalls()
     Translation nextStart(folder.path(), MissingCompiler);
     nextStart.load();
     QCOMPARE(translatedCancel(), QStringLiteral("Abbrechen"));
+}
+
+// A link where the compiled file goes, pointing where nothing is yet, makes it look missing: the
+// compiler must not be run to write wherever the link points.
+void TestTranslation::compilesNothingThroughALink()
+{
+    const QString compiler = Translation::findCompiler();
+    if (compiler.isEmpty())
+        QSKIP("lrelease is not installed");
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::copy(shippedSource(), folder.filePath(German)));
+    const QString target = elsewhere.filePath("planted.qm");
+    QVERIFY(QFile::link(target, folder.filePath("translation.qm")));
+
+    Translation translation(folder.path(), compiler);
+    QString error;
+    QVERIFY(!translation.installTranslator(error));
+    QVERIFY2(error.contains("does not write through links"), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QFileInfo(folder.filePath("translation.qm")).isSymLink());
+    QCOMPARE(translatedCancel(), QStringLiteral("Cancel"));
 }
 
 void TestTranslation::failedImportKeepsFormerTranslation()
