@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/linksafety.h"
 #include "core/mainwindowinterface.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "core/version.h"
 #include "datafiles/datapaths.h"
@@ -59,7 +60,7 @@ enum class LogTail {
 
 LogTail tailOf(const ObjectStream &log, const QString &path, qint64 offset)
 {
-    QFile file(path);
+    PlainFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         return LogTail::Unread;
     const QByteArray tail = file.readAll();
@@ -313,7 +314,7 @@ ObjectStream *History::openLog(bool quiet)
             warn(tr("Cannot Create History File"), linkRefusalText(path, link).toHtmlEscaped());
         return nullptr;
     }
-    auto *file = new QFile(path);
+    auto *file = new PlainFile(path);
     bool readOnly = false;
     if (!file->open(QIODevice::ReadWrite)) {
         // A log that can only be read (a read-only data folder) still shows the fight it holds.
