@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <memory>
@@ -499,6 +500,49 @@ private slots:
         QCOMPARE(ticker->lineCount(), qMax(1, ticker->height() / rowHeight));
         QCOMPARE(ticker->list()->count(), ticker->lineCount());
         QCOMPARE(ticker->list()->item(0)->text(), QStringLiteral("Damaged 12: Brannoc"));
+    }
+
+    // The table's and the ticker's cells keep their laid-out texts; they must look as the
+    // style's own delegate paints them: the current row's arrow, the players' colour, alternate
+    // rows and a long name cut short in its column, at a large and a small font.
+    void cellsLookAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1200, 900);
+        QTest::newRow("small") << QSize(640, 560);
+    }
+
+    void cellsLookAsTheStyleDrawsThem()
+    {
+        QFETCH(QSize, size);
+        Table table;
+        const QString alias = QStringLiteral("Brannoc the Unbroken, Shield of the Seven Dawns");
+        table.combat.fighter->setAlias(alias);
+        table.combat.fighter->setUseAlias(true);
+        Globals::encounter->setTurnState({1, 0, {}});
+        for (int i = 1; i <= 6; ++i) {
+            table.post(std::make_unique<DamageEvent>(QString(), nullptr, table.combat.cleric, i,
+                                                     QString(), table.combat.log()));
+        }
+        table.window->resize(size);
+        Table::settle();
+
+        QStyledItemDelegate byStyle;
+        const auto paintedBy = [](QAbstractItemView *view, QAbstractItemDelegate *delegate) {
+            QAbstractItemDelegate *own = view->itemDelegate();
+            view->setItemDelegate(delegate);
+            QCoreApplication::processEvents();
+            const QImage painted = view->viewport()->grab().toImage();
+            view->setItemDelegate(own);
+            return painted;
+        };
+        PlayersView *view = table.window->view();
+        QVERIFY(view->columnWidth(PlayersListModel::NameColumn)
+                < view->fontMetrics().horizontalAdvance(alias));
+        QCOMPARE(paintedBy(view, view->itemDelegate()), paintedBy(view, &byStyle));
+        QListWidget *ticker = table.window->findChild<TickerWidget *>()->list();
+        QVERIFY(ticker->count() > 1);
+        QCOMPARE(paintedBy(ticker, ticker->itemDelegate()), paintedBy(ticker, &byStyle));
     }
 
     // Ten slots, newest kill on the left; kills without a known attacker take none, and a
