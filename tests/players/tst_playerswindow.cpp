@@ -545,6 +545,27 @@ private slots:
         QCOMPARE(paintedBy(ticker, ticker->itemDelegate()), paintedBy(ticker, &byStyle));
     }
 
+    // A monster that fell hidden and is then shown joins the last kills; the table keeps its
+    // rows, so it is not laid out anew.
+    void killShownWithoutNewRows()
+    {
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        table.post(std::make_unique<DamageEvent>(QString(), table.combat.fighter,
+                                                 table.combat.goblin1, 30, QString(),
+                                                 table.combat.log()));
+        Table::settle();
+        QCOMPARE(table.killers(), QStringList());
+        const QStringList rows = table.rowNames();
+
+        QSignalSpy resets(table.model(), &QAbstractItemModel::modelReset);
+        table.combat.goblin1->setHidden(false);
+        Table::settle();
+        QCOMPARE(table.killers(), QStringList{"<b>Brannoc</b>"});
+        QCOMPARE(table.rowNames(), rows);
+        QCOMPARE(resets.count(), 0);
+    }
+
     // Ten slots, newest kill on the left; kills without a known attacker take none, and a
     // narrow panel shows only its leftmost slots.
     void lastKillsFillFromTheLeft()
