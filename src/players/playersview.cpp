@@ -78,7 +78,8 @@ void PlayersView::fitCells()
 }
 
 // Starting from the present size, the font grows while the table fits and shrinks until it
-// does, so that a small change of the window costs one or two measurements.
+// does, so that a small change of the window costs one or two measurements. A size that did not
+// fit after growing ends the search at the size below it, which was measured to fit.
 void PlayersView::fitFont(int width, int height)
 {
     if (!m_model || !isVisible() || m_model->rowCount() == 0 || m_fitting)
@@ -93,16 +94,20 @@ void PlayersView::fitFont(int width, int height)
     if (size != font().pixelSize())
         applyFontSize(size);
     bool shrinking = false;
+    bool growing = false;
     for (;;) {
         if (!fitsAt(size, width, height)) {
             if (size == PlayersFont::Smallest)
                 break;
             --size;
+            if (growing)
+                break;
             shrinking = true;
         } else {
             if (shrinking || size == PlayersFont::Largest)
                 break;
             ++size;
+            growing = true;
         }
     }
     if (size != m_currentFontSize)
@@ -110,10 +115,11 @@ void PlayersView::fitFont(int width, int height)
     fitCells();
 }
 
-// The font in use is measured as it stands. Another size is measured in the cells' options,
-// with the headers' sizes from when that size was in use: setting the font to try a size lays
-// the whole table out and paints it again, once there and once back, after every change of the
-// fight. A size not yet in use with these rows and titles is set, to measure its headers.
+// Another size than the font in use is measured in the cells' options, and every size with the
+// headers' sizes from when it was in use with these rows and titles: setting the font to try a
+// size lays the whole table out and paints it again, once there and once back, after every
+// change of the fight, and the headers measure each of their sections. A size not yet in use
+// with these rows and titles is set, to measure its headers.
 bool PlayersView::fitsAt(int size, int width, int height)
 {
     QFont headerFont = font();
@@ -125,14 +131,14 @@ bool PlayersView::fitsAt(int size, int width, int height)
     const auto known = m_headerSizes.constFind(size);
     const bool usable = known != m_headerSizes.cend() && known->rows == m_model->rowCount()
         && known->titles == titles();
-    if (size != m_currentFontSize && !usable)
-        applyFontSize(size);
-    if (size == m_currentFontSize) {
+    if (!usable) {
+        if (size != m_currentFontSize)
+            applyFontSize(size);
         const HeaderSizes headers = measuredHeaders();
         m_headerSizes.insert(size, headers);
         return neededHeight(headers.height) < height && neededWidth(headers.width) < width;
     }
-    const QScopedValueRollback trying(m_triedFontSize, size);
+    const QScopedValueRollback trying(m_triedFontSize, size == m_currentFontSize ? 0 : size);
     return neededHeight(known->height) < height && neededWidth(known->width) < width;
 }
 
