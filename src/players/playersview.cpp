@@ -77,14 +77,30 @@ void PlayersView::fitCells()
     resizeColumnToContents(PlayersListModel::HealthColumn);
 }
 
-// Starting from the present size, the font grows while the table fits and shrinks until it
-// does, so that a small change of the window costs one or two measurements. A size that did not
-// fit after growing ends the search at the size below it, which was measured to fit.
+// A fit follows from its basis alone: when nothing of it changed since the last fit, that fit
+// stands, and the table is not measured at every size it would try.
 void PlayersView::fitFont(int width, int height)
 {
     if (!m_model || !isVisible() || m_model->rowCount() == 0 || m_fitting)
         return;
     const QScopedValueRollback fitting(m_fitting, true);
+    FitBasis basis = fitBasis(width, height);
+    if (basis == m_fitBasis)
+        return;
+    chooseFontSize(width, height);
+    if (font() == basis.font) {
+        keepLayout(basis);
+        m_fitBasis = std::move(basis);
+    } else {
+        m_fitBasis = fitBasis(width, height);
+    }
+}
+
+// Starting from the present size, the font grows while the table fits and shrinks until it
+// does, so that a small change of the window costs one or two measurements. A size that did not
+// fit after growing ends the search at the size below it, which was measured to fit.
+void PlayersView::chooseFontSize(int width, int height)
+{
     if (m_fixedFontSize != 0) {
         applyFontSize(m_fixedFontSize);
         fitCells();
@@ -140,6 +156,48 @@ bool PlayersView::fitsAt(int size, int width, int height)
     }
     const QScopedValueRollback trying(m_triedFontSize, size == m_currentFontSize ? 0 : size);
     return neededHeight(known->height) < height && neededWidth(known->width) < width;
+}
+
+bool PlayersView::FitBasis::operator==(const FitBasis &other) const
+{
+    return area == other.area && nameRoom == other.nameRoom && font == other.font
+        && fixedFontSize == other.fixedFontSize && titles == other.titles && cells == other.cells
+        && rowHeights == other.rowHeights && columnWidths == other.columnWidths;
+}
+
+// A fit starting from the font in use measures the cells at its size and, while they fit, at
+// the size above it; it ends where one fits and the next does not, or at a bound. The headers'
+// sizes follow from the rows (their number is in the cells' count), the titles and the font.
+PlayersView::FitBasis PlayersView::fitBasis(int width, int height)
+{
+    FitBasis basis{QSize(width, height), nameRoom(this), font(), m_fixedFontSize, titles(),
+                   {}, {}, {}};
+    const int size = font().pixelSize();
+    for (const int fontSize : {size, size + 1}) {
+        if (fontSize > PlayersFont::Largest)
+            break;
+        const QScopedValueRollback trying(m_triedFontSize, fontSize == size ? 0 : fontSize);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            for (int column = 0; column < m_model->columnCount(); ++column) {
+                const QModelIndex cell = m_model->index(row, column);
+                basis.cells << itemDelegateForIndex(cell)->sizeHint(option, cell);
+            }
+        }
+    }
+    keepLayout(basis);
+    return basis;
+}
+
+void PlayersView::keepLayout(FitBasis &basis) const
+{
+    basis.rowHeights.clear();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        basis.rowHeights << rowHeight(row);
+    basis.columnWidths.clear();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        basis.columnWidths << columnWidth(column);
 }
 
 PlayersView::HeaderSizes PlayersView::measuredHeaders() const

@@ -391,6 +391,25 @@ private slots:
         QCOMPARE(view->currentFontSize(), before);
     }
 
+    // The fit owns the rows' heights and the columns' widths: one set otherwise, as by dragging
+    // a header's edge, is fitted again at the next change of the fight.
+    void cellsFitAgainAfterAChange()
+    {
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        Table::settle();
+        PlayersView *view = table.window->view();
+        const int width = view->columnWidth(PlayersListModel::NameColumn);
+        const int height = view->rowHeight(0);
+        view->setColumnWidth(PlayersListModel::NameColumn, width / 2);
+        view->setRowHeight(0, height * 2);
+        table.post(std::make_unique<DamageEvent>(QString(), nullptr, table.combat.fighter, 1,
+                                                 QString(), table.combat.log()));
+        Table::settle();
+        QCOMPARE(view->columnWidth(PlayersListModel::NameColumn), width);
+        QCOMPARE(view->rowHeight(0), height);
+    }
+
     void fontIsTheLargestThatFits_data()
     {
         QTest::addColumn<QSize>("size");
