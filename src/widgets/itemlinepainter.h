@@ -10,7 +10,8 @@ class QStyleOptionViewItem;
 // repaint of a list or table cost. The style draws the item without its text (background,
 // icon), and the kept line goes where the style would put it. The style measures the text to
 // place it, so it is given a stand-in: in a cell of fixed size the text's place does not depend
-// on the text. Texts that wrap are not for it.
+// on the text. Texts that wrap, or that stand elsewhere than at the left of the item, are not
+// for it.
 class ItemLinePainter
 {
 public:
