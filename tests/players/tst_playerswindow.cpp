@@ -585,6 +585,37 @@ private slots:
         QCOMPARE(resets.count(), 0);
     }
 
+    // A blow that fells nobody leaves the last kills as they are, unpainted.
+    void lastKillsStandThroughABlowThatKillsNobody()
+    {
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        table.post(std::make_unique<DamageEvent>(QString(), table.combat.fighter,
+                                                 table.combat.goblin2, 30, QString(),
+                                                 table.combat.log()));
+        Table::settle();
+        QCOMPARE(table.killers(), QStringList{"<b>Brannoc</b>"});
+        Table::settle();
+
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        const auto labels = table.window->findChild<LastKillWidget *>()->findChildren<QLabel *>();
+        for (QLabel *label : labels)
+            label->installEventFilter(&counter);
+        table.post(std::make_unique<DamageEvent>(QString(), nullptr, table.combat.cleric, 1,
+                                                 QString(), table.combat.log()));
+        Table::settle();
+        QCOMPARE(counter.paints, 0);
+        QCOMPARE(table.killers(), QStringList{"<b>Brannoc</b>"});
+    }
+
     // Ten slots, newest kill on the left; kills without a known attacker take none, and a
     // narrow panel shows only its leftmost slots.
     void lastKillsFillFromTheLeft()
