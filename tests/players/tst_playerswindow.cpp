@@ -76,6 +76,14 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // Brannoc fells the creature with one blow, and the display catches up.
+    void fell(Creature *victim)
+    {
+        post(std::make_unique<DamageEvent>(QString(), combat.fighter, victim, 30, QString(),
+                                           combat.log()));
+        settle();
+    }
+
     PlayersListModel *model() const { return window->model(); }
 
     QStringList rowNames() const
@@ -570,10 +578,7 @@ private slots:
     {
         Table table;
         Globals::encounter->setTurnState({1, 0, {}});
-        table.post(std::make_unique<DamageEvent>(QString(), table.combat.fighter,
-                                                 table.combat.goblin1, 30, QString(),
-                                                 table.combat.log()));
-        Table::settle();
+        table.fell(table.combat.goblin1);
         QCOMPARE(table.killers(), QStringList());
         const QStringList rows = table.rowNames();
 
@@ -590,10 +595,7 @@ private slots:
     {
         Table table;
         Globals::encounter->setTurnState({1, 0, {}});
-        table.post(std::make_unique<DamageEvent>(QString(), table.combat.fighter,
-                                                 table.combat.goblin2, 30, QString(),
-                                                 table.combat.log()));
-        Table::settle();
+        table.fell(table.combat.goblin2);
         QCOMPARE(table.killers(), QStringList{"<b>Brannoc</b>"});
         Table::settle();
 
