@@ -464,7 +464,9 @@ bool ObjectStream::findTag(int tag)
 void ObjectStream::seek(qint64 offset)
 {
     // The device follows at the next read or write (syncDevice), where a failure can be told.
-    m_lookAhead = ObjectRecord();
+    // Replays seek twice an event, seldom holding a record.
+    if (!m_lookAhead.isEnd())
+        m_lookAhead = ObjectRecord();
     m_position = qBound<qint64>(0, offset, m_size);
 }
 
