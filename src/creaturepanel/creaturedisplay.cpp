@@ -65,10 +65,24 @@ QString boldName(const Creature *creature)
     return QStringLiteral("<b>%1</b>").arg(creature->displayName().toHtmlEscaped());
 }
 
+// A name cut short to the room of a name in the panel, and the tool tip that then holds it whole.
+struct ShownName
+{
+    QString text;
+    QString toolTip;
+};
+
+ShownName shownName(const QString &name, const QWidget *panel)
+{
+    const QString text = elidedName(name, panel);
+    return {text, text == name ? QString() : nameToolTip(name)};
+}
+
 bool sameRow(const PanelRow &row, const PanelRow &other)
 {
     return row.fitsWidgetsOf(other) && row.creature == other.creature && row.power == other.power
         && row.flags == other.flags && row.texts == other.texts && row.sheets == other.sheets
+        && row.nameToolTip == other.nameToolTip
         && row.portrait.cacheKey() == other.portrait.cacheKey();
 }
 
@@ -457,10 +471,12 @@ PanelRowWidgets CreatureDisplay::makeRow(const PanelRow &row)
     }
 }
 
+// A long name or monster ID is cut short rather than widening the panel beyond its dock.
 void CreatureDisplay::addHeader(PanelBuilder &builder, Creature *creature)
 {
     const CreatureStats &data = creature->data();
-    const QString name = boldName(creature);
+    const ShownName shown = shownName(creature->displayName(), m_scrollArea);
+    const QString name = QStringLiteral("<b>%1</b>").arg(shown.text.toHtmlEscaped());
     const QString level =
         tr("<b>Level %1 %2</b>").arg(QString::number(data.level), data.role.toHtmlEscaped());
     const QString type = creature->typeText().toHtmlEscaped();
@@ -468,10 +484,12 @@ void CreatureDisplay::addHeader(PanelBuilder &builder, Creature *creature)
     const QPixmap portrait = creature->portrait();
     if (portrait.isNull()) {
         builder.addTwoColumnRow(PanelElement::TitleRow, PanelFlag::PadTop, name, level, true, false);
+        builder.setNameToolTip(shown.toolTip);
         builder.addTwoColumnRow(PanelElement::TitleRow, PanelFlag::PadBottom, type, xp, true, true);
         return;
     }
     builder.addPortraitHeader({name, level, type, xp}, portrait);
+    builder.setNameToolTip(shown.toolTip);
 }
 
 void CreatureDisplay::addStatistics(PanelBuilder &builder, Creature *creature, bool full, int index)
@@ -530,12 +548,13 @@ void CreatureDisplay::addAliasRow(PanelBuilder &builder, Creature *creature, int
     const QString tick = QStringLiteral("<img src=':/images/stats/tick.png'>");
     const QString untick = QStringLiteral("<img src=':/images/stats/untick.png'>");
     const bool inUse = creature->useAlias();
-    const QString shown = elidedName(creature->alias(), m_scrollArea);
-    const QString alias = QStringLiteral("<i>%1</i>").arg(shown.toHtmlEscaped());
+    const ShownName shown = shownName(creature->alias(), m_scrollArea);
+    const QString alias = QStringLiteral("<i>%1</i>").arg(shown.text.toHtmlEscaped());
     builder.addAliasRow(inUse ? tick : untick, inUse ? untick : tick,
                         alias + QStringLiteral(" <img align=bottom src=':/images/stats/blank.png'>"),
                         alias + QStringLiteral(" <img align=bottom src=':/images/stats/edit.png'>"),
-                        shown == creature->alias() ? QString() : creature->alias(), index);
+                        index);
+    builder.setNameToolTip(shown.toolTip);
 }
 
 // The state mark shows whether the alias is in use and, under the mouse, what a click sets; the
@@ -548,7 +567,7 @@ PanelRowWidgets CreatureDisplay::aliasRow(const PanelRow &row)
     DynamicLabel *aliasLabel = dynamicLabel(row.texts.value(2), row.texts.value(3), row.value);
     // The alias, cut short to the room of a name, never widens the panel beyond its dock.
     aliasLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    aliasLabel->setToolTip(row.texts.value(PanelRow::AliasToolTipText));
+    aliasLabel->setToolTip(row.nameToolTip);
     connect(aliasLabel, &DynamicLabel::clicked, this, &CreatureDisplay::onEditAlias);
     PanelBuilder::setUpLabel(state, true, true);
     PanelBuilder::setUpLabel(aliasLabel, true, true);

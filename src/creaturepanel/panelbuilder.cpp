@@ -35,6 +35,12 @@ QLabel *addLabel(PanelRowWidgets &widgets, const QString &text, bool wordWrap, b
     return label;
 }
 
+// The label of the row's widgets that shows its name: the alias of an alias row, else the first.
+QLabel *nameLabel(const PanelRow &row, const PanelRowWidgets &widgets)
+{
+    return row.shape == PanelRow::Shape::Alias ? widgets.labels.last() : widgets.labels.first();
+}
+
 QWidget *portraitHeader(const PanelRow &row, PanelRowWidgets &widgets)
 {
     auto *grid = new QGridLayout;
@@ -162,12 +168,16 @@ void PanelBuilder::addPowerTitle(PanelFlags flags, CreaturePower *power)
 }
 
 void PanelBuilder::addAliasRow(const QString &state, const QString &stateHover,
-                               const QString &alias, const QString &aliasHover,
-                               const QString &toolTip, int index)
+                               const QString &alias, const QString &aliasHover, int index)
 {
     addRow(PanelRow::Shape::Alias, PanelElement::StatRow, PanelFlag::PadBottom,
-           {state, stateHover, alias, aliasHover, toolTip})
+           {state, stateHover, alias, aliasHover})
         .value = index;
+}
+
+void PanelBuilder::setNameToolTip(const QString &toolTip)
+{
+    m_rows.last().nameToolTip = toolTip;
 }
 
 PanelRowWidgets PanelBuilder::makeRow(const PanelRow &row)
@@ -214,8 +224,10 @@ PanelRowWidgets PanelBuilder::makeRow(const PanelRow &row)
     case PanelRow::Shape::GroupHeader:
     case PanelRow::Shape::PowerTitle:
     case PanelRow::Shape::Alias:
-        break;
+        return widgets;
     }
+    if (!row.nameToolTip.isEmpty())
+        nameLabel(row, widgets)->setToolTip(row.nameToolTip);
     return widgets;
 }
 
@@ -258,7 +270,6 @@ void PanelBuilder::updateRow(const PanelRowWidgets &widgets, const PanelRow &sho
             static_cast<DynamicLabel *>(widgets.labels.at(i))->setTexts(text, hover);
             changed = true;
         }
-        widgets.labels.last()->setToolTip(row.texts.value(PanelRow::AliasToolTipText));
     } else {
         for (int i = 0; i < row.texts.size(); ++i) {
             const QString &text = row.texts.at(i);
@@ -270,6 +281,8 @@ void PanelBuilder::updateRow(const PanelRowWidgets &widgets, const PanelRow &sho
             changed = true;
         }
     }
+    if (row.nameToolTip != shown.nameToolTip)
+        nameLabel(row, widgets)->setToolTip(row.nameToolTip);
     if (!changed)
         return;
     // A label with a new text has its frame's layout redone at the next event, and only then

@@ -35,14 +35,15 @@ struct PanelRow
     // Whether the widgets made for the other row can show this one.
     bool fitsWidgetsOf(const PanelRow &other) const;
 
-    static constexpr int AliasToolTipText = 4;
-
     Shape shape = Shape::Text;
     Creature *creature = nullptr;
     // One style sheet per frame and one text per label, in the order the widgets are made. An
-    // alias row holds each label's text and hover text, then the alias's tool tip.
+    // alias row holds each label's text and hover text.
     QStringList sheets;
     QStringList texts;
+    // The whole name where the row shows it cut short (the header's name, the alias), as the tool
+    // tip of the label that shows it; empty when it shows whole.
+    QString nameToolTip;
     bool leftWrap = true;
     bool rightWrap = false;
     // The action code of a group header, the selection index of an alias row.
@@ -84,7 +85,9 @@ public:
     void addGroupHeader(const QString &title, const QString &icon, int actionCode);
     void addPowerTitle(PanelFlags flags, CreaturePower *power);
     void addAliasRow(const QString &state, const QString &stateHover, const QString &alias,
-                     const QString &aliasHover, const QString &toolTip, int index);
+                     const QString &aliasHover, int index);
+    // The tool tip of the name that the row added last shows cut short.
+    void setNameToolTip(const QString &toolTip);
 
     // The widgets of the rows without mouse handling; the others are the display's.
     static PanelRowWidgets makeRow(const PanelRow &row);

@@ -26,7 +26,7 @@ bool matches(const QString &path, QLatin1String row)
     return row.startsWith(QLatin1Char('/')) ? path == row : path.endsWith(row);
 }
 
-// The path ends with these pieces, one right after the other.
+// The path ends with these names, one right after the other.
 bool endsWithParts(QStringView path, std::initializer_list<QLatin1String> parts)
 {
     for (auto part = std::rbegin(parts); part != std::rend(parts); ++part) {

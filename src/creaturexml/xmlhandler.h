@@ -38,7 +38,7 @@ private:
 };
 
 // Feeds a document to an XmlHandler, the way a SAX parser would. Text that the document splits
-// (CDATA blocks, entities, comments between pieces) reaches the handler as one value. External
+// (CDATA blocks, entities, comments between runs of text) reaches the handler as one value. External
 // entities and DTDs are never fetched.
 class XmlHandlerDriver
 {

@@ -281,8 +281,7 @@ void MainWindow::showFlatDialogWidget(QWidget *content, bool fitsHeight)
         return;
     }
     m_flatScrollArea->setWidget(content);
-    m_flatScrollArea->setVerticalScrollBarPolicy(fitsHeight ? Qt::ScrollBarAlwaysOff
-                                                            : Qt::ScrollBarAsNeeded);
+    // Content fitted to the height gets the bar only where the page is lower than it can go.
     m_flatScrollArea->setFitHeight(fitsHeight);
     m_centralStack->setCurrentWidget(m_flatDialogPage);
     m_hpBox->setFocusPolicy(Qt::NoFocus);

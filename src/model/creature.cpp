@@ -8,6 +8,7 @@
 #include "creaturesection/creaturesection.h"
 #include "model/characters.h"
 #include "model/creaturelibrary.h"
+#include "model/creaturenames.h"
 #include "model/encounter.h"
 #include "model/monsters.h"
 
@@ -45,6 +46,30 @@ std::vector<Creature *> *heldUpdates = nullptr;
 // with the last attacker in it, so that a creature deleted late at exit still finds it.
 QHash<const Creature *, QString> *attackerNames = nullptr;
 
+// What the players were shown of whoever struck a creature's last blow, at that blow, and the
+// blow's kill order: whether it was hidden from them, and the alias of a character going by one.
+// Else they knew it by its display name, which the state keeps; a monster's alias leaves the
+// short form of that name, its ID, as it is. Kept beside the states, not in them, since an event
+// snapshots a state for every creature it changes; only creatures that were hit have one. Made
+// when first needed and deleted with the last creature in it.
+struct SeenAttacker
+{
+    int killOrder = -1;
+    bool hidden = false;
+    QString alias;
+};
+QHash<const Creature *, SeenAttacker> *seenAttackers = nullptr;
+
+// Drops the creature's entry, and the table with its last entry.
+template<typename Table>
+void forget(Table *&table, const Creature *creature)
+{
+    if (table && table->remove(creature) && table->isEmpty()) {
+        delete table;
+        table = nullptr;
+    }
+}
+
 // Whether the text reads as Creature::displayName() would, told without building that name.
 bool readsAsDisplayName(QStringView text, const Creature &creature)
 {
@@ -71,6 +96,12 @@ QString sharedAttackerName(const Creature *attacker)
     return kept;
 }
 
+SeenAttacker seenAttacker(int killOrder, const Creature &attacker)
+{
+    const bool alias = !attacker.data().isMonster && attacker.useAlias();
+    return {killOrder, attacker.isHiddenFromPlayers(), alias ? attacker.alias() : QString()};
+}
+
 } // namespace
 
 // New creatures share one set of blank stats until they are given their own.
@@ -86,10 +117,8 @@ Creature::~Creature()
     // Deleted within a scope, it has nothing left to announce.
     if (m_updateHeld)
         std::replace(heldUpdates->begin(), heldUpdates->end(), this, static_cast<Creature *>(nullptr));
-    if (attackerNames && attackerNames->remove(this) && attackerNames->isEmpty()) {
-        delete attackerNames;
-        attackerNames = nullptr;
-    }
+    forget(attackerNames, this);
+    forget(seenAttackers, this);
 }
 
 void Creature::setData(const CreatureData &data)
@@ -245,10 +274,21 @@ void Creature::takeDamage(int amount, Creature *attacker)
     if (attacker) {
         m_state.damagedBy = sharedAttackerName(attacker);
         m_state.killOrder = damageCounter++;
+        if (!seenAttackers)
+            seenAttackers = new QHash<const Creature *, SeenAttacker>;
+        seenAttackers->insert(this, seenAttacker(m_state.killOrder, *attacker));
     }
     m_state.damageTally = qMin(m_state.damageTally, GameLimit::Total - amount) + amount;
     m_state.loggedHitPoints = m_state.hitPoints;
     notifyUpdated();
+}
+
+QString Creature::attackerNameForPlayers() const
+{
+    const SeenAttacker seen = seenAttackers ? seenAttackers->value(this) : SeenAttacker();
+    if (seen.killOrder != m_state.killOrder || m_state.damagedBy.isEmpty() || seen.hidden)
+        return QString();
+    return shortDisplayName(seen.alias.isNull() ? m_state.damagedBy : seen.alias);
 }
 
 void Creature::heal(int hitPoints, int surgesUsed)

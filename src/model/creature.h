@@ -70,6 +70,11 @@ public:
     // Damage, healing and resources, as the events apply them; each updates the logged copy of
     // the value it changes.
     void takeDamage(int amount, Creature *attacker);
+    // The name by which the players knew whoever struck the blow that damagedBy names, as they
+    // knew it at that blow, alias and all: the short form of the name they were shown, empty when
+    // it was hidden from them. A replay strikes the blow again, and so names it again. Empty too
+    // once the state was put back to an earlier blow.
+    QString attackerNameForPlayers() const;
     void heal(int hitPoints, int surgesUsed);
     void shortRest(int hitPoints, int surgesUsed, bool addActionPoint);
     void setTempHP(int value);

@@ -2,7 +2,6 @@
 
 #include "core/switchboard.h"
 #include "model/creature.h"
-#include "model/creaturenames.h"
 #include "model/encounter.h"
 
 #include <QColor>
@@ -130,27 +129,17 @@ bool PlayersListModel::Row::operator==(const Row &other) const
     return position == other.position && creature == other.creature;
 }
 
-// The same creatures fell: the names kept for them stand.
-bool PlayersListModel::SeenKill::operator==(const SeenKill &other) const
-{
-    return creature == other.creature;
-}
-
 void PlayersListModel::rebuild()
 {
     m_rebuildTimer.stop();
     QList<Row> rows;
-    QMap<int, SeenKill> kills;
+    QMap<int, QPointer<Creature>> kills;
     if (m_encounter) {
         const PlayerViewRows view = m_encounter->playerViewRows();
         for (const int position : view.rows)
             rows.append({position, m_encounter->creatureAt(position)});
-        for (auto kill = view.defeated.cbegin(); kill != view.defeated.cend(); ++kill) {
-            const SeenKill seen = m_kills.value(kill.key());
-            kills.insert(kill.key(), {kill.value(), seen.creature == kill.value()
-                                                        ? seen.killer
-                                                        : killerName(kill.value())});
-        }
+        for (auto kill = view.defeated.cbegin(); kill != view.defeated.cend(); ++kill)
+            kills.insert(kill.key(), kill.value());
     }
     if (rows == m_rows && kills == m_kills) {
         announceChangedCells();
@@ -260,30 +249,13 @@ bool PlayersListModel::isShownToPlayers(const Creature *creature) const
     return m_encounter && m_encounter->isListedForPlayers(creature);
 }
 
+// The kill keeps the name the players knew its attacker by when the blow was struck.
 QList<PlayersListModel::Kill> PlayersListModel::kills() const
 {
     QList<Kill> kills;
-    for (const SeenKill &kill : m_kills) {
-        if (kill.creature && !kill.creature->state().damagedBy.isEmpty())
-            kills.prepend({kill.creature, kill.killer});
+    for (const QPointer<Creature> &creature : m_kills) {
+        if (creature && !creature->state().damagedBy.isEmpty())
+            kills.prepend({creature, creature->attackerNameForPlayers()});
     }
     return kills;
-}
-
-// The kill records the display name of the attacker; the players know that creature by the
-// name they are shown, and not at all while it is hidden from them.
-QString PlayersListModel::killerName(const Creature *defeated) const
-{
-    if (!m_encounter)
-        return QString();
-    const QString name = defeated->state().damagedBy;
-    QList<Creature *> candidates = m_encounter->creatures().toList();
-    candidates += m_encounter->removedDead().values();
-    for (const Creature *creature : std::as_const(candidates)) {
-        if (creature->displayName() != name)
-            continue;
-        return creature->isHiddenFromPlayers() ? QString()
-                                               : shortDisplayName(creature->playerName());
-    }
-    return QString();
 }

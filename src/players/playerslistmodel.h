@@ -88,20 +88,9 @@ private:
         bool operator==(const Row &other) const;
     };
 
-    // A kill as the players saw it: the killer's name is the one shown when it happened, so
-    // that it stays when the killer leaves the order, is hidden or takes an alias later.
-    struct SeenKill
-    {
-        QPointer<Creature> creature;
-        QString killer;
-
-        bool operator==(const SeenKill &other) const;
-    };
-
     void onEncounterChanged();
     QVariant display(const Creature *creature, int column) const;
     QIcon icon(int row, const Creature *creature) const;
-    QString killerName(const Creature *defeated) const;
     QVariantList look(int row, int column) const;
     void keepLooks();
     void announceChangedCells();
@@ -109,7 +98,7 @@ private:
     QPointer<Encounter> m_encounter;
     bool m_tracking = true;
     QList<Row> m_rows;
-    QMap<int, SeenKill> m_kills;
+    QMap<int, QPointer<Creature>> m_kills;
     // What each cell showed when last announced, row by row.
     QList<QVariantList> m_looks;
     QPointer<Creature> m_current;

@@ -116,7 +116,7 @@ void StatBlockParser::readFieldText(QString &field, bool skipKeyword, bool isNam
         line.advance();
         skipColon();
     }
-    const auto piece = [this, isName](int from, int to) {
+    const auto slice = [this, isName](int from, int to) {
         return isName ? line.joinAsTyped(from, to, false) : line.join(from, to, true, false);
     };
     QString text;
@@ -127,7 +127,7 @@ void StatBlockParser::readFieldText(QString &field, bool skipKeyword, bool isNam
         ReaderGuard tokens(*this, "text field");
         while (!line.atEnd() && tokens.movedOn()) {
             if (endsFieldAfter(line, line.cursor)) {
-                text += piece(start, line.cursor);
+                text += slice(start, line.cursor);
                 line.advance();
                 setWhenEmpty(field, text);
                 return;
@@ -142,11 +142,11 @@ void StatBlockParser::readFieldText(QString &field, bool skipKeyword, bool isNam
         if (classifyLine(next, HEADER_LINE, beforeDefenses, nullptr) != UNKNOWN_LINE
             || isCapitalisedWord(next.first()))
             break;
-        text += piece(start, line.cursor) + QLatin1Char(' ');
+        text += slice(start, line.cursor) + QLatin1Char(' ');
         advanceLine();
         start = line.cursor;
     }
-    text += piece(start, line.cursor);
+    text += slice(start, line.cursor);
     setWhenEmpty(field, text);
 }
 

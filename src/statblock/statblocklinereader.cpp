@@ -83,7 +83,7 @@ StatBlockLine StatBlockParser::readLogicalLine()
     return logical;
 }
 
-// A logical line comes in pieces: its table cells, without the list marks before them, each
+// A logical line comes in segments: its table cells, without the list marks before them, each
 // cut where a bullet follows a sentence's period (several bulleted powers run into one line).
 // A line that comes to nothing is passed over. A portrait line is kept as it is, blanks and all.
 QList<StatBlockLine> StatBlockParser::readLine()
@@ -96,17 +96,17 @@ QList<StatBlockLine> StatBlockParser::readLine()
         if (logical.first().type == StatBlockKeyword::Portrait)
             return {logical};
         collapseBracketedIcons(logical);
-        QList<StatBlockLine> pieces;
-        appendCells(pieces, logical);
-        if (!pieces.isEmpty())
-            return pieces;
+        QList<StatBlockLine> segments;
+        appendCells(segments, logical);
+        if (!segments.isEmpty())
+            return segments;
     }
     return {};
 }
 
 // A table row copied with its cells set apart by pipes: each cell is a line of its own, and an
 // empty cell none.
-void StatBlockParser::appendCells(QList<StatBlockLine> &pieces, StatBlockLine &row) const
+void StatBlockParser::appendCells(QList<StatBlockLine> &segments, StatBlockLine &row) const
 {
     int start = 0;
     for (int i = 0; i < row.size(); ++i) {
@@ -114,19 +114,19 @@ void StatBlockParser::appendCells(QList<StatBlockLine> &pieces, StatBlockLine &r
             continue;
         if (i > start) {
             StatBlockLine cell = row.mid(start, i);
-            appendPieces(pieces, cell);
+            appendSegments(segments, cell);
         }
         start = i + 1;
     }
     if (start == 0) {
-        appendPieces(pieces, row);
+        appendSegments(segments, row);
     } else if (start < row.size()) {
         StatBlockLine cell = row.mid(start, -1);
-        appendPieces(pieces, cell);
+        appendSegments(segments, cell);
     }
 }
 
-void StatBlockParser::appendPieces(QList<StatBlockLine> &pieces, StatBlockLine &cell) const
+void StatBlockParser::appendSegments(QList<StatBlockLine> &segments, StatBlockLine &cell) const
 {
     int marks = 0;
     while (marks < cell.size() && isListMark(cell.at(marks)))
@@ -137,12 +137,12 @@ void StatBlockParser::appendPieces(QList<StatBlockLine> &pieces, StatBlockLine &
         int start = 0;
         for (int i = 1; i < cell.size(); ++i) {
             if (isBulletOrStar(cell.at(i).type) && cell.at(i - 1).type == StatBlockToken::Period) {
-                pieces.append(cell.mid(start, i));
+                segments.append(cell.mid(start, i));
                 start = i;
             }
         }
         if (start > 0) {
-            pieces.append(cell.mid(start, -1));
+            segments.append(cell.mid(start, -1));
             return;
         }
     }
@@ -151,7 +151,7 @@ void StatBlockParser::appendPieces(QList<StatBlockLine> &pieces, StatBlockLine &
         && (firstType == StatBlockToken::GreaterThan || firstType == StatBlockToken::Star))
         cell.removeAt(0);
     if (!cell.isEmpty())
-        pieces.append(cell);
+        segments.append(cell);
 }
 
 StatBlockLine StatBlockParser::peekLine(int i)

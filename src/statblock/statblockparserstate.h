@@ -173,8 +173,8 @@ public:
 private:
     StatBlockToken readToken(bool keepSpace);
     bool gluedUsageFollows() const;
-    void appendCells(QList<StatBlockLine> &pieces, StatBlockLine &row) const;
-    void appendPieces(QList<StatBlockLine> &pieces, StatBlockLine &cell) const;
+    void appendCells(QList<StatBlockLine> &segments, StatBlockLine &row) const;
+    void appendSegments(QList<StatBlockLine> &segments, StatBlockLine &cell) const;
     void applyTrapRule(int tokenType, bool typePosition);
     void readTypeLine();
     void finishPowerHeader(CreaturePower &p, QString &header);

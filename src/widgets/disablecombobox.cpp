@@ -75,7 +75,8 @@ bool DisableComboBox::event(QEvent *event)
     initStyleOption(&option);
     if (shownText(option) == option.currentText)
         return QComboBox::event(event);
-    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), currentText(), this);
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), nameToolTip(currentText()),
+                       this);
     return true;
 }
 

@@ -14,6 +14,10 @@ int nameRoom(const QWidget *widget);
 // The name cut short in the widget's font where it is too wide, else the name itself.
 QString elidedName(const QString &name, const QWidget *widget);
 
+// The whole name as a tool tip shows it: as the text it is, whatever tags it holds (a tool tip
+// reads a text with a tag in its first line as rich text, and a name comes from files).
+QString nameToolTip(const QString &name);
+
 // The label shows the text with the name, cut short as above, in place of %1; a rich-text label
 // gets the name escaped. The label's tool tip is the whole name when it was cut short, and none
 // when it was not.

@@ -1,6 +1,7 @@
 #include "widgets/resizablescrollarea.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
 
 namespace {
@@ -10,6 +11,45 @@ int minimumWidthOf(const QWidget *content)
     return qMax(content->minimumWidth(), content->minimumSizeHint().width());
 }
 
+// How much height the widgets the layout placed in the rectangle lack of the least they need at
+// their width, or need below it: a widget of a fixed height is not squeezed but pushed out.
+int lackingHeight(const QLayout *layout, const QRect &rect)
+{
+    int lacking = 0;
+    int bottom = rect.bottom();
+    for (int i = 0; i < layout->count(); ++i) {
+        const QLayoutItem *item = layout->itemAt(i);
+        if (item->isEmpty())
+            continue;
+        const QRect shown = item->geometry();
+        const int least = item->hasHeightForWidth() ? item->minimumHeightForWidth(shown.width())
+                                                    : item->minimumSize().height();
+        lacking += qMax(0, least - shown.height());
+        bottom = qMax(bottom, shown.bottom());
+    }
+    return qMax(lacking, bottom - rect.bottom());
+}
+
+// A layout gives a widget whose height follows its width (wrapped text, a grid of buttons that
+// flows into more rows) at least the height it prefers for that width, and squeezes the others
+// for it, biggest first, below the least they need: a content fitted too low loses whole boxes.
+// It grows by what its widgets lack until none lacks anything.
+int unsqueezedHeight(const QWidget *content, int width, int height)
+{
+    QLayout *layout = content->layout();
+    if (!layout)
+        return height;
+    for (int pass = 0; pass < layout->count(); ++pass) {
+        const QRect rect = QRect(0, 0, width, height).marginsRemoved(content->contentsMargins());
+        layout->setGeometry(rect);
+        const int lacking = lackingHeight(layout, rect);
+        if (lacking == 0)
+            break;
+        height += lacking;
+    }
+    return height;
+}
+
 } // namespace
 
 ResizableScrollArea::ResizableScrollArea(bool fitHeight, bool hintFollowsWidget)
@@ -17,23 +57,36 @@ ResizableScrollArea::ResizableScrollArea(bool fitHeight, bool hintFollowsWidget)
 {
 }
 
+// In fit-height mode a viewport lower than the least height the content needs leaves the content
+// that height, and the vertical bar, which takes its width, scrolls to the rest.
 void ResizableScrollArea::fitWidget()
 {
     QWidget *content = widget();
     if (!content)
         return;
     const QSize viewport = maximumViewportSize();
-    int width = viewport.width();
-    // A widget higher than the viewport is about to get the vertical bar, which takes its room.
-    if (verticalScrollBar()->isVisible() || content->height() > viewport.height())
-        width -= verticalScrollBar()->sizeHint().width();
-    width = qMax(width, minimumWidthOf(content));
-    // Content that wraps into more rows when narrower needs its height for the width it gets.
+    const int barWidth = verticalScrollBar()->sizeHint().width();
+    // A widget higher than the viewport is about to get the vertical bar, which takes its room;
+    // one fitted to the height gets it only when it cannot be made as low as the viewport.
+    const bool barShown =
+        !m_fitHeight && (verticalScrollBar()->isVisible() || content->height() > viewport.height());
+    int width = qMax(viewport.width() - (barShown ? barWidth : 0), minimumWidthOf(content));
+    int height = fittedHeight(content, width, viewport.height());
+    if (!barShown && height > viewport.height()) {
+        width = qMax(viewport.width() - barWidth, minimumWidthOf(content));
+        height = fittedHeight(content, width, viewport.height());
+    }
+    content->resize(width, height);
+}
+
+// Content that wraps into more rows when narrower needs its height for the width it gets.
+int ResizableScrollArea::fittedHeight(const QWidget *content, int width, int viewportHeight) const
+{
     const bool wraps = content->hasHeightForWidth();
     const int needed = wraps ? content->heightForWidth(width) : content->sizeHint().height();
-    const int height = m_fitHeight ? qMin(viewport.height(), needed)
-                                   : (wraps ? needed : content->height());
-    content->resize(width, height);
+    if (!m_fitHeight)
+        return wraps ? needed : content->height();
+    return unsqueezedHeight(content, width, qMin(viewportHeight, needed));
 }
 
 void ResizableScrollArea::setFitHeight(bool fitHeight)
@@ -77,6 +130,17 @@ QSize ResizableScrollArea::sizeHint() const
     if (!m_hintFollowsWidget || !content)
         return hint;
     return hint.expandedTo(size() + content->sizeHint() - maximumViewportSize());
+}
+
+// Content fitted to the height is fitted again once its widgets are shown and whenever one of
+// them asks for another size (a prompt that wraps into more lines), so that its layout does not
+// squeeze the others for it. The layout has placed them anew by then.
+bool ResizableScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool refit = event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest;
+    if (m_fitHeight && refit && watched == widget())
+        fitWidget();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void ResizableScrollArea::resizeEvent(QResizeEvent *event)

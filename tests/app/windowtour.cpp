@@ -96,8 +96,6 @@ PowerLabel *powerLabel(CreatureWidget *panel, const QString &power)
 void WindowTour::run()
 {
     TOUR_STEP(m_gm.start());
-    // Room for the power dialog's whole content, as on a desktop screen.
-    m_gm.window()->resize(1500, 1000);
     TOUR_STEP(visitMainSide());
     TOUR_STEP(programCharacterEditor());
     TOUR_STEP(openManager());

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <functional>
 
@@ -16,11 +17,11 @@ CreaturePower *powerNamed(Creature *creature, const char *name)
     return findPower(creature->powers(), QLatin1String(name));
 }
 
-// The row whose labels' text contains the piece; null when none does.
-QFrame *rowWith(const CreatureDisplay *display, const QString &piece)
+// The row whose labels' text contains the fragment; null when none does.
+QFrame *rowWith(const CreatureDisplay *display, const QString &fragment)
 {
     for (QFrame *row : panelRows(display)) {
-        if (rowText(row).contains(piece))
+        if (rowText(row).contains(fragment))
             return row;
     }
     return nullptr;
@@ -57,6 +58,8 @@ QStringList panelLook(const CreatureDisplay *display)
     for (const QLabel *label : container->findChildren<QLabel *>()) {
         if (!label->pixmap().isNull())
             look << QString::number(label->pixmap().cacheKey());
+        if (!label->toolTip().isEmpty())
+            look << label->toolTip();
     }
     look << QStringLiteral("%1x%2").arg(container->width()).arg(container->height());
     for (const QWidget *sized : {static_cast<const QWidget *>(display->widget()), container}) {
@@ -327,8 +330,10 @@ void TestCreatureDisplay::textFromFilesIsEscaped()
 {
     PanelFixture fixture;
     const QString hostile = QStringLiteral("<b>x</b><img src='/tmp/p.png'><a href='http://e'>l</a>");
+    // Long enough to be cut short on any screen.
+    const QString tail(200, QLatin1Char('k'));
     CreatureData data = fixture.kettle->dataCopy();
-    data.name = QStringLiteral("Kettle ") + hostile;
+    data.name = QStringLiteral("Kettle ") + hostile + tail;
     data.race = hostile;
     data.className = hostile;
     data.role = hostile;
@@ -341,7 +346,7 @@ void TestCreatureDisplay::textFromFilesIsEscaped()
     data.powers.append(namedPower(hostile, 5, CreaturePower::AtWill, {hostile}));
     data.powers.at(0)->current.flavor = hostile;
     fixture.kettle->setData(data);
-    fixture.kettle->setAlias(hostile);
+    fixture.kettle->setAlias(hostile + tail);
     fixture.kettle->toggleSectionFlag(5);
     QVERIFY(fixture.addEffect(fixture.kettle, EffectKind::Custom, hostile));
 
@@ -355,12 +360,18 @@ void TestCreatureDisplay::textFromFilesIsEscaped()
         for (const char *raw : {"<img src='/tmp", "<a href"})
             QVERIFY2(!text.contains(QLatin1String(raw)), qPrintable(text));
     }
-    QVERIFY(texts.contains(QStringLiteral("<b>Kettle &lt;b&gt;x&lt;/b&gt;&lt;img src='/tmp/p.png'&gt;"
-                                          "&lt;a href='http://e'&gt;l&lt;/a&gt;</b>")));
+    QVERIFY(!texts.filter(QStringLiteral("<b>Kettle &lt;b&gt;x&lt;/b&gt;")).isEmpty());
+    // The header cuts the long name short; its tool tip, as the alias row's, reads it whole as
+    // text.
+    QStringList toolTips;
     for (const QLabel *label : display.widget()->findChildren<QLabel *>()) {
         QVERIFY(!label->openExternalLinks());
         QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+        if (!label->toolTip().isEmpty())
+            toolTips << QTextDocumentFragment::fromHtml(label->toolTip()).toPlainText();
     }
+    QVERIFY(toolTips.contains(fixture.kettle->displayName()));
+    QVERIFY(toolTips.contains(hostile + tail));
 }
 
 void TestCreatureDisplay::rebuildsOnceAtTheNextTick()
@@ -532,6 +543,14 @@ void TestCreatureDisplay::refreshKeepsOrRemakesRows_data()
                           QStringLiteral("Caught in the smoke of the burning reeds, and coughing"));
         return QList<Creature *>{fixture.hound};
     }) << true << "coughing";
+    // The alias row stays; the whole alias, cut short before, leaves its tool tip.
+    QTest::newRow("long alias made short") << false << Step([](PanelFixture &fixture) {
+        fixture.hound->setAlias(QString(300, QLatin1Char('s')));
+        return QList<Creature *>{fixture.hound};
+    }) << Step([](PanelFixture &fixture) {
+        fixture.hound->setAlias(QStringLiteral("Smoke"));
+        return QList<Creature *>{fixture.hound};
+    }) << true << "<i>Smoke</i>";
     QTest::newRow("portrait changed") << false << kettleInRed << Step([](PanelFixture &fixture) {
         setPortrait(fixture.kettle, filledPixmap(Qt::blue));
         return QList<Creature *>{fixture.kettle};

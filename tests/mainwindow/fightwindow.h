@@ -14,7 +14,9 @@
 #include "model/monsters.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 
 // A main window over a data folder of its own. Creatures join the fight through events recorded
@@ -79,6 +81,16 @@ public:
         Creature *creature = Globals::monsters->findOrCreate(name, id, true);
         creature->reset();
         return creature;
+    }
+
+    // Quits and starts again on the same data folder, as the program does: the libraries are
+    // read (by the caller), then the history plays the fight again from the log.
+    void restart(const std::function<void()> &openLibraries)
+    {
+        window->shutdown();
+        window = std::make_unique<MainWindow>();
+        openLibraries();
+        QVERIFY(Globals::history->load());
     }
 
     static ObjectStream *log() { return Globals::history->logStream(true); }

@@ -1,5 +1,8 @@
 #include "fightwindow.h"
 
+#include "../history/fightstate.h"
+#include "../support/modaldriver.h"
+
 #include "../support/windowbuttons.h"
 #include "../widgets/dialogdriver.h"
 
@@ -25,6 +28,7 @@
 #include "powers/actions.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -32,6 +36,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -109,16 +114,70 @@ struct OrcFight
     Creature *orc;
 };
 
+// Bob, Carl and the orc in the libraries, as the program reads them at every start.
+OrcFight openOrcFightLibraries()
+{
+    return {FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2),
+            FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1),
+            FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20)};
+}
+
 // Bob, the orc and Carl fight in that order; it is Bob's turn.
 OrcFight startOrcFight()
 {
-    Creature *bob = FightWindow::addCharacter(QStringLiteral("Bob"), 30, 2);
-    Creature *carl = FightWindow::addCharacter(QStringLiteral("Carl"), 30, 1);
-    Creature *orc = FightWindow::addMonster(QStringLiteral("Orc"), QStringLiteral("1"), 20);
+    const auto [bob, carl, orc] = openOrcFightLibraries();
     FightWindow::join({bob, carl});
     FightWindow::addMonsters({orc});
     FightWindow::start({{bob, 15}, {orc, 12}, {carl, 10}});
     return {bob, carl, orc};
+}
+
+// The monsters the player's display shows among its last kills.
+int killCount()
+{
+    return int(Globals::playersWindow->findChild<PlayersListModel *>()->kills().size());
+}
+
+// The names under the portraits of the player's display's last kills.
+QStringList killNames()
+{
+    QStringList names;
+    const auto labels = Globals::playersWindow->findChild<LastKillWidget *>()->findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (!label->text().isEmpty())
+            names << label->text();
+    }
+    return names;
+}
+
+// What the game master does to Bob through the window, with Bob selected.
+using BobStep = std::function<void(MainWindow &window)>;
+
+BobStep nothing()
+{
+    return [](MainWindow &) {};
+}
+
+BobStep command(Command command)
+{
+    return [command](MainWindow &window) { window.action(command)->trigger(); };
+}
+
+// The Set Alias dialog answered: the alias typed and used, or, without one, removed.
+BobStep alias(const QString &alias)
+{
+    return [alias](MainWindow &window) {
+        ModalDriver answer([alias](QWidget *dialog) {
+            if (alias.isEmpty()) {
+                ModalDriver::clickText(dialog, QStringLiteral("Remove Alias"));
+                return;
+            }
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(), alias);
+            dialog->findChild<QCheckBox *>()->setChecked(true);
+            ModalDriver::clickOk(dialog);
+        });
+        window.action(Command::SetAlias)->trigger();
+    };
 }
 
 // Runs the check while a flat dialog is open in the window.
@@ -762,42 +821,72 @@ private slots:
         QCOMPARE(bannerTexts(), QStringList());
     }
 
-    // The players' last kills name the killer as they saw the kill, also once the killer has
-    // left the order.
+    void lastKillKeepsTheKillersName_data()
+    {
+        QTest::addColumn<BobStep>("beforeKill");
+        QTest::addColumn<BobStep>("afterKill");
+        QTest::addColumn<QStringList>("named");
+        const QStringList bob{QStringLiteral("<b>Bob</b>")};
+        QTest::newRow("killer leaves the order") << nothing() << command(Command::RemoveCreatures) << bob;
+        QTest::newRow("killer takes an alias") << nothing() << alias(QStringLiteral("Masked Stranger"))
+                                               << bob;
+        QTest::newRow("killer is hidden") << nothing() << command(Command::HideShow) << bob;
+        QTest::newRow("killer went by an alias") << alias(QStringLiteral("Masked Stranger"))
+                                                 << alias(QString())
+                                                 << QStringList{QStringLiteral("<b>Masked</b>")};
+        QTest::newRow("killer was hidden") << command(Command::HideShow) << command(Command::HideShow)
+                                           << QStringList();
+    }
+
+    // Bob fells the orc with the HP box; what the game master does to Bob before and after it
+    // changes what the players saw. The player's display, opened only then, names the killer as
+    // the players saw it at the kill (no one, for a killer hidden from them), and so does the
+    // restarted program, which plays the fight again from the log, through the blow undone and
+    // struck again.
     void lastKillKeepsTheKillersName()
     {
+        QFETCH(BobStep, beforeKill);
+        QFETCH(BobStep, afterKill);
+        QFETCH(QStringList, named);
         FightWindow fight;
-        MainWindow &window = *fight.window;
         const auto [bob, carl, orc] = startOrcFight();
-        window.show();
-        window.action(Command::PlayersWindow)->trigger();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        const auto killNames = [] {
-            QStringList names;
-            for (const QLabel *label : Globals::playersWindow->findChild<LastKillWidget *>()
-                                           ->findChildren<QLabel *>()) {
-                if (!label->text().isEmpty())
-                    names << label->text();
-            }
-            return names;
-        };
+        fight.window->show();
+        Globals::encounter->setSelection({bob});
+        beforeKill(*fight.window);
+        // The keys go to the main window again, as after a click into it.
+        fight.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fight.window.get()));
 
-        auto *hpBox = window.findChild<QSpinBox *>();
+        const int beforeBlow = Globals::history->currentIndex();
+        auto *hpBox = fight.window->findChild<QSpinBox *>();
         Globals::encounter->setSelection({orc});
-        window.focusHPBox();
+        fight.window->focusHPBox();
         QTest::keyClicks(hpBox, QStringLiteral("25"));
         QTest::keyClick(hpBox, Qt::Key_Return);
         QVERIFY(orc->isDead(false));
-        QTRY_COMPARE(killNames(), QStringList{QStringLiteral("<b>Bob</b>")});
-
-        window.action(Command::NextTurn)->trigger();
+        fight.window->action(Command::NextTurn)->trigger();
         QCOMPARE(Globals::encounter->currentCreature(), carl);
         Globals::encounter->setSelection({bob});
-        window.action(Command::RemoveCreatures)->trigger();
-        QCOMPARE(Globals::encounter->indexOf(bob), -1);
-        QTest::qWait(50);
-        QCOMPARE(killNames(), QStringList{QStringLiteral("<b>Bob</b>")});
+        afterKill(*fight.window);
+        fight.window->action(Command::PlayersWindow)->trigger();
+        QTRY_COMPARE(killNames(), named);
+        QCOMPARE(killCount(), 1);
+        const QStringList names{QStringLiteral("Bob"), QStringLiteral("Carl"), QStringLiteral("Orc (1)")};
+        const QStringList played = fightState(names);
+
+        fight.restart([] { openOrcFightLibraries(); });
+        QCOMPARE(fightState(names), played);
+        fight.window->show();
+        fight.window->action(Command::PlayersWindow)->trigger();
+        QTRY_COMPARE(killNames(), named);
+
+        while (Globals::history->currentIndex() > beforeBlow)
+            fight.window->action(Command::StepBack)->trigger();
+        QTRY_COMPARE(killCount(), 0);
+        while (Globals::history->canStepForward())
+            fight.window->action(Command::StepForward)->trigger();
+        QCOMPARE(fightState(names), played);
+        QTRY_COMPARE(killNames(), named);
     }
 
     // A click in the Conditions and Effects dock leaves the keyboard focus where it was, so

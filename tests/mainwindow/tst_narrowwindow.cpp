@@ -30,7 +30,8 @@ private slots:
     void init() { QSettings().clear(); }
     void buttonsStayInView_data();
     void buttonsStayInView();
-    void longAliasStaysOnTheScreen();
+    void longNameStaysOnTheScreen_data();
+    void longNameStaysOnTheScreen();
 };
 
 namespace {
@@ -160,19 +161,33 @@ QString toolTips(const QWidget *window)
     return tips.join(QLatin1Char('\n'));
 }
 
-// The wight whose turn it is takes an alias of 330 characters: the players' window stays within
-// the screen, and the stat-block panels need no more width than before, so that their texts
-// stay in view; the whole alias is in a tool tip.
-void TestNarrowWindow::longAliasStaysOnTheScreen()
+void TestNarrowWindow::longNameStaysOnTheScreen_data()
 {
+    QTest::addColumn<int>("aliasLength");
+    QTest::addColumn<int>("idLength");
+    // The wight whose turn it is takes the alias.
+    QTest::newRow("alias of 330 characters") << 330 << 0;
+    // The turn passes to a second wight, whose ID is long.
+    QTest::newRow("ID of 150 characters") << 0 << 150;
+}
+
+// A long alias or monster ID: the players' window stays within the screen, and the stat-block
+// panels need no more width than for a short name, so that their texts stay in view; the name
+// shows as far as it goes, and whole in a tool tip.
+void TestNarrowWindow::longNameStaysOnTheScreen()
+{
+    QFETCH(int, aliasLength);
+    QFETCH(int, idLength);
     initColourSchemes();
     DemoWindow demo;
     demo.window->resize(1000, 700);
     Creature *hero = Globals::characters->at(0);
     FightWindow::join({hero});
     Creature *wight = FightWindow::addMonster(QStringLiteral("Bog Wight"), QStringLiteral("1"), 40);
-    FightWindow::addMonsters({wight});
-    FightWindow::start({{wight, 30}, {hero, 10}});
+    Creature *second = FightWindow::addMonster(QStringLiteral("Bog Wight"),
+                                               QString(qMax(idLength, 1), QLatin1Char('7')), 40);
+    FightWindow::addMonsters({wight, second});
+    FightWindow::start({{wight, 30}, {second, 20}, {hero, 10}});
     Globals::encounter->setSelection({wight});
     demo.window->action(Command::PlayersWindow)->trigger();
     QWidget *players = Globals::playersWindow;
@@ -187,29 +202,37 @@ void TestNarrowWindow::longAliasStaysOnTheScreen()
         widths << neededWidth(panel);
     }
 
-    const QString alias(330, QLatin1Char('w'));
-    wight->setAlias(alias);
-    wight->setUseAlias(true);
+    QString name;
+    if (aliasLength > 0) {
+        name = QString(aliasLength, QLatin1Char('w'));
+        wight->setAlias(name);
+        wight->setUseAlias(true);
+    } else {
+        name = second->name();
+        demo.window->action(Command::NextTurn)->trigger();
+        QCOMPARE(Globals::encounter->currentCreature(), second);
+        Globals::encounter->setSelection({second});
+    }
     emit SwitchBoard::instance()->doRefreshTimer();
     QCoreApplication::processEvents();
 
-    // The banner shows the alias, as far as it goes.
+    // The banner shows the name, as far as it goes.
     const auto *banner = players->findChild<QLabel *>(QStringLiteral("name"));
-    QTRY_VERIFY(banner->text().contains(alias.left(10)));
+    QTRY_VERIFY(banner->text().contains(name.left(10)));
     QCoreApplication::processEvents();
     const int screenWidth = players->screen()->availableGeometry().width();
     QVERIFY2(players->frameGeometry().width() <= screenWidth,
              qPrintable(QString::number(players->frameGeometry().width())));
-    QVERIFY(toolTips(players).contains(alias));
+    QVERIFY(toolTips(players).contains(name));
     // The players' table keeps the health and effects beside the name in view.
     const auto *table = players->findChild<PlayersView *>();
     for (const int column : {PlayersListModel::HealthColumn, PlayersListModel::EffectsColumn})
         QVERIFY(table->columnViewportPosition(column) < table->viewport()->width());
     for (int i = 0; i < panels.size(); ++i) {
-        QTRY_VERIFY(shownTexts(panels.at(i)).contains(alias.left(10)));
+        QTRY_VERIFY(shownTexts(panels.at(i)).contains(name.left(10)));
         QVERIFY2(neededWidth(panels.at(i)) <= widths.at(i),
                  qPrintable(QString::number(neededWidth(panels.at(i)))));
-        QVERIFY(toolTips(panels.at(i)).contains(alias));
+        QVERIFY(toolTips(panels.at(i)).contains(name));
     }
 }
 

@@ -27,6 +27,8 @@ private slots:
     void damage_data();
     void damage();
     void damageByAttackersOrdersKills();
+    void attackerNameAsThePlayersSawIt_data();
+    void attackerNameAsThePlayersSawIt();
     void heal_data();
     void heal();
     void shortRestAddsActionPoint();
@@ -412,6 +414,53 @@ void TestCreature::damageByAttackersOrdersKills()
     second->takeDamage(5, attacker.get());
     QCOMPARE(second->state().damagedBy, QStringLiteral("Mira"));
     QCOMPARE(second->state().killOrder, firstOrder + 1);
+}
+
+void TestCreature::attackerNameAsThePlayersSawIt_data()
+{
+    QTest::addColumn<bool>("monster");
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("character") << false << QString() << false << "Mira";
+    QTest::newRow("character going by an alias") << false << "Grey Lady" << false << "Grey";
+    // The players know a monster by its ID, under its alias as under its own name.
+    QTest::newRow("monster going by an alias") << true << "Big One" << false << "2";
+    QTest::newRow("hidden") << true << QString() << true << QString();
+}
+
+// The players' name for whoever struck the last blow is the one they saw at the blow: changes
+// of the attacker and blows without one leave it; a state put back to an earlier blow does not
+// name this one's attacker, and the blow's own state names it again.
+void TestCreature::attackerNameAsThePlayersSawIt()
+{
+    QFETCH(bool, monster);
+    QFETCH(QString, alias);
+    QFETCH(bool, hidden);
+    QFETCH(QString, named);
+    auto attacker = monster ? makeMonster(QStringLiteral("Orc"), QStringLiteral("2"))
+                            : makeCharacter(QStringLiteral("Mira Vale"));
+    auto other = makeCharacter(QStringLiteral("Brannoc"));
+    auto target = makeMonster(QStringLiteral("Goblin"), QStringLiteral("1"));
+    attacker->setAlias(alias);
+    attacker->setUseAlias(!alias.isEmpty());
+    attacker->setHidden(hidden);
+    target->takeDamage(5, other.get());
+    const CreatureState earlier = target->state();
+    QCOMPARE(target->attackerNameForPlayers(), QStringLiteral("Brannoc"));
+
+    target->takeDamage(5, attacker.get());
+    QCOMPARE(target->attackerNameForPlayers(), named);
+    const CreatureState blow = target->state();
+    attacker->setUseAlias(alias.isEmpty());
+    attacker->setHidden(!hidden);
+    target->takeDamage(5, nullptr);
+    QCOMPARE(target->attackerNameForPlayers(), named);
+
+    target->setState(earlier);
+    QCOMPARE(target->attackerNameForPlayers(), QString());
+    target->setState(blow);
+    QCOMPARE(target->attackerNameForPlayers(), named);
 }
 
 void TestCreature::heal_data()

@@ -14,6 +14,9 @@
 #include "powers/powerlist.h"
 
 #include <QAction>
+#include <QDockWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -77,6 +80,30 @@ void useBite(PanelFixture &fixture, const QList<std::function<void()>> &steps)
     QVERIFY(!fixture.window->hasFlatDialog());
 }
 
+// The boxes, buttons and tabs of the content that are lower than they need to be at their width
+// (or may be, for a button of a fixed size).
+QStringList squeezedWidgets(const QWidget *content)
+{
+    QStringList squeezed;
+    for (const QWidget *widget : content->findChildren<QWidget *>()) {
+        const bool watched = qobject_cast<const QGroupBox *>(widget)
+                             || qobject_cast<const QAbstractButton *>(widget)
+                             || qobject_cast<const QTabWidget *>(widget);
+        if (!watched || !widget->isVisibleTo(content))
+            continue;
+        const int least = widget->hasHeightForWidth() ? widget->heightForWidth(widget->width())
+                                                      : widget->minimumSizeHint().height();
+        if (widget->height() < qMin(least, widget->maximumHeight()))
+            squeezed << QStringLiteral("%1 \"%2%3\" %4 < %5")
+                            .arg(QLatin1String(widget->metaObject()->className()),
+                                 widget->property("title").toString(),
+                                 widget->property("text").toString())
+                            .arg(widget->height())
+                            .arg(least);
+    }
+    return squeezed;
+}
+
 } // namespace
 
 class TestPowerDialog : public QObject
@@ -89,6 +116,8 @@ private slots:
     void returnWithTooManyTargetsAppliesNothing();
     void actionPointFollowsTheChoice_data();
     void actionPointFollowsTheChoice();
+    void boxesKeepTheirHeight_data();
+    void boxesKeepTheirHeight();
 };
 
 void TestPowerDialog::hitAndMissUndoneAndRedone()
@@ -208,6 +237,46 @@ void TestPowerDialog::actionPointFollowsTheChoice()
     }});
     QCOMPARE(fixture.hound->state().actionPointsLeft, 1 - houndSpends);
     QCOMPARE(fixture.kettle->state().actionPointsLeft, 1);
+}
+
+void TestPowerDialog::boxesKeepTheirHeight_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("smallest window") << QSize() << true;
+    QTest::newRow("narrow and low") << QSize(908, 533) << true;
+    QTest::newRow("desktop") << QSize(1500, 1000) << false;
+}
+
+// With every dock open the page left to the dialog is lower than its content needs, down to the
+// smallest size the main window allows: no box, button or tab of it is squeezed (the Power box
+// above the tabs once was, to nothing); the page scrolls to the rest, and OK, scrolled into view,
+// applies the bite. A window with room to spare shows it all without scrolling.
+void TestPowerDialog::boxesKeepTheirHeight()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, scrolls);
+    PanelFixture fixture;
+    QVERIFY(programmedBite(fixture.hound, 1));
+    Globals::encounter->setSelection({fixture.kettle});
+    const int kettleBefore = fixture.kettle->state().hitPoints;
+    for (QDockWidget *dock : fixture.window->findChildren<QDockWidget *>())
+        dock->show();
+    fixture.window->resize(windowSize.isValid() ? windowSize
+                                                : fixture.window->minimumSizeHint());
+    useBite(fixture, {[&] {
+        auto *dialog = openDialog<PowerDialog>();
+        QVERIFY(dialog);
+        QVERIFY(group(dialog->content(), QStringLiteral("Power"))->isVisible());
+        QTRY_VERIFY2(squeezedWidgets(dialog->content()).isEmpty(),
+                     qPrintable(squeezedWidgets(dialog->content()).join(QStringLiteral(", "))));
+        auto *page = qobject_cast<QScrollArea *>(dialog->content()->parentWidget()->parentWidget());
+        QVERIFY(page);
+        QCOMPARE(page->verticalScrollBar()->isVisible(), scrolls);
+        page->ensureWidgetVisible(dialog->okButton());
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    }});
+    QCOMPARE(fixture.kettle->state().hitPoints, kettleBefore - 6);
 }
 
 QTEST_MAIN(TestPowerDialog)

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 namespace {
@@ -217,19 +218,22 @@ void TestDisableComboBox::keysGoToInterfaceFirst()
 
 void TestDisableComboBox::longItemIsCutShortWithTheWholeTextInTheToolTip_data()
 {
-    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("cut");
-    QTest::newRow("a name") << 12 << false;
-    QTest::newRow("a name of 300 characters") << 300 << true;
+    QTest::newRow("a name") << QString(12, QLatin1Char('W')) << false;
+    QTest::newRow("a name of 300 characters") << QString(300, QLatin1Char('W')) << true;
+    // A name read from a file: the tip shows its tags as text, and no image.
+    QTest::newRow("a long name with tags")
+        << QStringLiteral("<b>Ash</b><img src='/tmp/p.png'>") + QString(300, QLatin1Char('W'))
+        << true;
 }
 
 // The box asks for no more than a quarter of the screen, however long its items; hovering it
 // shows the current text whole where the box cut it short, and the box's own tip otherwise.
 void TestDisableComboBox::longItemIsCutShortWithTheWholeTextInTheToolTip()
 {
-    QFETCH(int, length);
+    QFETCH(QString, name);
     QFETCH(bool, cut);
-    const QString name(length, QLatin1Char('W'));
     DisableComboBox combo(nullptr);
     combo.setToolTip(QStringLiteral("Select the origin"));
     fill(combo, {QStringLiteral("Ash"), name});
@@ -244,7 +248,8 @@ void TestDisableComboBox::longItemIsCutShortWithTheWholeTextInTheToolTip()
     QHelpEvent hover(QEvent::ToolTip, middle, combo.mapToGlobal(middle));
     QApplication::sendEvent(&combo, &hover);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), cut ? name : QStringLiteral("Select the origin"));
+    QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
+             cut ? name : QStringLiteral("Select the origin"));
     QToolTip::hideText();
 }
 

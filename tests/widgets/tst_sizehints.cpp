@@ -3,6 +3,7 @@
 #include "widgets/scalingtabwidget.h"
 
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTest>
 
 namespace {
@@ -16,10 +17,13 @@ public:
         m_hint = hint;
         updateGeometry();
     }
+    void setMinimumHint(QSize hint) { m_minimumHint = hint; }
     QSize sizeHint() const override { return m_hint; }
+    QSize minimumSizeHint() const override { return m_minimumHint; }
 
 private:
     QSize m_hint;
+    QSize m_minimumHint;
 };
 
 // The area's own border and scroll bar policy are fixed so that viewport sizes are exact.
@@ -59,23 +63,44 @@ private slots:
 void TestSizeHints::fitHeightFollowsViewport_data()
 {
     QTest::addColumn<int>("viewportHeight");
+    QTest::addColumn<int>("least");
+    QTest::addColumn<bool>("fixedLeast");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("room to spare") << 500 << 300;
-    QTest::newRow("viewport smaller than hint") << 200 << 200;
+    QTest::newRow("room to spare") << 500 << 0 << false << 300;
+    QTest::newRow("viewport smaller than hint") << 200 << 0 << false << 200;
+    // A widget in its layout needs 250: the layout would squeeze it, or push out one that cannot
+    // be squeezed. The widget keeps 250, and the vertical bar takes its room.
+    QTest::newRow("viewport lower than the layout needs") << 200 << 250 << false << 250;
+    QTest::newRow("viewport lower than a fixed height") << 200 << 250 << true << 250;
 }
 
 void TestSizeHints::fitHeightFollowsViewport()
 {
     QFETCH(int, viewportHeight);
+    QFETCH(int, least);
+    QFETCH(bool, fixedLeast);
     QFETCH(int, expected);
 
     auto *content = new HintWidget(QSize(50, 300));
+    if (least > 0) {
+        auto *layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *inner = new HintWidget(QSize(50, least));
+        if (fixedLeast)
+            inner->setMinimumHeight(least);
+        else
+            inner->setMinimumHint(QSize(50, least));
+        layout->addWidget(inner);
+    }
     std::unique_ptr<ResizableScrollArea> area(makeArea(true, false, content));
     area->resize(400, viewportHeight);
     area->show();
     QVERIFY(QTest::qWaitForWindowExposed(area.get()));
     QCOMPARE(content->height(), expected);
+    const bool scrolls = expected > viewportHeight;
+    QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
+    QCOMPARE(content->width(), 400 - (scrolls ? area->verticalScrollBar()->sizeHint().width() : 0));
 
     // Back in the other mode the widget keeps the height it has.
     area->setFitHeight(false);
