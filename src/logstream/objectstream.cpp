@@ -651,6 +651,24 @@ bool ObjectStream::readIntRun(const int *tags, int count, int endTag, int *value
     return true;
 }
 
+bool ObjectStream::readTextRun(int tag, int endTag, QByteArrayView *text)
+{
+    constexpr qint64 HeaderSize = 3;
+    const char *at = m_lookAhead.isEnd() ? windowBytes(HeaderSize) : nullptr;
+    if (!at || qFromLittleEndian<quint16>(at) != tag)
+        return false;
+    const qint64 length = quint8(at[2]);
+    const qint64 bytes = HeaderSize + length + HeaderSize;
+    if (length > MaxShortLength || !(at = windowBytes(bytes)))
+        return false;
+    const char *end = at + HeaderSize + length;
+    if (qFromLittleEndian<quint16>(end) != endTag || end[2] != 0)
+        return false;
+    *text = length == 0 ? QByteArrayView() : textOf(QByteArrayView(at + HeaderSize, length));
+    m_position += bytes;
+    return true;
+}
+
 bool ObjectStream::readInts(const int *tags, int count, int endTag, int *values)
 {
     if (readIntRun(tags, count, endTag, values))

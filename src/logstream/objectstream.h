@@ -259,6 +259,11 @@ public:
     {
         return readInts(tags, int(N), endTag, values);
     }
+    // A short text record of the tag followed at once by the empty record of endTag, as the
+    // writer puts a creature reference: true, with the text as readTextView(tag) gives it (valid
+    // until the next read) and the position behind the end record. Otherwise false, with nothing
+    // read, and the caller reads the records as usual.
+    bool readTextRun(int tag, int endTag, QByteArrayView *text);
 
     // Positioning.
     qint64 position() const { return m_position; }

@@ -181,9 +181,16 @@ void writeCreatureRef(Creature *creature, ObjectStream &stream)
 
 // A name met before is looked up where it lies in the stream. Only a new one is copied: reading
 // on to the reference's end may move the bytes, and the creature it names may only be made once
-// the reference is known to be whole.
+// the reference is known to be whole. A reference as the writer puts it is whole at once.
 Creature *readCreatureRef(ObjectStream &stream, bool *complete)
 {
+    QByteArrayView written;
+    if (stream.readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &written)) {
+        if (complete)
+            *complete = true;
+        Creature *known = findResolvedName(written);
+        return known ? known : resolveNewName(written.toByteArray(), true);
+    }
     const QByteArrayView name = stream.readTextView(ID_CREATURE_NAME);
     Creature *known = findResolvedName(name);
     const QByteArray unknown = known ? QByteArray() : name.toByteArray();

@@ -155,6 +155,8 @@ private slots:
     void recordGroupSkipsUnknownTags();
     void intsReadAsOneByOne_data();
     void intsReadAsOneByOne();
+    void textRunReadAsOneByOne_data();
+    void textRunReadAsOneByOne();
     void newGroupHidesUndoneRecords();
     void readAfterOverwriteSeesNewRecords();
     void readersAcrossTheReadWindow();
@@ -459,6 +461,55 @@ void TestObjectStream::intsReadAsOneByOne()
                              stream->nextRecord().tag()};
     };
     QCOMPARE(read(false), read(true));
+}
+
+void TestObjectStream::textRunReadAsOneByOne_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("lookedAhead");
+    QTest::addColumn<bool>("oneStep");
+
+    const QByteArray name = shortRecord(ID_CREATURE_NAME, "Orc (3)");
+    const QByteArray end = shortRecord(ID_CREATURE_END, {});
+    const QByteArray nextEvent = shortRecord(ID_EVENT_TYPE, intPayload(2));
+    QTest::newRow("as written") << name + end + nextEvent << false << true;
+    QTest::newRow("as written, first looked at") << name + end + nextEvent << true << false;
+    QTest::newRow("empty name") << shortRecord(ID_CREATURE_NAME, {}) + end << false << true;
+    QTest::newRow("name with zero byte")
+        << shortRecord(ID_CREATURE_NAME, QByteArray("Orc\0junk", 8)) + end << false << true;
+    QTest::newRow("record between") << name + shortRecord(999, "newer") + end << false << false;
+    QTest::newRow("end with payload")
+        << name + shortRecord(ID_CREATURE_END, "x") + nextEvent << false << false;
+    QTest::newRow("no name") << end + nextEvent << false << false;
+    QTest::newRow("no end before the next event") << name + nextEvent << false << false;
+    QTest::newRow("data ends") << name << false << false;
+}
+
+// A creature reference read in one step gives what reading its records one by one gives.
+void TestObjectStream::textRunReadAsOneByOne()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, lookedAhead);
+    QFETCH(bool, oneStep);
+
+    writeFileBytes(logPath(), records);
+    bool inOneStep = false;
+    const auto read = [&](bool oneByOne) {
+        auto stream = openStream(logPath());
+        if (lookedAhead)
+            stream->peekRecord();
+        QByteArrayView view;
+        inOneStep = !oneByOne && stream->readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &view);
+        if (!inOneStep)
+            view = stream->readTextView(ID_CREATURE_NAME);
+        const QVariantList text{view.toByteArray(), view.isNull()};
+        const bool found = inOneStep || stream->findTag(ID_CREATURE_END);
+        return text + QVariantList{found, stream->position(), stream->readEnd(),
+                                   stream->nextRecord().tag()};
+    };
+    const QVariantList oneByOne = read(true);
+    QCOMPARE(read(false), oneByOne);
+    QCOMPARE(inOneStep, oneStep);
 }
 
 void TestObjectStream::newGroupHidesUndoneRecords()
