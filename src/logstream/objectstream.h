@@ -267,6 +267,8 @@ public:
 
     // Positioning.
     qint64 position() const { return m_position; }
+    // The bytes of data, from the header to the end marker.
+    qint64 size() const { return m_size; }
     void seek(qint64 offset);
     void skipForward(qint64 n);
     void skipBack(qint64 n);
