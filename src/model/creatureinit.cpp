@@ -41,10 +41,9 @@ void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream)
 
 CreatureInit findCreatureInit(const QList<CreatureInit> &records, const Creature *creature)
 {
-    const QString displayName = creature->displayName();
     const QString &group = creature->data().group;
     for (const CreatureInit &record : records) {
-        if (record.name == displayName || record.name == group)
+        if (creature->hasDisplayName(record.name) || record.name == group)
             return record;
     }
     return {};
