@@ -217,24 +217,42 @@ private:
     std::vector<char *> m_pointers;
 };
 
-struct Start
+// The process's memory as its status tells it, in MiB: the peak of what it held resident, and
+// what it holds now of anonymous memory (its heap), of mapped files (libraries, fonts) and of
+// shared memory (the window's image the X server shows).
+struct Memory
 {
-    double seconds = 0;
-    double peakMebibytes = 0;
-    QByteArray loaded;
+    double peak = 0;
+    double anonymous = 0;
+    double files = 0;
+    double shared = 0;
 };
 
-double statusMebibytes(pid_t process, const char *field)
+Memory readMemory(pid_t process)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(process));
     if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() / 1024;
-    }
-    return 0;
+        return Memory();
+    const QByteArray text = status.readAll();
+    const auto mebibytes = [&text](const char *field) {
+        const qsizetype at = text.indexOf(field);
+        if (at < 0)
+            return 0.0;
+        const qsizetype start = at + qstrlen(field);
+        return text.mid(start, text.indexOf('\n', start) - start).trimmed().split(' ').value(0)
+                   .toDouble()
+            / 1024;
+    };
+    return Memory{mebibytes("VmHWM:"), mebibytes("RssAnon:"), mebibytes("RssFile:"),
+                  mebibytes("RssShmem:")};
 }
+
+struct Start
+{
+    double seconds = 0;
+    Memory memory;
+    QByteArray loaded;
+};
 
 void endProcess(pid_t process)
 {
@@ -276,7 +294,7 @@ Start startOnce(XServer &server, const QByteArray &program, const QString &folde
     usleep(SettleMilliseconds * 1000);
     Start start;
     start.seconds = double(mapped - started) / 1e9;
-    start.peakMebibytes = statusMebibytes(process, "VmHWM:");
+    start.memory = readMemory(process);
     endProcess(process);
     start.loaded = loadedLine(environment.log());
     return start;
@@ -286,6 +304,9 @@ struct Figures
 {
     std::vector<double> seconds;
     std::vector<double> peaks;
+    std::vector<double> anonymous;
+    std::vector<double> files;
+    std::vector<double> shared;
     QByteArray loaded;
 };
 
@@ -295,11 +316,13 @@ void report(const char *what, const QByteArray &program, const Figures &figures,
     const double read = median(reads);
     std::printf("%s, %s:\n  %s\n  %.1f MB of files, lean read %.3f s (median of %zu)\n"
                 "  exec to main window mapped: median %.3f s = %.2f x the read, best %.3f s = "
-                "%.2f x the best read; peak memory after 2 s %.1f MiB (median), %.1f at most\n",
+                "%.2f x the best read; peak memory after 2 s %.1f MiB (median), %.1f at most\n"
+                "  resident then (medians): anonymous %.1f MiB, mapped files %.1f, shared %.1f\n",
                 what, program.constData(), figures.loaded.constData(), double(bytes) / 1e6, read,
                 reads.size(), median(figures.seconds), median(figures.seconds) / read,
                 best(figures.seconds), best(figures.seconds) / best(reads), median(figures.peaks),
-                *std::max_element(figures.peaks.begin(), figures.peaks.end()));
+                *std::max_element(figures.peaks.begin(), figures.peaks.end()),
+                median(figures.anonymous), median(figures.files), median(figures.shared));
     std::fflush(stdout);
 }
 
@@ -315,7 +338,10 @@ void measure(const char *what, XServer &server, const QList<QByteArray> &program
         for (qsizetype i = 0; i < programs.size(); ++i) {
             const Start start = startOnce(server, programs.at(i), folder);
             figures[i].seconds.push_back(start.seconds);
-            figures[i].peaks.push_back(start.peakMebibytes);
+            figures[i].peaks.push_back(start.memory.peak);
+            figures[i].anonymous.push_back(start.memory.anonymous);
+            figures[i].files.push_back(start.memory.files);
+            figures[i].shared.push_back(start.memory.shared);
             figures[i].loaded = start.loaded;
         }
     }

@@ -1,9 +1,9 @@
 #include "core/inifile.h"
 
 #include "core/linksafety.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 
-#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -72,7 +72,7 @@ void IniFile::load(const QString &name)
 {
     fileName = name;
     sections.clear();
-    QFile file(fileName);
+    PlainFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
 

@@ -14,6 +14,20 @@ bool isLink(const QString &path)
     return info.isSymLink() || info.isShortcut();
 }
 
+// Where no link is, what stands at the path is looked at itself.
+bool isNonFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
+QString nonFileRefusalText(const QString &path)
+{
+    return Global::tr("%1 is not a file but a folder, a named pipe, a device or a socket, so "
+                      "Skelmarch did not write into it.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 } // namespace
 
 QString linkOnPath(const QString &path, const QString &folder)
@@ -50,9 +64,13 @@ LinkFreeSaveFile::LinkFreeSaveFile(const QString &name, const QString &folder)
 bool LinkFreeSaveFile::open(OpenMode mode)
 {
     const QString link = linkOnPath(fileName(), m_folder);
-    if (link.isEmpty())
+    QString text;
+    if (!link.isEmpty())
+        text = linkRefusalText(fileName(), link);
+    else if (isNonFile(fileName()))
+        text = nonFileRefusalText(fileName());
+    else
         return QSaveFile::open(mode);
-    const QString text = linkRefusalText(fileName(), link);
     qWarning().noquote() << text;
     setErrorString(text);
     return false;

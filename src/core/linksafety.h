@@ -17,8 +17,10 @@ QString linkOnPath(const QString &path, const QString &folder = QString());
 // The message, as plain text, of a write to the path that was refused because of the link.
 QString linkRefusalText(const QString &path, const QString &link);
 
-// A QSaveFile that does not open where linkOnPath() finds a link: errorString() then holds the
-// refusal, which also goes to the diagnostics.
+// A QSaveFile that does not open where linkOnPath() finds a link, nor where something other than
+// a file stands under the file's own name (a folder, a named pipe, a device, a socket), which
+// saving would replace: errorString() then holds the refusal, which also goes to the
+// diagnostics.
 class LinkFreeSaveFile : public QSaveFile
 {
 public:

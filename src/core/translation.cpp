@@ -1,5 +1,6 @@
 #include "core/translation.h"
 
+#include "core/linksafety.h"
 #include "core/paths.h"
 #include "core/readlimit.h"
 #include "core/textutil.h"
@@ -13,7 +14,6 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -186,6 +186,19 @@ bool Translation::compile(const QString &sourcePath, QString &error)
 {
     if (!checkCompiler(error))
         return false;
+    // The compiler reads the file by its path, to its end: a pipe or a device has none.
+    const QFileInfo source(sourcePath);
+    if (source.exists() && !source.isFile()) {
+        error = notPlainFileText(sourcePath);
+        return false;
+    }
+    // The compiler writes its output by the path: a link standing there, even one pointing
+    // nowhere, would have it written wherever the link points.
+    const QString link = linkOnPath(compiledPath(), m_folder);
+    if (!link.isEmpty()) {
+        error = linkRefusalText(compiledPath(), link).toHtmlEscaped();
+        return false;
+    }
 
     QProcess process;
     QEventLoop loop;
@@ -221,11 +234,25 @@ bool Translation::compile(const QString &sourcePath, QString &error)
     return false;
 }
 
+// Read as any other file, so that what stands under the compiled file's name cannot hold the
+// program up; the translator reads the bytes in place, so they are kept as long as it is loaded.
+bool Translation::loadCompiled()
+{
+    QByteArray compiled;
+    if (!readPlainFile(compiledPath(), compiled))
+        return false;
+    if (!m_translator.load(reinterpret_cast<const uchar *>(compiled.constData()),
+                           int(compiled.size())))
+        return false;
+    m_compiled = compiled;
+    return true;
+}
+
 bool Translation::installCurrent(const QString &current, QString &error)
 {
     if (!QFileInfo::exists(compiledPath()) && !compile(installPath(current), error))
         return false;
-    if (!m_translator.load(compiledPath())) {
+    if (!loadCompiled()) {
         error = tr("Unable to load translation file: %1").arg(htmlPath(compiledPath()));
         return false;
     }
@@ -279,7 +306,7 @@ bool Translation::importFile(const QString &sourcePath, QString &error)
         error = tooLargeFileText(sourcePath);
         return false;
     }
-    QFile source(sourcePath);
+    PlainFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly)) {
         error = tr("Unable to copy file: %1").arg(htmlPath(sourcePath));
         return false;
@@ -298,7 +325,7 @@ bool Translation::importFile(const QString &sourcePath, QString &error)
     }
 
     QDir().mkpath(m_folder);
-    QSaveFile target(installPath(name));
+    LinkFreeSaveFile target(installPath(name), m_folder);
     if (!target.open(QIODevice::WriteOnly) || target.write(content) != content.size()
         || !target.commit()) {
         error = tr("Unable to copy file: %1").arg(htmlPath(sourcePath));

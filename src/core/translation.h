@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QObject>
 #include <QString>
@@ -80,10 +81,13 @@ private:
     QString compiledPath() const;
     bool checkCompiler(QString &error) const;
     bool compile(const QString &sourcePath, QString &error);
+    bool loadCompiled();
     bool installCurrent(const QString &current, QString &error);
     void rollBackImport(const QString &imported, const QString &current, const QString &backup);
 
     QString m_lastFolder;
+    // The compiled translation that the translator reads from.
+    QByteArray m_compiled;
     QTranslator m_translator;
     QString m_folder;
     QString m_compiler;

@@ -10,6 +10,7 @@
 #include "datafiles/readahead.h"
 #include "history/history.h"
 #include "model/characters.h"
+#include "records/textpool.h"
 #include "statblock/statblockparser.h"
 
 #include <QCoreApplication>
@@ -232,7 +233,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
 
 // Only a name that had to be numbered renders the text again.
 void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QString &fileName,
-                               Monsters *monsters, Characters *characters)
+                               Monsters *monsters, Characters *characters, TextPool *texts)
 {
     LibraryFileRead &fileRead = static_cast<LibraryFileRead &>(*read);
     CreatureData &loaded = fileRead.data;
@@ -244,6 +245,10 @@ void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QSt
         loaded.text = embedKeyValueSection(fileRead.sourceText, creatureKeyValueSection(loaded),
                                            false);
     setData(std::move(loaded));
+    if (texts) {
+        texts->share(editData());
+        texts->share(m_powers);
+    }
     m_savedText = m_text;
     m_fileName = fileName;
     reset();

@@ -19,7 +19,6 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -56,7 +55,9 @@ constexpr qsizetype FirstReadSize = 16 * 1024;
 bool readWholeFile(const QString &path, QByteArray &bytes)
 {
 #ifdef Q_OS_UNIX
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, and only when it is a plain file, whatever the path names.
+    qint64 size = 0;
+    const int descriptor = openPlainFileDescriptor(path, size);
     if (descriptor < 0)
         return false;
     QVarLengthArray<char, FirstReadSize> buffer(FirstReadSize);
@@ -75,18 +76,22 @@ bool readWholeFile(const QString &path, QByteArray &bytes)
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
-            // A folder, say, opens but cannot be read.
+            // A file that fails to be read is refused.
             ok = count == 0;
             break;
         }
         filled += count;
+        // The check of its type gave its size: no read is spent on finding the end of a file
+        // that may be read.
+        if (filled == size && filled <= MaxReadFileSize)
+            break;
     }
     ::close(descriptor);
     if (ok)
         bytes = QByteArray(buffer.constData(), filled);
     return ok;
 #else
-    QFile file(path);
+    PlainFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
         || !isWithinReadLimit(path, file.size()))
         return false;
@@ -172,14 +177,14 @@ NameFault creatureNameFault(bool isMonster, const QString &text, QString &name)
     return name.size() > LongestUsableName ? NameFault::TooLong : NameFault::NotPrintable;
 }
 
-// Outside files are only ever read, and only when they are plain files: a device or a pipe
-// named by a creature file would never end.
+// Outside files are only ever read, and only when they are plain files (readFileData() refuses
+// anything else): a device or a pipe named by a creature file would never end.
 bool loadCreatureFile(bool isMonster, const QString &path, CreatureData &data,
                       const QString &dataFolder, bool followImport)
 {
     const QString resolved = resolveDataPath(withSlashes(path), dataFolder);
     QByteArray bytes;
-    if (resolved.isEmpty() || !QFileInfo(resolved).isFile() || !readFileData(resolved, bytes))
+    if (resolved.isEmpty() || !readFileData(resolved, bytes))
         return false;
     loadCreatureData(isMonster, bytes, data, dataFolder, path, followImport);
     return true;

@@ -5,8 +5,8 @@
 
 struct CreatureData;
 
-// Reads a whole file with every CR LF and lone CR turned into LF; false when it cannot be opened
-// or is larger than outside files may be (core/readlimit.h).
+// Reads a whole file with every CR LF and lone CR turned into LF; false when it cannot be opened,
+// is no plain file or is larger than outside files may be (core/readlimit.h).
 bool readFileData(const QString &path, QByteArray &data);
 
 // Applies a key=value section to the record, following its "import" line with followImport.

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace {
 
@@ -58,11 +59,30 @@ QString numberedName(const QString &name, int number)
 
 bool haveSameContents(const QString &path, const QString &otherPath)
 {
-    QFile file(path);
-    QFile other(otherPath);
-    return file.size() == other.size() && !exceedsReadLimit(QFileInfo(path))
-        && file.open(QIODevice::ReadOnly)
-        && other.open(QIODevice::ReadOnly) && file.readAll() == other.readAll();
+    PlainFile file(path);
+    PlainFile other(otherPath);
+    return file.open(QIODevice::ReadOnly) && other.open(QIODevice::ReadOnly)
+        && file.size() == other.size() && file.size() <= MaxReadFileSize
+        && file.readAll() == other.readAll();
+}
+
+// As QPixmap::load() would, but read as every outside file is: a picture that several creatures
+// show is read and decoded once, known to the cache by its path, time and size.
+bool loadImage(QPixmap &pixmap, const QString &path)
+{
+    const QFileInfo info(path);
+    const QString key = QStringLiteral("portrait:%1:%2:%3")
+                            .arg(path)
+                            .arg(info.lastModified().toMSecsSinceEpoch())
+                            .arg(info.size());
+    if (QPixmapCache::find(key, &pixmap))
+        return true;
+    QByteArray bytes;
+    if (!readPlainFile(path, bytes)
+        || !pixmap.loadFromData(bytes, info.suffix().toLatin1().constData()))
+        return false;
+    QPixmapCache::insert(key, pixmap);
+    return true;
 }
 
 QString copyIntoPortraits(const QString &source, const QString &name, const QString &dataFolder)
@@ -112,8 +132,12 @@ bool isPortraitImage(const QString &path)
         QStringLiteral("png"), QStringLiteral("bmp"),  QStringLiteral("mng"), QStringLiteral("svg"),
         QStringLiteral("xpm")};
     const QFileInfo info(path);
-    return info.isFile() && !exceedsReadLimit(info) && !info.fileName().startsWith(QLatin1Char('.'))
-        && suffixes.contains(info.suffix().toLower()) && QImageReader(path).canRead();
+    if (!info.isFile() || exceedsReadLimit(info) || info.fileName().startsWith(QLatin1Char('.'))
+        || !suffixes.contains(info.suffix().toLower()))
+        return false;
+    PlainFile file(path);
+    return file.open(QIODevice::ReadOnly)
+        && QImageReader(&file, info.suffix().toLatin1()).canRead();
 }
 
 QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder)
@@ -122,11 +146,13 @@ QPixmap loadPortrait(const QString &portraitFile, const QString &dataFolder)
     QPixmap portrait;
     if (name.isEmpty() || ReadAheadScope::mustDefer())
         return portrait;
-    if (staysInPortraits(name) && portrait.load(portraitFilePath(name, dataFolder)))
+    const bool inPortraits = staysInPortraits(name);
+    if (inPortraits && loadImage(portrait, portraitFilePath(name, dataFolder)))
         return portrait;
+    // The file the name gave, found again, would be refused again.
     const QString found = findPortraitFile(QString(), textAfterLast(name, Slash), dataFolder);
-    if (!found.isEmpty())
-        portrait.load(portraitFilePath(found, dataFolder));
+    if (!found.isEmpty() && !(inPortraits && found == name))
+        loadImage(portrait, portraitFilePath(found, dataFolder));
     return portrait;
 }
 

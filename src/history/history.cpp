@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/linksafety.h"
 #include "core/mainwindowinterface.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "core/version.h"
 #include "datafiles/datapaths.h"
@@ -28,6 +29,9 @@ const char ArchiveFolder[] = "History";
 constexpr qint64 ReplayPauseInterval = 50;
 // Events replayed between two looks at the clock: far fewer than a pause's worth.
 constexpr int ClockReadInterval = 64;
+// Log bytes an event is reckoned to take when the replay makes room for the events of a log;
+// fewer than a fight's events take (about 90), so that a log of such events fits the room.
+constexpr qint64 ReservedBytesPerEvent = 64;
 
 void warn(const QString &title, const QString &text)
 {
@@ -59,7 +63,7 @@ enum class LogTail {
 
 LogTail tailOf(const ObjectStream &log, const QString &path, qint64 offset)
 {
-    QFile file(path);
+    PlainFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
         return LogTail::Unread;
     const QByteArray tail = file.readAll();
@@ -313,7 +317,7 @@ ObjectStream *History::openLog(bool quiet)
             warn(tr("Cannot Create History File"), linkRefusalText(path, link).toHtmlEscaped());
         return nullptr;
     }
-    auto *file = new QFile(path);
+    auto *file = new PlainFile(path);
     bool readOnly = false;
     if (!file->open(QIODevice::ReadWrite)) {
         // A log that can only be read (a read-only data folder) still shows the fight it holds.
@@ -387,6 +391,10 @@ bool History::replay(ObjectStream *log)
 {
     bool ok = true;
     int replayed = 0;
+    // With room for the events the log likely holds, the list is not moved to ever larger
+    // blocks, each touched afresh.
+    m_events.reserve(m_events.size()
+                     + size_t(qMax<qint64>(0, log->size() - log->position()) / ReservedBytesPerEvent));
     QElapsedTimer sincePause;
     sincePause.start();
     {

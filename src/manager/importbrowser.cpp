@@ -75,7 +75,7 @@ bool isLibraryFileName(const QString &fileName)
 
 bool copyFile(const QString &source, const QString &target)
 {
-    QFile in(source);
+    PlainFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = in.readAll();
@@ -208,7 +208,8 @@ QString ImportBrowser::markOf(const QFileInfo &entry, const QHash<QString, Creat
         return FolderMark;
     const bool monsterFile = entry.fileName().endsWith(QLatin1String(".monster"));
     const Creature *creature = known.value(entry.fileName().toCaseFolded());
-    if (!creature)
+    // What is no file (a link to a pipe or a device) is not compared with the template.
+    if (!creature || !entry.isFile())
         return monsterFile ? MonsterDocMark : BlankDocMark;
 
     const QString path = entry.filePath();

@@ -2,6 +2,7 @@
 
 #include "datafiles/libraryfolder.h"
 #include "model/creature.h"
+#include "records/textpool.h"
 
 #include <utility>
 
@@ -223,11 +224,14 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
     const auto read = [&dataFolder](const QString &fileName) {
         return Creature::readLibraryFile(fileName, false, dataFolder);
     };
-    const auto file = [this](const QString &fileName, std::unique_ptr<LibraryEntryRead> read) {
+    // One copy of each text the files repeat, for the whole library.
+    TextPool shared;
+    const auto file = [this, &shared](const QString &fileName,
+                                      std::unique_ptr<LibraryEntryRead> read) {
         if (!read)
             return false;
         auto character = std::make_unique<Creature>();
-        character->takeLibraryFile(std::move(read), fileName, nullptr, this);
+        character->takeLibraryFile(std::move(read), fileName, nullptr, this, &shared);
         add(std::move(character));
         return true;
     };

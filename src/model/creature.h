@@ -21,6 +21,7 @@ class Characters;
 class CreatureLibrary;
 class LibraryEntryRead;
 class Monsters;
+class TextPool;
 
 // One combatant: a monster (or trap) or a player character. It keeps its stored stats, the values
 // that change in play, tentative changes that an open dialog previews, and the copies of the
@@ -143,6 +144,8 @@ public:
 
     // Names.
     QString displayName() const;
+    // Whether the text is displayName(), told without building it.
+    bool hasDisplayName(QStringView text) const;
     QString playerName() const;
     // For the players nothing names a creature hidden from them: the result is then empty.
     QString historyName(bool forPlayers) const;
@@ -223,12 +226,13 @@ public:
     // Loading in two steps, so that a library reads its files on several threads. The read
     // looks at no library and touches nothing another file's read touches: it runs on any
     // thread, and is null for a file that loading skips or cannot read. Taking it makes the name
-    // unique among the library's, on the library's thread.
+    // unique among the library's, on the library's thread; with a pool, the texts it keeps are
+    // shared with the equal ones of the other files taken through that pool.
     static std::unique_ptr<LibraryEntryRead> readLibraryFile(const QString &fileName,
                                                              bool isMonster,
                                                              const QString &dataFolder);
     void takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QString &fileName,
-                         Monsters *monsters, Characters *characters);
+                         Monsters *monsters, Characters *characters, TextPool *texts = nullptr);
     void initNewMonster(const QString &name);
     // Drops the unsaved changes: a modified creature is read again from its saved text.
     void revert();

@@ -545,11 +545,10 @@ QByteArray EncounterEntry::fileText(bool withLevelAndXp) const
 bool EncounterEntry::load(const QString &file, const QString &dataFolder)
 {
     const QString path = encounterFilePath(file, dataFolder);
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly) || !isWithinReadLimit(path, in.size()))
+    QByteArray bytes;
+    if (!readPlainFile(path, bytes))
         return false;
-    const QList<QByteArray> lines = in.readAll().split('\n');
-    in.close();
+    const QList<QByteArray> lines = bytes.split('\n');
 
     bool groupsFollow = false;
     QString lastGroup;

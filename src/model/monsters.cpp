@@ -2,6 +2,7 @@
 
 #include "datafiles/libraryfolder.h"
 #include "model/creature.h"
+#include "records/textpool.h"
 
 #include <algorithm>
 #include <utility>
@@ -256,11 +257,14 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
     const auto read = [&dataFolder](const QString &fileName) {
         return Creature::readLibraryFile(fileName, true, dataFolder);
     };
-    const auto file = [this](const QString &fileName, std::unique_ptr<LibraryEntryRead> read) {
+    // One copy of each text the files repeat, for the whole library.
+    TextPool shared;
+    const auto file = [this, &shared](const QString &fileName,
+                                      std::unique_ptr<LibraryEntryRead> read) {
         if (!read)
             return false;
         auto creature = std::make_unique<Creature>();
-        creature->takeLibraryFile(std::move(read), fileName, this, nullptr);
+        creature->takeLibraryFile(std::move(read), fileName, this, nullptr, &shared);
         add(std::move(creature));
         return true;
     };

@@ -2,13 +2,13 @@
 
 #include "core/diagnostics.h"
 #include "core/linksafety.h"
+#include "core/readlimit.h"
 #include "core/textutil.h"
 #include "powers/creaturepower.h"
 #include "powers/keyvalue.h"
 #include "powers/powertext.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtDebug>
 
 namespace {
@@ -31,7 +31,7 @@ void Actions::load(const QString &folder)
 {
     m_filePath = folder.isEmpty() ? QString()
                                   : folder + QDir::separator() + QStringLiteral("actions.txt");
-    QFile file(m_filePath);
+    PlainFile file(m_filePath);
     if (m_filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
     KeyValueReader reader(file.readAll());

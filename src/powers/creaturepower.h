@@ -120,8 +120,8 @@ public:
     QString targetText(PowerProgram::List list) const;
 
     int status = StatPower;
-    QString name;
     int usageState = 0;
+    QString name;
     PowerHeader baseline;
     PowerHeader current;
     PowerProgram program;

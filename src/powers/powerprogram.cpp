@@ -59,9 +59,28 @@ PowerProgram::PowerProgram(const PowerProgram &other)
 
 PowerProgram &PowerProgram::operator=(const PowerProgram &other)
 {
+    if (&other == this)
+        return *this;
+    if (!other.m_lists) {
+        clear();
+        return *this;
+    }
     for (int list = 0; list < ListCount; ++list)
-        m_lists[list].assign(other.m_lists[list], this);
+        stepList(Lists[list]).assign(other.stepList(Lists[list]), this);
     return *this;
+}
+
+PowerStepList &PowerProgram::stepList(List list)
+{
+    if (!m_lists)
+        m_lists = std::make_unique<StepLists>();
+    return (*m_lists)[size_t(list)];
+}
+
+const PowerStepList &PowerProgram::stepList(List list) const
+{
+    static const PowerStepList none;
+    return m_lists ? (*m_lists)[size_t(list)] : none;
 }
 
 std::optional<PowerProgram::List> PowerProgram::listAt(int index)
@@ -94,7 +113,9 @@ int PowerProgram::stepCount(List list) const
 
 bool PowerProgram::hasSteps() const
 {
-    for (const PowerStepList &steps : m_lists) {
+    if (!m_lists)
+        return false;
+    for (const PowerStepList &steps : *m_lists) {
         if (!steps.isEmpty())
             return true;
     }
@@ -103,13 +124,17 @@ bool PowerProgram::hasSteps() const
 
 void PowerProgram::clear()
 {
-    for (PowerStepList &steps : m_lists)
+    if (!m_lists)
+        return;
+    for (PowerStepList &steps : *m_lists)
         steps.clear();
 }
 
 void PowerProgram::refreshSteps(bool roll)
 {
-    for (const PowerStepList &steps : m_lists) {
+    if (!m_lists)
+        return;
+    for (const PowerStepList &steps : *m_lists) {
         for (int i = 0; i < steps.count(); ++i)
             steps.at(i)->refresh(roll);
     }
@@ -140,7 +165,9 @@ void PowerProgram::deleteStep(PowerStep *step)
 
 PowerStepList *PowerProgram::findStep(const PowerStep *step, int &index)
 {
-    for (PowerStepList &steps : m_lists) {
+    if (!m_lists)
+        return nullptr;
+    for (PowerStepList &steps : *m_lists) {
         index = steps.indexOf(step);
         if (index >= 0)
             return &steps;

@@ -2,6 +2,7 @@
 
 #include "powers/powerstep.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,7 +36,8 @@ private:
 };
 
 // What using a power does: the steps applied to the creatures hit, to those missed and to
-// those the effect reaches. Copying a program clones its steps.
+// those the effect reaches. Copying a program clones its steps. Nearly every power of a library
+// has no steps: the lists are made when a step is first added or a list is asked for to change.
 class PowerProgram
 {
 public:
@@ -65,12 +67,16 @@ public:
     void moveStepDown(PowerStep *step);
     void deleteStep(PowerStep *step);
 
-    PowerStepList &stepList(List list) { return m_lists[size_t(list)]; }
-    const PowerStepList &stepList(List list) const { return m_lists[size_t(list)]; }
+    PowerStepList &stepList(List list);
+    // An empty list when the program has none.
+    const PowerStepList &stepList(List list) const;
 
 private:
+    using StepLists = std::array<PowerStepList, ListCount>;
+
     // The list holding the step and the step's index there; null when no list holds it.
     PowerStepList *findStep(const PowerStep *step, int &index);
 
-    PowerStepList m_lists[ListCount];
+    // Null until a list is wanted to change.
+    std::unique_ptr<StepLists> m_lists;
 };

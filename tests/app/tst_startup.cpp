@@ -1,5 +1,6 @@
 #include "core/globals.h"
 #include "core/paths.h"
+#include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "datafolder/datafolder.h"
 #include "history/damageevent.h"
@@ -8,9 +9,11 @@
 #include "mainwindow/mainwindow.h"
 #include "model/characters.h"
 #include "model/creature.h"
+#include "model/encounters.h"
 #include "model/monsters.h"
 
 #include "../support/modaldriver.h"
+#include "../support/nonfiles.h"
 #include "../support/scriptedquestions.h"
 #include "../support/temporaryhome.h"
 
@@ -30,6 +33,12 @@ namespace {
 
 const QString DataFolderName = QStringLiteral("Skelmarch Data");
 const QString PathKey = QStringLiteral("dataDir/path");
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
 
 // A data folder holding the demonstration data, so that no library asks about an empty folder.
 void makeDataFolder(const QString &path)
@@ -118,6 +127,8 @@ private slots:
 
     void findsDataFolder_data();
     void findsDataFolder();
+    void refusesWhatIsNoFile_data();
+    void refusesWhatIsNoFile();
 
 private:
     QString home() const { return QDir::homePath(); }
@@ -290,6 +301,67 @@ void TestStartup::findsDataFolder()
     QCOMPARE(Globals::history->logStream(true) != nullptr, records);
     if (!logBefore.isEmpty())
         QCOMPARE(logBytes(place(folder)), logBefore);
+}
+
+void TestStartup::refusesWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// Wherever the data folder holds something other than a file under a file's name, start-up
+// passes it over without waiting, names it in the log, and loads everything else: the library
+// folders' entries, a character's portrait, a monster's imported file, the saved actions and the
+// history log.
+void TestStartup::refusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    const QString folder = place(QStringLiteral("stored"));
+    makeDataFolder(folder);
+    QSettings().setValue(PathKey, folder);
+    writeFile(folder + QStringLiteral("/Characters/pictured.skmh"),
+              "name=Pictured\nlevel=1\nhit-points=10\nportrait=hostile.png\n");
+    writeFile(folder + QStringLiteral("/Monsters/importer.skmh"),
+              "group=Importer\nlevel=1\nhit-points=10\nimport=hostile.monster\n");
+    // The libraries find the first three by listing their folders; the others are named.
+    const QStringList listed = {"Monsters/hostile.skmh", "Characters/hostile.dnd4e",
+                                "Encounters/hostile.txt"};
+    const QStringList named = {"Portraits/hostile.png", "hostile.monster", "actions.txt",
+                               "history.log"};
+    NonFiles nonFiles;
+    for (const QString &name : listed + named)
+        QVERIFY2(nonFiles.make(kind, folder + QLatin1Char('/') + name), qPrintable(name));
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("is not a file")));
+    for (const QString &name : listed + named) {
+        // The history refuses a link before it looks at what the link leads to.
+        const bool looked = listed.contains(name) ? NonFiles::isListed(kind)
+                            : name == u"history.log" ? !NonFiles::isLink(kind)
+                                                     : true;
+        if (looked && NonFiles::isWarned(kind)) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(htmlPath(
+                                                        folder + QLatin1Char('/') + name))
+                                                    + QStringLiteral("</b> is not a file")));
+        }
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Cannot Create History File - ")));
+    ScriptedQuestions answerer;
+    ModalDriver driver;
+    findDataFolder(answerer);
+
+    QCOMPARE(driver.titles, QStringList{"Cannot Create History File"});
+    QVERIFY2(driver.texts.constFirst().contains(QLatin1String("history.log")),
+             qPrintable(driver.texts.constFirst()));
+    QCOMPARE(dataPath(), folder);
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Loaded ")));
+    QCOMPARE(Globals::monsters->count(), 5);
+    QVERIFY(Globals::monsters->findByName(QStringLiteral("Importer")));
+    QCOMPARE(Globals::characters->count(), 5);
+    QVERIFY(Globals::characters->findByName(QStringLiteral("Pictured"))->portrait().isNull());
+    QCOMPARE(Globals::encounters->count(), 2);
+    for (const QString &name : listed + named)
+        QVERIFY2(NonFiles::standsAt(kind, folder + QLatin1Char('/') + name), qPrintable(name));
 }
 
 int main(int argc, char **argv)

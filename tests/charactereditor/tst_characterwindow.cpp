@@ -7,6 +7,7 @@
 #include "widgets/messageline.h"
 
 #include "../library/fakeloadprogress.h"
+#include "../support/nonfiles.h"
 #include "../support/temporaryhome.h"
 #include "../widgets/germanbuttons.h"
 
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -95,6 +97,8 @@ private slots:
     void pastedTextLoadsOrIsRefused();
     void addFromBuilderFile();
     void addFromUnusableFile();
+    void refusesWhatIsNoFile_data();
+    void refusesWhatIsNoFile();
     void addedFilesLoadAgain_data();
     void addedFilesLoadAgain();
     void importTabShowsThePath_data();
@@ -105,6 +109,8 @@ private slots:
     void revertAllRevertsEveryCharacter_data();
     void revertAllRevertsEveryCharacter();
     void saveAllReportsFailure();
+    void saveAllRefusesWhatIsNoFile_data();
+    void saveAllRefusesWhatIsNoFile();
     void geometryIsKept();
     void buttonsFitTheirTextInGerman();
 };
@@ -714,6 +720,51 @@ void TestCharacterWindow::addFromUnusableFile()
     QVERIFY(!f.button(QStringLiteral("Save All"))->isEnabled());
 }
 
+void TestCharacterWindow::refusesWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// Chosen with Add From File or Select, or named as a character's link and refreshed: each is
+// refused with a message that names it, at once, and nothing changes.
+void TestCharacterWindow::refusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    CharacterFixture f;
+    QTemporaryDir outside;
+    NonFiles nonFiles;
+    const QString path = outside.filePath(QStringLiteral("hostile.dnd4e"));
+    QVERIFY(nonFiles.make(kind, path));
+    Creature *bob = f.character(QStringLiteral("Bob"));
+    bob->setImportPath(path);
+    const QString bobText = bob->text();
+    QStringList titles;
+    QStringList texts;
+    const auto answered = [&](const std::function<void()> &command) {
+        ModalAnswer answer(clickOk);
+        command();
+        titles << answer.titles;
+        texts << answer.texts;
+    };
+
+    f.chooser.answers << path;
+    answered([&] { f.click(QStringLiteral("Add From File...")); });
+    f.select(QStringLiteral("Bob"));
+    f.window->findChild<QTabWidget *>()->setCurrentIndex(CharacterWindow::ImportTab);
+    f.chooser.answers << path;
+    answered([&] {
+        QTest::mouseClick(f.field<QPushButton>("importSelectButton"), Qt::LeftButton);
+    });
+    answered([&] { f.click(QStringLiteral("Refresh")); });
+
+    QCOMPARE(titles, (QStringList{"Cannot Import", "Cannot Import", "Cannot Import"}));
+    for (const QString &text : std::as_const(texts))
+        QVERIFY2(unwrapped(text).contains(unwrapped(htmlPath(path))), qPrintable(text));
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob", "Carl"}));
+    QCOMPARE(bob->text(), bobText);
+    QVERIFY(NonFiles::standsAt(kind, path));
+}
+
 void TestCharacterWindow::addedFilesLoadAgain_data()
 {
     QTest::addColumn<QStringList>("outsideNames");
@@ -984,6 +1035,33 @@ void TestCharacterWindow::saveAllReportsFailure()
     QVERIFY(f.data.read(QStringLiteral("Characters/carl.skmh")).contains("level=6"));
     QVERIFY(f.button(QStringLiteral("Save All"))->isEnabled());
     QVERIFY(!f.window->onSaveAll());
+}
+
+void TestCharacterWindow::saveAllRefusesWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// Standing where Bob's file was, it is neither written into nor replaced: Bob stays unsaved.
+void TestCharacterWindow::saveAllRefusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    CharacterFixture f;
+    NonFiles nonFiles;
+    f.select(QStringLiteral("Bob"));
+    f.typeInto(f.field<QSpinBox>("levelBox"), QStringLiteral("5"));
+    const QString path = f.data.filePath(QStringLiteral("Characters/bob.skmh"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(nonFiles.make(kind, path));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not write")));
+
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Save All"));
+    QCOMPARE(answer.titles, QStringList{"Changes Not Saved"});
+    QCOMPARE(f.listed(), (QStringList{"Barbara", "Bob*", "Carl"}));
+    QVERIFY(NonFiles::standsAt(kind, path));
+    if (kind == NonFile::FedPipe || kind == NonFile::LinkToFedPipe)
+        QCOMPARE(NonFiles::waitingIn(path), NonFiles::fedText());
 }
 
 // What the window stores when it is closed, a window of the next run takes: its size and the

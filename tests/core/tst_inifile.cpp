@@ -1,6 +1,8 @@
 #include "core/inifile.h"
 #include "filebytes.h"
 
+#include "../support/nonfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,8 @@ private slots:
     void savedFileIsPrivate();
     void unwritableFileStaysUntouched();
     void linkedFileIsNotWrittenThrough();
+    void whatIsNoFileLoadsEmptyAndStays_data();
+    void whatIsNoFileLoadsEmptyAndStays();
 
 private:
     QString path(const QString &name) const { return QDir(m_folder->path()).filePath(name); }
@@ -197,6 +201,31 @@ void TestIniFile::linkedFileIsNotWrittenThrough()
     ini.save();
     QCOMPARE(readAll(path("elsewhere.ini")), QByteArray("kept"));
     QVERIFY(QFileInfo(path("settings.ini")).isSymLink());
+}
+
+void TestIniFile::whatIsNoFileLoadsEmptyAndStays_data()
+{
+    NonFiles::addRows();
+}
+
+// Standing where the settings file should be, it is neither read nor written.
+void TestIniFile::whatIsNoFileLoadsEmptyAndStays()
+{
+    QFETCH(NonFile, kind);
+    NonFiles nonFiles;
+    QVERIFY(nonFiles.make(kind, path("settings.ini")));
+    if (NonFiles::isWarned(kind))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a file")));
+    IniFile ini;
+    ini.load(path("settings.ini"));
+    QVERIFY(ini.sections.isEmpty());
+
+    ini.setValue("k", QStringLiteral("v"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not write")));
+    ini.save();
+    QVERIFY(NonFiles::standsAt(kind, path("settings.ini")));
+    if (kind == NonFile::FedPipe || kind == NonFile::LinkToFedPipe)
+        QCOMPARE(NonFiles::waitingIn(path("settings.ini")), NonFiles::fedText());
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)

@@ -1,6 +1,8 @@
 #include "core/linksafety.h"
 #include "filebytes.h"
 
+#include "../support/nonfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -19,6 +21,8 @@ private slots:
     void linkOnPath_data();
     void linkOnPath();
     void saveFileRefusesLinks();
+    void saveFileRefusesWhatIsNoFile_data();
+    void saveFileRefusesWhatIsNoFile();
 
 private:
     QString path(const QString &name) const { return m_top->filePath(name); }
@@ -93,6 +97,32 @@ void TestLinkSafety::saveFileRefusesLinks()
     plain.write("saved");
     QVERIFY(plain.commit());
     QCOMPARE(readAll(path("data/Monsters/plain.skmh")), QByteArray("saved"));
+}
+
+void TestLinkSafety::saveFileRefusesWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// Saving would put a file in its place, or write into the pipe or device: it is left as it is,
+// and a pipe's reader gets nothing.
+void TestLinkSafety::saveFileRefusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    NonFiles nonFiles;
+    const QString target = path("data/Monsters/standing.skmh");
+    QVERIFY(nonFiles.make(kind, target));
+    const char *refusal = NonFiles::isLink(kind) ? "does not write through" : "did not write into";
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1String(refusal)));
+
+    LinkFreeSaveFile file(target, path("data"));
+    QVERIFY(!file.open(QIODevice::WriteOnly));
+    QVERIFY2(file.errorString().contains(QDir::toNativeSeparators(target)),
+             qPrintable(file.errorString()));
+
+    QVERIFY(NonFiles::standsAt(kind, target));
+    if (kind == NonFile::FedPipe || kind == NonFile::LinkToFedPipe)
+        QCOMPARE(NonFiles::waitingIn(target), NonFiles::fedText());
 }
 
 QTEST_GUILESS_MAIN(TestLinkSafety)

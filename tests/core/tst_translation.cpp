@@ -1,11 +1,14 @@
 #include "core/readlimit.h"
 #include "core/translation.h"
 
+#include "../support/nonfiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,7 +65,12 @@ private slots:
     void revertRemovesOnlyLanguageFiles();
     void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
+    void importRefusesWhatIsNoFile_data();
+    void importRefusesWhatIsNoFile();
+    void installRefusesWhatIsNoFile_data();
+    void installRefusesWhatIsNoFile();
     void compilesOnceAndInstalls();
+    void compilesNothingThroughALink();
     void failedImportKeepsFormerTranslation();
     void folderOfTheUsersChoice_data();
     void folderOfTheUsersChoice();
@@ -225,6 +233,76 @@ void TestTranslation::refusedImportChangesNothing()
     QCOMPARE(readFile(folder.filePath("translation.qm")), QByteArray("compiled"));
 }
 
+void TestTranslation::importRefusesWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// Chosen as the language file to import, it is refused at once, and the translation in force
+// stays.
+void TestTranslation::importRefusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    QTemporaryDir folder;
+    QTemporaryDir downloads;
+    NonFiles nonFiles;
+    writeFile(folder.filePath(German), "installed");
+    writeFile(folder.filePath("translation.qm"), "compiled");
+    const QString source = downloads.filePath(French);
+    QVERIFY(nonFiles.make(kind, source));
+    if (NonFiles::isWarned(kind))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a file")));
+
+    // The test program itself stands in for a compiler that must not be reached.
+    Translation translation(folder.path(), QCoreApplication::applicationFilePath());
+    QString error;
+    QVERIFY(!translation.importFile(source, error));
+    QVERIFY2(error.startsWith(QStringLiteral("Unable to copy file: ")), qPrintable(error));
+    QCOMPARE(filesIn(folder.path()), QStringList({German, "translation.qm"}));
+    QCOMPARE(readFile(folder.filePath(German)), QByteArray("installed"));
+    QVERIFY(NonFiles::standsAt(kind, source));
+}
+
+void TestTranslation::installRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<NonFile>("kind");
+    QTest::addColumn<bool>("compiled");
+    for (const NonFile kind : NonFiles::kinds()) {
+        QTest::addRow("%s as the language file", NonFiles::name(kind)) << kind << false;
+        QTest::addRow("%s as the compiled file", NonFiles::name(kind)) << kind << true;
+    }
+}
+
+// At start-up, standing where the language file or its compiled form should be, it is passed
+// over at once: neither given to the compiler nor read. A pipe or a socket standing there, and a
+// folder, are no language file at all.
+void TestTranslation::installRefusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    QFETCH(bool, compiled);
+    QTemporaryDir folder;
+    NonFiles nonFiles;
+    const QString path = folder.filePath(compiled ? QStringLiteral("translation.qm") : German);
+    if (compiled)
+        writeFile(folder.filePath(German), "installed");
+    QVERIFY(nonFiles.make(kind, path));
+    // The folder's listing of files shows only the links to what is not a folder.
+    const bool isLanguageFile = compiled || (NonFiles::isListed(kind) && NonFiles::isWarned(kind));
+    if (compiled && NonFiles::isWarned(kind))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a file")));
+
+    // The test program itself stands in for a compiler that must not be reached.
+    Translation translation(folder.path(), QCoreApplication::applicationFilePath());
+    QString error;
+    QCOMPARE(translation.installTranslator(error), !isLanguageFile);
+    const QString expected = !isLanguageFile ? QString()
+                             : compiled      ? QStringLiteral("Unable to load translation file: ")
+                                             : QStringLiteral("<b>%1</b> is not a file").arg(path);
+    QVERIFY2(error.startsWith(expected), qPrintable(error));
+    QVERIFY(NonFiles::standsAt(kind, path));
+    QCOMPARE(translatedCancel(), QStringLiteral("Cancel"));
+}
+
 void TestTranslation::compilesOnceAndInstalls()
 {
     const QString compiler = Translation::findCompiler();
@@ -254,6 +332,28 @@ void TestTranslation::compilesOnceAndInstalls()
     Translation nextStart(folder.path(), MissingCompiler);
     nextStart.load();
     QCOMPARE(translatedCancel(), QStringLiteral("Abbrechen"));
+}
+
+// A link where the compiled file goes, pointing where nothing is yet, makes it look missing: the
+// compiler must not be run to write wherever the link points.
+void TestTranslation::compilesNothingThroughALink()
+{
+    const QString compiler = Translation::findCompiler();
+    if (compiler.isEmpty())
+        QSKIP("lrelease is not installed");
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::copy(shippedSource(), folder.filePath(German)));
+    const QString target = elsewhere.filePath("planted.qm");
+    QVERIFY(QFile::link(target, folder.filePath("translation.qm")));
+
+    Translation translation(folder.path(), compiler);
+    QString error;
+    QVERIFY(!translation.installTranslator(error));
+    QVERIFY2(error.contains("does not write through links"), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QFileInfo(folder.filePath("translation.qm")).isSymLink());
+    QCOMPARE(translatedCancel(), QStringLiteral("Cancel"));
 }
 
 void TestTranslation::failedImportKeepsFormerTranslation()

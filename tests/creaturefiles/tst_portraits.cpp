@@ -4,8 +4,10 @@
 #include "model/creature.h"
 #include "testdatafolder.h"
 
+#include "../support/nonfiles.h"
 #include "../support/pngbytes.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -35,6 +37,8 @@ private slots:
     void lookup();
     void linkedFoldersAreNotSearched();
     void importing();
+    void importBesideWhatIsNoFile_data();
+    void importBesideWhatIsNoFile();
     void creaturePortrait();
     void rememberedFolders();
 };
@@ -141,6 +145,47 @@ void TestPortraits::importing()
              QStringLiteral("secret.png"));
     QVERIFY(!folder.exists(QStringLiteral("Portraits/notes.png")));
     QVERIFY(!folder.exists(QStringLiteral("Portraits/keys.txt")));
+}
+
+void TestPortraits::importBesideWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// Standing under the imported picture's name in "Portraits", it is neither read, nor written
+// into, nor replaced: a link that the search finds counts as a different picture, beside which
+// the copy gets a numbered name; where the copy would have to go in its place, it is refused. A
+// creature that names it shows no portrait, and chosen to be imported it is refused.
+void TestPortraits::importBesideWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    TestDataFolder folder;
+    writePortraits(folder);
+    QTemporaryDir elsewhere;
+    NonFiles nonFiles;
+    const QString standing = folder.filePath(QStringLiteral("Portraits/gnome.png"));
+    QVERIFY(nonFiles.make(kind, standing));
+    const QString chosen = elsewhere.filePath(QStringLiteral("gnome.png"));
+    QFile picture(chosen);
+    QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write(pngBytes(15)) > 0);
+    picture.close();
+    const bool foundBySearch = NonFiles::isListed(kind) && NonFiles::isWarned(kind);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("is not a file")));
+    if (foundBySearch)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a file")));
+
+    const QString imported = importPortraitFile(chosen, QString());
+    QCOMPARE(imported, foundBySearch ? QStringLiteral("gnome_1.png") : QString());
+    QVERIFY(NonFiles::standsAt(kind, standing));
+    if (kind == NonFile::FedPipe || kind == NonFile::LinkToFedPipe)
+        QCOMPARE(NonFiles::waitingIn(standing), NonFiles::fedText());
+
+    if (NonFiles::isWarned(kind))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not a file")));
+    QVERIFY(loadPortrait(QStringLiteral("gnome.png"), QString()).isNull());
+    const QString outside = elsewhere.filePath(QStringLiteral("hostile.png"));
+    QVERIFY(nonFiles.make(kind, outside));
+    QCOMPARE(importPortraitFile(outside, QString()), QString());
 }
 
 void TestPortraits::creaturePortrait()

@@ -5,6 +5,7 @@
 #include "managerfixture.h"
 
 #include "../library/fakeloadprogress.h"
+#include "../support/nonfiles.h"
 #include "../support/temporaryhome.h"
 
 #include <QComboBox>
@@ -38,6 +39,8 @@ private slots:
     void importedFilesLoadAgain();
     void refusedFileIsReported_data();
     void refusedFileIsReported();
+    void refusesWhatIsNoFile_data();
+    void refusesWhatIsNoFile();
     void waitsForTheDataFolder();
     void historyOfFolders();
     void historyKeepsTheLastHundred();
@@ -282,6 +285,50 @@ void TestImportBrowser::refusedFileIsReported()
     QCOMPARE(f.data.read(QStringLiteral("Monsters/orc.txt")), orcFile);
     QCOMPARE(f.listed(), (QStringList{"Bog Wight", "Cinder Hound", "Orc"}));
     QCOMPARE(f.unsavedMonsters(), QStringList());
+}
+
+void TestImportBrowser::refusesWhatIsNoFile_data()
+{
+    NonFiles::addRows();
+}
+
+// What stands in the folder under a file's name, here one of a template's, is listed without
+// being opened, and refused with a message when chosen; the files chosen with it come in.
+void TestImportBrowser::refusesWhatIsNoFile()
+{
+    QFETCH(NonFile, kind);
+    ManagerFixture f;
+    QTemporaryDir outside;
+    NonFiles nonFiles;
+    const QString path = outside.filePath(QStringLiteral("orc.txt"));
+    QVERIFY(nonFiles.make(kind, path));
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("imp.txt")),
+                      statBlock(QStringLiteral("Imp"))));
+    // Nothing is opened to be refused.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("is not a file")));
+
+    f.chooser.answers << outside.path();
+    f.click(QStringLiteral("Select Directory..."));
+    Browser b(f);
+    const bool listed = NonFiles::isListed(kind);
+    const QStringList names = listed ? QStringList{"imp.txt", "orc.txt"} : QStringList{"imp.txt"};
+    QCOMPARE(b.list->count(), names.size());
+    b.selectOnly(names);
+    ModalAnswer answer(clickOk);
+    f.click(QStringLiteral("Import Selection"));
+
+    if (listed && NonFiles::isWarned(kind)) {
+        QCOMPARE(answer.titles, QStringList{"Import Failed"});
+        QVERIFY2(answer.texts.constFirst().contains(QLatin1String("<b>orc.txt</b> is not a file")),
+                 qPrintable(answer.texts.constFirst()));
+    } else {
+        QCOMPARE(answer.titles, QStringList());
+    }
+    QVERIFY(Globals::monsters->findByName(QStringLiteral("Imp")));
+    QCOMPARE(QDir(f.data.filePath(QStringLiteral("Monsters"))).entryList(QDir::Files),
+             (QStringList{"bog-wight.txt", "cinder-hound.txt", "imp.txt", "orc.txt"}));
+    QCOMPARE(f.unsavedMonsters(), QStringList());
+    QVERIFY(NonFiles::standsAt(kind, path));
 }
 
 // Made before the data folder is known, the browser lists nothing, then the data folder once

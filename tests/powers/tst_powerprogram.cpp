@@ -194,6 +194,24 @@ void TestPowerProgram::copiesCloneTheSteps()
     QCOMPARE(numbers(copy.program, List::Hit), QList<int>({1, 2}));
     QCOMPARE(numberStep(copy.program, 0)->owner, &copy.program);
     QVERIFY(copy.program.step(0, List::Hit) != power.program.step(0, List::Hit));
+
+    // A program that never had steps, as most powers of a library, copied over one with steps
+    // and from one, and asked for its lists.
+    const PowerProgram none;
+    QVERIFY(!none.hasSteps());
+    for (List list : PowerProgram::Lists) {
+        QCOMPARE(none.stepList(list).count(), 0);
+        QCOMPARE(none.step(0, list), nullptr);
+    }
+    old = target.step(0, List::Hit);
+    target = none;
+    QVERIFY(old.isNull());
+    QVERIFY(!target.hasSteps());
+    PowerProgram copied(none);
+    QVERIFY(!copied.hasSteps());
+    copied = source;
+    QCOMPARE(numbers(copied, List::Hit), QList<int>({1, 2}));
+    QCOMPARE(numberStep(copied, 0)->owner, &copied);
 }
 
 void TestPowerProgram::refreshReachesEveryStepInOrder()

@@ -1,0 +1,72 @@
+#include "records/textpool.h"
+
+#include "records/creaturedata.h"
+
+namespace {
+
+// The baseline's texts are most often the current header's own, shared since the power was
+// read: they follow the current ones then, and are shared through the pool otherwise.
+void shareHeaders(TextPool &pool, PowerHeader &current, PowerHeader &baseline)
+{
+    const bool sameText = baseline.text.isSharedWith(current.text);
+    const bool sameFlavor = baseline.flavor.isSharedWith(current.flavor);
+    const bool sameDescription = baseline.description.isSharedWith(current.description);
+    pool.share(current.text);
+    pool.share(current.flavor);
+    pool.share(current.description);
+    if (sameText)
+        baseline.text = current.text;
+    else
+        pool.share(baseline.text);
+    if (sameFlavor)
+        baseline.flavor = current.flavor;
+    else
+        pool.share(baseline.flavor);
+    if (sameDescription)
+        baseline.description = current.description;
+    else
+        pool.share(baseline.description);
+}
+
+} // namespace
+
+// Inserting finds an equal text the set holds and keeps it, with one look-up.
+void TextPool::share(QString &text)
+{
+    if (!text.isEmpty())
+        text = *m_texts.insert(text);
+}
+
+void TextPool::share(QStringList &texts)
+{
+    if (texts.isEmpty())
+        return;
+    const auto found = m_lists.constFind(texts);
+    if (found != m_lists.constEnd()) {
+        texts = *found;
+        return;
+    }
+    for (QString &text : texts)
+        share(text);
+    m_lists.insert(texts);
+}
+
+void TextPool::share(CreatureStats &stats)
+{
+    for (QString *text :
+         {&stats.portraitFile, &stats.importPath, &stats.className, &stats.group,
+          &stats.subtitle, &stats.type, &stats.race, &stats.role, &stats.speed, &stats.vision,
+          &stats.resist, &stats.immune, &stats.detect, &stats.regeneration, &stats.vulnerable,
+          &stats.savingThrows, &stats.flavour, &stats.alignment, &stats.languages,
+          &stats.skills, &stats.equipment, &stats.description, &stats.footer})
+        share(*text);
+}
+
+void TextPool::share(PowerList &powers)
+{
+    for (int i = 0; i < powers.count(); ++i) {
+        CreaturePower &power = *powers.at(i);
+        share(power.name);
+        shareHeaders(*this, power.current, power.baseline);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class PowerList;
+struct CreatureStats;
+
+// One copy of each text among many records read together. A library's stat blocks repeat much
+// of their wording (roles, senses, languages, the powers of a family of monsters); each record
+// read on its own holds its own copy of it. Shared through the pool, equal texts share their
+// characters, as copies of one text do. Meant to live as long as one load: it keeps what it has
+// seen alive.
+class TextPool
+{
+public:
+    // The text becomes the pool's copy when the pool holds an equal one, and is the pool's
+    // copy from then on otherwise.
+    void share(QString &text);
+    // The same for a list of texts, and for each of its texts.
+    void share(QStringList &texts);
+    // Every text of the stats.
+    void share(CreatureStats &stats);
+    // The powers' names and the texts of their headers.
+    void share(PowerList &powers);
+
+private:
+    QSet<QString> m_texts;
+    QSet<QStringList> m_lists;
+};
