@@ -103,8 +103,9 @@ double median(std::vector<double> values)
 }
 
 // Each command is followed by the window's catching up, as the event loop does it after a
-// click. Hit points are given back now and then so that nobody dies out of the fight.
-Cost measureCommands(const QList<Creature *> &creatures)
+// click. Hit points are given back now and then so that nobody dies out of the fight. Never
+// inlined, so that a profiler can collect from it alone.
+Q_NEVER_INLINE Cost measureCommands(const QList<Creature *> &creatures)
 {
     std::vector<double> milliseconds;
     std::vector<double> processor;

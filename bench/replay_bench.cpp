@@ -9,11 +9,15 @@
 // Then the first replay in a fresh process, as a start makes it: the libraries loaded from a
 // generated data folder and its log of whole fights replayed, at the folder of 5,000 monsters and
 // 100,000 events and at 4 times that, in turns; events per second, against the plain read, and
-// the time at 4 times the folder against the time at the folder. Targets: 2 million events per
-// second, at most 4.4 times the time at 4 times the folder, no placeholder made.
+// the time at 4 times the folder against the time at the folder, and the heap the replayed
+// history holds. Targets: 2 million events per second, at most 4.4 times the time at 4 times the
+// folder, no placeholder made. Given other builds of this benchmark, the first replays of each
+// take turns, so that a busy machine weighs on each alike.
 //     bench_replay [blows|fights [events]]     one mix, or one mix at one length (for a profiler)
-//     bench_replay first [folder folder4x]     the first replays only, of the folders given or
-//                                              made in a temporary folder
+//     bench_replay first [folder folder4x [program...]]
+//                                              the first replays only, of the folders given or
+//                                              made in a temporary folder; by this benchmark or
+//                                              by each program given
 //     bench_replay --first-replay folder       one first replay, printing its figures
 
 #include "benchfolder.h"
@@ -36,6 +40,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -123,7 +128,7 @@ Replay measure(EventMix mix, int events)
 }
 
 // One start's replay in this process, as main makes it: printed are the events, the seconds of
-// the replay and the placeholders it made.
+// the replay, the placeholders it made and the heap bytes it left held.
 int replayOnce(char **argv, const QString &folder)
 {
     restartWithHugePageHeap(argv);
@@ -134,12 +139,13 @@ int replayOnce(char **argv, const QString &folder)
     if (!loadLibraries(folder))
         qFatal("The folder's libraries did not load");
     const int placeholders = placeholderCount();
+    const qint64 heapBefore = heapInUse();
     QElapsedTimer timer;
     timer.start();
     const bool ok = Globals::history->load();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("%d %.6f %d\n", ok ? Globals::history->count() : -1, seconds,
-                placeholderCount() - placeholders);
+    std::printf("%d %.6f %d %lld\n", ok ? Globals::history->count() : -1, seconds,
+                placeholderCount() - placeholders, heapInUse() - heapBefore);
     return 0;
 }
 
@@ -150,6 +156,8 @@ struct FirstReplays
     int events = 0;
     int placeholders = 0;
     double megabytes = 0;
+    // Unknown (-1) from a build that does not print it.
+    qint64 heapBytes = -1;
 };
 
 double median(std::vector<double> values)
@@ -158,35 +166,25 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values.at(values.size() / 2);
 }
 
-void replayInFreshProcess(const QString &folder, FirstReplays &replays)
+void replayInFreshProcess(const QString &program, const QString &folder, FirstReplays &replays)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--first-replay"), folder});
+    process.start(program, {QStringLiteral("--first-replay"), folder});
     if (!process.waitForFinished(600000) || process.exitCode() != 0)
         qFatal("A first replay failed");
     const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
-    if (figures.size() != 3)
+    if (figures.size() < 3)
         qFatal("A first replay printed no figures");
     replays.events = figures.at(0).toInt();
     replays.seconds.push_back(figures.at(1).toDouble());
     replays.placeholders = std::max(replays.placeholders, figures.at(2).toInt());
+    if (figures.size() > 3)
+        replays.heapBytes = figures.at(3).toLongLong();
 }
 
-// The first replays of the two folders and the plain reads of their logs, taking turns.
-void measureFirstReplays(const QString (&folders)[2])
+void printFirstReplays(const std::array<FirstReplays, 2> &replays)
 {
-    FirstReplays replays[2];
-    for (int round = 0; round < Rounds + 2; ++round) {
-        for (int i = 0; i < 2; ++i) {
-            const QString log = QDir(folders[i]).filePath(QStringLiteral("history.log"));
-            qint64 bytes = 0;
-            replays[i].reads.push_back(double(nanosecondsToRead({log}, &bytes)) / 1e9);
-            replays[i].megabytes = double(bytes) / 1e6;
-            replayInFreshProcess(folders[i], replays[i]);
-        }
-    }
     for (const FirstReplays &replay : replays) {
         const double seconds = median(replay.seconds);
         std::printf("first replay, fights, %6d events, %5.2f MB: %6.3f s (median of %zu), %8.0f "
@@ -194,10 +192,38 @@ void measureFirstReplays(const QString (&folders)[2])
                     replay.events, replay.megabytes, seconds, replay.seconds.size(),
                     replay.events / seconds, seconds / std::max(median(replay.reads), 1e-9),
                     replay.placeholders, replay.events < 0 ? "  (REPLAY FAILED)" : "");
+        if (replay.heapBytes >= 0)
+            std::printf("    the replayed history holds %.1f MB of heap, %.0f bytes an event\n",
+                        double(replay.heapBytes) / 1e6,
+                        double(replay.heapBytes) / std::max(replay.events, 1));
     }
     std::printf("first replay at 4 x the folder against the folder: %.2f x the time (4.00 = "
                 "flat per event)\n",
                 median(replays[1].seconds) / median(replays[0].seconds));
+}
+
+// The first replays of the two folders by each program and the plain reads of their logs,
+// taking turns.
+void measureFirstReplays(const QString (&folders)[2], const QStringList &programs)
+{
+    std::vector<std::array<FirstReplays, 2>> replays(size_t(programs.size()));
+    for (int round = 0; round < Rounds + 2; ++round) {
+        for (int i = 0; i < 2; ++i) {
+            const QString log = QDir(folders[i]).filePath(QStringLiteral("history.log"));
+            for (qsizetype p = 0; p < programs.size(); ++p) {
+                FirstReplays &replay = replays[size_t(p)][i];
+                qint64 bytes = 0;
+                replay.reads.push_back(double(nanosecondsToRead({log}, &bytes)) / 1e9);
+                replay.megabytes = double(bytes) / 1e6;
+                replayInFreshProcess(programs.at(p), folders[i], replay);
+            }
+        }
+    }
+    for (qsizetype p = 0; p < programs.size(); ++p) {
+        if (programs.size() > 1)
+            std::printf("%s:\n", qPrintable(programs.at(p)));
+        printFirstReplays(replays[size_t(p)]);
+    }
     std::fflush(stdout);
 }
 
@@ -205,7 +231,10 @@ void firstReplays(const QStringList &arguments)
 {
     QTemporaryDir temporary;
     QString folders[2];
-    if (arguments.size() == 2) {
+    QStringList programs = arguments.mid(2);
+    if (programs.isEmpty())
+        programs = {QCoreApplication::applicationFilePath()};
+    if (arguments.size() >= 2) {
         folders[0] = QDir(arguments.at(0)).absolutePath();
         folders[1] = QDir(arguments.at(1)).absolutePath();
     } else {
@@ -220,7 +249,7 @@ void firstReplays(const QStringList &arguments)
             writeBenchFolder(folders[i], i == 0 ? size : large);
         }
     }
-    measureFirstReplays(folders);
+    measureFirstReplays(folders, programs);
 }
 
 } // namespace

@@ -60,36 +60,30 @@ unsigned char *writeInt(unsigned char *out, int value)
     return writeUnsigned(out, (bits << 1) ^ (value < 0 ? 0xffffffffu : 0u));
 }
 
-bool fitsLatin1(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() > 0xff)
-            return false;
-    }
-    return true;
-}
-
-// Writes the state at out, which has room for maxStateSize(state) bytes; gives the end.
+// Writes the state at out, which has room for maxStateSize(state) bytes; gives the end. The name
+// is copied byte by byte as long as it fits Latin-1, and in UTF-16 from its first wider character.
 unsigned char *writeState(unsigned char *out, const CreatureState &state)
 {
-    const bool wide = !fitsLatin1(state.damagedBy);
-    *out++ = static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
-                                        | (state.stable ? Stable : 0)
-                                        | (state.delayed ? Delayed : 0)
-                                        | (state.readied ? Readied : 0)
-                                        | (wide ? WideDamagedBy : 0));
+    unsigned char &flags = *out++;
+    flags = static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
+                                       | (state.stable ? Stable : 0)
+                                       | (state.delayed ? Delayed : 0)
+                                       | (state.readied ? Readied : 0));
     for (const auto number : Numbers)
         out = writeInt(out, state.*number);
 
     const QString &name = state.damagedBy;
     out = writeUnsigned(out, quint32(name.size()));
-    if (wide) {
-        const size_t bytes = size_t(name.size()) * sizeof(char16_t);
-        std::memcpy(out, name.utf16(), bytes);
-        return out + bytes;
-    }
-    for (const QChar c : name)
+    unsigned char *const text = out;
+    for (const QChar c : name) {
+        if (c.unicode() > 0xff) {
+            flags |= WideDamagedBy;
+            const size_t bytes = size_t(name.size()) * sizeof(char16_t);
+            std::memcpy(text, name.utf16(), bytes);
+            return text + bytes;
+        }
         *out++ = static_cast<unsigned char>(c.unicode());
+    }
     return out;
 }
 

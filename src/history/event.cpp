@@ -92,17 +92,18 @@ QList<Creature *> Event::readCreatures(ObjectStream *log)
     return creatures;
 }
 
+// Looked up where the text lies in the stream; only a new text is copied.
 QString Event::readSharedText(ObjectStream *log, int id)
 {
-    const ObjectRecord record = log->readRecord(id);
-    const QByteArrayView bytes = record.textBytes();
+    const QByteArrayView bytes = log->readTextView(id);
+    // A missing or empty text reads as an empty one, never a null one, as readString() gives it.
     if (bytes.isEmpty())
-        return record.stringValue();
+        return QStringLiteral("");
     QHash<QByteArray, QString> &texts = sharedTexts();
     const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
     auto found = texts.constFind(key);
     if (found == texts.cend())
-        found = texts.insert(bytes.toByteArray(), record.stringValue());
+        found = texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
     return *found;
 }
 

@@ -10,7 +10,7 @@
 #include "logstream/objectstream.h"
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -81,11 +81,19 @@ const EventReader Readers[] = {
     {EventCode::UseSecondWind, readEvent<UseSecondWindEvent>},
 };
 
+// By code, looked up once for every event a replay reads.
 ReadFunction readerFor(int code)
 {
-    const auto found = std::find_if(std::begin(Readers), std::end(Readers),
-                                    [code](const EventReader &reader) { return reader.code == code; });
-    return found == std::end(Readers) ? nullptr : found->read;
+    static const auto byCode = [] {
+        int last = 0;
+        for (const EventReader &reader : Readers)
+            last = std::max(last, reader.code);
+        std::vector<ReadFunction> table(size_t(last) + 1, nullptr);
+        for (const EventReader &reader : Readers)
+            table[size_t(reader.code)] = reader.read;
+        return table;
+    }();
+    return code >= 0 && size_t(code) < byCode.size() ? byCode[size_t(code)] : nullptr;
 }
 
 } // namespace

@@ -29,6 +29,9 @@ const char ArchiveFolder[] = "History";
 constexpr qint64 ReplayPauseInterval = 50;
 // Events replayed between two looks at the clock: far fewer than a pause's worth.
 constexpr int ClockReadInterval = 64;
+// Log bytes an event is reckoned to take when the replay makes room for the events of a log;
+// fewer than a fight's events take (about 90), so that a log of such events fits the room.
+constexpr qint64 ReservedBytesPerEvent = 64;
 
 void warn(const QString &title, const QString &text)
 {
@@ -388,6 +391,10 @@ bool History::replay(ObjectStream *log)
 {
     bool ok = true;
     int replayed = 0;
+    // With room for the events the log likely holds, the list is not moved to ever larger
+    // blocks, each touched afresh.
+    m_events.reserve(m_events.size()
+                     + size_t(qMax<qint64>(0, log->size() - log->position()) / ReservedBytesPerEvent));
     QElapsedTimer sincePause;
     sincePause.start();
     {

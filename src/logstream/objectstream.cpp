@@ -464,7 +464,9 @@ bool ObjectStream::findTag(int tag)
 void ObjectStream::seek(qint64 offset)
 {
     // The device follows at the next read or write (syncDevice), where a failure can be told.
-    m_lookAhead = ObjectRecord();
+    // Replays seek twice an event, seldom holding a record.
+    if (!m_lookAhead.isEnd())
+        m_lookAhead = ObjectRecord();
     m_position = qBound<qint64>(0, offset, m_size);
 }
 
@@ -623,6 +625,57 @@ ObjectRecord ObjectStream::readRecord(int tag)
 QByteArrayView ObjectStream::readTextView(int tag)
 {
     return textOf(findView(tag).payload);
+}
+
+bool ObjectStream::readIntRun(const int *tags, int count, int endTag, int *values)
+{
+    constexpr qint64 IntRecordSize = 3 + 4;
+    constexpr qint64 EmptyRecordSize = 3;
+    const qint64 bytes = qint64(count) * IntRecordSize + EmptyRecordSize;
+    if (!m_lookAhead.isEnd() || bytes > m_size - m_position)
+        return false;
+    const char *at = windowBytes(bytes);
+    if (!at)
+        return false;
+    const auto isHeader = [](const char *header, int tag, int length) {
+        return qFromLittleEndian<quint16>(header) == tag && quint8(header[2]) == length;
+    };
+    for (int i = 0; i < count; ++i, at += IntRecordSize) {
+        if (!isHeader(at, tags[i], 4))
+            return false;
+        values[i] = qFromLittleEndian<qint32>(at + 3);
+    }
+    if (!isHeader(at, endTag, 0))
+        return false;
+    m_position += bytes;
+    return true;
+}
+
+bool ObjectStream::readTextRun(int tag, int endTag, QByteArrayView *text)
+{
+    constexpr qint64 HeaderSize = 3;
+    const char *at = m_lookAhead.isEnd() ? windowBytes(HeaderSize) : nullptr;
+    if (!at || qFromLittleEndian<quint16>(at) != tag)
+        return false;
+    const qint64 length = quint8(at[2]);
+    const qint64 bytes = HeaderSize + length + HeaderSize;
+    if (length > MaxShortLength || !(at = windowBytes(bytes)))
+        return false;
+    const char *end = at + HeaderSize + length;
+    if (qFromLittleEndian<quint16>(end) != endTag || end[2] != 0)
+        return false;
+    *text = length == 0 ? QByteArrayView() : textOf(QByteArrayView(at + HeaderSize, length));
+    m_position += bytes;
+    return true;
+}
+
+bool ObjectStream::readInts(const int *tags, int count, int endTag, int *values)
+{
+    if (readIntRun(tags, count, endTag, values))
+        return true;
+    for (int i = 0; i < count; ++i)
+        values[i] = readInt(tags[i]);
+    return findTag(endTag);
 }
 
 ObjectStream::RecordView ObjectStream::findView(int tag)

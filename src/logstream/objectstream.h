@@ -241,9 +241,34 @@ public:
     // gives it but where it lies, without copying it: valid until the next read. Null when the
     // group holds none.
     QByteArrayView readTextView(int tag);
+    // Int records of the tags, in this order, then the empty record of endTag, read in one step
+    // when they stand at the position one after the other as the writer puts them (every int four
+    // bytes, nothing between): true, with the values taken and the position behind the end
+    // record. Otherwise false, with nothing read, and the caller reads them one by one, which
+    // also finds them in another order or among other records. A record part read this way costs
+    // a few comparisons instead of a search per field.
+    template<size_t N>
+    bool readIntRun(const int (&tags)[N], int endTag, int (&values)[N])
+    {
+        return readIntRun(tags, int(N), endTag, values);
+    }
+    // The ints of the tags, each as readInt() reads it, then findTag(endTag): whether the end
+    // record was found. The run as written is read in one step.
+    template<size_t N>
+    bool readInts(const int (&tags)[N], int endTag, int (&values)[N])
+    {
+        return readInts(tags, int(N), endTag, values);
+    }
+    // A short text record of the tag followed at once by the empty record of endTag, as the
+    // writer puts a creature reference: true, with the text as readTextView(tag) gives it (valid
+    // until the next read) and the position behind the end record. Otherwise false, with nothing
+    // read, and the caller reads the records as usual.
+    bool readTextRun(int tag, int endTag, QByteArrayView *text);
 
     // Positioning.
     qint64 position() const { return m_position; }
+    // The bytes of data, from the header to the end marker.
+    qint64 size() const { return m_size; }
     void seek(qint64 offset);
     void skipForward(qint64 n);
     void skipBack(qint64 n);
@@ -284,6 +309,8 @@ private:
         bool isEnd() const { return tag == 0; }
     };
 
+    bool readIntRun(const int *tags, int count, int endTag, int *values);
+    bool readInts(const int *tags, int count, int endTag, int *values);
     bool writeRecord(int tag, const QByteArray &payload);
     bool cutBehind(qint64 writeEnd);
     bool writeEndMarker();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/preparedtexts.h"
+#include "widgets/itemlinepainter.h"
 
 #include <QStyledItemDelegate>
 
@@ -19,8 +19,5 @@ public:
                const QModelIndex &index) const override;
 
 private:
-    // The text as it fits the width, elided at its end.
-    const QStaticText &preparedText(const QString &text, const QFont &font, int width) const;
-
-    mutable PreparedTexts m_texts;
+    ItemLinePainter m_lines;
 };

@@ -714,6 +714,18 @@ QString Creature::displayName() const
     return name;
 }
 
+bool Creature::hasDisplayName(QStringView text) const
+{
+    const QString &group = data().group;
+    if (!data().isMonster || group.isEmpty())
+        return text == m_name;
+    if (m_name.isEmpty())
+        return text == group;
+    return text.size() == group.size() + m_name.size() + 3 && text.startsWith(group)
+        && text.sliced(group.size(), 2) == QLatin1String(" (") && text.endsWith(u')')
+        && text.sliced(group.size() + 2, m_name.size()) == m_name;
+}
+
 QString Creature::playerName() const
 {
     if (data().isMonster)

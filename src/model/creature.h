@@ -144,6 +144,8 @@ public:
 
     // Names.
     QString displayName() const;
+    // Whether the text is displayName(), told without building it.
+    bool hasDisplayName(QStringView text) const;
     QString playerName() const;
     // For the players nothing names a creature hidden from them: the result is then empty.
     QString historyName(bool forPlayers) const;

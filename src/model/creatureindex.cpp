@@ -20,12 +20,12 @@ char32_t nextFolded(QStringView text, qsizetype &i)
     return QChar::toCaseFolded(code);
 }
 
-size_t foldedHash(QStringView text, size_t seed)
+size_t foldedHash(QStringView text)
 {
     size_t hash = 0;
     for (qsizetype i = 0; i < text.size();)
         hash = hash * 31 + nextFolded(text, i);
-    return qHash(quint64(hash), seed);
+    return hash;
 }
 
 bool foldedEqual(QStringView a, QStringView b)
@@ -41,14 +41,21 @@ bool foldedEqual(QStringView a, QStringView b)
 
 } // namespace
 
+CreatureIndex::FoldedKey::FoldedKey(const CreatureKey *key)
+    : key(key)
+    , hash(foldedHash(key->name) * 1000003 ^ foldedHash(key->id))
+{
+}
+
 bool CreatureIndex::FoldedKey::operator==(const FoldedKey &other) const
 {
-    return foldedEqual(key->name, other.key->name) && foldedEqual(key->id, other.key->id);
+    return hash == other.hash && foldedEqual(key->name, other.key->name)
+        && foldedEqual(key->id, other.key->id);
 }
 
 size_t qHash(const CreatureIndex::FoldedKey &key, size_t seed)
 {
-    return foldedHash(key.key->id, foldedHash(key.key->name, seed));
+    return qHash(quint64(key.hash), seed);
 }
 
 CreatureIndex::CreatureIndex(KeyFunction key, Filings filings)
@@ -72,7 +79,7 @@ const QString &CreatureIndex::noId()
 void CreatureIndex::insert(Creature *creature)
 {
     creature->setFiledKey(m_key(creature).key());
-    Bucket &bucket = m_creatures[{&creature->filedKey()}];
+    Bucket &bucket = m_creatures[FoldedKey(&creature->filedKey())];
     if (bucket.first)
         bucket.others.append(creature);
     else
@@ -83,7 +90,7 @@ void CreatureIndex::insert(Creature *creature)
 
 CreatureIndex::Bucket *CreatureIndex::bucketOf(Creature *creature)
 {
-    const auto bucket = m_creatures.find({&creature->filedKey()});
+    const auto bucket = m_creatures.find(FoldedKey(&creature->filedKey()));
     if (bucket == m_creatures.end() || !bucket->contains(creature))
         return nullptr;
     return &*bucket;
@@ -93,7 +100,7 @@ CreatureIndex::Bucket *CreatureIndex::bucketOf(Creature *creature)
 // bucket under its own.
 void CreatureIndex::remove(Creature *creature)
 {
-    const auto bucket = m_creatures.find({&creature->filedKey()});
+    const auto bucket = m_creatures.find(FoldedKey(&creature->filedKey()));
     if (bucket == m_creatures.end())
         return;
     if (bucket->first != creature) {
@@ -118,7 +125,7 @@ void CreatureIndex::update(Creature *creature)
     if (key.isSameAs(creature->filedKey()) || !bucketOf(creature))
         return;
     const CreatureKey newKey = key.key();
-    if (FoldedKey{&creature->filedKey()} == FoldedKey{&newKey}) {
+    if (FoldedKey(&creature->filedKey()) == FoldedKey(&newKey)) {
         creature->setFiledKey(newKey);
         return;
     }
@@ -134,7 +141,7 @@ void CreatureIndex::clear()
 
 Creature *CreatureIndex::find(const CreatureKey &key, const Creature *exclude) const
 {
-    const auto bucket = m_creatures.constFind({&key});
+    const auto bucket = m_creatures.constFind(FoldedKey(&key));
     if (bucket == m_creatures.cend())
         return nullptr;
     if (bucket->first != exclude)

@@ -80,10 +80,15 @@ private:
     // A key compared and hashed ignoring case, code point by code point, without making a
     // case-folded copy of its texts: look-ups are many, and folding a text allocates. Filed, it
     // points at the filed key of its bucket's first creature, which lives as long as that
-    // creature is filed and changes in case only: the index keeps no copy of the texts.
+    // creature is filed and changes in case only: the index keeps no copy of the texts. The
+    // folded texts' hash is kept with it, so that growing the index hashes no text again and a
+    // look-up compares texts only where the hashes agree.
     struct FoldedKey
     {
+        explicit FoldedKey(const CreatureKey *key);
+
         const CreatureKey *key;
+        size_t hash;
 
         bool operator==(const FoldedKey &other) const;
     };

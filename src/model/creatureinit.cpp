@@ -4,6 +4,8 @@
 #include "logstream/objectstream.h"
 #include "model/creature.h"
 
+#include <iterator>
+
 void writeCreatureInitList(const QList<CreatureInit> &records, ObjectStream &stream)
 {
     stream.writeInt(ID_CREATURE_INIT_LIST_SIZE, int(records.size()));
@@ -22,13 +24,14 @@ void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream)
     const int count = stream.readInt(ID_CREATURE_INIT_LIST_SIZE);
     read.reserve(ObjectStream::roomFor(count));
     for (int i = 0; i < count; ++i) {
+        static constexpr int Tags[] = {ID_CREATURE_INIT_ROLL, ID_CREATURE_INIT_RANDOM};
         CreatureInit record;
         record.name = stream.readString(ID_CREATURE_INIT_NAME);
-        record.roll = qBound(-GameLimit::Points, stream.readInt(ID_CREATURE_INIT_ROLL),
-                             GameLimit::Points);
-        record.random = qBound(-GameLimit::Points, stream.readInt(ID_CREATURE_INIT_RANDOM),
-                               GameLimit::Points);
-        if (!stream.findTag(ID_CREATURE_INIT_END))
+        int numbers[std::size(Tags)] = {};
+        const bool complete = stream.readInts(Tags, ID_CREATURE_INIT_END, numbers);
+        record.roll = qBound(-GameLimit::Points, numbers[0], GameLimit::Points);
+        record.random = qBound(-GameLimit::Points, numbers[1], GameLimit::Points);
+        if (!complete)
             break;
         read.append(record);
     }
@@ -38,10 +41,9 @@ void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream)
 
 CreatureInit findCreatureInit(const QList<CreatureInit> &records, const Creature *creature)
 {
-    const QString displayName = creature->displayName();
     const QString &group = creature->data().group;
     for (const CreatureInit &record : records) {
-        if (record.name == displayName || record.name == group)
+        if (creature->hasDisplayName(record.name) || record.name == group)
             return record;
     }
     return {};

@@ -87,6 +87,19 @@ Creature *resolveName(const QString &displayName, bool create)
     return Globals::characters->findOrCreate(displayName, create);
 }
 
+// A name not among the resolved ones, resolved and kept. Null for an empty name.
+Creature *resolveNewName(const QByteArray &displayName, bool create)
+{
+    if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
+        return nullptr;
+    ResolvedNames &resolved = resolvedNames();
+    Creature *creature = resolveName(QString::fromUtf8(displayName), create);
+    // Resolving may have filed a new creature, which leaves every earlier answer in doubt.
+    if (creature && resolved.indexChanges == CreatureIndex::changes())
+        resolved.creatures.insert(displayName, creature);
+    return creature;
+}
+
 } // namespace
 
 QString historyNames(const QList<Creature *> &creatures, bool forPlayers)
@@ -155,16 +168,9 @@ Creature *findCreatureByName(const QString &displayName, bool create)
 
 Creature *findCreatureByUtf8Name(QByteArrayView displayName, bool create)
 {
-    if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
-        return nullptr;
     if (Creature *creature = findResolvedName(displayName))
         return creature;
-    ResolvedNames &resolved = resolvedNames();
-    Creature *creature = resolveName(QString::fromUtf8(displayName), create);
-    // Resolving may have filed a new creature, which leaves every earlier answer in doubt.
-    if (creature && resolved.indexChanges == CreatureIndex::changes())
-        resolved.creatures.insert(displayName.toByteArray(), creature);
-    return creature;
+    return resolveNewName(displayName.toByteArray(), create);
 }
 
 void writeCreatureRef(Creature *creature, ObjectStream &stream)
@@ -175,9 +181,16 @@ void writeCreatureRef(Creature *creature, ObjectStream &stream)
 
 // A name met before is looked up where it lies in the stream. Only a new one is copied: reading
 // on to the reference's end may move the bytes, and the creature it names may only be made once
-// the reference is known to be whole.
+// the reference is known to be whole. A reference as the writer puts it is whole at once.
 Creature *readCreatureRef(ObjectStream &stream, bool *complete)
 {
+    QByteArrayView written;
+    if (stream.readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &written)) {
+        if (complete)
+            *complete = true;
+        Creature *known = findResolvedName(written);
+        return known ? known : resolveNewName(written.toByteArray(), true);
+    }
     const QByteArrayView name = stream.readTextView(ID_CREATURE_NAME);
     Creature *known = findResolvedName(name);
     const QByteArray unknown = known ? QByteArray() : name.toByteArray();
@@ -186,7 +199,7 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
         *complete = found;
     if (!found)
         return nullptr;
-    return known ? known : findCreatureByUtf8Name(unknown, true);
+    return known ? known : resolveNewName(unknown, true);
 }
 
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)

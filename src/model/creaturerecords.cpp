@@ -5,6 +5,8 @@
 #include "model/creature.h"
 #include "model/creaturenames.h"
 
+#include <iterator>
+
 bool CreatureVitality::operator==(const CreatureVitality &other) const
 {
     return initiativeBonus == other.initiativeBonus && maxHitPoints == other.maxHitPoints
@@ -44,22 +46,32 @@ void CreatureVitality::write(ObjectStream &stream) const
     stream.writeEmpty(ID_CREATURE_VITALITY_END);
 }
 
+// The numbers as write() puts them are taken in one step; any other layout through a group,
+// which takes the fields in any order, the last of a tag, and 0 for a missing one.
 bool CreatureVitality::read(ObjectStream &stream)
 {
-    creature = readCreatureRef(stream);
-    ObjectRecordGroup group;
-    const bool complete = group.read(&stream, ID_CREATURE_VITALITY_END);
-    const auto value = [&group](int tag, int low, int high) {
-        return qBound(low, group.intValue(tag), high);
+    static constexpr int Tags[] = {
+        ID_CREATURE_VITALITY_INIT_BONUS, ID_CREATURE_VITALITY_MAX_HP, ID_CREATURE_VITALITY_CURR_HP,
+        ID_CREATURE_VITALITY_MAX_HS,     ID_CREATURE_VITALITY_CURR_HS, ID_CREATURE_VITALITY_HS_VALUE,
+        ID_CREATURE_VITALITY_INIT_AP,    ID_CREATURE_VITALITY_CURR_AP,
     };
-    initiativeBonus = value(ID_CREATURE_VITALITY_INIT_BONUS, -GameLimit::Rating, GameLimit::Rating);
-    maxHitPoints = value(ID_CREATURE_VITALITY_MAX_HP, 0, GameLimit::Points);
-    hitPoints = value(ID_CREATURE_VITALITY_CURR_HP, -GameLimit::Points, GameLimit::Points);
-    healingSurges = value(ID_CREATURE_VITALITY_MAX_HS, 0, GameLimit::Count);
-    surgesLeft = value(ID_CREATURE_VITALITY_CURR_HS, 0, GameLimit::Count);
-    surgeValue = value(ID_CREATURE_VITALITY_HS_VALUE, 0, GameLimit::Points);
-    actionPoints = value(ID_CREATURE_VITALITY_INIT_AP, 0, GameLimit::Count);
-    actionPointsLeft = value(ID_CREATURE_VITALITY_CURR_AP, 0, GameLimit::Count);
+    creature = readCreatureRef(stream);
+    int numbers[std::size(Tags)] = {};
+    bool complete = stream.readIntRun(Tags, ID_CREATURE_VITALITY_END, numbers);
+    if (!complete) {
+        ObjectRecordGroup group;
+        complete = group.read(&stream, ID_CREATURE_VITALITY_END);
+        for (size_t i = 0; i < std::size(Tags); ++i)
+            numbers[i] = group.intValue(Tags[i]);
+    }
+    initiativeBonus = qBound(-GameLimit::Rating, numbers[0], GameLimit::Rating);
+    maxHitPoints = qBound(0, numbers[1], GameLimit::Points);
+    hitPoints = qBound(-GameLimit::Points, numbers[2], GameLimit::Points);
+    healingSurges = qBound(0, numbers[3], GameLimit::Count);
+    surgesLeft = qBound(0, numbers[4], GameLimit::Count);
+    surgeValue = qBound(0, numbers[5], GameLimit::Points);
+    actionPoints = qBound(0, numbers[6], GameLimit::Count);
+    actionPointsLeft = qBound(0, numbers[7], GameLimit::Count);
     return complete;
 }
 
@@ -74,9 +86,12 @@ void CreatureItem::write(ObjectStream &stream) const
 bool CreatureItem::read(ObjectStream &stream)
 {
     creature = readCreatureRef(stream);
-    roll = qBound(-GameLimit::Points, stream.readInt(ID_CREATURE_ITEM_ROLL), GameLimit::Points);
-    random = qBound(-GameLimit::Points, stream.readInt(ID_CREATURE_ITEM_RANDOM), GameLimit::Points);
-    return stream.findTag(ID_CREATURE_ITEM_END);
+    static constexpr int Tags[] = {ID_CREATURE_ITEM_ROLL, ID_CREATURE_ITEM_RANDOM};
+    int numbers[std::size(Tags)] = {};
+    const bool complete = stream.readInts(Tags, ID_CREATURE_ITEM_END, numbers);
+    roll = qBound(-GameLimit::Points, numbers[0], GameLimit::Points);
+    random = qBound(-GameLimit::Points, numbers[1], GameLimit::Points);
+    return complete;
 }
 
 void RestedCreature::write(ObjectStream &stream) const
@@ -90,12 +105,15 @@ void RestedCreature::write(ObjectStream &stream) const
 
 bool RestedCreature::read(ObjectStream &stream)
 {
+    static constexpr int Tags[] = {ID_RESTED_CREATURE_USED_HS, ID_RESTED_CREATURE_ADDED_HP,
+                                   ID_RESTED_CREATURE_ADDED_AP};
     creature = readCreatureRef(stream);
-    usedSurges = qBound(-GameLimit::Count, stream.readInt(ID_RESTED_CREATURE_USED_HS),
-                        GameLimit::Count);
-    addedHitPoints = qBound(0, stream.readInt(ID_RESTED_CREATURE_ADDED_HP), GameLimit::Points);
-    addedActionPoints = qBound(0, stream.readInt(ID_RESTED_CREATURE_ADDED_AP), GameLimit::Count);
-    return stream.findTag(ID_RESTED_CREATURE_END);
+    int numbers[std::size(Tags)] = {};
+    const bool complete = stream.readInts(Tags, ID_RESTED_CREATURE_END, numbers);
+    usedSurges = qBound(-GameLimit::Count, numbers[0], GameLimit::Count);
+    addedHitPoints = qBound(0, numbers[1], GameLimit::Points);
+    addedActionPoints = qBound(0, numbers[2], GameLimit::Count);
+    return complete;
 }
 
 namespace {

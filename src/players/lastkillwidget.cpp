@@ -64,13 +64,15 @@ void LastKillWidget::onCreatureChanged()
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (slot < kills.size()) {
             const PlayersListModel::Kill &kill = kills.at(slot);
-            m_portraits.at(slot)->setPixmap(PlayersPanel::portraitOf(kill.creature));
-            m_names.at(slot)->setText(kill.killer.isEmpty()
-                                          ? QString()
-                                          : QStringLiteral("<b>%1</b>").arg(kill.killer.toHtmlEscaped()));
+            PlayersPanel::showPixmap(m_portraits.at(slot),
+                                     PlayersPanel::portraitOf(kill.creature));
+            PlayersPanel::showText(m_names.at(slot),
+                                   kill.killer.isEmpty()
+                                       ? QString()
+                                       : QStringLiteral("<b>%1</b>").arg(kill.killer.toHtmlEscaped()));
         } else {
-            m_portraits.at(slot)->setPixmap(PlayersPanel::blankPortrait());
-            m_names.at(slot)->clear();
+            PlayersPanel::showPixmap(m_portraits.at(slot), PlayersPanel::blankPortrait());
+            PlayersPanel::showText(m_names.at(slot), QString());
         }
     }
 }

@@ -7,6 +7,14 @@ constexpr int MaximumSizes = 20000;
 
 } // namespace
 
+void PlayersCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    m_lines.paint(painter, cell);
+}
+
 QSize PlayersCellDelegate::sizeHint(const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {

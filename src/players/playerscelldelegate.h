@@ -1,16 +1,18 @@
 #pragma once
 
+#include "widgets/itemlinepainter.h"
+
 #include <QFont>
 #include <QHash>
 #include <QSize>
 #include <QStyledItemDelegate>
 
 // Draws a cell of the players' table or a line of the ticker as the style does, and keeps the
-// sizes it measured. The table fits its font to the window after every change of the fight,
-// trying a size or two and measuring every cell at each, and the ticker lays all its lines out
-// again after every event: laying the texts out again each time was nearly all a command cost
-// while the player's display was shown. A cell's size follows from its text, its font size and
-// its icon, so a size is kept under those.
+// lines it laid out and the sizes it measured. The table fits its font to the window after every
+// change of the fight, trying a size or two and measuring every cell at each, repaints its cells,
+// and the ticker lays all its lines out again after every event: laying the texts out again each
+// time was nearly all a command cost while the player's display was shown. A cell's size follows
+// from its text, its font size and its icon, so a size is kept under those.
 class PlayersCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ class PlayersCellDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const final;
 
 protected:
@@ -61,6 +65,8 @@ private:
         }
     };
 
+    // Some screens of lines at a few font sizes; when reached, all are laid out anew.
+    ItemLinePainter m_lines{2000};
     mutable QHash<SizeKey, QSize> m_sizes;
     // The font the sizes were measured in, but for its size, which is in their keys.
     mutable QFont m_font;

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStaticText>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 
 namespace {
@@ -25,6 +27,10 @@ void PlayersHealthDelegate::setUpDocument(QTextDocument &document,
     font.setPixelSize(qMax(font.pixelSize(), PlayersFont::Smallest) - 2);
     document.setDefaultFont(font);
     document.setHtml(html);
+    // A drawn block forgets its shaped glyphs unless told to keep them: keeping the document
+    // alone would shape its text again at every paint.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 QTextDocument &PlayersHealthDelegate::document(const QStyleOptionViewItem &option,

@@ -141,12 +141,13 @@ void PlayersListModel::rebuild()
         for (auto kill = view.defeated.cbegin(); kill != view.defeated.cend(); ++kill)
             kills.insert(kill.key(), kill.value());
     }
-    if (rows == m_rows && kills == m_kills) {
+    // No cell shows the kills: new kills alone leave the rows as they are.
+    m_kills = kills;
+    if (rows == m_rows) {
         announceChangedCells();
     } else {
         beginResetModel();
         m_rows = rows;
-        m_kills = kills;
         endResetModel();
         keepLooks();
     }

@@ -77,13 +77,30 @@ void PlayersView::fitCells()
     resizeColumnToContents(PlayersListModel::HealthColumn);
 }
 
-// Starting from the present size, the font grows while the table fits and shrinks until it
-// does, so that a small change of the window costs one or two measurements.
+// A fit follows from its basis alone: when nothing of it changed since the last fit, that fit
+// stands, and the table is not measured at every size it would try.
 void PlayersView::fitFont(int width, int height)
 {
     if (!m_model || !isVisible() || m_model->rowCount() == 0 || m_fitting)
         return;
     const QScopedValueRollback fitting(m_fitting, true);
+    FitBasis basis = fitBasis(width, height);
+    if (basis == m_fitBasis)
+        return;
+    chooseFontSize(width, height);
+    if (font() == basis.font) {
+        keepLayout(basis);
+        m_fitBasis = std::move(basis);
+    } else {
+        m_fitBasis = fitBasis(width, height);
+    }
+}
+
+// Starting from the present size, the font grows while the table fits and shrinks until it
+// does, so that a small change of the window costs one or two measurements. A size that did not
+// fit after growing ends the search at the size below it, which was measured to fit.
+void PlayersView::chooseFontSize(int width, int height)
+{
     if (m_fixedFontSize != 0) {
         applyFontSize(m_fixedFontSize);
         fitCells();
@@ -93,16 +110,20 @@ void PlayersView::fitFont(int width, int height)
     if (size != font().pixelSize())
         applyFontSize(size);
     bool shrinking = false;
+    bool growing = false;
     for (;;) {
         if (!fitsAt(size, width, height)) {
             if (size == PlayersFont::Smallest)
                 break;
             --size;
+            if (growing)
+                break;
             shrinking = true;
         } else {
             if (shrinking || size == PlayersFont::Largest)
                 break;
             ++size;
+            growing = true;
         }
     }
     if (size != m_currentFontSize)
@@ -110,10 +131,11 @@ void PlayersView::fitFont(int width, int height)
     fitCells();
 }
 
-// The font in use is measured as it stands. Another size is measured in the cells' options,
-// with the headers' sizes from when that size was in use: setting the font to try a size lays
-// the whole table out and paints it again, once there and once back, after every change of the
-// fight. A size not yet in use with these rows and titles is set, to measure its headers.
+// Another size than the font in use is measured in the cells' options, and every size with the
+// headers' sizes from when it was in use with these rows and titles: setting the font to try a
+// size lays the whole table out and paints it again, once there and once back, after every
+// change of the fight, and the headers measure each of their sections. A size not yet in use
+// with these rows and titles is set, to measure its headers.
 bool PlayersView::fitsAt(int size, int width, int height)
 {
     QFont headerFont = font();
@@ -125,15 +147,57 @@ bool PlayersView::fitsAt(int size, int width, int height)
     const auto known = m_headerSizes.constFind(size);
     const bool usable = known != m_headerSizes.cend() && known->rows == m_model->rowCount()
         && known->titles == titles();
-    if (size != m_currentFontSize && !usable)
-        applyFontSize(size);
-    if (size == m_currentFontSize) {
+    if (!usable) {
+        if (size != m_currentFontSize)
+            applyFontSize(size);
         const HeaderSizes headers = measuredHeaders();
         m_headerSizes.insert(size, headers);
         return neededHeight(headers.height) < height && neededWidth(headers.width) < width;
     }
-    const QScopedValueRollback trying(m_triedFontSize, size);
+    const QScopedValueRollback trying(m_triedFontSize, size == m_currentFontSize ? 0 : size);
     return neededHeight(known->height) < height && neededWidth(known->width) < width;
+}
+
+bool PlayersView::FitBasis::operator==(const FitBasis &other) const
+{
+    return area == other.area && nameRoom == other.nameRoom && font == other.font
+        && fixedFontSize == other.fixedFontSize && titles == other.titles && cells == other.cells
+        && rowHeights == other.rowHeights && columnWidths == other.columnWidths;
+}
+
+// A fit starting from the font in use measures the cells at its size and, while they fit, at
+// the size above it; it ends where one fits and the next does not, or at a bound. The headers'
+// sizes follow from the rows (their number is in the cells' count), the titles and the font.
+PlayersView::FitBasis PlayersView::fitBasis(int width, int height)
+{
+    FitBasis basis{QSize(width, height), nameRoom(this), font(), m_fixedFontSize, titles(),
+                   {}, {}, {}};
+    const int size = font().pixelSize();
+    for (const int fontSize : {size, size + 1}) {
+        if (fontSize > PlayersFont::Largest)
+            break;
+        const QScopedValueRollback trying(m_triedFontSize, fontSize == size ? 0 : fontSize);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            for (int column = 0; column < m_model->columnCount(); ++column) {
+                const QModelIndex cell = m_model->index(row, column);
+                basis.cells << itemDelegateForIndex(cell)->sizeHint(option, cell);
+            }
+        }
+    }
+    keepLayout(basis);
+    return basis;
+}
+
+void PlayersView::keepLayout(FitBasis &basis) const
+{
+    basis.rowHeights.clear();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        basis.rowHeights << rowHeight(row);
+    basis.columnWidths.clear();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        basis.columnWidths << columnWidth(column);
 }
 
 PlayersView::HeaderSizes PlayersView::measuredHeaders() const

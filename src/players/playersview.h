@@ -50,7 +50,27 @@ private:
         int width = 0;
     };
 
+    // What a fit follows from, and what it set: the area it fits, the room for names, the font,
+    // a fixed size, the titles, every cell's size at the font's size and the size above it (row
+    // by row), and the rows' heights and the columns' widths.
+    struct FitBasis
+    {
+        QSize area;
+        int nameRoom = 0;
+        QFont font;
+        int fixedFontSize = 0;
+        QStringList titles;
+        QList<QSize> cells;
+        QList<int> rowHeights;
+        QList<int> columnWidths;
+
+        bool operator==(const FitBasis &other) const;
+    };
+
     void onCurrentChanged();
+    void chooseFontSize(int width, int height);
+    FitBasis fitBasis(int width, int height);
+    void keepLayout(FitBasis &basis) const;
     void applyFontSize(int size);
     void fitCells();
     bool fitsAt(int size, int width, int height);
@@ -69,6 +89,7 @@ private:
     // The size cells are measured in while it is tried; 0 for the font in use.
     int m_triedFontSize = 0;
     QHash<int, HeaderSizes> m_headerSizes;
+    FitBasis m_fitBasis;
     // The font the headers were measured in, but for its size, which is the key of their sizes.
     QFont m_headerFont;
 };

@@ -56,4 +56,16 @@ QLabel *richLabel()
     return label;
 }
 
+void showPixmap(QLabel *label, const QPixmap &pixmap)
+{
+    if (label->pixmap().cacheKey() != pixmap.cacheKey())
+        label->setPixmap(pixmap);
+}
+
+void showText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
 } // namespace PlayersPanel

@@ -31,4 +31,8 @@ QPixmap blankPortrait();
 QLabel *portraitLabel(int smallest);
 // A label for the program's own markup; texts from files in it must be escaped.
 QLabel *richLabel();
+// Set the picture or the text unless the label shows it already: setting it again repaints the
+// label and lays the panel out anew, after every command of the fight.
+void showPixmap(QLabel *label, const QPixmap &pixmap);
+void showText(QLabel *label, const QString &text);
 } // namespace PlayersPanel

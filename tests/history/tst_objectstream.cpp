@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -152,6 +153,10 @@ private slots:
     void missingTagStopsOnEndMarker();
     void lookAheadAndRewind();
     void recordGroupSkipsUnknownTags();
+    void intsReadAsOneByOne_data();
+    void intsReadAsOneByOne();
+    void textRunReadAsOneByOne_data();
+    void textRunReadAsOneByOne();
     void newGroupHidesUndoneRecords();
     void readAfterOverwriteSeesNewRecords();
     void readersAcrossTheReadWindow();
@@ -399,6 +404,112 @@ void TestObjectStream::recordGroupSkipsUnknownTags()
     QCOMPARE(stream->position(), nextEvent);
     QCOMPARE(unfinished.intValue(ID_EVENT_TYPE), 0);
     QCOMPARE(stream->readEnd(), nextEvent);
+}
+
+void TestObjectStream::intsReadAsOneByOne_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("lookedAhead");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray roll = shortRecord(ID_CREATURE_ITEM_ROLL, intPayload(17));
+    const QByteArray random = shortRecord(ID_CREATURE_ITEM_RANDOM, intPayload(-301));
+    const QByteArray end = shortRecord(ID_CREATURE_ITEM_END, {});
+    const QByteArray nextEvent = shortRecord(ID_EVENT_TYPE, intPayload(2));
+    QTest::newRow("as written") << roll + random + end + nextEvent << false << false;
+    QTest::newRow("as written, first looked at") << roll + random + end + nextEvent << true << false;
+    QTest::newRow("other order") << random + roll + end + nextEvent << false << false;
+    QTest::newRow("record between")
+        << roll + shortRecord(999, "newer") + random + end + nextEvent << false << false;
+    QTest::newRow("repeated") << roll + roll + random + end << false << false;
+    QTest::newRow("short int") << roll + shortRecord(ID_CREATURE_ITEM_RANDOM, "\x05\x00") + end
+                               << false << false;
+    QTest::newRow("end with payload")
+        << roll + random + shortRecord(ID_CREATURE_ITEM_END, "x") + nextEvent << false << false;
+    QTest::newRow("no end before the next event") << roll + random + nextEvent << false << false;
+    QTest::newRow("no random") << roll + end + nextEvent << false << false;
+    QTest::newRow("data ends") << roll + random << false << false;
+    QTest::newRow("cut inside") << roll + random + end.left(2) << false << true;
+}
+
+// Reading a run of ints in one step gives what reading them one by one gives, in values,
+// position and the point where the reading met the end of the data.
+void TestObjectStream::intsReadAsOneByOne()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, lookedAhead);
+    QFETCH(bool, damaged);
+
+    writeFileBytes(logPath(), records);
+    for (int reading = 0; damaged && reading < 2; ++reading)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte")));
+    const auto read = [&](bool oneByOne) {
+        auto stream = openStream(logPath());
+        if (lookedAhead)
+            stream->peekRecord();
+        static constexpr int Tags[] = {ID_CREATURE_ITEM_ROLL, ID_CREATURE_ITEM_RANDOM};
+        int values[std::size(Tags)] = {};
+        bool found = false;
+        if (oneByOne) {
+            values[0] = stream->readInt(ID_CREATURE_ITEM_ROLL);
+            values[1] = stream->readInt(ID_CREATURE_ITEM_RANDOM);
+            found = stream->findTag(ID_CREATURE_ITEM_END);
+        } else {
+            found = stream->readInts(Tags, ID_CREATURE_ITEM_END, values);
+        }
+        return QList<qint64>{values[0], values[1], found, stream->position(), stream->readEnd(),
+                             stream->nextRecord().tag()};
+    };
+    QCOMPARE(read(false), read(true));
+}
+
+void TestObjectStream::textRunReadAsOneByOne_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("lookedAhead");
+    QTest::addColumn<bool>("oneStep");
+
+    const QByteArray name = shortRecord(ID_CREATURE_NAME, "Orc (3)");
+    const QByteArray end = shortRecord(ID_CREATURE_END, {});
+    const QByteArray nextEvent = shortRecord(ID_EVENT_TYPE, intPayload(2));
+    QTest::newRow("as written") << name + end + nextEvent << false << true;
+    QTest::newRow("as written, first looked at") << name + end + nextEvent << true << false;
+    QTest::newRow("empty name") << shortRecord(ID_CREATURE_NAME, {}) + end << false << true;
+    QTest::newRow("name with zero byte")
+        << shortRecord(ID_CREATURE_NAME, QByteArray("Orc\0junk", 8)) + end << false << true;
+    QTest::newRow("record between") << name + shortRecord(999, "newer") + end << false << false;
+    QTest::newRow("end with payload")
+        << name + shortRecord(ID_CREATURE_END, "x") + nextEvent << false << false;
+    QTest::newRow("no name") << end + nextEvent << false << false;
+    QTest::newRow("no end before the next event") << name + nextEvent << false << false;
+    QTest::newRow("data ends") << name << false << false;
+}
+
+// A creature reference read in one step gives what reading its records one by one gives.
+void TestObjectStream::textRunReadAsOneByOne()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, lookedAhead);
+    QFETCH(bool, oneStep);
+
+    writeFileBytes(logPath(), records);
+    bool inOneStep = false;
+    const auto read = [&](bool oneByOne) {
+        auto stream = openStream(logPath());
+        if (lookedAhead)
+            stream->peekRecord();
+        QByteArrayView view;
+        inOneStep = !oneByOne && stream->readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &view);
+        if (!inOneStep)
+            view = stream->readTextView(ID_CREATURE_NAME);
+        const QVariantList text{view.toByteArray(), view.isNull()};
+        const bool found = inOneStep || stream->findTag(ID_CREATURE_END);
+        return text + QVariantList{found, stream->position(), stream->readEnd(),
+                                   stream->nextRecord().tag()};
+    };
+    const QVariantList oneByOne = read(true);
+    QCOMPARE(read(false), oneByOne);
+    QCOMPARE(inOneStep, oneStep);
 }
 
 void TestObjectStream::newGroupHidesUndoneRecords()

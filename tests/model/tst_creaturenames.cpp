@@ -64,6 +64,21 @@ void TestCreatureNames::names()
     }
 
     QTEST(creature.displayName(), "displayName");
+    QFETCH(QString, displayName);
+    // The display name and texts a part away from it.
+    const QString near[] = {displayName,
+                            displayName + u')',
+                            displayName.left(displayName.size() - 1),
+                            displayName.left(displayName.size() - 1) + u']',
+                            displayName.toUpper(),
+                            u' ' + displayName,
+                            group,
+                            name,
+                            group + QStringLiteral(" [") + name + u')',
+                            group + QStringLiteral(" (") + name + name + u')',
+                            QString()};
+    for (const QString &text : near)
+        QCOMPARE(creature.hasDisplayName(text), text == displayName);
     QTEST(creature.playerName(), "playerName");
     QTEST(creature.historyName(true), "playersHistoryName");
     QTEST(creature.historyName(false), "displayName");

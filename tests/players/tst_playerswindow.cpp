@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <memory>
@@ -73,6 +74,14 @@ public:
     {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
+    }
+
+    // Brannoc fells the creature with one blow, and the display catches up.
+    void fell(Creature *victim)
+    {
+        post(std::make_unique<DamageEvent>(QString(), combat.fighter, victim, 30, QString(),
+                                           combat.log()));
+        settle();
     }
 
     PlayersListModel *model() const { return window->model(); }
@@ -390,6 +399,25 @@ private slots:
         QCOMPARE(view->currentFontSize(), before);
     }
 
+    // The fit owns the rows' heights and the columns' widths: one set otherwise, as by dragging
+    // a header's edge, is fitted again at the next change of the fight.
+    void cellsFitAgainAfterAChange()
+    {
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        Table::settle();
+        PlayersView *view = table.window->view();
+        const int width = view->columnWidth(PlayersListModel::NameColumn);
+        const int height = view->rowHeight(0);
+        view->setColumnWidth(PlayersListModel::NameColumn, width / 2);
+        view->setRowHeight(0, height * 2);
+        table.post(std::make_unique<DamageEvent>(QString(), nullptr, table.combat.fighter, 1,
+                                                 QString(), table.combat.log()));
+        Table::settle();
+        QCOMPARE(view->columnWidth(PlayersListModel::NameColumn), width);
+        QCOMPARE(view->rowHeight(0), height);
+    }
+
     void fontIsTheLargestThatFits_data()
     {
         QTest::addColumn<QSize>("size");
@@ -499,6 +527,95 @@ private slots:
         QCOMPARE(ticker->lineCount(), qMax(1, ticker->height() / rowHeight));
         QCOMPARE(ticker->list()->count(), ticker->lineCount());
         QCOMPARE(ticker->list()->item(0)->text(), QStringLiteral("Damaged 12: Brannoc"));
+    }
+
+    // The table's and the ticker's cells keep their laid-out texts; they must look as the
+    // style's own delegate paints them: the current row's arrow, the players' colour, alternate
+    // rows and a long name cut short in its column, at a large and a small font.
+    void cellsLookAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("large") << QSize(1200, 900);
+        QTest::newRow("small") << QSize(640, 560);
+    }
+
+    void cellsLookAsTheStyleDrawsThem()
+    {
+        QFETCH(QSize, size);
+        Table table;
+        const QString alias = QStringLiteral("Brannoc the Unbroken, Shield of the Seven Dawns");
+        table.combat.fighter->setAlias(alias);
+        table.combat.fighter->setUseAlias(true);
+        Globals::encounter->setTurnState({1, 0, {}});
+        for (int i = 1; i <= 6; ++i) {
+            table.post(std::make_unique<DamageEvent>(QString(), nullptr, table.combat.cleric, i,
+                                                     QString(), table.combat.log()));
+        }
+        table.window->resize(size);
+        Table::settle();
+
+        QStyledItemDelegate byStyle;
+        const auto paintedBy = [](QAbstractItemView *view, QAbstractItemDelegate *delegate) {
+            QAbstractItemDelegate *own = view->itemDelegate();
+            view->setItemDelegate(delegate);
+            QCoreApplication::processEvents();
+            const QImage painted = view->viewport()->grab().toImage();
+            view->setItemDelegate(own);
+            return painted;
+        };
+        PlayersView *view = table.window->view();
+        QVERIFY(view->columnWidth(PlayersListModel::NameColumn)
+                < view->fontMetrics().horizontalAdvance(alias));
+        QCOMPARE(paintedBy(view, view->itemDelegate()), paintedBy(view, &byStyle));
+        QListWidget *ticker = table.window->findChild<TickerWidget *>()->list();
+        QVERIFY(ticker->count() > 1);
+        QCOMPARE(paintedBy(ticker, ticker->itemDelegate()), paintedBy(ticker, &byStyle));
+    }
+
+    // A monster that fell hidden and is then shown joins the last kills; the table keeps its
+    // rows, so it is not laid out anew.
+    void killShownWithoutNewRows()
+    {
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        table.fell(table.combat.goblin1);
+        QCOMPARE(table.killers(), QStringList());
+        const QStringList rows = table.rowNames();
+
+        QSignalSpy resets(table.model(), &QAbstractItemModel::modelReset);
+        table.combat.goblin1->setHidden(false);
+        Table::settle();
+        QCOMPARE(table.killers(), QStringList{"<b>Brannoc</b>"});
+        QCOMPARE(table.rowNames(), rows);
+        QCOMPARE(resets.count(), 0);
+    }
+
+    // A blow that fells nobody leaves the last kills as they are, unpainted.
+    void lastKillsStandThroughABlowThatKillsNobody()
+    {
+        Table table;
+        Globals::encounter->setTurnState({1, 0, {}});
+        table.fell(table.combat.goblin2);
+        QCOMPARE(table.killers(), QStringList{"<b>Brannoc</b>"});
+        Table::settle();
+
+        struct PaintCounter : QObject
+        {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        const auto labels = table.window->findChild<LastKillWidget *>()->findChildren<QLabel *>();
+        for (QLabel *label : labels)
+            label->installEventFilter(&counter);
+        table.post(std::make_unique<DamageEvent>(QString(), nullptr, table.combat.cleric, 1,
+                                                 QString(), table.combat.log()));
+        Table::settle();
+        QCOMPARE(counter.paints, 0);
+        QCOMPARE(table.killers(), QStringList{"<b>Brannoc</b>"});
     }
 
     // Ten slots, newest kill on the left; kills without a known attacker take none, and a
