@@ -4,8 +4,16 @@
 #include "datafiles/loadprogress.h"
 
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QThreadPool>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#else
+#include <QDirIterator>
+#endif
 
 #include <algorithm>
 #include <numeric>
@@ -13,7 +21,66 @@
 
 namespace {
 
+#ifdef Q_OS_UNIX
+// As QDir's default filter: no hidden entries but "." and "..", and no system entries (devices,
+// pipes, sockets, links that lead nowhere). The type the folder gives for each entry is enough,
+// but for a link, whose target must exist, and a file system that gives none.
+bool isListed(int folder, const dirent &entry)
+{
+    const char *name = entry.d_name;
+    const bool dots = name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+    if (name[0] == '.' && !dots)
+        return false;
+    struct stat status;
+    switch (entry.d_type) {
+    case DT_REG:
+    case DT_DIR:
+        return true;
+    case DT_LNK:
+        return ::fstatat(folder, name, &status, 0) == 0;
+    case DT_UNKNOWN:
+        if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return false;
+        if (S_ISLNK(status.st_mode))
+            return ::fstatat(folder, name, &status, 0) == 0;
+        return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
+    default:
+        return false;
+    }
+}
+
+// Calls take with the name of each entry QDir lists with its default filter, in the order it
+// reads them. QDirIterator asks for file information for each entry, which cost several
+// thousand instructions an entry: more than the rest of listing a library folder.
+template<typename Take>
+void forEachName(const QString &path, Take take)
+{
+    DIR *folder = ::opendir(QFile::encodeName(path).constData());
+    if (!folder)
+        return;
+    const int descriptor = ::dirfd(folder);
+    while (const dirent *entry = ::readdir(folder)) {
+        if (isListed(descriptor, *entry))
+            take(entry->d_name);
+    }
+    ::closedir(folder);
+}
+
 // The names QDir lists with its default filter, in the order it reads them.
+QStringList unsortedNames(const QString &path)
+{
+    QStringList names;
+    forEachName(path, [&names](const char *name) { names << QFile::decodeName(name); });
+    return names;
+}
+
+int countNames(const QString &path)
+{
+    int count = 0;
+    forEachName(path, [&count](const char *) { ++count; });
+    return count;
+}
+#else
 QStringList unsortedNames(const QString &path)
 {
     QStringList names;
@@ -24,6 +91,12 @@ QStringList unsortedNames(const QString &path)
     }
     return names;
 }
+
+int countNames(const QString &path)
+{
+    return int(unsortedNames(path).size());
+}
+#endif
 
 } // namespace
 
@@ -43,11 +116,7 @@ int LibraryFolder::count() const
 {
     if (!exists())
         return 0;
-    int count = 0;
-    QDirIterator it(QDir(m_dataFolder).filePath(m_name), QDir::AllEntries);
-    for (; it.hasNext(); it.next())
-        ++count;
-    return count;
+    return countNames(QDir(m_dataFolder).filePath(m_name));
 }
 
 // Sorted as QDir sorts by name ignoring case: the lower-case names compared, the same sort over

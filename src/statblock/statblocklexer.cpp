@@ -1,9 +1,9 @@
 #include "statblock/statblockkeywords.h"
 #include "statblock/statblockparserstate.h"
 
-#include <QHash>
-
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -11,12 +11,12 @@ const QChar LineFeed(u'\n');
 const QChar CarriageReturn(u'\r');
 const QChar EnDash(u'\u2013');
 
-bool isControlOrSpace(QChar c)
+inline bool isControlOrSpace(QChar c)
 {
     return (c.unicode() >= 1 && c.unicode() <= 31) || c.isSpace();
 }
 
-bool isLineBreak(QChar c)
+inline bool isLineBreak(QChar c)
 {
     return c == LineFeed || c == CarriageReturn;
 }
@@ -82,9 +82,79 @@ QString characterText(QChar c)
 constexpr qsizetype WordTableLimit = 4096;
 constexpr qsizetype LongestTabledWord = 24;
 
-QHash<QString, int> &wordTable()
+// Open addressing over a power-of-two number of slots, at most half of them taken: a word is
+// found with a hash over its characters and, nearly always, one comparison, without making a
+// string of it first. A slot holds only the place of its word among the words, so that the
+// free slots take little room.
+class WordTable
 {
-    thread_local QHash<QString, int> table;
+public:
+    struct Word
+    {
+        QString text;
+        int type;
+        quint32 hash;
+    };
+
+    static quint32 hashOf(const QChar *chars, qsizetype length)
+    {
+        quint32 hash = 2166136261u;
+        for (qsizetype i = 0; i < length; ++i)
+            hash = (hash ^ chars[i].unicode()) * 16777619u;
+        return hash ^ (hash >> 15);
+    }
+
+    // The kept word of these characters, or null.
+    const Word *find(const QChar *chars, qsizetype length, quint32 hash) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask; m_slots[i] != FreeSlot; i = (i + 1) & mask) {
+            const Word &word = m_words[m_slots[i]];
+            if (word.hash == hash && word.text.size() == length
+                && std::equal(chars, chars + length, word.text.constData()))
+                return &word;
+        }
+        return nullptr;
+    }
+
+    void insert(const StatBlockToken &token, quint32 hash)
+    {
+        if (qsizetype(m_words.size()) >= WordTableLimit)
+            return;
+        if (2 * (m_words.size() + 1) > m_slots.size())
+            grow();
+        m_words.push_back({token.text, token.type, hash});
+        place(quint32(m_words.size() - 1));
+    }
+
+private:
+    static constexpr quint32 FreeSlot = ~0u;
+
+    void grow()
+    {
+        m_slots.assign(qMax<size_t>(256, 2 * m_slots.size()), FreeSlot);
+        for (size_t i = 0; i < m_words.size(); ++i)
+            place(quint32(i));
+    }
+
+    void place(quint32 index)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = m_words[index].hash & mask;
+        while (m_slots[i] != FreeSlot)
+            i = (i + 1) & mask;
+        m_slots[i] = index;
+    }
+
+    std::vector<quint32> m_slots;
+    std::vector<Word> m_words;
+};
+
+WordTable &wordTable()
+{
+    thread_local WordTable table;
     return table;
 }
 
@@ -106,7 +176,7 @@ int StatBlockParser::textLength() const
 
 // Reading moves a character from behind the gap to before it. The first read at the end only
 // notes the end, so that a single ungetChar puts the position back on it.
-QChar StatBlockParser::nextChar()
+inline QChar StatBlockParser::nextChar()
 {
     if (gapEnd >= buffer.size()) {
         pastEnd = true;
@@ -125,7 +195,7 @@ QChar StatBlockParser::peekChar(int offset) const
     return chars[at < gapStart ? at : at - gapStart + gapEnd];
 }
 
-void StatBlockParser::ungetChar()
+inline void StatBlockParser::ungetChar()
 {
     if (pastEnd) {
         pastEnd = false;
@@ -166,13 +236,12 @@ StatBlockToken StatBlockParser::readWord(int start) const
     const qsizetype length = gapStart - start;
     if (length > LongestTabledWord)
         return lookupKeyword(readSince(start));
-    QHash<QString, int> &table = wordTable();
-    const auto kept = table.constFind(QString::fromRawData(chars + start, length));
-    if (kept != table.constEnd())
-        return {kept.value(), kept.key()};
+    WordTable &table = wordTable();
+    const quint32 hash = WordTable::hashOf(chars + start, length);
+    if (const WordTable::Word *kept = table.find(chars + start, length, hash))
+        return {kept->type, kept->text};
     StatBlockToken token = lookupKeyword(readSince(start));
-    if (table.size() < WordTableLimit)
-        table.insert(token.text, token.type);
+    table.insert(token, hash);
     return token;
 }
 
@@ -208,13 +277,6 @@ void StatBlockParser::repairTrapLine(int tokenType)
     }
     if (breakHere)
         insertChar(LineFeed);
-}
-
-StatBlockToken StatBlockParser::nextToken(bool keepSpace)
-{
-    StatBlockToken token = readToken(keepSpace);
-    token.afterSpace = afterSpace;
-    return token;
 }
 
 StatBlockToken StatBlockParser::readToken(bool keepSpace)

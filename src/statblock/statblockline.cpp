@@ -1,5 +1,7 @@
 #include "statblock/statblockline.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isClosingMark(int type)
@@ -83,18 +85,22 @@ QString StatBlockLine::joined(int from, int to, Spacing spacing, bool keepTraili
             && !glueToNext(at(i - 1).type)
             && (spacing == Spacing::Blanks || tokens.at(i).afterSpace);
     };
+    // A single token's text is shared, not copied.
+    if (to - first <= 1)
+        return first < to ? tokens.at(first).text : QString();
     // The texts are kept in the creature's data: measured first, so that each takes no more
-    // memory than its characters.
+    // memory than its characters, then written in place.
     qsizetype length = 0;
     for (int i = first; i < to; ++i)
         length += (spaceBefore(i, length > 0) ? 1 : 0) + tokens.at(i).text.size();
-    QString text;
-    if (to - first > 1)
-        text.reserve(length);
+    QString text(length, Qt::Uninitialized);
+    QChar *out = text.data();
     for (int i = first; i < to; ++i) {
-        if (spaceBefore(i, !text.isEmpty()))
-            text += QLatin1Char(' ');
-        text += tokens.at(i).text;
+        if (spaceBefore(i, out != text.constData()))
+            *out++ = QLatin1Char(' ');
+        const QString &part = tokens.at(i).text;
+        std::copy(part.constBegin(), part.constEnd(), out);
+        out += part.size();
     }
     return text;
 }

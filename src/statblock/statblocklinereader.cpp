@@ -45,11 +45,6 @@ bool continuesOnNextLine(const StatBlockToken &last, const StatBlockToken &next)
 
 } // namespace
 
-void StatBlockParser::advanceToken(bool keepSpace)
-{
-    lookAhead = nextToken(keepSpace);
-}
-
 // A portrait line keeps its blanks, because file names may hold them; its tokens, and the first
 // token of the line after it, are read with white space kept.
 StatBlockLine StatBlockParser::readLogicalLine()
@@ -86,22 +81,25 @@ StatBlockLine StatBlockParser::readLogicalLine()
 // A logical line comes in segments: its table cells, without the list marks before them, each
 // cut where a bullet follows a sentence's period (several bulleted powers run into one line).
 // A line that comes to nothing is passed over. A portrait line is kept as it is, blanks and all.
-QList<StatBlockLine> StatBlockParser::readLine()
+// The segments go to the end of the list given, which the reader keeps from line to line.
+bool StatBlockParser::readLine(QList<StatBlockLine> &segments)
 {
     ReaderGuard guard(*this, "line reader", ReaderGuard::Along::Text);
     while (guard.movedOn()) {
         StatBlockLine logical = readLogicalLine();
         if (logical.isEmpty())
-            return {};
-        if (logical.first().type == StatBlockKeyword::Portrait)
-            return {logical};
+            return false;
+        if (logical.first().type == StatBlockKeyword::Portrait) {
+            segments.append(std::move(logical));
+            return true;
+        }
         collapseBracketedIcons(logical);
-        QList<StatBlockLine> segments;
+        const qsizetype before = segments.size();
         appendCells(segments, logical);
-        if (!segments.isEmpty())
-            return segments;
+        if (segments.size() > before)
+            return true;
     }
-    return {};
+    return false;
 }
 
 // A table row copied with its cells set apart by pipes: each cell is a line of its own, and an
@@ -126,6 +124,7 @@ void StatBlockParser::appendCells(QList<StatBlockLine> &segments, StatBlockLine 
     }
 }
 
+// The cell's tokens are moved to the last segment.
 void StatBlockParser::appendSegments(QList<StatBlockLine> &segments, StatBlockLine &cell) const
 {
     int marks = 0;
@@ -151,7 +150,7 @@ void StatBlockParser::appendSegments(QList<StatBlockLine> &segments, StatBlockLi
         && (firstType == StatBlockToken::GreaterThan || firstType == StatBlockToken::Star))
         cell.removeAt(0);
     if (!cell.isEmpty())
-        segments.append(cell);
+        segments.append(std::move(cell));
 }
 
 StatBlockLine StatBlockParser::peekLine(int i)
@@ -160,10 +159,8 @@ StatBlockLine StatBlockParser::peekLine(int i)
     while (i >= pendingLines.size()) {
         if (!guard.movedOn())
             return {};
-        const QList<StatBlockLine> parts = readLine();
-        if (parts.isEmpty())
+        if (!readLine(pendingLines))
             return {};
-        pendingLines.append(parts);
     }
     return pendingLines.at(i);
 }
@@ -176,13 +173,11 @@ void StatBlockParser::advanceLine()
         pendingLines.clear();
         return;
     }
-    if (!pendingLines.isEmpty()) {
-        line = pendingLines.takeFirst();
+    if (pendingLines.isEmpty() && !readLine(pendingLines)) {
+        line = StatBlockLine();
         return;
     }
-    QList<StatBlockLine> parts = readLine();
-    line = parts.isEmpty() ? StatBlockLine() : parts.takeFirst();
-    pendingLines = parts;
+    line = pendingLines.takeFirst();
 }
 
 // A cut at either end of the line would leave an empty line, which reads as the end of the text.

@@ -53,22 +53,29 @@ public:
 
     // Characters and tokens.
     void setText(const QString &text);
-    QChar nextChar();
+    // Defined in the lexer, the only reader of characters.
+    inline QChar nextChar();
     QChar peekChar(int offset) const;
-    void ungetChar();
+    inline void ungetChar();
     void insertChar(QChar c);
     // The characters read from start on: a token's text, taken whole.
     QString readSince(int start) const;
-    // The next token, marked when white space stood before it.
-    StatBlockToken nextToken(bool keepSpace);
+    // The next token, marked when white space stood before it. Inline, as advanceToken: the
+    // two hand on every token of the text.
+    StatBlockToken nextToken(bool keepSpace)
+    {
+        StatBlockToken token = readToken(keepSpace);
+        token.afterSpace = afterSpace;
+        return token;
+    }
     static StatBlockToken lookupKeyword(const QString &text);
     // The word read from start on, as a keyword token or a plain word.
     StatBlockToken readWord(int start) const;
 
     // Lines.
-    void advanceToken(bool keepSpace);
+    void advanceToken(bool keepSpace) { lookAhead = nextToken(keepSpace); }
     StatBlockLine readLogicalLine();
-    QList<StatBlockLine> readLine();
+    bool readLine(QList<StatBlockLine> &segments);
     StatBlockLine peekLine(int i);
     void advanceLine();
     void splitLine(int at);

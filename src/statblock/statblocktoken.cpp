@@ -2,15 +2,36 @@
 
 #include "core/textutil.h"
 
-bool isCapitalisedWord(const StatBlockToken &token)
+namespace {
+
+// Most numbers are a few plain digits, maybe signed: read here without a copy of the text.
+// False for anything else, which QString reads.
+bool readPlainNumber(QStringView text, int &value)
 {
-    return token.isWord() && !token.text.isEmpty() && token.text.at(0).isUpper();
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.mid(1);
+    // Nine digits cannot overflow an int.
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    int number = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    value = negative ? -number : number;
+    return true;
 }
+
+} // namespace
 
 int tokenNumber(const StatBlockToken &token)
 {
     if (token.isDieFace())
         return token.type - StatBlockToken::DieFaceOne + 1;
+    if (int value = 0; readPlainNumber(token.text, value))
+        return value;
     QString digits = token.text;
     digits.remove(QLatin1Char(','));
     digits.remove(QLatin1Char('.'));

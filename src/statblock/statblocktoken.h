@@ -50,8 +50,12 @@ struct StatBlockToken
 };
 Q_DECLARE_TYPEINFO(StatBlockToken, Q_RELOCATABLE_TYPE);
 
-// A word or keyword starting with an upper-case letter.
-bool isCapitalisedWord(const StatBlockToken &token);
+// A word or keyword starting with an upper-case letter. Asked of nearly every token of a line
+// that may run on into another field: inline.
+inline bool isCapitalisedWord(const StatBlockToken &token)
+{
+    return token.isWord() && !token.text.isEmpty() && token.text.at(0).isUpper();
+}
 // Die faces give 1 to 6; other tokens their digits, with thousands separators and decimal
 // points dropped and an optional sign; 0 when that is no number.
 int tokenNumber(const StatBlockToken &token);

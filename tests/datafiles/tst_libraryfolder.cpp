@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 // A library folder lists its entries as QDir lists them by name ignoring case, and counts what
 // it lists: the progress a count gives must cover exactly the entries a load walks.
 class TestLibraryFolder : public QObject
@@ -21,25 +25,30 @@ void TestLibraryFolder::listsAsQDirSortsByName_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("pipes");
 
-    QTest::newRow("none") << QStringList() << QStringList();
+    QTest::newRow("none") << QStringList() << QStringList() << QStringList();
     QTest::newRow("cases and digits")
         << QStringList{"goblin-10.skmh", "Goblin-9.skmh", "goblin-9.skmh", "ZED", "zed", "Zed",
                        "alpha", "Alpha", "ALPHA", "b.txt", "B.TXT", "a b", "a_b", "a-b"}
-        << QStringList();
+        << QStringList() << QStringList();
     // The final sigma lowers to itself but folds to the other sigma.
     QTest::newRow("not ascii")
         << QStringList{"Émile", "éclair", "Ægir", "ægir", "zebra", "Ölund", "σa", "ςz"}
-        << QStringList();
+        << QStringList() << QStringList();
     QTest::newRow("hidden, folders and links")
         << QStringList{".hidden", "sub/inner", "Sub2/inner", "file", "File"}
-        << QStringList{"file", "nowhere"};
+        << QStringList{"file", "nowhere", "sub", ".hidden"} << QStringList();
+    // A pipe is a system entry, which QDir leaves out; a link to one it lists.
+    QTest::newRow("pipes") << QStringList{"file"} << QStringList{"pipe", "..", "."}
+                           << QStringList{"pipe", ".hidden pipe"};
 }
 
 void TestLibraryFolder::listsAsQDirSortsByName()
 {
     QFETCH(QStringList, files);
     QFETCH(QStringList, links);
+    QFETCH(QStringList, pipes);
     QTemporaryDir data;
     QVERIFY(data.isValid());
     const QString folder = data.filePath(QStringLiteral("Monsters"));
@@ -53,6 +62,15 @@ void TestLibraryFolder::listsAsQDirSortsByName()
     for (const QString &target : std::as_const(links)) {
         QVERIFY(QFile::link(QDir(folder).filePath(target),
                             QDir(folder).filePath(QStringLiteral("link to ") + target)));
+    }
+
+    for (const QString &pipe : std::as_const(pipes)) {
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(QDir(folder).filePath(pipe)).constData(), 0600), 0);
+#else
+        Q_UNUSED(pipe)
+        QSKIP("Pipes in folders are a Unix matter");
+#endif
     }
 
     QDir reference(folder);

@@ -260,6 +260,10 @@ void TestStatBlockLexer::tokenNumbers_data()
 
     QTest::newRow("thousands") << "1,250" << 1250 << 1;
     QTest::newRow("plus") << "+7" << 7 << 0;
+    QTest::newRow("minus") << "-12" << -12 << 0;
+    QTest::newRow("nine digits") << "987654321" << 987654321 << 9;
+    QTest::newRow("beyond an int") << "98765432109" << 0 << 9;
+    QTest::newRow("thousands beyond an int") << "9,876,543,210" << 0 << 9;
     QTest::newRow("en dash") << QString::fromUtf8("\xe2\x80\x93" "4") << -4 << 0;
     QTest::newRow("die face five") << QString::fromUtf8("\xe2\x9a\x84") << 5 << 5;
     QTest::newRow("word") << "six" << 0 << 0;
