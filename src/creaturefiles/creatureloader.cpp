@@ -15,12 +15,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
-#include <QVarLengthArray>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -46,60 +40,6 @@ bool hasStats(const CreatureData &data)
     return false;
 }
 
-// Most creature files are a few kilobytes: read into the stack first, they are copied once.
-constexpr qsizetype FirstReadSize = 16 * 1024;
-
-// The file's bytes, read in one go. A library folder is thousands of small files: opened through
-// QFile, each is asked for its status three times (whether it is a folder, its size, whether it
-// is sequential), and each of those calls costs about as much as reading the file.
-bool readWholeFile(const QString &path, QByteArray &bytes)
-{
-#ifdef Q_OS_UNIX
-    // Opened without waiting, and only when it is a plain file, whatever the path names.
-    qint64 size = 0;
-    const int descriptor = openPlainFileDescriptor(path, size);
-    if (descriptor < 0)
-        return false;
-    QVarLengthArray<char, FirstReadSize> buffer(FirstReadSize);
-    qsizetype filled = 0;
-    bool ok = true;
-    for (;;) {
-        // Read no further than one byte past the limit: that byte is enough to refuse the file.
-        if (filled > MaxReadFileSize) {
-            ok = isWithinReadLimit(path, filled);
-            break;
-        }
-        if (filled == buffer.size())
-            buffer.resize(qMin<qsizetype>(buffer.size() * 2, MaxReadFileSize + 1));
-        const ssize_t count = ::read(descriptor, buffer.data() + filled,
-                                     size_t(buffer.size() - filled));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            // A file that fails to be read is refused.
-            ok = count == 0;
-            break;
-        }
-        filled += count;
-        // The check of its type gave its size: no read is spent on finding the end of a file
-        // that may be read.
-        if (filled == size && filled <= MaxReadFileSize)
-            break;
-    }
-    ::close(descriptor);
-    if (ok)
-        bytes = QByteArray(buffer.constData(), filled);
-    return ok;
-#else
-    PlainFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || !isWithinReadLimit(path, file.size()))
-        return false;
-    bytes = file.readAll();
-    return true;
-#endif
-}
-
 const QString ConfirmedLinksKey = QStringLiteral("characterWindow/confirmedLinks");
 
 // Files written on another system may name their folders with backslashes.
@@ -113,7 +53,7 @@ QString withSlashes(const QString &path)
 bool readFileData(const QString &path, QByteArray &data)
 {
     QByteArray bytes;
-    if (!readWholeFile(path, bytes))
+    if (!readPlainFile(path, bytes))
         return false;
     noteLargeFile(path, bytes.size());
     data = toLf(bytes);
