@@ -66,14 +66,16 @@ void ResizableScrollArea::fitWidget()
         return;
     const QSize viewport = maximumViewportSize();
     const int barWidth = verticalScrollBar()->sizeHint().width();
-    // A widget higher than the viewport is about to get the vertical bar, which takes its room;
-    // one fitted to the height gets it only when it cannot be made as low as the viewport.
-    const bool barShown =
-        !m_fitHeight && (verticalScrollBar()->isVisible() || content->height() > viewport.height());
-    int width = qMax(viewport.width() - (barShown ? barWidth : 0), minimumWidthOf(content));
+    // Kept at its minimum width only where the area can scroll sideways to the rest: without
+    // the horizontal bar, a wider widget would be cut off at the viewport's edge unseen.
+    const int least =
+        horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : minimumWidthOf(content);
+    int width = qMax(viewport.width(), least);
     int height = fittedHeight(content, width, viewport.height());
-    if (!barShown && height > viewport.height()) {
-        width = qMax(viewport.width() - barWidth, minimumWidthOf(content));
+    // A widget higher than the viewport gets the vertical bar, which takes its room; whether it
+    // does follows from what the widget needs now, not from the bar an earlier content left.
+    if (height > viewport.height()) {
+        width = qMax(viewport.width() - barWidth, least);
         height = fittedHeight(content, width, viewport.height());
     }
     content->resize(width, height);

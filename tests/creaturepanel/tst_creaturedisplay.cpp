@@ -151,6 +151,8 @@ private slots:
     void rowsComeAndGo_data();
     void rowsComeAndGo();
     void labelsSizeAsPlainLabels();
+    void contentStaysWithinANarrowPanel_data();
+    void contentStaysWithinANarrowPanel();
 };
 
 void TestCreatureDisplay::styleSheets_data()
@@ -466,6 +468,31 @@ void TestCreatureDisplay::multiSelectionShowsNoPowers()
 // The labels keep the sizes they measured for their texts: every label of a panel that took
 // other creatures' texts, and labels of one text in other fonts and wrappings, size as plain
 // labels set up alike do.
+void TestCreatureDisplay::contentStaysWithinANarrowPanel_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("monster") << 0;
+    QTest::newRow("hero") << 1;
+    QTest::newRow("trap") << 2;
+}
+
+// The panel cannot scroll sideways: in a dock narrower than its rows would like, the rows wrap
+// within the panel's width instead of running on past its edge, where they would be cut off.
+void TestCreatureDisplay::contentStaysWithinANarrowPanel()
+{
+    QFETCH(int, which);
+    PanelFixture fixture;
+    CreatureDisplay display(false, true);
+    showIn(display, {QList<Creature *>{fixture.hound, fixture.kettle, fixture.snare}.at(which)},
+           false);
+    QCoreApplication::processEvents();
+    const ResizableScrollArea *area = display.widget();
+    QVERIFY(area->widget());
+    QVERIFY2(area->widget()->width() <= area->viewport()->width(),
+             qPrintable(QStringLiteral("%1 in %2").arg(area->widget()->width())
+                            .arg(area->viewport()->width())));
+}
+
 void TestCreatureDisplay::labelsSizeAsPlainLabels()
 {
     PanelFixture fixture;
