@@ -120,7 +120,9 @@ int LibraryFolder::count() const
 }
 
 // Sorted as QDir sorts by name ignoring case: the lower-case names compared, the same sort over
-// the same order of reading, without the file information QDir keeps for every name.
+// the same order of reading, so that names equal but for case come in QDir's order too (it
+// decides which of two equal monster names is numbered), without the file information QDir
+// keeps for every name.
 QStringList LibraryFolder::entries() const
 {
     if (!exists())
@@ -132,8 +134,9 @@ QStringList LibraryFolder::entries() const
         keys.push_back(name.toLower());
     std::vector<int> order(size_t(names.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::sort(order.begin(), order.end(), [&keys](int a, int b) {
+        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+    });
     QStringList sorted;
     sorted.reserve(names.size());
     for (const int index : order)

@@ -32,6 +32,17 @@ void TestLibraryFolder::listsAsQDirSortsByName_data()
         << QStringList{"goblin-10.skmh", "Goblin-9.skmh", "goblin-9.skmh", "ZED", "zed", "Zed",
                        "alpha", "Alpha", "ALPHA", "b.txt", "B.TXT", "a b", "a_b", "a-b"}
         << QStringList() << QStringList();
+    // Enough names equal but for case that their order is the sort's own, not their reading's.
+    QStringList cases;
+    for (const QString &word : {QStringLiteral("ghoul"), QStringLiteral("mummy")}) {
+        for (int mask = 0; mask < 32; ++mask) {
+            QString name = word;
+            for (int i = 0; i < 5; ++i)
+                name[i] = mask & (1 << i) ? name[i].toUpper() : name[i];
+            cases << name;
+        }
+    }
+    QTest::newRow("many equal but for case") << cases << QStringList() << QStringList();
     // The final sigma lowers to itself but folds to the other sigma.
     QTest::newRow("not ascii")
         << QStringList{"Émile", "éclair", "Ægir", "ægir", "zebra", "Ölund", "σa", "ςz"}
