@@ -38,6 +38,8 @@ struct PowerHeader
     TargetRange effect;
 
     const TargetRange &range(PowerProgram::List list) const;
+    // Every field alike, the description line by line.
+    bool operator==(const PowerHeader &other) const;
 };
 
 // One power or action of a creature, or a saved action. The baseline header is the power as it
@@ -71,7 +73,6 @@ public:
     };
 
     CreaturePower() = default;
-    virtual ~CreaturePower() = default;
     CreaturePower(const CreaturePower &) = default;
     CreaturePower &operator=(const CreaturePower &) = default;
 

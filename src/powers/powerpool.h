@@ -1,0 +1,31 @@
+#pragma once
+
+#include "powers/creaturepower.h"
+
+#include <QSet>
+
+#include <memory>
+
+// One copy of each power among many power lists read together. The monsters of one family in a
+// library repeat each other's powers word for word; each list read on its own holds its own copy
+// of them. Meant to live as long as one load: it keeps what it has seen alive.
+class PowerPool
+{
+public:
+    // The pool's power equal to this one when it holds one; otherwise this one, which the pool
+    // holds from then on. A power with steps stays apart: it is rare, and costly to compare.
+    std::shared_ptr<CreaturePower> share(const std::shared_ptr<CreaturePower> &power);
+
+    // A power as the pool holds it: told apart by everything it holds.
+    struct Entry
+    {
+        std::shared_ptr<CreaturePower> power;
+
+        bool operator==(const Entry &other) const;
+    };
+
+private:
+    QSet<Entry> m_powers;
+};
+
+size_t qHash(const PowerPool::Entry &entry, size_t seed = 0);
