@@ -46,13 +46,6 @@ const TargetRange &PowerHeader::range(PowerProgram::List list) const
     return hit;
 }
 
-bool PowerHeader::operator==(const PowerHeader &other) const
-{
-    return attackType == other.attackType && action == other.action && usage == other.usage
-        && hit == other.hit && miss == other.miss && effect == other.effect && text == other.text
-        && flavor == other.flavor && description == other.description;
-}
-
 void CreaturePower::setHeader(QString &text)
 {
     if (text.startsWith(QLatin1Char(' ')))

@@ -38,8 +38,6 @@ struct PowerHeader
     TargetRange effect;
 
     const TargetRange &range(PowerProgram::List list) const;
-    // Every field alike, the description line by line.
-    bool operator==(const PowerHeader &other) const;
 };
 
 // One power or action of a creature, or a saved action. The baseline header is the power as it

@@ -9,6 +9,10 @@
 // One copy of each power among many power lists read together. The monsters of one family in a
 // library repeat each other's powers word for word; each list read on its own holds its own copy
 // of them. Meant to live as long as one load: it keeps what it has seen alive.
+//
+// Powers are told apart by their numbers and by where their texts' characters are, for powers
+// whose texts were shared first (a TextPool shares them), so that no text is read character by
+// character: equal texts held apart count as different, and leave their powers apart.
 class PowerPool
 {
 public:
@@ -16,7 +20,6 @@ public:
     // holds from then on. A power with steps stays apart: it is rare, and costly to compare.
     std::shared_ptr<CreaturePower> share(const std::shared_ptr<CreaturePower> &power);
 
-    // A power as the pool holds it: told apart by everything it holds.
     struct Entry
     {
         std::shared_ptr<CreaturePower> power;

@@ -445,17 +445,21 @@ void TestCreaturePower::copyUsingOnePowerKeepsSharingTheRest()
 
 namespace {
 
-// A list of two powers as a stat block gives them, each made apart, as two files read apart make
-// them: equal texts are not shared yet.
+// A list of two powers as a stat block gives them, made apart as two files read apart make them,
+// with their texts shared as a library's load shares them before it shares the powers.
 PowerList monsterPowers()
 {
+    static const QString name = QString::fromUtf8("Bite");
+    static const QString other = QString::fromUtf8("Claw");
+    static const QString header = QString::fromUtf8("(standard; daily)");
+    static const QStringList description{QString::fromUtf8("+7 vs. AC; 1d8 + 4 damage.")};
     PowerList list;
-    CreaturePower bite = power(QString::fromUtf8("Bite"), Standard, CreaturePower::Daily);
-    bite.current.text = QString::fromUtf8("(standard; daily)");
-    bite.current.description = QStringList{QString::fromUtf8("+7 vs. AC; 1d8 + 4 damage.")};
+    CreaturePower bite = power(name, Standard, CreaturePower::Daily);
+    bite.current.text = header;
+    bite.current.description = description;
     bite.setBaseline();
     list.append(bite);
-    list.append(power(QString::fromUtf8("Claw"), Standard));
+    list.append(power(other, Standard));
     return list;
 }
 
