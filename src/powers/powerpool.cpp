@@ -47,9 +47,8 @@ bool PowerPool::Entry::operator==(const Entry &other) const
         && !theirs.program.hasSteps();
 }
 
-size_t qHash(const PowerPool::Entry &entry, size_t seed)
+size_t PowerPool::Entry::hash(size_t seed) const
 {
-    const CreaturePower &power = *entry.power;
-    return qHashMulti(seed, place(power.name), place(power.current.text),
-                      place(power.current.description), power.current.action);
+    return qHashMulti(seed, place(power->name), place(power->current.text),
+                      place(power->current.description), power->current.action);
 }

@@ -20,15 +20,15 @@ public:
     // holds from then on. A power with steps stays apart: it is rare, and costly to compare.
     std::shared_ptr<CreaturePower> share(const std::shared_ptr<CreaturePower> &power);
 
+private:
     struct Entry
     {
         std::shared_ptr<CreaturePower> power;
 
         bool operator==(const Entry &other) const;
+        size_t hash(size_t seed) const;
+        friend size_t qHash(const Entry &entry, size_t seed) { return entry.hash(seed); }
     };
 
-private:
     QSet<Entry> m_powers;
 };
-
-size_t qHash(const PowerPool::Entry &entry, size_t seed = 0);
