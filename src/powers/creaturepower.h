@@ -71,7 +71,6 @@ public:
     };
 
     CreaturePower() = default;
-    virtual ~CreaturePower() = default;
     CreaturePower(const CreaturePower &) = default;
     CreaturePower &operator=(const CreaturePower &) = default;
 

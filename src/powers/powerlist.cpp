@@ -14,13 +14,13 @@ bool sortsBefore(const CreaturePower &a, const CreaturePower &b, bool byName)
     return byName && QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
 }
 
-std::vector<std::unique_ptr<CreaturePower>> copied(
-    const std::vector<std::unique_ptr<CreaturePower>> &powers)
+std::vector<std::shared_ptr<CreaturePower>> copied(
+    const std::vector<std::shared_ptr<CreaturePower>> &powers)
 {
-    std::vector<std::unique_ptr<CreaturePower>> copy;
+    std::vector<std::shared_ptr<CreaturePower>> copy;
     copy.reserve(powers.size());
     for (const auto &power : powers)
-        copy.push_back(power ? std::make_unique<CreaturePower>(*power) : nullptr);
+        copy.push_back(power ? std::make_shared<CreaturePower>(*power) : nullptr);
     return copy;
 }
 
@@ -138,16 +138,21 @@ PowerList::Entries &PowerList::ownPowers()
     return m_shared->powers;
 }
 
-// An instance using one power of its template's many copies that power alone.
+// An instance using one power of its template's many copies that power alone; so does a list
+// whose power other lists hold too, through a pool.
 CreaturePower *PowerList::ownPower(int index)
 {
-    if (m_shared->owner == this)
-        return ownPowers()[size_t(index)].get();
+    if (m_shared->owner == this) {
+        std::shared_ptr<CreaturePower> &power = ownPowers()[size_t(index)];
+        if (power.use_count() > 1)
+            power = std::make_shared<CreaturePower>(*power);
+        return power.get();
+    }
     if (!m_own)
         m_own = std::make_unique<Entries>(m_shared->powers.size());
-    std::unique_ptr<CreaturePower> &own = (*m_own)[size_t(index)];
+    std::shared_ptr<CreaturePower> &own = (*m_own)[size_t(index)];
     if (!own)
-        own = std::make_unique<CreaturePower>(*m_shared->powers[size_t(index)]);
+        own = std::make_shared<CreaturePower>(*m_shared->powers[size_t(index)]);
     return own.get();
 }
 
@@ -159,7 +164,7 @@ PowerList::Entries PowerList::takeEntries()
         if (m_own && (*m_own)[i])
             entries.push_back(std::move((*m_own)[i]));
         else
-            entries.push_back(std::make_unique<CreaturePower>(*m_shared->powers[i]));
+            entries.push_back(std::make_shared<CreaturePower>(*m_shared->powers[i]));
     }
     m_own.reset();
     return entries;
@@ -183,12 +188,12 @@ void PowerList::insert(int index, const CreaturePower &power)
 {
     const int position = qBound(0, index, count());
     Entries &powers = ownPowers();
-    powers.insert(powers.begin() + position, std::make_unique<CreaturePower>(power));
+    powers.insert(powers.begin() + position, std::make_shared<CreaturePower>(power));
 }
 
 void PowerList::append(const CreaturePower &power)
 {
-    ownPowers().push_back(std::make_unique<CreaturePower>(power));
+    ownPowers().push_back(std::make_shared<CreaturePower>(power));
 }
 
 void PowerList::removeAt(int index)
@@ -226,6 +231,14 @@ void PowerList::sortStably(
     Entries &powers = ownPowers();
     std::stable_sort(powers.begin(), powers.end(),
                      [&before](const auto &a, const auto &b) { return before(*a, *b); });
+}
+
+void PowerList::shareThrough(PowerPool &pool)
+{
+    if (!m_shared || m_shared->owner != this || !m_shared->readers.empty() || m_own)
+        return;
+    for (std::shared_ptr<CreaturePower> &power : m_shared->powers)
+        power = pool.share(power);
 }
 
 int powerCount(const PowerList &list)

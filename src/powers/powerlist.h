@@ -1,6 +1,7 @@
 #pragma once
 
 #include "powers/creaturepower.h"
+#include "powers/powerpool.h"
 
 #include <QHash>
 #include <QList>
@@ -19,7 +20,9 @@
 // for changing stay its own; each copy takes a copy of its own. Any access that allows a change
 // counts as one: ask a list that is only read through its const functions. A copy that changes
 // single powers in place (marks one used) takes copies of those alone and goes on sharing the
-// rest; one that inserts, removes or reorders takes a copy of them all.
+// rest; one that inserts, removes or reorders takes a copy of them all. Lists read together may
+// also hold single powers in common, shared through a pool; a list copies such a power before
+// it hands it out for changing.
 class PowerList
 {
 public:
@@ -52,9 +55,12 @@ public:
     {
         return m_shared && m_shared == other.m_shared && !m_own && !other.m_own;
     }
+    // Each power equal to one the pool holds becomes that one; the pool keeps the others. Only a
+    // list that holds its powers alone, none of them shared with a copy, offers them.
+    void shareThrough(PowerPool &pool);
 
 private:
-    using Entries = std::vector<std::unique_ptr<CreaturePower>>;
+    using Entries = std::vector<std::shared_ptr<CreaturePower>>;
     // Powers held by several lists: the one that may change them in place, and those that read
     // them until they change.
     struct Shared

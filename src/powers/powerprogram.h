@@ -51,7 +51,6 @@ public:
     PowerProgram() = default;
     PowerProgram(const PowerProgram &other);
     PowerProgram &operator=(const PowerProgram &other);
-    virtual ~PowerProgram() = default;
 
     // A new step of that kind appended to the list.
     PowerStep *addStep(PowerStep::Kind kind, List list);

@@ -69,4 +69,5 @@ void TextPool::share(PowerList &powers)
         share(power.name);
         shareHeaders(*this, power.current, power.baseline);
     }
+    powers.shareThrough(m_powers);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "powers/powerpool.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -22,10 +24,12 @@ public:
     void share(QStringList &texts);
     // Every text of the stats.
     void share(CreatureStats &stats);
-    // The powers' names and the texts of their headers.
+    // The powers' names and the texts of their headers, and then the powers themselves: a power
+    // equal to one of a list shared before is held by both lists until either changes it.
     void share(PowerList &powers);
 
 private:
     QSet<QString> m_texts;
     QSet<QStringList> m_lists;
+    PowerPool m_powers;
 };

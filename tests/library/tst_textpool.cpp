@@ -158,6 +158,20 @@ void checkLibrary(const QString &dataFolder, bool monsters)
     QCOMPARE(edited.baseline.flavor, power.baseline.flavor);
     checkShared(edited.baseline.text, power.baseline.text);
     QCOMPARE(power.baseline.text.isEmpty(), !monsters);
+
+    // A power the files give alike is held once; the creature whose power changes changes alone.
+    QCOMPARE(&power, &same);
+    QVERIFY(&edited != &power);
+    CreaturePower changed = power;
+    changed.current.flavor = QStringLiteral("Gnawed bones");
+    library.at(0)->setPower(changed.name, changed);
+    library.at(0)->powers().at(0)->markUsed(true);
+    QCOMPARE(first.powers().at(0)->current.flavor, changed.current.flavor);
+    for (int i = 1; i < library.count(); ++i) {
+        Creature alone;
+        QVERIFY(alone.loadFile(library.at(i)->fileName(), monsters, dataFolder, nullptr, nullptr));
+        QCOMPARE(describe(*library.at(i)), describe(alone));
+    }
 }
 
 } // namespace

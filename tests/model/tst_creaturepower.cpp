@@ -1,4 +1,5 @@
 #include "powers/powerlist.h"
+#include "powers/powerpool.h"
 
 #include <QTest>
 
@@ -56,6 +57,10 @@ private slots:
     void sharedCopiesChangeApart();
     void copyUsingOnePowerKeepsSharingTheRest_data();
     void copyUsingOnePowerKeepsSharingTheRest();
+    void poolSharesOnlyEqualPowers_data();
+    void poolSharesOnlyEqualPowers();
+    void pooledPowerChangesAlone_data();
+    void pooledPowerChangesAlone();
 };
 
 // Each step is u (use) or w (withdraw a use); the states after each step are listed.
@@ -436,4 +441,123 @@ void TestCreaturePower::copyUsingOnePowerKeepsSharingTheRest()
     findPower(copy, QStringLiteral("Bite"))->resetUsage();
     QCOMPARE(findPower(copy, QStringLiteral("Bite"))->usageState, 0);
     QCOMPARE(contents(usedCopy), used);
+}
+
+namespace {
+
+// A list of two powers as a stat block gives them, made apart as two files read apart make them,
+// with their texts shared as a library's load shares them before it shares the powers.
+PowerList monsterPowers()
+{
+    static const QString name = QString::fromUtf8("Bite");
+    static const QString other = QString::fromUtf8("Claw");
+    static const QString header = QString::fromUtf8("(standard; daily)");
+    static const QStringList description{QString::fromUtf8("+7 vs. AC; 1d8 + 4 damage.")};
+    PowerList list;
+    CreaturePower bite = power(name, Standard, CreaturePower::Daily);
+    bite.current.text = header;
+    bite.current.description = description;
+    bite.setBaseline();
+    list.append(bite);
+    list.append(power(other, Standard));
+    return list;
+}
+
+} // namespace
+
+// Two lists read together hold one copy of each power they have alike; a power differing in any
+// field stays each list's own, and so does one with steps.
+void TestCreaturePower::poolSharesOnlyEqualPowers_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("alike") << "" << true;
+    QTest::newRow("name") << "name" << false;
+    QTest::newRow("header text") << "text" << false;
+    QTest::newRow("description") << "description" << false;
+    QTest::newRow("flavour") << "flavor" << false;
+    QTest::newRow("baseline") << "baseline" << false;
+    QTest::newRow("target range") << "range" << false;
+    QTest::newRow("usage") << "usage" << false;
+    QTest::newRow("used") << "used" << false;
+    QTest::newRow("added by the user") << "status" << false;
+    QTest::newRow("steps") << "steps" << false;
+}
+
+void TestCreaturePower::poolSharesOnlyEqualPowers()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, shared);
+
+    PowerList first = monsterPowers();
+    PowerList second = monsterPowers();
+    CreaturePower &bite = *second.at(0);
+    if (change == "name")
+        bite.name = QStringLiteral("Bite ");
+    else if (change == "text")
+        bite.current.text += QLatin1Char(' ');
+    else if (change == "description")
+        bite.current.description << QString();
+    else if (change == "flavor")
+        bite.current.flavor = QStringLiteral("Teeth.");
+    else if (change == "baseline")
+        bite.baseline.text = QStringLiteral("(standard)");
+    else if (change == "range")
+        bite.current.effect.max = 2;
+    else if (change == "usage")
+        bite.current.usage = CreaturePower::OncePerEncounter;
+    else if (change == "used")
+        bite.markUsed(true);
+    else if (change == "status")
+        bite.status = CreaturePower::UserPower;
+    else if (change == "steps")
+        bite.program.addStep(PowerStep::Kind::Damage, PowerProgram::List::Hit);
+
+    PowerPool pool;
+    first.shareThrough(pool);
+    second.shareThrough(pool);
+    const PowerList &firstRead = first;
+    const PowerList &secondRead = second;
+    QCOMPARE(firstRead.at(0) == secondRead.at(0), shared);
+    QCOMPARE(firstRead.at(1), secondRead.at(1));
+    QCOMPARE(names(second), (QStringList{change == "name" ? "Bite " : "Bite", "Claw"}));
+}
+
+// A power two lists hold through the pool is copied by the one that changes it, whichever that
+// is, and whatever lives on: the pool, the other list, a copy made of either.
+void TestCreaturePower::pooledPowerChangesAlone_data()
+{
+    QTest::addColumn<QString>("changer");
+    QTest::newRow("first list") << "first";
+    QTest::newRow("second list") << "second";
+    QTest::newRow("copy of the first") << "copy";
+}
+
+void TestCreaturePower::pooledPowerChangesAlone()
+{
+    QFETCH(QString, changer);
+
+    std::optional<PowerPool> pool(std::in_place);
+    PowerList first = monsterPowers();
+    PowerList second = monsterPowers();
+    first.shareThrough(*pool);
+    second.shareThrough(*pool);
+    pool.reset();
+    PowerList copy = first;
+    PowerList *lists[] = {&first, &second, &copy};
+    PowerList &list = changer == "second" ? second : changer == "copy" ? copy : first;
+
+    CreaturePower *bite = findPower(list, QStringLiteral("Bite"));
+    bite->markUsed(true);
+    bite->current.flavor = QStringLiteral("Teeth.");
+    QCOMPARE(findPower(list, QStringLiteral("Bite")), bite);
+    for (PowerList *each : lists) {
+        const CreaturePower &read = *std::as_const(*each).at(0);
+        QCOMPARE(read.usageState, each == &list ? 1 : 0);
+        QCOMPARE(read.current.flavor.isEmpty(), each != &list);
+        QCOMPARE(read.current.description, monsterPowers().at(0)->current.description);
+    }
+    // Claw, changed by none, is still held once.
+    QCOMPARE(std::as_const(first).at(1), std::as_const(second).at(1));
+    QCOMPARE(contents(list), QStringLiteral("Bite,Claw|1"));
 }
