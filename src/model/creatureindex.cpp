@@ -41,9 +41,20 @@ bool foldedEqual(QStringView a, QStringView b)
 
 } // namespace
 
+// The empty identifier hashes to 0: a key without one hashes as its name alone.
+size_t CreatureIndex::withId(size_t hashWithoutId, const QString &id)
+{
+    return hashWithoutId ^ foldedHash(id);
+}
+
+size_t CreatureIndex::hashOf(const CreatureKey &key)
+{
+    return withId(foldedHash(key.name) * 1000003, key.id);
+}
+
 CreatureIndex::FoldedKey::FoldedKey(const CreatureKey *key)
     : key(key)
-    , hash(foldedHash(key->name) * 1000003 ^ foldedHash(key->id))
+    , hash(hashOf(*key))
 {
 }
 
@@ -79,7 +90,18 @@ const QString &CreatureIndex::noId()
 void CreatureIndex::insert(Creature *creature)
 {
     creature->setFiledKey(m_key(creature).key());
-    Bucket &bucket = m_creatures[FoldedKey(&creature->filedKey())];
+    file(creature, hashOf(creature->filedKey()));
+}
+
+void CreatureIndex::insert(Creature *creature, size_t hash)
+{
+    creature->setFiledKey(m_key(creature).key());
+    file(creature, hash);
+}
+
+void CreatureIndex::file(Creature *creature, size_t hash)
+{
+    Bucket &bucket = m_creatures[FoldedKey(&creature->filedKey(), hash)];
     if (bucket.first)
         bucket.others.append(creature);
     else
@@ -141,7 +163,12 @@ void CreatureIndex::clear()
 
 Creature *CreatureIndex::find(const CreatureKey &key, const Creature *exclude) const
 {
-    const auto bucket = m_creatures.constFind(FoldedKey(&key));
+    return find(key, hashOf(key), exclude);
+}
+
+Creature *CreatureIndex::find(const CreatureKey &key, size_t hash, const Creature *exclude) const
+{
+    const auto bucket = m_creatures.constFind(FoldedKey(&key, hash));
     if (bucket == m_creatures.cend())
         return nullptr;
     if (bucket->first != exclude)

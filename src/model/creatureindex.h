@@ -63,6 +63,9 @@ public:
     CreatureIndex &operator=(const CreatureIndex &) = delete;
 
     void insert(Creature *creature);
+    // Filing under the hash a look-up of the creature's key worked out (hashOf()), so that a
+    // creature made after a look-up missed does not hash its key again.
+    void insert(Creature *creature, size_t hash);
     void remove(Creature *creature);
     // Files the creature under its key again when the key changed.
     void update(Creature *creature);
@@ -71,6 +74,13 @@ public:
     // The first creature other than exclude, in the order they were filed, whose key equals the
     // given one ignoring case.
     Creature *find(const CreatureKey &key, const Creature *exclude = nullptr) const;
+    Creature *find(const CreatureKey &key, size_t hash, const Creature *exclude = nullptr) const;
+
+    // The hash a key is filed under, ignoring case. A monster instance's key is its template's
+    // name and its identifier: the hash of the template's key without an identifier gives it,
+    // with the identifier hashed alone (withId()).
+    static size_t hashOf(const CreatureKey &key);
+    static size_t withId(size_t hashWithoutId, const QString &id);
 
     // Counts every change of what any index finds, but the filings not counted, so that a
     // look-up kept aside knows when it may have gone stale.
@@ -86,6 +96,7 @@ private:
     struct FoldedKey
     {
         explicit FoldedKey(const CreatureKey *key);
+        FoldedKey(const CreatureKey *key, size_t hash) : key(key), hash(hash) {}
 
         const CreatureKey *key;
         size_t hash;
@@ -111,6 +122,8 @@ private:
     Filings m_filings;
     // Whether the creature is filed here; where, when it is.
     Bucket *bucketOf(Creature *creature);
+    // Files the creature under its filed key, of that hash.
+    void file(Creature *creature, size_t hash);
 
     QHash<FoldedKey, Bucket> m_creatures;
     static quint64 s_changes;
