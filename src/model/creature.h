@@ -104,10 +104,10 @@ public:
     void setActionPointPreview(int actionPoints);
     void clearPreview();
     int hitPointsAfter(int change);
-    int hitPointPreview() const { return m_hitPointPreview; }
-    int temporaryHitPointPreview() const { return m_temporaryHitPointPreview; }
-    int surgePreview() const { return m_surgePreview; }
-    int actionPointPreview() const { return m_actionPointPreview; }
+    int hitPointPreview() const { return seldom().hitPointPreview; }
+    int temporaryHitPointPreview() const { return seldom().temporaryHitPointPreview; }
+    int surgePreview() const { return seldom().surgePreview; }
+    int actionPointPreview() const { return seldom().actionPointPreview; }
 
     // Initiative.
     void setInitiativeRoll(int roll);
@@ -128,7 +128,7 @@ public:
     void setUseAlias(bool useAlias);
     bool takenPart() const { return m_takenPart; }
     bool hidden() const { return m_hidden; }
-    QString alias() const { return m_alias; }
+    QString alias() const { return seldom().alias; }
     bool useAlias() const { return m_useAlias; }
 
     void resetAfterEncounter();
@@ -366,25 +366,37 @@ private:
     {
         CreatureStats stats;
     };
+    // What few creatures ever hold: an alias, the power groups toggled open or closed, a change
+    // an open dialog previews. Made when first set, so that the thousands of monster instances a
+    // long history makes go without.
+    struct SeldomSet
+    {
+        QString alias;
+        QMap<int, bool> sectionFlags;
+        int hitPointPreview = 0;
+        // A preview crossing 0 hit points follows the stable rule; taking it back restores the
+        // flag, so that a stabilised dying character stays stable.
+        bool stableBeforePreview = true;
+        int temporaryHitPointPreview = 0;
+        int surgePreview = 0;
+        int actionPointPreview = 0;
+    };
+    const SeldomSet &seldom() const
+    {
+        static const SeldomSet none;
+        return m_seldom ? *m_seldom : none;
+    }
+    SeldomSet &editSeldom();
+
     QExplicitlySharedDataPointer<const SharedStats> m_stats;
     QString m_name;
     QByteArray m_text;
     PowerList m_powers;
     CreatureState m_state;
 
-    bool m_hidden = false;
-    bool m_takenPart = false;
-    QString m_alias;
-    bool m_useAlias = false;
-
     ChangeCounts *m_changeCounts = nullptr;
     CreatureLibrary *m_library = nullptr;
     CreatureKey m_filedKey;
-    bool m_isNew = false;
-    bool m_isModified = false;
-    bool m_isDeleted = false;
-    // Whether the creature waits among the announcements a CreatureUpdateScope holds back.
-    bool m_updateHeld = false;
     QString m_fileName;
     // UTF-8, as the text; the two share their bytes while the text is as saved.
     QByteArray m_savedText;
@@ -396,21 +408,23 @@ private:
     int m_loggedInitiativeBonus = 0;
     int m_loggedActionPoints = 0;
 
-    int m_hitPointPreview = 0;
-    // A preview crossing 0 hit points follows the stable rule; taking it back restores the flag,
-    // so that a stabilised dying character stays stable.
-    bool m_stableBeforePreview = true;
-    int m_temporaryHitPointPreview = 0;
-    int m_surgePreview = 0;
-    int m_actionPointPreview = 0;
-
     int m_initiativeRoll = 0;
     int m_initiativeRandom = 0;
 
+    // The flags side by side, where they take the least room.
+    bool m_hidden = false;
+    bool m_takenPart = false;
+    bool m_useAlias = false;
+    bool m_isNew = false;
+    bool m_isModified = false;
+    bool m_isDeleted = false;
+    // Whether the creature waits among the announcements a CreatureUpdateScope holds back.
+    bool m_updateHeld = false;
+    mutable bool m_effectEntriesStale = false;
+
+    std::unique_ptr<SeldomSet> m_seldom;
     QList<Effect *> m_effects;
     mutable QList<EffectEntry> m_effectEntries;
-    mutable bool m_effectEntriesStale = false;
-    QMap<int, bool> m_sectionFlags;
 
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };
