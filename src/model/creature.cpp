@@ -184,7 +184,7 @@ void Creature::reset(ResetParts parts)
 
     if (parts.testFlag(ResetPart::Effects)) {
         m_effects.clear();
-        m_effectEntries.clear();
+        m_effectEntries.reset();
     }
     if (parts.testFlag(ResetPart::PowerUses)) {
         // Read first: powers shared with the template are copied only when one was used.
@@ -470,6 +470,13 @@ Creature::SeldomSet &Creature::editSeldom()
     if (!m_seldom)
         m_seldom = std::make_unique<SeldomSet>();
     return *m_seldom;
+}
+
+Creature::StoredFile &Creature::editStoredFile()
+{
+    if (!m_file)
+        m_file = std::make_unique<StoredFile>();
+    return *m_file;
 }
 
 void Creature::setPreview(int hitPoints, int temporaryHitPoints, int surges)
@@ -773,7 +780,7 @@ void Creature::makeUniqueName(CreatureData &data, bool isMonster, Monsters *mons
 bool Creature::isInvalid() const
 {
     const QString &key = data().isMonster ? data().group : m_name;
-    return key.contains(tr("Invalid Stat Block")) || key == m_fileName;
+    return key.contains(tr("Invalid Stat Block")) || key == storedFile().name;
 }
 
 void Creature::setName(const QString &name)
@@ -794,7 +801,7 @@ void Creature::initNewCharacter(const QString &name)
     stats.level = 1;
     stats.actionPoints = 1;
     keepText(renderText(false));
-    m_savedText = m_text;
+    keepSavedText();
 }
 
 void Creature::updateFlagCount(bool &flag, bool value, int ChangeCounts::*count)
@@ -823,7 +830,7 @@ void Creature::setDeleted(bool isDeleted)
 void Creature::updateModified()
 {
     if (!m_isNew)
-        setModified(m_text != m_savedText);
+        setModified(m_text != storedFile().savedText);
     if (Globals::encounter)
         Globals::encounter->setPendingEdits();
 }

@@ -193,8 +193,8 @@ public:
     void setName(const QString &name);
     void initNewCharacter(const QString &name);
     void setLoggedName(const QString &name) { m_loggedName = name; }
-    void setSavedText(const QString &text) { m_savedText = text.toUtf8(); }
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    void setSavedText(const QString &text) { editStoredFile().savedText = text.toUtf8(); }
+    void setFileName(const QString &fileName) { editStoredFile().name = fileName; }
     void setChangeCounts(ChangeCounts *counts) { m_changeCounts = counts; }
     // The library that files the creature, or null once it is taken out.
     void setLibrary(CreatureLibrary *library) { m_library = library; }
@@ -211,8 +211,8 @@ public:
     // passed is then closed.
     bool commitEdits(ObjectStream *log);
     QString loggedName() const { return m_loggedName; }
-    QString savedText() const { return QString::fromUtf8(m_savedText); }
-    QString fileName() const { return m_fileName; }
+    QString savedText() const { return QString::fromUtf8(storedFile().savedText); }
+    QString fileName() const { return storedFile().name; }
     bool isNew() const { return m_isNew; }
     bool isModified() const { return m_isModified; }
     bool isDeleted() const { return m_isDeleted; }
@@ -387,6 +387,22 @@ private:
         return m_seldom ? *m_seldom : none;
     }
     SeldomSet &editSeldom();
+    // The file a library creature is kept in and its text as last saved there, made when first
+    // set: a monster instance has neither.
+    struct StoredFile
+    {
+        QString name;
+        // UTF-8, as the text; the two share their bytes while the text is as saved.
+        QByteArray savedText;
+    };
+    const StoredFile &storedFile() const
+    {
+        static const StoredFile none;
+        return m_file ? *m_file : none;
+    }
+    StoredFile &editStoredFile();
+    // The text as it stands is the saved one.
+    void keepSavedText() { editStoredFile().savedText = m_text; }
 
     QExplicitlySharedDataPointer<const SharedStats> m_stats;
     QString m_name;
@@ -397,9 +413,6 @@ private:
     ChangeCounts *m_changeCounts = nullptr;
     CreatureLibrary *m_library = nullptr;
     CreatureKey m_filedKey;
-    QString m_fileName;
-    // UTF-8, as the text; the two share their bytes while the text is as saved.
-    QByteArray m_savedText;
     QString m_loggedName;
 
     int m_loggedMaxHitPoints = 0;
@@ -423,8 +436,10 @@ private:
     mutable bool m_effectEntriesStale = false;
 
     std::unique_ptr<SeldomSet> m_seldom;
+    std::unique_ptr<StoredFile> m_file;
     QList<Effect *> m_effects;
-    mutable QList<EffectEntry> m_effectEntries;
+    // The grouped rows, once a window asked for them.
+    mutable std::unique_ptr<QList<EffectEntry>> m_effectEntries;
 
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };
