@@ -89,7 +89,7 @@ public:
 private:
     // A key compared and hashed ignoring case, code point by code point, without making a
     // case-folded copy of its texts: look-ups are many, and folding a text allocates. Filed, it
-    // points at the filed key of its bucket's first creature, which lives as long as that
+    // points at the filed key of the first creature filed under it, which lives as long as that
     // creature is filed and changes in case only: the index keeps no copy of the texts. The
     // folded texts' hash is kept with it, so that growing the index hashes no text again and a
     // look-up compares texts only where the hashes agree.
@@ -105,26 +105,17 @@ private:
     };
     friend size_t qHash(const FoldedKey &key, size_t seed);
 
-    // The creatures filed under one key, in the order they were filed. Nearly every key has one
-    // creature, so the first is held apart and the list of the others stays unallocated.
-    struct Bucket
-    {
-        Creature *first = nullptr;
-        QList<Creature *> others;
-
-        bool contains(const Creature *creature) const
-        {
-            return first == creature || others.contains(creature);
-        }
-    };
-
     KeyFunction m_key;
     Filings m_filings;
-    // Whether the creature is filed here; where, when it is.
-    Bucket *bucketOf(Creature *creature);
+    // Whether the creature is filed here.
+    bool isFiled(const Creature *creature) const;
     // Files the creature under its filed key, of that hash.
     void file(Creature *creature, size_t hash);
 
-    QHash<FoldedKey, Bucket> m_creatures;
+    // The creatures filed under one key, in the order they were filed. Nearly every key has one
+    // creature: the first is held by the key alone, and the others, where there are any, in a
+    // list apart under the same key.
+    QHash<FoldedKey, Creature *> m_creatures;
+    QHash<FoldedKey, QList<Creature *>> m_others;
     static quint64 s_changes;
 };
