@@ -28,8 +28,11 @@ size_t foldedHash(QStringView text)
     return hash;
 }
 
+// Texts spelled alike, as a log mostly spells a name, are told equal by their code units at once.
 bool foldedEqual(QStringView a, QStringView b)
 {
+    if (a == b)
+        return true;
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
