@@ -249,8 +249,8 @@ void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QSt
         texts->share(editData());
         texts->share(m_powers);
     }
-    m_savedText = m_text;
-    m_fileName = fileName;
+    keepSavedText();
+    editStoredFile().name = fileName;
     reset();
     logCurrentValues(*this);
 }
@@ -262,7 +262,7 @@ void Creature::initNewMonster(const QString &name)
     CreatureData fresh;
     loadCreatureText(true, newMonsterStatBlock(named), fresh, QString(), QString(), true);
     setData(std::move(fresh));
-    m_savedText = m_text;
+    keepSavedText();
 }
 
 void Creature::revert()
@@ -277,7 +277,7 @@ void Creature::revert()
     setModified(false);
     const bool isMonster = data().isMonster;
     CreatureData saved;
-    loadCreatureText(isMonster, m_savedText, saved, QString(), m_fileName, true);
+    loadCreatureText(isMonster, storedFile().savedText, saved, QString(), storedFile().name, true);
     makeUniqueName(saved, isMonster, Globals::monsters, Globals::characters);
     setData(std::move(saved));
 }
@@ -308,21 +308,21 @@ void Creature::autoImport()
         return;
     const bool wasModified = m_isModified;
     refreshFromLinkedFile(data().importPath, true);
-    if (!m_isModified || wasModified || !writeTextFile(m_fileName, dataCopy()))
+    if (!m_isModified || wasModified || !writeTextFile(editStoredFile().name, dataCopy()))
         return;
-    m_savedText = m_text;
+    keepSavedText();
     setNew(false);
     setModified(false);
 }
 
 bool Creature::save()
 {
-    if (!writeTextFile(m_fileName, dataCopy()))
+    if (!writeTextFile(editStoredFile().name, dataCopy()))
         return false;
     // Without a history log the file is written all the same; the edits stay pending.
     if (ObjectStream *log = Globals::history ? Globals::history->logStream(false) : nullptr)
         commitEdits(log);
-    m_savedText = m_text;
+    keepSavedText();
     logCurrentValues(*this);
     setNew(false);
     setModified(false);
@@ -331,8 +331,8 @@ bool Creature::save()
 
 bool Creature::deleteFile()
 {
-    if (!m_fileName.isEmpty()) {
-        const QString path = creatureFilePath(m_fileName, data().isMonster);
+    if (!storedFile().name.isEmpty()) {
+        const QString path = creatureFilePath(storedFile().name, data().isMonster);
         if (QFileInfo::exists(path) && !QFile::remove(path))
             return false;
     }
@@ -377,7 +377,7 @@ bool Creature::changePowersAndSave(const std::function<void()> &change, bool sav
     refreshText();
     updateModified();
     if (Globals::mainWindow) {
-        const QString path = creatureFilePath(m_fileName, data().isMonster);
+        const QString path = creatureFilePath(storedFile().name, data().isMonster);
         Globals::mainWindow->showMessage(
             tr("Save Power Failed"),
             tr("Unable to write file: %1<p>The power has not been changed.")

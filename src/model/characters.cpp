@@ -77,10 +77,10 @@ void Characters::fileCharacter(int index, Creature *creature)
 // ignoring case is what costs.
 void Characters::onCreatureUpdated(Creature *creature)
 {
-    const bool renamed = !nameKey(creature).isSameAs(creature->filedKey());
+    if (nameKey(creature).isSameAs(creature->filedKey()))
+        return;
     m_index.update(creature);
-    if (renamed)
-        keepInOrder(creature);
+    keepInOrder(creature);
 }
 
 void Characters::keepInOrder(Creature *creature)

@@ -184,7 +184,7 @@ void Creature::reset(ResetParts parts)
 
     if (parts.testFlag(ResetPart::Effects)) {
         m_effects.clear();
-        m_effectEntries.clear();
+        m_effectEntries.reset();
     }
     if (parts.testFlag(ResetPart::PowerUses)) {
         // Read first: powers shared with the template are copied only when one was used.
@@ -391,7 +391,7 @@ void Creature::setActionPointsLeft(int actionPointsLeft)
 bool Creature::isDead(bool ignorePreview) const
 {
     if (data().isMonster) {
-        const int hitPoints = ignorePreview ? m_state.hitPoints - m_hitPointPreview : m_state.hitPoints;
+        const int hitPoints = ignorePreview ? m_state.hitPoints - hitPointPreview() : m_state.hitPoints;
         if (hitPoints > 0)
             return false;
         // A monster without hit points (a trap, say) is only dead once damaged.
@@ -432,7 +432,7 @@ int Creature::shownHealthPercent() const
     if (!data().isMonster)
         return healthPercent();
     const int maximum = data().maxHitPoints;
-    const int hitPoints = m_state.hitPoints - m_hitPointPreview;
+    const int hitPoints = m_state.hitPoints - hitPointPreview();
     if (maximum == 0 || hitPoints <= 0)
         return 0;
     if (hitPoints <= maximum / 2)
@@ -465,43 +465,54 @@ int Creature::hitPointsAfter(int change)
     return after;
 }
 
+Creature::SeldomSet &Creature::editSeldom()
+{
+    if (!m_seldom)
+        m_seldom = std::make_unique<SeldomSet>();
+    return *m_seldom;
+}
+
+Creature::StoredFile &Creature::editStoredFile()
+{
+    if (!m_file)
+        m_file = std::make_unique<StoredFile>();
+    return *m_file;
+}
+
 void Creature::setPreview(int hitPoints, int temporaryHitPoints, int surges)
 {
-    bool changed = false;
-    if (hitPoints != m_hitPointPreview) {
-        if (m_hitPointPreview == 0)
-            m_stableBeforePreview = m_state.stable;
-        moveHitPoints(-m_hitPointPreview);
-        m_hitPointPreview = hitPoints;
+    const SeldomSet &shown = seldom();
+    if (hitPoints == shown.hitPointPreview && temporaryHitPoints == shown.temporaryHitPointPreview
+        && surges == shown.surgePreview)
+        return;
+    SeldomSet &preview = editSeldom();
+    if (hitPoints != preview.hitPointPreview) {
+        if (preview.hitPointPreview == 0)
+            preview.stableBeforePreview = m_state.stable;
+        moveHitPoints(-preview.hitPointPreview);
+        preview.hitPointPreview = hitPoints;
         moveHitPoints(hitPoints);
         if (hitPoints == 0)
-            m_state.stable = m_stableBeforePreview;
-        changed = true;
+            m_state.stable = preview.stableBeforePreview;
     }
-    if (temporaryHitPoints != m_temporaryHitPointPreview) {
-        m_state.temporaryHitPoints += temporaryHitPoints - m_temporaryHitPointPreview;
-        m_temporaryHitPointPreview = temporaryHitPoints;
-        changed = true;
-    }
-    if (surges != m_surgePreview) {
-        m_state.surgesLeft += surges - m_surgePreview;
-        m_surgePreview = surges;
-        changed = true;
-    }
-    if (changed)
-        notifyUpdated();
+    m_state.temporaryHitPoints += temporaryHitPoints - preview.temporaryHitPointPreview;
+    preview.temporaryHitPointPreview = temporaryHitPoints;
+    m_state.surgesLeft += surges - preview.surgePreview;
+    preview.surgePreview = surges;
+    notifyUpdated();
 }
 
 // A tentative spend (a negative preview) shows as points spent while the encounter runs.
 void Creature::setActionPointPreview(int actionPoints)
 {
-    if (actionPoints == m_actionPointPreview)
+    if (actionPoints == actionPointPreview())
         return;
+    SeldomSet &preview = editSeldom();
     const bool running = encounterIsRunning();
-    m_state.actionPointsLeft -= m_actionPointPreview;
+    m_state.actionPointsLeft -= preview.actionPointPreview;
     if (running)
-        m_state.actionPointsSpent += m_actionPointPreview;
-    m_actionPointPreview = actionPoints;
+        m_state.actionPointsSpent += preview.actionPointPreview;
+    preview.actionPointPreview = actionPoints;
     m_state.actionPointsLeft += actionPoints;
     if (running)
         m_state.actionPointsSpent -= actionPoints;
@@ -510,22 +521,23 @@ void Creature::setActionPointPreview(int actionPoints)
 
 void Creature::clearPreview()
 {
-    if (m_hitPointPreview == 0 && m_temporaryHitPointPreview == 0 && m_surgePreview == 0
-        && m_actionPointPreview == 0)
+    if (hitPointPreview() == 0 && temporaryHitPointPreview() == 0 && surgePreview() == 0
+        && actionPointPreview() == 0)
         return;
-    if (m_hitPointPreview != 0) {
-        moveHitPoints(-m_hitPointPreview);
-        m_state.stable = m_stableBeforePreview;
+    SeldomSet &preview = *m_seldom;
+    if (preview.hitPointPreview != 0) {
+        moveHitPoints(-preview.hitPointPreview);
+        m_state.stable = preview.stableBeforePreview;
     }
-    m_state.temporaryHitPoints -= m_temporaryHitPointPreview;
-    m_state.surgesLeft -= m_surgePreview;
-    m_state.actionPointsLeft -= m_actionPointPreview;
+    m_state.temporaryHitPoints -= preview.temporaryHitPointPreview;
+    m_state.surgesLeft -= preview.surgePreview;
+    m_state.actionPointsLeft -= preview.actionPointPreview;
     if (encounterIsRunning())
-        m_state.actionPointsSpent += m_actionPointPreview;
-    m_hitPointPreview = 0;
-    m_temporaryHitPointPreview = 0;
-    m_surgePreview = 0;
-    m_actionPointPreview = 0;
+        m_state.actionPointsSpent += preview.actionPointPreview;
+    preview.hitPointPreview = 0;
+    preview.temporaryHitPointPreview = 0;
+    preview.surgePreview = 0;
+    preview.actionPointPreview = 0;
     notifyUpdated();
 }
 
@@ -603,7 +615,7 @@ void Creature::setHidden(bool hidden)
 
 void Creature::setAlias(const QString &alias)
 {
-    m_alias = alias;
+    editSeldom().alias = alias;
     if (Globals::mainWindow)
         Globals::mainWindow->updateSelectionActions();
     notifyUpdated();
@@ -729,8 +741,8 @@ bool Creature::hasDisplayName(QStringView text) const
 QString Creature::playerName() const
 {
     if (data().isMonster)
-        return QStringLiteral("%1 (%2)").arg(m_useAlias ? m_alias : data().group, m_name);
-    return m_useAlias ? m_alias : m_name;
+        return QStringLiteral("%1 (%2)").arg(m_useAlias ? seldom().alias : data().group, m_name);
+    return m_useAlias ? seldom().alias : m_name;
 }
 
 QString Creature::historyName(bool forPlayers) const
@@ -738,7 +750,7 @@ QString Creature::historyName(bool forPlayers) const
     if (forPlayers && isHiddenFromPlayers())
         return QString();
     if (forPlayers && m_useAlias)
-        return QStringLiteral("\"%1\"").arg(m_alias);
+        return QStringLiteral("\"%1\"").arg(seldom().alias);
     return displayName();
 }
 
@@ -768,7 +780,7 @@ void Creature::makeUniqueName(CreatureData &data, bool isMonster, Monsters *mons
 bool Creature::isInvalid() const
 {
     const QString &key = data().isMonster ? data().group : m_name;
-    return key.contains(tr("Invalid Stat Block")) || key == m_fileName;
+    return key.contains(tr("Invalid Stat Block")) || key == storedFile().name;
 }
 
 void Creature::setName(const QString &name)
@@ -789,7 +801,7 @@ void Creature::initNewCharacter(const QString &name)
     stats.level = 1;
     stats.actionPoints = 1;
     keepText(renderText(false));
-    m_savedText = m_text;
+    keepSavedText();
 }
 
 void Creature::updateFlagCount(bool &flag, bool value, int ChangeCounts::*count)
@@ -818,7 +830,7 @@ void Creature::setDeleted(bool isDeleted)
 void Creature::updateModified()
 {
     if (!m_isNew)
-        setModified(m_text != m_savedText);
+        setModified(m_text != storedFile().savedText);
     if (Globals::encounter)
         Globals::encounter->setPendingEdits();
 }
@@ -841,7 +853,7 @@ void Creature::refreshText()
 
 bool Creature::sectionFlag(int key) const
 {
-    return m_sectionFlags.value(key, !data().isMonster);
+    return seldom().sectionFlags.value(key, !data().isMonster);
 }
 
 bool Creature::powerSectionFlag(const CreaturePower &power) const
@@ -851,5 +863,5 @@ bool Creature::powerSectionFlag(const CreaturePower &power) const
 
 void Creature::toggleSectionFlag(int key)
 {
-    m_sectionFlags.insert(key, !sectionFlag(key));
+    editSeldom().sectionFlags.insert(key, !sectionFlag(key));
 }

@@ -104,10 +104,10 @@ public:
     void setActionPointPreview(int actionPoints);
     void clearPreview();
     int hitPointsAfter(int change);
-    int hitPointPreview() const { return m_hitPointPreview; }
-    int temporaryHitPointPreview() const { return m_temporaryHitPointPreview; }
-    int surgePreview() const { return m_surgePreview; }
-    int actionPointPreview() const { return m_actionPointPreview; }
+    int hitPointPreview() const { return seldom().hitPointPreview; }
+    int temporaryHitPointPreview() const { return seldom().temporaryHitPointPreview; }
+    int surgePreview() const { return seldom().surgePreview; }
+    int actionPointPreview() const { return seldom().actionPointPreview; }
 
     // Initiative.
     void setInitiativeRoll(int roll);
@@ -128,7 +128,7 @@ public:
     void setUseAlias(bool useAlias);
     bool takenPart() const { return m_takenPart; }
     bool hidden() const { return m_hidden; }
-    QString alias() const { return m_alias; }
+    QString alias() const { return seldom().alias; }
     bool useAlias() const { return m_useAlias; }
 
     void resetAfterEncounter();
@@ -193,8 +193,8 @@ public:
     void setName(const QString &name);
     void initNewCharacter(const QString &name);
     void setLoggedName(const QString &name) { m_loggedName = name; }
-    void setSavedText(const QString &text) { m_savedText = text.toUtf8(); }
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    void setSavedText(const QString &text) { editStoredFile().savedText = text.toUtf8(); }
+    void setFileName(const QString &fileName) { editStoredFile().name = fileName; }
     void setChangeCounts(ChangeCounts *counts) { m_changeCounts = counts; }
     // The library that files the creature, or null once it is taken out.
     void setLibrary(CreatureLibrary *library) { m_library = library; }
@@ -211,8 +211,8 @@ public:
     // passed is then closed.
     bool commitEdits(ObjectStream *log);
     QString loggedName() const { return m_loggedName; }
-    QString savedText() const { return QString::fromUtf8(m_savedText); }
-    QString fileName() const { return m_fileName; }
+    QString savedText() const { return QString::fromUtf8(storedFile().savedText); }
+    QString fileName() const { return storedFile().name; }
     bool isNew() const { return m_isNew; }
     bool isModified() const { return m_isModified; }
     bool isDeleted() const { return m_isDeleted; }
@@ -366,28 +366,53 @@ private:
     {
         CreatureStats stats;
     };
+    // What few creatures ever hold: an alias, the power groups toggled open or closed, a change
+    // an open dialog previews. Made when first set, so that the thousands of monster instances a
+    // long history makes go without.
+    struct SeldomSet
+    {
+        QString alias;
+        QMap<int, bool> sectionFlags;
+        int hitPointPreview = 0;
+        // A preview crossing 0 hit points follows the stable rule; taking it back restores the
+        // flag, so that a stabilised dying character stays stable.
+        bool stableBeforePreview = true;
+        int temporaryHitPointPreview = 0;
+        int surgePreview = 0;
+        int actionPointPreview = 0;
+    };
+    const SeldomSet &seldom() const
+    {
+        static const SeldomSet none;
+        return m_seldom ? *m_seldom : none;
+    }
+    SeldomSet &editSeldom();
+    // The file a library creature is kept in and its text as last saved there, made when first
+    // set: a monster instance has neither.
+    struct StoredFile
+    {
+        QString name;
+        // UTF-8, as the text; the two share their bytes while the text is as saved.
+        QByteArray savedText;
+    };
+    const StoredFile &storedFile() const
+    {
+        static const StoredFile none;
+        return m_file ? *m_file : none;
+    }
+    StoredFile &editStoredFile();
+    // The text as it stands is the saved one.
+    void keepSavedText() { editStoredFile().savedText = m_text; }
+
     QExplicitlySharedDataPointer<const SharedStats> m_stats;
     QString m_name;
     QByteArray m_text;
     PowerList m_powers;
     CreatureState m_state;
 
-    bool m_hidden = false;
-    bool m_takenPart = false;
-    QString m_alias;
-    bool m_useAlias = false;
-
     ChangeCounts *m_changeCounts = nullptr;
     CreatureLibrary *m_library = nullptr;
     CreatureKey m_filedKey;
-    bool m_isNew = false;
-    bool m_isModified = false;
-    bool m_isDeleted = false;
-    // Whether the creature waits among the announcements a CreatureUpdateScope holds back.
-    bool m_updateHeld = false;
-    QString m_fileName;
-    // UTF-8, as the text; the two share their bytes while the text is as saved.
-    QByteArray m_savedText;
     QString m_loggedName;
 
     int m_loggedMaxHitPoints = 0;
@@ -396,21 +421,25 @@ private:
     int m_loggedInitiativeBonus = 0;
     int m_loggedActionPoints = 0;
 
-    int m_hitPointPreview = 0;
-    // A preview crossing 0 hit points follows the stable rule; taking it back restores the flag,
-    // so that a stabilised dying character stays stable.
-    bool m_stableBeforePreview = true;
-    int m_temporaryHitPointPreview = 0;
-    int m_surgePreview = 0;
-    int m_actionPointPreview = 0;
-
     int m_initiativeRoll = 0;
     int m_initiativeRandom = 0;
 
-    QList<Effect *> m_effects;
-    mutable QList<EffectEntry> m_effectEntries;
+    // The flags side by side, where they take the least room.
+    bool m_hidden = false;
+    bool m_takenPart = false;
+    bool m_useAlias = false;
+    bool m_isNew = false;
+    bool m_isModified = false;
+    bool m_isDeleted = false;
+    // Whether the creature waits among the announcements a CreatureUpdateScope holds back.
+    bool m_updateHeld = false;
     mutable bool m_effectEntriesStale = false;
-    QMap<int, bool> m_sectionFlags;
+
+    std::unique_ptr<SeldomSet> m_seldom;
+    std::unique_ptr<StoredFile> m_file;
+    QList<Effect *> m_effects;
+    // The grouped rows, once a window asked for them.
+    mutable std::unique_ptr<QList<EffectEntry>> m_effectEntries;
 
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

@@ -51,9 +51,14 @@ void Creature::sortEffects()
 // of more than one effect gets a heading row listing them all, followed by a row for each.
 const QList<EffectEntry> &Creature::effectEntries() const
 {
-    if (!m_effectEntriesStale)
-        return m_effectEntries;
+    if (!m_effectEntriesStale) {
+        static const QList<EffectEntry> none;
+        return m_effectEntries ? *m_effectEntries : none;
+    }
     m_effectEntriesStale = false;
+    if (!m_effectEntries)
+        m_effectEntries = std::make_unique<QList<EffectEntry>>();
+    QList<EffectEntry> &entries = *m_effectEntries;
     QList<Effect *> ordered = m_effects;
     std::stable_sort(ordered.begin(), ordered.end(), [](const Effect *a, const Effect *b) {
         return a->groupId() < b->groupId();
@@ -64,25 +69,25 @@ const QList<EffectEntry> &Creature::effectEntries() const
             ++groupSizes[effect->groupId()];
     }
 
-    m_effectEntries.clear();
+    entries.clear();
     int heading = -1;
     for (Effect *effect : std::as_const(ordered)) {
         const int groupId = effect->groupId();
-        if (heading >= 0 && m_effectEntries.at(heading).groupId == groupId) {
-            m_effectEntries[heading].effects.append(effect);
-            m_effectEntries.append({EffectEntry::Member, groupId, {effect}});
+        if (heading >= 0 && entries.at(heading).groupId == groupId) {
+            entries[heading].effects.append(effect);
+            entries.append({EffectEntry::Member, groupId, {effect}});
             continue;
         }
         heading = -1;
         if (groupId != 0 && groupSizes.value(groupId) > 1) {
-            heading = int(m_effectEntries.size());
-            m_effectEntries.append({EffectEntry::Heading, groupId, {effect}});
-            m_effectEntries.append({EffectEntry::Member, groupId, {effect}});
+            heading = int(entries.size());
+            entries.append({EffectEntry::Heading, groupId, {effect}});
+            entries.append({EffectEntry::Member, groupId, {effect}});
         } else {
-            m_effectEntries.append({EffectEntry::Single, groupId, {effect}});
+            entries.append({EffectEntry::Single, groupId, {effect}});
         }
     }
-    return m_effectEntries;
+    return entries;
 }
 
 int Creature::effectEntryCount() const

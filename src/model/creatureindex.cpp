@@ -28,8 +28,11 @@ size_t foldedHash(QStringView text)
     return hash;
 }
 
+// Texts spelled alike, as a log mostly spells a name, are told equal by their code units at once.
 bool foldedEqual(QStringView a, QStringView b)
 {
+    if (a == b)
+        return true;
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < a.size() && j < b.size()) {
@@ -41,9 +44,20 @@ bool foldedEqual(QStringView a, QStringView b)
 
 } // namespace
 
+// The empty identifier hashes to 0: a key without one hashes as its name alone.
+size_t CreatureIndex::withId(size_t hashWithoutId, const QString &id)
+{
+    return hashWithoutId ^ foldedHash(id);
+}
+
+size_t CreatureIndex::hashOf(const CreatureKey &key)
+{
+    return withId(foldedHash(key.name) * 1000003, key.id);
+}
+
 CreatureIndex::FoldedKey::FoldedKey(const CreatureKey *key)
     : key(key)
-    , hash(foldedHash(key->name) * 1000003 ^ foldedHash(key->id))
+    , hash(hashOf(*key))
 {
 }
 
@@ -79,50 +93,74 @@ const QString &CreatureIndex::noId()
 void CreatureIndex::insert(Creature *creature)
 {
     creature->setFiledKey(m_key(creature).key());
-    Bucket &bucket = m_creatures[FoldedKey(&creature->filedKey())];
-    if (bucket.first)
-        bucket.others.append(creature);
+    file(creature, hashOf(creature->filedKey()));
+}
+
+void CreatureIndex::insert(Creature *creature, size_t hash)
+{
+    creature->setFiledKey(m_key(creature).key());
+    file(creature, hash);
+}
+
+// A second creature of a key goes to the others, under the first's filed key.
+void CreatureIndex::file(Creature *creature, size_t hash)
+{
+    Creature *&first = m_creatures[FoldedKey(&creature->filedKey(), hash)];
+    if (first)
+        m_others[FoldedKey(&first->filedKey(), hash)].append(creature);
     else
-        bucket.first = creature;
+        first = creature;
     if (m_filings == Filings::Counted)
         ++s_changes;
 }
 
-CreatureIndex::Bucket *CreatureIndex::bucketOf(Creature *creature)
+bool CreatureIndex::isFiled(const Creature *creature) const
 {
-    const auto bucket = m_creatures.find(FoldedKey(&creature->filedKey()));
-    if (bucket == m_creatures.end() || !bucket->contains(creature))
-        return nullptr;
-    return &*bucket;
+    const FoldedKey key(&creature->filedKey());
+    const auto first = m_creatures.constFind(key);
+    if (first == m_creatures.cend())
+        return false;
+    if (*first == creature)
+        return true;
+    const auto others = m_others.constFind(key);
+    return others != m_others.cend() && others->contains(creature);
 }
 
-// The first creature leaving its bucket takes the key's texts with it: the next one files the
-// bucket under its own.
+// The first creature leaving its key takes the key's texts with it: the next one files the
+// key, and the rest, under its own.
 void CreatureIndex::remove(Creature *creature)
 {
-    const auto bucket = m_creatures.find(FoldedKey(&creature->filedKey()));
-    if (bucket == m_creatures.end())
+    const FoldedKey key(&creature->filedKey());
+    const auto first = m_creatures.find(key);
+    if (first == m_creatures.end())
         return;
-    if (bucket->first != creature) {
-        if (!bucket->others.removeOne(creature))
+    const auto others = m_others.find(key);
+    if (*first != creature) {
+        if (others == m_others.end() || !others->removeOne(creature))
             return;
-    } else if (bucket->others.isEmpty()) {
-        m_creatures.erase(bucket);
+        if (others->isEmpty())
+            m_others.erase(others);
+    } else if (others == m_others.end()) {
+        m_creatures.erase(first);
     } else {
-        Bucket rest{bucket->others.takeFirst(), std::move(bucket->others)};
-        m_creatures.erase(bucket);
-        const FoldedKey key{&rest.first->filedKey()};
-        m_creatures.insert(key, std::move(rest));
+        QList<Creature *> rest = std::move(*others);
+        m_others.erase(others);
+        m_creatures.erase(first);
+        Creature *next = rest.takeFirst();
+        const FoldedKey nextKey{&next->filedKey(), key.hash};
+        m_creatures.insert(nextKey, next);
+        if (!rest.isEmpty())
+            m_others.insert(nextKey, std::move(rest));
     }
     ++s_changes;
 }
 
-// A change of case only leaves the creature where it is filed: the bucket's key still equals
-// the new one ignoring case.
+// A change of case only leaves the creature where it is filed: the key it is filed under still
+// equals the new one ignoring case.
 void CreatureIndex::update(Creature *creature)
 {
     const CreatureKeyRef key = m_key(creature);
-    if (key.isSameAs(creature->filedKey()) || !bucketOf(creature))
+    if (key.isSameAs(creature->filedKey()) || !isFiled(creature))
         return;
     const CreatureKey newKey = key.key();
     if (FoldedKey(&creature->filedKey()) == FoldedKey(&newKey)) {
@@ -136,15 +174,23 @@ void CreatureIndex::update(Creature *creature)
 void CreatureIndex::clear()
 {
     m_creatures.clear();
+    m_others.clear();
     ++s_changes;
 }
 
 Creature *CreatureIndex::find(const CreatureKey &key, const Creature *exclude) const
 {
-    const auto bucket = m_creatures.constFind(FoldedKey(&key));
-    if (bucket == m_creatures.cend())
+    return find(key, hashOf(key), exclude);
+}
+
+Creature *CreatureIndex::find(const CreatureKey &key, size_t hash, const Creature *exclude) const
+{
+    const FoldedKey folded(&key, hash);
+    const auto first = m_creatures.constFind(folded);
+    if (first == m_creatures.cend())
         return nullptr;
-    if (bucket->first != exclude)
-        return bucket->first;
-    return bucket->others.isEmpty() ? nullptr : bucket->others.first();
+    if (*first != exclude)
+        return *first;
+    const auto others = m_others.constFind(folded);
+    return others == m_others.cend() ? nullptr : others->first();
 }

@@ -63,6 +63,9 @@ public:
     CreatureIndex &operator=(const CreatureIndex &) = delete;
 
     void insert(Creature *creature);
+    // Filing under the hash a look-up of the creature's key worked out (hashOf()), so that a
+    // creature made after a look-up missed does not hash its key again.
+    void insert(Creature *creature, size_t hash);
     void remove(Creature *creature);
     // Files the creature under its key again when the key changed.
     void update(Creature *creature);
@@ -71,6 +74,13 @@ public:
     // The first creature other than exclude, in the order they were filed, whose key equals the
     // given one ignoring case.
     Creature *find(const CreatureKey &key, const Creature *exclude = nullptr) const;
+    Creature *find(const CreatureKey &key, size_t hash, const Creature *exclude = nullptr) const;
+
+    // The hash a key is filed under, ignoring case. A monster instance's key is its template's
+    // name and its identifier: the hash of the template's key without an identifier gives it,
+    // with the identifier hashed alone (withId()).
+    static size_t hashOf(const CreatureKey &key);
+    static size_t withId(size_t hashWithoutId, const QString &id);
 
     // Counts every change of what any index finds, but the filings not counted, so that a
     // look-up kept aside knows when it may have gone stale.
@@ -79,13 +89,14 @@ public:
 private:
     // A key compared and hashed ignoring case, code point by code point, without making a
     // case-folded copy of its texts: look-ups are many, and folding a text allocates. Filed, it
-    // points at the filed key of its bucket's first creature, which lives as long as that
+    // points at the filed key of the first creature filed under it, which lives as long as that
     // creature is filed and changes in case only: the index keeps no copy of the texts. The
     // folded texts' hash is kept with it, so that growing the index hashes no text again and a
     // look-up compares texts only where the hashes agree.
     struct FoldedKey
     {
         explicit FoldedKey(const CreatureKey *key);
+        FoldedKey(const CreatureKey *key, size_t hash) : key(key), hash(hash) {}
 
         const CreatureKey *key;
         size_t hash;
@@ -94,24 +105,17 @@ private:
     };
     friend size_t qHash(const FoldedKey &key, size_t seed);
 
-    // The creatures filed under one key, in the order they were filed. Nearly every key has one
-    // creature, so the first is held apart and the list of the others stays unallocated.
-    struct Bucket
-    {
-        Creature *first = nullptr;
-        QList<Creature *> others;
-
-        bool contains(const Creature *creature) const
-        {
-            return first == creature || others.contains(creature);
-        }
-    };
-
     KeyFunction m_key;
     Filings m_filings;
-    // Whether the creature is filed here; where, when it is.
-    Bucket *bucketOf(Creature *creature);
+    // Whether the creature is filed here.
+    bool isFiled(const Creature *creature) const;
+    // Files the creature under its filed key, of that hash.
+    void file(Creature *creature, size_t hash);
 
-    QHash<FoldedKey, Bucket> m_creatures;
+    // The creatures filed under one key, in the order they were filed. Nearly every key has one
+    // creature: the first is held by the key alone, and the others, where there are any, in a
+    // list apart under the same key.
+    QHash<FoldedKey, Creature *> m_creatures;
+    QHash<FoldedKey, QList<Creature *>> m_others;
     static quint64 s_changes;
 };

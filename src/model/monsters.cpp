@@ -131,19 +131,24 @@ QString Monsters::newMonsterName() const
     return name;
 }
 
+// The template's name is hashed once: an instance's key hashes as its template's with the
+// identifier added.
 Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool create)
 {
-    Creature *monsterTemplate = findByName(templateName);
+    size_t templateHash = CreatureIndex::hashOf({templateName, {}});
+    Creature *monsterTemplate = m_templateIndex.find({templateName, {}}, templateHash);
     if (!monsterTemplate) {
         auto placeholder = std::make_unique<Creature>();
         placeholder->initNewMonster(templateName);
         placeholder->setMissing(true);
         markAsLogged(placeholder.get());
         monsterTemplate = add(std::move(placeholder));
+        templateHash = CreatureIndex::hashOf({monsterTemplate->data().group, {}});
     }
     templateName = monsterTemplate->data().group;
 
-    if (Creature *instance = m_instanceIndex.find({templateName, id}))
+    const size_t instanceHash = CreatureIndex::withId(templateHash, id);
+    if (Creature *instance = m_instanceIndex.find({templateName, id}, instanceHash))
         return instance;
     if (!create)
         return nullptr;
@@ -153,14 +158,19 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
     instance->shareData(*monsterTemplate, id);
     instance->updateModified();
     markAsLogged(instance.get());
-    fileInstance(instance.get());
+    fileInstance(instance.get(), instanceHash);
     return instance.release();
 }
 
 void Monsters::fileInstance(Creature *creature)
 {
+    fileInstance(creature, CreatureIndex::hashOf(instanceKey(creature).key()));
+}
+
+void Monsters::fileInstance(Creature *creature, size_t hash)
+{
     m_instances.append(creature);
-    m_instanceIndex.insert(creature);
+    m_instanceIndex.insert(creature, hash);
     creature->setLibrary(&m_instanceUpdates);
 }
 

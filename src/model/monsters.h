@@ -77,6 +77,8 @@ signals:
 private:
     void fileTemplate(int index, Creature *creature);
     void fileInstance(Creature *creature);
+    // Under the hash of its key, as a look-up that missed worked it out.
+    void fileInstance(Creature *creature, size_t hash);
     void deleteAll();
 
     std::unique_ptr<ChangeCounts> m_counters;

@@ -41,6 +41,8 @@ private slots:
     void missingTemplateBecomesPlaceholder();
     void missingCharacterBecomesPlaceholder();
     void findsFollowRenames();
+    void creaturesOfOneNameKeepTheirOrder_data();
+    void creaturesOfOneNameKeepTheirOrder();
     void removedCreaturesAreNotFound();
     void findCreatureByName_data();
     void findCreatureByName();
@@ -364,6 +366,40 @@ void TestLibraries::findsFollowRenames()
     instance->setName(QStringLiteral("2"));
     QCOMPARE(monsters.findOrCreate(templateName, QStringLiteral("2"), false), instance);
     QVERIFY(!monsters.findOrCreate(templateName, QStringLiteral("1"), false));
+}
+
+void TestLibraries::creaturesOfOneNameKeepTheirOrder_data()
+{
+    QTest::addColumn<int>("leaving");
+    QTest::addRow("the first") << 0;
+    QTest::addRow("the second") << 1;
+    QTest::addRow("the last") << 2;
+}
+
+// Three characters of one name but for case: whichever leaves, the others are found in the order
+// they came, each found once the ones before it are excluded, and a rename takes one out alone.
+void TestLibraries::creaturesOfOneNameKeepTheirOrder()
+{
+    QFETCH(int, leaving);
+    ModelGlobals globals;
+    Characters characters;
+    QList<Creature *> filed;
+    for (const QString &name : {QStringLiteral("Mara"), QStringLiteral("mara"), QStringLiteral("MARA")})
+        filed.append(characters.add(makeCharacter(name)));
+    QCOMPARE(characters.findByName(QStringLiteral("mArA")), filed.at(0));
+    QCOMPARE(characters.findByName(QStringLiteral("Mara"), filed.at(0)), filed.at(1));
+
+    std::unique_ptr<Creature> gone = characters.takeAt(characters.indexOf(filed.at(leaving)));
+    filed.removeAt(leaving);
+    QCOMPARE(characters.findByName(QStringLiteral("MARA")), filed.at(0));
+    QCOMPARE(characters.findByName(QStringLiteral("mara"), filed.at(0)), filed.at(1));
+
+    filed.at(0)->setName(QStringLiteral("Ash"));
+    QCOMPARE(characters.findByName(QStringLiteral("ash")), filed.at(0));
+    QCOMPARE(characters.findByName(QStringLiteral("Mara")), filed.at(1));
+    QVERIFY(!characters.findByName(QStringLiteral("Mara"), filed.at(1)));
+    filed.at(1)->setName(QStringLiteral("Bo"));
+    QVERIFY(!characters.findByName(QStringLiteral("Mara")));
 }
 
 void TestLibraries::removedCreaturesAreNotFound()
