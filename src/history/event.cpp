@@ -6,18 +6,9 @@
 #include "model/creaturenames.h"
 #include "model/encounter.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace {
-
-// By the text's bytes in the log, so that a text read before is found without decoding it.
-QHash<QByteArray, QString> &sharedTexts()
-{
-    static QHash<QByteArray, QString> texts;
-    return texts;
-}
 
 bool isCharacter(const Creature *creature)
 {
@@ -95,22 +86,19 @@ QList<Creature *> Event::readCreatures(ObjectStream *log)
 // Looked up where the text lies in the stream; only a new text is copied.
 QString Event::readSharedText(ObjectStream *log, int id)
 {
-    const QByteArrayView bytes = log->readTextView(id);
+    const SharedText text = readTextHandle(log, id);
     // A missing or empty text reads as an empty one, never a null one, as readString() gives it.
-    if (bytes.isEmpty())
-        return QStringLiteral("");
-    QHash<QByteArray, QString> &texts = sharedTexts();
-    const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
-    auto found = texts.constFind(key);
-    if (found == texts.cend())
-        found = texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
-    return *found;
+    return text.isEmpty() ? QStringLiteral("") : text.text();
+}
+
+SharedText Event::readTextHandle(ObjectStream *log, int id)
+{
+    return SharedText::fromUtf8(log->readTextView(id));
 }
 
 void Event::releaseSharedTexts()
 {
-    sharedTexts().removeIf(
-        [](const QHash<QByteArray, QString>::iterator &text) { return text->isDetached(); });
+    SharedText::releaseUnused();
 }
 
 void Event::showIfCharacter(const Creature *creature)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "history/sharedtext.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -123,8 +125,11 @@ protected:
     // log), which no event can act on.
     static QList<Creature *> readCreatures(ObjectStream *log);
     // A text record whose text many events repeat (a power's name, a damage type): the events
-    // read from one log share one copy of each distinct text.
+    // read from one log share one copy of each distinct text. Empty, never null, when the
+    // record is missing or empty.
     static QString readSharedText(ObjectStream *log, int id);
+    // The same, for an event that keeps the text itself; none when missing or empty.
+    static SharedText readTextHandle(ObjectStream *log, int id);
 
     // The shown-to-players rules. None clears the flag except showIfAllCharacters().
     void setShownToPlayers(bool shown) { m_shownToPlayers = shown; }
