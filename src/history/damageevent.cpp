@@ -22,10 +22,8 @@ DamageEvent::DamageEvent(ObjectStream *log)
     Creature *actor = readCreatureRef(*log);
     const QList<Creature *> targets = readCreatures(log);
     m_amount = qBound(0, log->readInt(ID_DAMAGE_EVENT_DAMAGE), GameLimit::Points);
-    if (log->peekIs(ID_DAMAGE_EVENT_SOURCE))
-        m_source = readTextHandle(log, ID_DAMAGE_EVENT_SOURCE);
-    if (log->peekIs(ID_DAMAGE_EVENT_DAMAGE_TYPE))
-        m_damageType = readTextHandle(log, ID_DAMAGE_EVENT_DAMAGE_TYPE);
+    m_source = readTextHandleIfNext(log, ID_DAMAGE_EVENT_SOURCE);
+    m_damageType = readTextHandleIfNext(log, ID_DAMAGE_EVENT_DAMAGE_TYPE);
     finishReading(log, ID_DAMAGE_EVENT_END);
     setCreatures(actor, targets);
 }

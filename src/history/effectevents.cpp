@@ -50,19 +50,16 @@ EffectEvent::EffectEvent(ObjectStream *log)
     const QList<Creature *> targets = readCreatures(log);
     data.kind = log->readInt(ID_EFFECT_EVENT_TYPE);
     data.duration = log->readInt(ID_EFFECT_EVENT_EC);
-    if (log->peekIs(ID_EFFECT_EVENT_TEXT))
-        data.text = readSharedText(log, ID_EFFECT_EVENT_TEXT);
+    readSharedTextIfNext(log, ID_EFFECT_EVENT_TEXT, &data.text);
     data.amount =
         qBound(-GameLimit::Points, log->readInt(ID_EFFECT_EVENT_AMOUNT), GameLimit::Points);
     data.stats = readStatFlags(*log);
-    if (log->peekIs(ID_EFFECT_EVENT_SOURCE))
-        data.source = readSharedText(log, ID_EFFECT_EVENT_SOURCE);
-    if (log->peekIs(ID_EFFECT_EVENT_MODE))
-        data.mode = log->readInt(ID_EFFECT_EVENT_MODE);
-    if (log->peekIs(ID_EFFECT_EVENT_GROUP))
-        data.groupId = log->readInt(ID_EFFECT_EVENT_GROUP);
-    if (log->peekIs(ID_EFFECT_EVENT_SUSTAINABLE))
-        data.sustainable = log->readInt(ID_EFFECT_EVENT_SUSTAINABLE) != 0;
+    readSharedTextIfNext(log, ID_EFFECT_EVENT_SOURCE, &data.source);
+    log->readIntIfNext(ID_EFFECT_EVENT_MODE, &data.mode);
+    log->readIntIfNext(ID_EFFECT_EVENT_GROUP, &data.groupId);
+    int sustainable = 0;
+    if (log->readIntIfNext(ID_EFFECT_EVENT_SUSTAINABLE, &sustainable))
+        data.sustainable = sustainable != 0;
     finishReading(log, ID_EFFECT_EVENT_END);
     setUp(EventCode::Effect, data, targets, nullptr);
 }

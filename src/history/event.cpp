@@ -83,17 +83,33 @@ QList<Creature *> Event::readCreatures(ObjectStream *log)
     return creatures;
 }
 
+namespace {
+
+// A missing or empty text reads as an empty one, never a null one, as readString() gives it.
+QString sharedTextOf(QByteArrayView bytes)
+{
+    return bytes.isEmpty() ? QStringLiteral("") : SharedText::fromUtf8(bytes).text();
+}
+
+} // namespace
+
 // Looked up where the text lies in the stream; only a new text is copied.
 QString Event::readSharedText(ObjectStream *log, int id)
 {
-    const SharedText text = readTextHandle(log, id);
-    // A missing or empty text reads as an empty one, never a null one, as readString() gives it.
-    return text.isEmpty() ? QStringLiteral("") : text.text();
+    return sharedTextOf(log->readTextView(id));
 }
 
-SharedText Event::readTextHandle(ObjectStream *log, int id)
+void Event::readSharedTextIfNext(ObjectStream *log, int id, QString *text)
 {
-    return SharedText::fromUtf8(log->readTextView(id));
+    QByteArrayView bytes;
+    if (log->readTextIfNext(id, &bytes))
+        *text = sharedTextOf(bytes);
+}
+
+SharedText Event::readTextHandleIfNext(ObjectStream *log, int id)
+{
+    QByteArrayView bytes;
+    return log->readTextIfNext(id, &bytes) ? SharedText::fromUtf8(bytes) : SharedText();
 }
 
 void Event::releaseSharedTexts()

@@ -128,8 +128,11 @@ protected:
     // read from one log share one copy of each distinct text. Empty, never null, when the
     // record is missing or empty.
     static QString readSharedText(ObjectStream *log, int id);
-    // The same, for an event that keeps the text itself; none when missing or empty.
-    static SharedText readTextHandle(ObjectStream *log, int id);
+    // The same for a field the writer leaves out when it is empty: read when it is the next
+    // record, and text left as it is otherwise.
+    static void readSharedTextIfNext(ObjectStream *log, int id, QString *text);
+    // The same for an event that keeps the text itself: none when it is not the next record.
+    static SharedText readTextHandleIfNext(ObjectStream *log, int id);
 
     // The shown-to-players rules. None clears the flag except showIfAllCharacters().
     void setShownToPlayers(bool shown) { m_shownToPlayers = shown; }

@@ -43,8 +43,7 @@ HealEvent::HealEvent(ObjectStream *log)
     const QList<Creature *> targets = readCreatures(log);
     m_surges = qBound(-GameLimit::Count, log->readInt(ID_HEAL_EVENT_US), GameLimit::Count);
     m_hitPoints = qBound(0, log->readInt(ID_HEAL_EVENT_HP), GameLimit::Points);
-    if (log->peekIs(ID_HEAL_EVENT_SOURCE))
-        m_source = readTextHandle(log, ID_HEAL_EVENT_SOURCE);
+    m_source = readTextHandleIfNext(log, ID_HEAL_EVENT_SOURCE);
     finishReading(log, ID_HEAL_EVENT_END);
     setCreatures(actor, targets);
 }

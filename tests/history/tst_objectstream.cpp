@@ -157,6 +157,8 @@ private slots:
     void intsReadAsOneByOne();
     void textRunReadAsOneByOne_data();
     void textRunReadAsOneByOne();
+    void fieldIfNextReadAsPeekThenRead_data();
+    void fieldIfNextReadAsPeekThenRead();
     void newGroupHidesUndoneRecords();
     void readAfterOverwriteSeesNewRecords();
     void readersAcrossTheReadWindow();
@@ -510,6 +512,62 @@ void TestObjectStream::textRunReadAsOneByOne()
     const QVariantList oneByOne = read(true);
     QCOMPARE(read(false), oneByOne);
     QCOMPARE(inOneStep, oneStep);
+}
+
+void TestObjectStream::fieldIfNextReadAsPeekThenRead_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("lookedAhead");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray source = shortRecord(ID_DAMAGE_EVENT_SOURCE, "Fireball");
+    const QByteArray mode = shortRecord(ID_EFFECT_EVENT_MODE, intPayload(-3));
+    const QByteArray end = shortRecord(ID_DAMAGE_EVENT_END, {});
+    QTest::newRow("text next") << source + end << false << false;
+    QTest::newRow("text next, looked at") << source + end << true << false;
+    QTest::newRow("empty text") << shortRecord(ID_DAMAGE_EVENT_SOURCE, {}) + end << false << false;
+    QTest::newRow("int next") << mode + end << false << false;
+    QTest::newRow("int next, looked at") << mode + end << true << false;
+    QTest::newRow("int of three bytes")
+        << shortRecord(ID_EFFECT_EVENT_MODE, "abc") + end << false << false;
+    QTest::newRow("other record next") << end + source << false << false;
+    QTest::newRow("other record next, looked at") << end + source << true << false;
+    QTest::newRow("next event")
+        << shortRecord(ID_EVENT_TYPE, intPayload(2)) + source << false << false;
+    QTest::newRow("data ends") << QByteArray() << false << false;
+    QTest::newRow("record cut short") << source.left(5) << false << true;
+}
+
+// A field read in one step when it comes next gives what peeking and then reading it gives.
+void TestObjectStream::fieldIfNextReadAsPeekThenRead()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, lookedAhead);
+    QFETCH(bool, damaged);
+
+    writeFileBytes(logPath(), records);
+    // Both ways of reading meet the damage.
+    for (int i = 0; damaged && i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte 0")));
+    const auto read = [&](bool peekFirst) {
+        auto stream = openStream(logPath());
+        if (lookedAhead)
+            stream->peekRecord();
+        QByteArrayView text;
+        const bool hasText = peekFirst ? stream->peekIs(ID_DAMAGE_EVENT_SOURCE)
+                                       : stream->readTextIfNext(ID_DAMAGE_EVENT_SOURCE, &text);
+        if (peekFirst && hasText)
+            text = stream->readTextView(ID_DAMAGE_EVENT_SOURCE);
+        int value = 7;
+        const bool hasInt = peekFirst ? stream->peekIs(ID_EFFECT_EVENT_MODE)
+                                      : stream->readIntIfNext(ID_EFFECT_EVENT_MODE, &value);
+        if (peekFirst && hasInt)
+            value = stream->readInt(ID_EFFECT_EVENT_MODE);
+        return QVariantList{hasText,           text.toByteArray(), hasInt,
+                            value,             stream->position(), stream->readEnd(),
+                            stream->nextRecord().tag()};
+    };
+    QCOMPARE(read(false), read(true));
 }
 
 void TestObjectStream::newGroupHidesUndoneRecords()
