@@ -143,21 +143,21 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
 {
     if (count == 0)
         return;
-    qsizetype room = 0;
+    const size_t addresses = size_t(count) * sizeof(Creature *);
+    qsizetype room = qsizetype(HeaderSize + addresses);
     for (int i = 0; i < count; ++i)
         room += maxStateSize(creatures[i]->state());
-    // The states are written where there is room for the longest, then kept at their length.
-    QVarLengthArray<unsigned char, 512> states(room);
-    unsigned char *end = states.data();
+    // The block is written where there is room for the longest states, then kept at its length.
+    QVarLengthArray<unsigned char, 512> block(room);
+    std::memcpy(block.data(), &count, sizeof count);
+    std::memcpy(block.data() + HeaderSize, creatures, addresses);
+    unsigned char *end = block.data() + HeaderSize + addresses;
     for (int i = 0; i < count; ++i)
         end = writeState(end, creatures[i]->state());
-    const size_t stateBytes = size_t(end - states.data());
-
-    const size_t addresses = size_t(count) * sizeof(Creature *);
-    m_block = std::make_unique<unsigned char[]>(HeaderSize + addresses + stateBytes);
-    std::memcpy(m_block.get(), &count, sizeof count);
-    std::memcpy(m_block.get() + HeaderSize, creatures, addresses);
-    std::memcpy(m_block.get() + HeaderSize + addresses, states.constData(), stateBytes);
+    const size_t size = size_t(end - block.data());
+    // Every byte is copied over at once: no need to clear them first.
+    m_block.reset(new unsigned char[size]);
+    std::memcpy(m_block.get(), block.constData(), size);
 }
 
 int CreatureSnapshots::count() const
