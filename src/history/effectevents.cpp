@@ -68,13 +68,13 @@ EffectEvent::~EffectEvent() = default;
 
 const EffectData &EffectEvent::data() const
 {
-    return m_effects.empty() ? *m_untargetedData : m_effects.front()->data();
+    return m_effects.isEmpty() ? *m_untargetedData : m_effects.first()->data();
 }
 
 QList<Creature *> EffectEvent::targets() const
 {
     QList<Creature *> creatures;
-    creatures.reserve(qsizetype(m_effects.size()));
+    creatures.reserve(m_effects.size());
     for (const auto &effect : m_effects)
         creatures.append(effect->target());
     return creatures;
@@ -83,7 +83,7 @@ QList<Creature *> EffectEvent::targets() const
 QList<Effect *> EffectEvent::effects() const
 {
     QList<Effect *> effects;
-    effects.reserve(qsizetype(m_effects.size()));
+    effects.reserve(m_effects.size());
     for (const auto &effect : m_effects)
         effects.append(effect.get());
     return effects;
@@ -111,12 +111,12 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
         log->writeInt(ID_EFFECT_EVENT_SUSTAINABLE, data.sustainable ? 1 : 0);
         finishRecord(log, ID_EFFECT_EVENT_END);
     }
-    m_effects.reserve(size_t(targets.size() - targets.count(nullptr)));
+    m_effects.reserve(targets.size() - targets.count(nullptr));
     for (Creature *target : targets) {
         if (target)
-            m_effects.push_back(std::make_unique<Effect>(data, target));
+            m_effects.append(std::make_unique<Effect>(data, target));
     }
-    if (m_effects.empty())
+    if (m_effects.isEmpty())
         m_untargetedData = std::make_unique<const EffectData>(data);
     showIfAnyCharacter(data.origin, targets);
 }
@@ -186,7 +186,7 @@ RemoveOnGoingEvent::RemoveOnGoingEvent(int code, Creature *creature, Effect *eff
 }
 
 RemoveOnGoingEvent::RemoveOnGoingEvent(int code, ObjectStream *log)
-    : m_code(code)
+    : m_code(quint8(code))
 {
     m_creature = readCreatureRef(*log);
     const int number = log->readInt(ID_ONGOING_EVENT_EFFECT);
@@ -205,7 +205,7 @@ RemoveOnGoingEvent::RemoveOnGoingEvent(int code, ObjectStream *log)
 
 void RemoveOnGoingEvent::write(int code, Creature *creature, Effect *effect, ObjectStream *log)
 {
-    m_code = code;
+    m_code = quint8(code);
     m_deathSavingThrow = dynamic_cast<DyingEffect *>(effect) != nullptr;
     int number = -1;
     if (m_deathSavingThrow)

@@ -106,6 +106,7 @@ protected:
     Event()
         : m_recordLength(0)
         , m_shownToPlayers(false)
+        , m_flag(false)
     {
     }
 
@@ -142,11 +143,17 @@ protected:
     void showIfAllCharacters(const QList<Creature *> &creatures);
     void showIfAnyCharacter(const Creature *actor, const QList<Creature *> &creatures);
 
+    // One yes-or-no of the subclass's own, kept in the word of the fields above: a member of
+    // its own would take a word more in many a small event.
+    bool flag() const { return m_flag; }
+    void setFlag(bool on) { m_flag = on; }
+
 private:
-    // One word for both, so that a subclass's members start right after them: a long campaign
-    // holds a hundred thousand events. No log comes near 2^62 bytes.
-    qint64 m_recordLength : 63;
+    // One word for these, so that a subclass's members start right after them: a long campaign
+    // holds a hundred thousand events. No log comes near 2^61 bytes.
+    qint64 m_recordLength : 62;
     bool m_shownToPlayers : 1;
+    bool m_flag : 1;
 };
 
 // Builds the next event from the log position. Null at the end of the data.
