@@ -20,7 +20,7 @@ DamageEvent::DamageEvent(const QString &source, Creature *actor, const QList<Cre
 DamageEvent::DamageEvent(ObjectStream *log)
 {
     Creature *actor = readCreatureRef(*log);
-    const QList<Creature *> targets = readCreatures(log);
+    const CreatureRefList targets = readCreatureRefs(log);
     m_amount = qBound(0, log->readInt(ID_DAMAGE_EVENT_DAMAGE), GameLimit::Points);
     m_source = readTextHandleIfNext(log, ID_DAMAGE_EVENT_SOURCE);
     m_damageType = readTextHandleIfNext(log, ID_DAMAGE_EVENT_DAMAGE_TYPE);

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Stands in the effect's place in the log for a death saving throw, whose effect is in no list.
@@ -47,7 +49,7 @@ EffectEvent::EffectEvent(ObjectStream *log)
 {
     EffectData data;
     data.origin = readCreatureRef(*log);
-    const QList<Creature *> targets = readCreatures(log);
+    const CreatureRefList targets = readCreatureRefs(log);
     data.kind = log->readInt(ID_EFFECT_EVENT_TYPE);
     data.duration = log->readInt(ID_EFFECT_EVENT_EC);
     readSharedTextIfNext(log, ID_EFFECT_EVENT_TEXT, &data.text);
@@ -61,7 +63,7 @@ EffectEvent::EffectEvent(ObjectStream *log)
     if (log->readIntIfNext(ID_EFFECT_EVENT_SUSTAINABLE, &sustainable))
         data.sustainable = sustainable != 0;
     finishReading(log, ID_EFFECT_EVENT_END);
-    setUp(EventCode::Effect, data, targets, nullptr);
+    makeEffects(data, targets);
 }
 
 EffectEvent::~EffectEvent() = default;
@@ -111,7 +113,13 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
         log->writeInt(ID_EFFECT_EVENT_SUSTAINABLE, data.sustainable ? 1 : 0);
         finishRecord(log, ID_EFFECT_EVENT_END);
     }
-    m_effects.reserve(targets.size() - targets.count(nullptr));
+    makeEffects(data, targets);
+}
+
+template<typename Creatures>
+void EffectEvent::makeEffects(const EffectData &data, const Creatures &targets)
+{
+    m_effects.reserve(targets.size() - std::count(targets.cbegin(), targets.cend(), nullptr));
     for (Creature *target : targets) {
         if (target)
             m_effects.append(std::make_unique<Effect>(data, target));

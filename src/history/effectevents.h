@@ -42,6 +42,10 @@ protected:
     QList<Creature *> changedCreatures() const override { return targets(); }
 
 private:
+    // One effect for each target, whose expiry follows the turn counters at this moment.
+    template<typename Creatures>
+    void makeEffects(const EffectData &data, const Creatures &targets);
+
     // Each effect knows its target and holds the description, which no effect changes: a long
     // campaign holds thousands of these events. The description is kept here only when no
     // target holds it (a damaged log may name none). Most effects have one target, kept in the

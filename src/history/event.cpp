@@ -20,6 +20,12 @@ bool isMonster(const Creature *creature)
     return creature && creature->data().isMonster;
 }
 
+template<typename Creatures>
+bool anyCharacter(const Creature *actor, const Creatures &creatures)
+{
+    return isCharacter(actor) || std::any_of(creatures.cbegin(), creatures.cend(), isCharacter);
+}
+
 } // namespace
 
 Event::~Event() = default;
@@ -78,7 +84,14 @@ void Event::finishReading(ObjectStream *log, int endTag)
 
 QList<Creature *> Event::readCreatures(ObjectStream *log)
 {
-    QList<Creature *> creatures = readCreatureRefList(*log);
+    const CreatureRefList creatures = readCreatureRefs(log);
+    return QList<Creature *>(creatures.cbegin(), creatures.cend());
+}
+
+CreatureRefList Event::readCreatureRefs(ObjectStream *log)
+{
+    CreatureRefList creatures;
+    readCreatureRefList(*log, creatures);
     creatures.removeAll(nullptr);
     return creatures;
 }
@@ -142,7 +155,13 @@ void Event::showIfAllCharacters(const QList<Creature *> &creatures)
 
 void Event::showIfAnyCharacter(const Creature *actor, const QList<Creature *> &creatures)
 {
-    if (isCharacter(actor) || std::any_of(creatures.cbegin(), creatures.cend(), isCharacter))
+    if (anyCharacter(actor, creatures))
+        m_shownToPlayers = true;
+}
+
+void Event::showIfAnyCharacter(const Creature *actor, const CreatureRefList &creatures)
+{
+    if (anyCharacter(actor, creatures))
         m_shownToPlayers = true;
 }
 

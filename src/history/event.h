@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/sharedtext.h"
+#include "model/creaturenames.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -125,6 +126,8 @@ protected:
     // A list of creature references, without the references that name no creature (a damaged
     // log), which no event can act on.
     static QList<Creature *> readCreatures(ObjectStream *log);
+    // The same on the stack, for a reader that keeps the creatures in a form of its own.
+    static CreatureRefList readCreatureRefs(ObjectStream *log);
     // A text record whose text many events repeat (a power's name, a damage type): the events
     // read from one log share one copy of each distinct text. Empty, never null, when the
     // record is missing or empty.
@@ -142,6 +145,7 @@ protected:
     void showIfNotHidden(const Creature *creature);
     void showIfAllCharacters(const QList<Creature *> &creatures);
     void showIfAnyCharacter(const Creature *actor, const QList<Creature *> &creatures);
+    void showIfAnyCharacter(const Creature *actor, const CreatureRefList &creatures);
 
     // One yes-or-no of the subclass's own, kept in the word of the fields above: a member of
     // its own would take a word more in many a small event.

@@ -40,7 +40,7 @@ HealEvent::HealEvent(const QString &source, Creature *actor, const QList<Creatur
 HealEvent::HealEvent(ObjectStream *log)
 {
     Creature *actor = readCreatureRef(*log);
-    const QList<Creature *> targets = readCreatures(log);
+    const CreatureRefList targets = readCreatureRefs(log);
     m_surges = qBound(-GameLimit::Count, log->readInt(ID_HEAL_EVENT_US), GameLimit::Count);
     m_hitPoints = qBound(0, log->readInt(ID_HEAL_EVENT_HP), GameLimit::Points);
     m_source = readTextHandleIfNext(log, ID_HEAL_EVENT_SOURCE);
