@@ -446,6 +446,21 @@ bool ObjectStream::peekIs(int tag)
     return !record.isEnd() && record.tag == tag;
 }
 
+bool ObjectStream::skipToInt(int tag, int *value)
+{
+    for (;;) {
+        const RecordView record = nextView(tag);
+        if (record.isEnd()) {
+            skipBack(record.length);
+            return false;
+        }
+        if (record.tag == tag) {
+            *value = intOf(record.payload);
+            return true;
+        }
+    }
+}
+
 bool ObjectStream::readIfNext(int tag, QByteArrayView *payload)
 {
     if (!m_lookAhead.isEnd()) {

@@ -241,6 +241,10 @@ public:
     // gives it but where it lies, without copying it: valid until the next read. Null when the
     // group holds none.
     QByteArrayView readTextView(int tag);
+    // Passes over records, across groups, up to the next one of the tag, as calling nextRecord()
+    // until one has the tag would: true with its int value, the position behind it. At the end
+    // of the data false, with the position on the end marker. Nothing is copied on the way.
+    bool skipToInt(int tag, int *value);
     // The next record, as readTextView(tag) or readInt(tag) reads it, when it has the tag: true.
     // Otherwise false, with nothing read, as peekIs(tag) tells. One step for a field that the
     // writer leaves out when it holds nothing, where peeking and then reading takes two.

@@ -158,6 +158,8 @@ private slots:
     void textRunReadAsOneByOne_data();
     void textRunReadAsOneByOne();
     void fieldIfNextReadAsPeekThenRead_data();
+    void skipToIntReadsAsRecordByRecord_data();
+    void skipToIntReadsAsRecordByRecord();
     void fieldIfNextReadAsPeekThenRead();
     void newGroupHidesUndoneRecords();
     void readAfterOverwriteSeesNewRecords();
@@ -565,6 +567,60 @@ void TestObjectStream::fieldIfNextReadAsPeekThenRead()
             value = stream->readInt(ID_EFFECT_EVENT_MODE);
         return QVariantList{hasText,           text.toByteArray(), hasInt,
                             value,             stream->position(), stream->readEnd(),
+                            stream->nextRecord().tag()};
+    };
+    QCOMPARE(read(false), read(true));
+}
+
+void TestObjectStream::skipToIntReadsAsRecordByRecord_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("lookedAhead");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray type = shortRecord(ID_EVENT_TYPE, intPayload(4));
+    const QByteArray name = shortRecord(ID_CREATURE_NAME, "Orc (3)");
+    const QByteArray longText = shortRecord(ID_DAMAGE_EVENT_SOURCE, QByteArray(200, 'x'));
+    QTest::newRow("at once") << type + name << false << false;
+    QTest::newRow("at once, looked at") << type + name << true << false;
+    QTest::newRow("behind other records") << name + longText + type << false << false;
+    QTest::newRow("behind others, looked at") << name + type << true << false;
+    QTest::newRow("type of three bytes")
+        << shortRecord(ID_EVENT_TYPE, "abc") + name << false << false;
+    QTest::newRow("none before the end") << name + longText << false << false;
+    QTest::newRow("empty data") << QByteArray() << false << false;
+    QTest::newRow("damaged record") << name + type.left(4) << false << true;
+}
+
+// The next event's type found in one pass gives what reading record after record gives.
+void TestObjectStream::skipToIntReadsAsRecordByRecord()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, lookedAhead);
+    QFETCH(bool, damaged);
+
+    writeFileBytes(logPath(), records);
+    for (int i = 0; damaged && i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte")));
+    const auto read = [&](bool byRecord) {
+        auto stream = openStream(logPath());
+        if (lookedAhead)
+            stream->peekRecord();
+        int value = -1;
+        bool found = false;
+        if (byRecord) {
+            ObjectRecord record = stream->nextRecord();
+            while (!record.isEnd() && record.tag() != ID_EVENT_TYPE)
+                record = stream->nextRecord();
+            found = !record.isEnd();
+            if (found)
+                value = record.intValue();
+            else
+                stream->skipBack(record.length());
+        } else {
+            found = stream->skipToInt(ID_EVENT_TYPE, &value);
+        }
+        return QVariantList{found, value, stream->position(), stream->readEnd(),
                             stream->nextRecord().tag()};
     };
     QCOMPARE(read(false), read(true));
