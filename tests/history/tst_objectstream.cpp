@@ -183,6 +183,11 @@ private slots:
 
 private:
     QString logPath() const { return m_dir->filePath(QStringLiteral("history.log")); }
+    // The records as the log, read twice, one way and another, by a stream of its own each
+    // time; both readings meet the damage when there is some.
+    void prepareTwoReadings(const QByteArray &records, bool damaged);
+    // A stream for one of the readings, its first record looked at when lookedAhead is set.
+    std::unique_ptr<ObjectStream> openForReading(bool lookedAhead) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -193,6 +198,21 @@ void TestObjectStream::init()
     QVERIFY(m_dir->isValid());
     // Every warning a test expects is announced with ignoreMessage; any other one is a fault.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void TestObjectStream::prepareTwoReadings(const QByteArray &records, bool damaged)
+{
+    writeFileBytes(logPath(), records);
+    for (int reading = 0; damaged && reading < 2; ++reading)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte")));
+}
+
+std::unique_ptr<ObjectStream> TestObjectStream::openForReading(bool lookedAhead) const
+{
+    auto stream = openStream(logPath());
+    if (lookedAhead)
+        stream->peekRecord();
+    return stream;
 }
 
 void TestObjectStream::recordBytes_data()
@@ -444,13 +464,9 @@ void TestObjectStream::intsReadAsOneByOne()
     QFETCH(bool, lookedAhead);
     QFETCH(bool, damaged);
 
-    writeFileBytes(logPath(), records);
-    for (int reading = 0; damaged && reading < 2; ++reading)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte")));
+    prepareTwoReadings(records, damaged);
     const auto read = [&](bool oneByOne) {
-        auto stream = openStream(logPath());
-        if (lookedAhead)
-            stream->peekRecord();
+        const auto stream = openForReading(lookedAhead);
         static constexpr int Tags[] = {ID_CREATURE_ITEM_ROLL, ID_CREATURE_ITEM_RANDOM};
         int values[std::size(Tags)] = {};
         bool found = false;
@@ -496,12 +512,10 @@ void TestObjectStream::textRunReadAsOneByOne()
     QFETCH(bool, lookedAhead);
     QFETCH(bool, oneStep);
 
-    writeFileBytes(logPath(), records);
+    prepareTwoReadings(records, false);
     bool inOneStep = false;
     const auto read = [&](bool oneByOne) {
-        auto stream = openStream(logPath());
-        if (lookedAhead)
-            stream->peekRecord();
+        const auto stream = openForReading(lookedAhead);
         QByteArrayView view;
         inOneStep = !oneByOne && stream->readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &view);
         if (!inOneStep)
@@ -547,14 +561,9 @@ void TestObjectStream::fieldIfNextReadAsPeekThenRead()
     QFETCH(bool, lookedAhead);
     QFETCH(bool, damaged);
 
-    writeFileBytes(logPath(), records);
-    // Both ways of reading meet the damage.
-    for (int i = 0; damaged && i < 2; ++i)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte 0")));
+    prepareTwoReadings(records, damaged);
     const auto read = [&](bool peekFirst) {
-        auto stream = openStream(logPath());
-        if (lookedAhead)
-            stream->peekRecord();
+        const auto stream = openForReading(lookedAhead);
         QByteArrayView text;
         const bool hasText = peekFirst ? stream->peekIs(ID_DAMAGE_EVENT_SOURCE)
                                        : stream->readTextIfNext(ID_DAMAGE_EVENT_SOURCE, &text);
@@ -599,13 +608,9 @@ void TestObjectStream::skipToIntReadsAsRecordByRecord()
     QFETCH(bool, lookedAhead);
     QFETCH(bool, damaged);
 
-    writeFileBytes(logPath(), records);
-    for (int i = 0; damaged && i < 2; ++i)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte")));
+    prepareTwoReadings(records, damaged);
     const auto read = [&](bool byRecord) {
-        auto stream = openStream(logPath());
-        if (lookedAhead)
-            stream->peekRecord();
+        const auto stream = openForReading(lookedAhead);
         int value = -1;
         bool found = false;
         if (byRecord) {
