@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -60,6 +61,16 @@ unsigned char *writeInt(unsigned char *out, int value)
     return writeUnsigned(out, (bits << 1) ^ (value < 0 ? 0xffffffffu : 0u));
 }
 
+// The numbers one after another, each at its own place in the state: a replay packs a state for
+// nearly every event it reads.
+template<size_t... I>
+unsigned char *writeNumbers(unsigned char *out, const CreatureState &state,
+                            std::index_sequence<I...>)
+{
+    ((out = writeInt(out, state.*Numbers[I])), ...);
+    return out;
+}
+
 // Writes the state at out, which has room for maxStateSize(state) bytes; gives the end. The name
 // is copied byte by byte as long as it fits Latin-1, and in UTF-16 from its first wider character.
 unsigned char *writeState(unsigned char *out, const CreatureState &state)
@@ -69,8 +80,7 @@ unsigned char *writeState(unsigned char *out, const CreatureState &state)
                                        | (state.stable ? Stable : 0)
                                        | (state.delayed ? Delayed : 0)
                                        | (state.readied ? Readied : 0));
-    for (const auto number : Numbers)
-        out = writeInt(out, state.*number);
+    out = writeNumbers(out, state, std::make_index_sequence<std::size(Numbers)>());
 
     const QString &name = state.damagedBy;
     out = writeUnsigned(out, quint32(name.size()));
