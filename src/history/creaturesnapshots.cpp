@@ -33,8 +33,8 @@ enum Flag : unsigned char {
     WideDamagedBy = 1 << 4,
 };
 
-// The count, padded so that the addresses after it start aligned.
-constexpr size_t HeaderSize = sizeof(Creature *);
+// The count. The addresses after it are copied out byte by byte, so they need no alignment.
+constexpr size_t HeaderSize = sizeof(int);
 
 // The most bytes a state takes: the flags, each number and the name's length at five bytes at
 // most, and the name in UTF-16.
