@@ -30,6 +30,17 @@ void ChangeStateEvent::setCreatures(Creature *actor, Creature *target)
 
 void ChangeStateEvent::setCreatures(Creature *actor, const QList<Creature *> &targets)
 {
+    setActorAndTargets(actor, targets);
+}
+
+void ChangeStateEvent::setCreatures(Creature *actor, const CreatureRefList &targets)
+{
+    setActorAndTargets(actor, targets);
+}
+
+template<typename Creatures>
+void ChangeStateEvent::setActorAndTargets(Creature *actor, const Creatures &targets)
+{
     m_actor = actor;
     QVarLengthArray<Creature *, 16> present;
     for (Creature *target : targets) {

@@ -28,6 +28,7 @@ protected:
     // log could not resolve) is left out, so that redo and undo only meet real creatures.
     void setCreatures(Creature *actor, Creature *target);
     void setCreatures(Creature *actor, const QList<Creature *> &targets);
+    void setCreatures(Creature *actor, const CreatureRefList &targets);
 
     // "<actor> -> ", or nothing without an actor (or for the players, without one they may
     // see); and the targets' names joined with ", ".
@@ -40,6 +41,9 @@ protected:
     Creature *targetAt(int i) const { return m_targets.creatureAt(i); }
 
 private:
+    template<typename Creatures>
+    void setActorAndTargets(Creature *actor, const Creatures &targets);
+
     Creature *m_actor = nullptr;
     // The targets with the states they had before the event.
     CreatureSnapshots m_targets;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -32,8 +33,8 @@ enum Flag : unsigned char {
     WideDamagedBy = 1 << 4,
 };
 
-// The count, padded so that the addresses after it start aligned.
-constexpr size_t HeaderSize = sizeof(Creature *);
+// The count. The addresses after it are copied out byte by byte, so they need no alignment.
+constexpr size_t HeaderSize = sizeof(int);
 
 // The most bytes a state takes: the flags, each number and the name's length at five bytes at
 // most, and the name in UTF-16.
@@ -60,6 +61,16 @@ unsigned char *writeInt(unsigned char *out, int value)
     return writeUnsigned(out, (bits << 1) ^ (value < 0 ? 0xffffffffu : 0u));
 }
 
+// The numbers one after another, each at its own place in the state: a replay packs a state for
+// nearly every event it reads.
+template<size_t... I>
+unsigned char *writeNumbers(unsigned char *out, const CreatureState &state,
+                            std::index_sequence<I...>)
+{
+    ((out = writeInt(out, state.*Numbers[I])), ...);
+    return out;
+}
+
 // Writes the state at out, which has room for maxStateSize(state) bytes; gives the end. The name
 // is copied byte by byte as long as it fits Latin-1, and in UTF-16 from its first wider character.
 unsigned char *writeState(unsigned char *out, const CreatureState &state)
@@ -69,8 +80,7 @@ unsigned char *writeState(unsigned char *out, const CreatureState &state)
                                        | (state.stable ? Stable : 0)
                                        | (state.delayed ? Delayed : 0)
                                        | (state.readied ? Readied : 0));
-    for (const auto number : Numbers)
-        out = writeInt(out, state.*number);
+    out = writeNumbers(out, state, std::make_index_sequence<std::size(Numbers)>());
 
     const QString &name = state.damagedBy;
     out = writeUnsigned(out, quint32(name.size()));
@@ -143,21 +153,21 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
 {
     if (count == 0)
         return;
-    qsizetype room = 0;
+    const size_t addresses = size_t(count) * sizeof(Creature *);
+    qsizetype room = qsizetype(HeaderSize + addresses);
     for (int i = 0; i < count; ++i)
         room += maxStateSize(creatures[i]->state());
-    // The states are written where there is room for the longest, then kept at their length.
-    QVarLengthArray<unsigned char, 512> states(room);
-    unsigned char *end = states.data();
+    // The block is written where there is room for the longest states, then kept at its length.
+    QVarLengthArray<unsigned char, 512> block(room);
+    std::memcpy(block.data(), &count, sizeof count);
+    std::memcpy(block.data() + HeaderSize, creatures, addresses);
+    unsigned char *end = block.data() + HeaderSize + addresses;
     for (int i = 0; i < count; ++i)
         end = writeState(end, creatures[i]->state());
-    const size_t stateBytes = size_t(end - states.data());
-
-    const size_t addresses = size_t(count) * sizeof(Creature *);
-    m_block = std::make_unique<unsigned char[]>(HeaderSize + addresses + stateBytes);
-    std::memcpy(m_block.get(), &count, sizeof count);
-    std::memcpy(m_block.get() + HeaderSize, creatures, addresses);
-    std::memcpy(m_block.get() + HeaderSize + addresses, states.constData(), stateBytes);
+    const size_t size = size_t(end - block.data());
+    // Every byte is copied over at once: no need to clear them first.
+    m_block.reset(new unsigned char[size]);
+    std::memcpy(m_block.get(), block.constData(), size);
 }
 
 int CreatureSnapshots::count() const

@@ -20,12 +20,10 @@ DamageEvent::DamageEvent(const QString &source, Creature *actor, const QList<Cre
 DamageEvent::DamageEvent(ObjectStream *log)
 {
     Creature *actor = readCreatureRef(*log);
-    const QList<Creature *> targets = readCreatures(log);
+    const CreatureRefList targets = readCreatureRefs(log);
     m_amount = qBound(0, log->readInt(ID_DAMAGE_EVENT_DAMAGE), GameLimit::Points);
-    if (log->peekIs(ID_DAMAGE_EVENT_SOURCE))
-        m_source = readSharedText(log, ID_DAMAGE_EVENT_SOURCE);
-    if (log->peekIs(ID_DAMAGE_EVENT_DAMAGE_TYPE))
-        m_damageType = readSharedText(log, ID_DAMAGE_EVENT_DAMAGE_TYPE);
+    m_source = readTextHandleIfNext(log, ID_DAMAGE_EVENT_SOURCE);
+    m_damageType = readTextHandleIfNext(log, ID_DAMAGE_EVENT_DAMAGE_TYPE);
     finishReading(log, ID_DAMAGE_EVENT_END);
     setCreatures(actor, targets);
 }
@@ -35,7 +33,7 @@ QString DamageEvent::text(bool forPlayers) const
     const QString amount = QString::number(m_amount);
     const QString phrase = m_damageType.isEmpty()
         ? tr("Damaged %1: ").arg(amount)
-        : tr("Damaged %1 (%2): ").arg(amount, m_damageType);
+        : tr("Damaged %1 (%2): ").arg(amount, m_damageType.text());
     return actorPrefix(forPlayers) + phrase + targetNames(forPlayers);
 }
 
@@ -59,9 +57,9 @@ void DamageEvent::init(int code, const QString &source, Creature *actor,
         log->writeString(ID_DAMAGE_EVENT_DAMAGE_TYPE, damageType);
     finishRecord(log, ID_DAMAGE_EVENT_END);
     setCreatures(actor, targets);
-    m_source = source;
+    m_source = SharedText(source);
     m_amount = amount;
-    m_damageType = damageType;
+    m_damageType = SharedText(damageType);
 }
 
 OnGoingDamageEvent::OnGoingDamageEvent(const QString &source, Creature *origin, Creature *target,

@@ -23,9 +23,9 @@ public:
     QString text(bool forPlayers) const override;
     void redo() override;
 
-    QString source() const { return m_source; }
+    QString source() const { return m_source.text(); }
     int amount() const { return m_amount; }
-    QString damageType() const { return m_damageType; }
+    QString damageType() const { return m_damageType.text(); }
 
 protected:
     DamageEvent() = default;
@@ -34,9 +34,9 @@ protected:
               int amount, const QString &damageType, ObjectStream *log);
 
 private:
-    QString m_source;
+    SharedText m_source;
+    SharedText m_damageType;
     int m_amount = 0;
-    QString m_damageType;
 };
 
 // One tick of an ongoing-damage effect; the effect's origin is the actor.

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Stands in the effect's place in the log for a death saving throw, whose effect is in no list.
@@ -47,37 +49,34 @@ EffectEvent::EffectEvent(ObjectStream *log)
 {
     EffectData data;
     data.origin = readCreatureRef(*log);
-    const QList<Creature *> targets = readCreatures(log);
+    const CreatureRefList targets = readCreatureRefs(log);
     data.kind = log->readInt(ID_EFFECT_EVENT_TYPE);
     data.duration = log->readInt(ID_EFFECT_EVENT_EC);
-    if (log->peekIs(ID_EFFECT_EVENT_TEXT))
-        data.text = readSharedText(log, ID_EFFECT_EVENT_TEXT);
+    readSharedTextIfNext(log, ID_EFFECT_EVENT_TEXT, &data.text);
     data.amount =
         qBound(-GameLimit::Points, log->readInt(ID_EFFECT_EVENT_AMOUNT), GameLimit::Points);
     data.stats = readStatFlags(*log);
-    if (log->peekIs(ID_EFFECT_EVENT_SOURCE))
-        data.source = readSharedText(log, ID_EFFECT_EVENT_SOURCE);
-    if (log->peekIs(ID_EFFECT_EVENT_MODE))
-        data.mode = log->readInt(ID_EFFECT_EVENT_MODE);
-    if (log->peekIs(ID_EFFECT_EVENT_GROUP))
-        data.groupId = log->readInt(ID_EFFECT_EVENT_GROUP);
-    if (log->peekIs(ID_EFFECT_EVENT_SUSTAINABLE))
-        data.sustainable = log->readInt(ID_EFFECT_EVENT_SUSTAINABLE) != 0;
+    readSharedTextIfNext(log, ID_EFFECT_EVENT_SOURCE, &data.source);
+    log->readIntIfNext(ID_EFFECT_EVENT_MODE, &data.mode);
+    log->readIntIfNext(ID_EFFECT_EVENT_GROUP, &data.groupId);
+    int sustainable = 0;
+    if (log->readIntIfNext(ID_EFFECT_EVENT_SUSTAINABLE, &sustainable))
+        data.sustainable = sustainable != 0;
     finishReading(log, ID_EFFECT_EVENT_END);
-    setUp(EventCode::Effect, data, targets, nullptr);
+    makeEffects(data, targets);
 }
 
 EffectEvent::~EffectEvent() = default;
 
 const EffectData &EffectEvent::data() const
 {
-    return m_effects.empty() ? *m_untargetedData : m_effects.front()->data();
+    return m_effects.isEmpty() ? *m_untargetedData : m_effects.first()->data();
 }
 
 QList<Creature *> EffectEvent::targets() const
 {
     QList<Creature *> creatures;
-    creatures.reserve(qsizetype(m_effects.size()));
+    creatures.reserve(m_effects.size());
     for (const auto &effect : m_effects)
         creatures.append(effect->target());
     return creatures;
@@ -86,7 +85,7 @@ QList<Creature *> EffectEvent::targets() const
 QList<Effect *> EffectEvent::effects() const
 {
     QList<Effect *> effects;
-    effects.reserve(qsizetype(m_effects.size()));
+    effects.reserve(m_effects.size());
     for (const auto &effect : m_effects)
         effects.append(effect.get());
     return effects;
@@ -114,12 +113,18 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
         log->writeInt(ID_EFFECT_EVENT_SUSTAINABLE, data.sustainable ? 1 : 0);
         finishRecord(log, ID_EFFECT_EVENT_END);
     }
-    m_effects.reserve(size_t(targets.size() - targets.count(nullptr)));
+    makeEffects(data, targets);
+}
+
+template<typename Creatures>
+void EffectEvent::makeEffects(const EffectData &data, const Creatures &targets)
+{
+    m_effects.reserve(targets.size() - std::count(targets.cbegin(), targets.cend(), nullptr));
     for (Creature *target : targets) {
         if (target)
-            m_effects.push_back(std::make_unique<Effect>(data, target));
+            m_effects.append(std::make_unique<Effect>(data, target));
     }
-    if (m_effects.empty())
+    if (m_effects.isEmpty())
         m_untargetedData = std::make_unique<const EffectData>(data);
     showIfAnyCharacter(data.origin, targets);
 }
@@ -189,7 +194,7 @@ RemoveOnGoingEvent::RemoveOnGoingEvent(int code, Creature *creature, Effect *eff
 }
 
 RemoveOnGoingEvent::RemoveOnGoingEvent(int code, ObjectStream *log)
-    : m_code(code)
+    : m_code(quint8(code))
 {
     m_creature = readCreatureRef(*log);
     const int number = log->readInt(ID_ONGOING_EVENT_EFFECT);
@@ -208,7 +213,7 @@ RemoveOnGoingEvent::RemoveOnGoingEvent(int code, ObjectStream *log)
 
 void RemoveOnGoingEvent::write(int code, Creature *creature, Effect *effect, ObjectStream *log)
 {
-    m_code = code;
+    m_code = quint8(code);
     m_deathSavingThrow = dynamic_cast<DyingEffect *>(effect) != nullptr;
     int number = -1;
     if (m_deathSavingThrow)

@@ -5,9 +5,9 @@
 
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
-#include <vector>
 
 class Creature;
 class ObjectStream;
@@ -42,10 +42,15 @@ protected:
     QList<Creature *> changedCreatures() const override { return targets(); }
 
 private:
+    // One effect for each target, whose expiry follows the turn counters at this moment.
+    template<typename Creatures>
+    void makeEffects(const EffectData &data, const Creatures &targets);
+
     // Each effect knows its target and holds the description, which no effect changes: a long
     // campaign holds thousands of these events. The description is kept here only when no
-    // target holds it (a damaged log may name none).
-    std::vector<std::unique_ptr<Effect>> m_effects;
+    // target holds it (a damaged log may name none). Most effects have one target, kept in the
+    // event itself.
+    QVarLengthArray<std::unique_ptr<Effect>, 1> m_effects;
     std::unique_ptr<const EffectData> m_untargetedData;
 };
 
@@ -93,13 +98,14 @@ private:
     QString prefix() const;
     QString effectName(bool forPlayers) const;
 
-    int m_code = EventCode::RemoveOnGoing;
     Creature *m_creature = nullptr;
     Effect *m_effect = nullptr;
+    int m_position = -1;
+    // Every removal code fits a byte; with the flag below it the event is a word smaller.
+    quint8 m_code = EventCode::RemoveOnGoing;
     // A death saving throw is never in the creature's list, and its effect lives only while the
     // saving throws are rolled: the event keeps only that it was one.
     bool m_deathSavingThrow = false;
-    int m_position = -1;
 };
 
 // An effect that ends at the end of a turn.

@@ -6,18 +6,9 @@
 #include "model/creaturenames.h"
 #include "model/encounter.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace {
-
-// By the text's bytes in the log, so that a text read before is found without decoding it.
-QHash<QByteArray, QString> &sharedTexts()
-{
-    static QHash<QByteArray, QString> texts;
-    return texts;
-}
 
 bool isCharacter(const Creature *creature)
 {
@@ -27,6 +18,12 @@ bool isCharacter(const Creature *creature)
 bool isMonster(const Creature *creature)
 {
     return creature && creature->data().isMonster;
+}
+
+template<typename Creatures>
+bool anyCharacter(const Creature *actor, const Creatures &creatures)
+{
+    return isCharacter(actor) || std::any_of(creatures.cbegin(), creatures.cend(), isCharacter);
 }
 
 } // namespace
@@ -87,30 +84,50 @@ void Event::finishReading(ObjectStream *log, int endTag)
 
 QList<Creature *> Event::readCreatures(ObjectStream *log)
 {
-    QList<Creature *> creatures = readCreatureRefList(*log);
+    const CreatureRefList creatures = readCreatureRefs(log);
+    return QList<Creature *>(creatures.cbegin(), creatures.cend());
+}
+
+CreatureRefList Event::readCreatureRefs(ObjectStream *log)
+{
+    CreatureRefList creatures;
+    readCreatureRefList(*log, creatures);
     creatures.removeAll(nullptr);
     return creatures;
 }
 
+namespace {
+
+// A missing or empty text reads as an empty one, never a null one, as readString() gives it.
+QString sharedTextOf(QByteArrayView bytes)
+{
+    return bytes.isEmpty() ? QStringLiteral("") : SharedText::fromUtf8(bytes).text();
+}
+
+} // namespace
+
 // Looked up where the text lies in the stream; only a new text is copied.
 QString Event::readSharedText(ObjectStream *log, int id)
 {
-    const QByteArrayView bytes = log->readTextView(id);
-    // A missing or empty text reads as an empty one, never a null one, as readString() gives it.
-    if (bytes.isEmpty())
-        return QStringLiteral("");
-    QHash<QByteArray, QString> &texts = sharedTexts();
-    const QByteArray key = QByteArray::fromRawData(bytes.data(), bytes.size());
-    auto found = texts.constFind(key);
-    if (found == texts.cend())
-        found = texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
-    return *found;
+    return sharedTextOf(log->readTextView(id));
+}
+
+void Event::readSharedTextIfNext(ObjectStream *log, int id, QString *text)
+{
+    QByteArrayView bytes;
+    if (log->readTextIfNext(id, &bytes))
+        *text = sharedTextOf(bytes);
+}
+
+SharedText Event::readTextHandleIfNext(ObjectStream *log, int id)
+{
+    QByteArrayView bytes;
+    return log->readTextIfNext(id, &bytes) ? SharedText::fromUtf8(bytes) : SharedText();
 }
 
 void Event::releaseSharedTexts()
 {
-    sharedTexts().removeIf(
-        [](const QHash<QByteArray, QString>::iterator &text) { return text->isDetached(); });
+    SharedText::releaseUnused();
 }
 
 void Event::showIfCharacter(const Creature *creature)
@@ -138,7 +155,13 @@ void Event::showIfAllCharacters(const QList<Creature *> &creatures)
 
 void Event::showIfAnyCharacter(const Creature *actor, const QList<Creature *> &creatures)
 {
-    if (isCharacter(actor) || std::any_of(creatures.cbegin(), creatures.cend(), isCharacter))
+    if (anyCharacter(actor, creatures))
+        m_shownToPlayers = true;
+}
+
+void Event::showIfAnyCharacter(const Creature *actor, const CreatureRefList &creatures)
+{
+    if (anyCharacter(actor, creatures))
         m_shownToPlayers = true;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "history/sharedtext.h"
+#include "model/creaturenames.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -104,6 +107,7 @@ protected:
     Event()
         : m_recordLength(0)
         , m_shownToPlayers(false)
+        , m_flag(false)
     {
     }
 
@@ -122,9 +126,17 @@ protected:
     // A list of creature references, without the references that name no creature (a damaged
     // log), which no event can act on.
     static QList<Creature *> readCreatures(ObjectStream *log);
+    // The same on the stack, for a reader that keeps the creatures in a form of its own.
+    static CreatureRefList readCreatureRefs(ObjectStream *log);
     // A text record whose text many events repeat (a power's name, a damage type): the events
-    // read from one log share one copy of each distinct text.
+    // read from one log share one copy of each distinct text. Empty, never null, when the
+    // record is missing or empty.
     static QString readSharedText(ObjectStream *log, int id);
+    // The same for a field the writer leaves out when it is empty: read when it is the next
+    // record, and text left as it is otherwise.
+    static void readSharedTextIfNext(ObjectStream *log, int id, QString *text);
+    // The same for an event that keeps the text itself: none when it is not the next record.
+    static SharedText readTextHandleIfNext(ObjectStream *log, int id);
 
     // The shown-to-players rules. None clears the flag except showIfAllCharacters().
     void setShownToPlayers(bool shown) { m_shownToPlayers = shown; }
@@ -133,12 +145,19 @@ protected:
     void showIfNotHidden(const Creature *creature);
     void showIfAllCharacters(const QList<Creature *> &creatures);
     void showIfAnyCharacter(const Creature *actor, const QList<Creature *> &creatures);
+    void showIfAnyCharacter(const Creature *actor, const CreatureRefList &creatures);
+
+    // One yes-or-no of the subclass's own, kept in the word of the fields above: a member of
+    // its own would take a word more in many a small event.
+    bool flag() const { return m_flag; }
+    void setFlag(bool on) { m_flag = on; }
 
 private:
-    // One word for both, so that a subclass's members start right after them: a long campaign
-    // holds a hundred thousand events. No log comes near 2^62 bytes.
-    qint64 m_recordLength : 63;
+    // One word for these, so that a subclass's members start right after them: a long campaign
+    // holds a hundred thousand events. No log comes near 2^61 bytes.
+    qint64 m_recordLength : 62;
     bool m_shownToPlayers : 1;
+    bool m_flag : 1;
 };
 
 // Builds the next event from the log position. Null at the end of the data.

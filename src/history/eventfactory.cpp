@@ -101,15 +101,11 @@ ReadFunction readerFor(int code)
 std::unique_ptr<Event> createEventFromStream(ObjectStream *log, bool *ok, bool *cut)
 {
     log->mark();
-    ObjectRecord record = log->nextRecord();
-    while (!record.isEnd() && record.tag() != ID_EVENT_TYPE)
-        record = log->nextRecord();
-    if (record.isEnd()) {
-        log->skipBack(record.length());
+    int code = 0;
+    if (!log->skipToInt(ID_EVENT_TYPE, &code))
         return nullptr;
-    }
 
-    const ReadFunction read = readerFor(record.intValue());
+    const ReadFunction read = readerFor(code);
     if (!read) {
         *ok = false;
         return nullptr;

@@ -40,11 +40,10 @@ HealEvent::HealEvent(const QString &source, Creature *actor, const QList<Creatur
 HealEvent::HealEvent(ObjectStream *log)
 {
     Creature *actor = readCreatureRef(*log);
-    const QList<Creature *> targets = readCreatures(log);
+    const CreatureRefList targets = readCreatureRefs(log);
     m_surges = qBound(-GameLimit::Count, log->readInt(ID_HEAL_EVENT_US), GameLimit::Count);
     m_hitPoints = qBound(0, log->readInt(ID_HEAL_EVENT_HP), GameLimit::Points);
-    if (log->peekIs(ID_HEAL_EVENT_SOURCE))
-        m_source = readSharedText(log, ID_HEAL_EVENT_SOURCE);
+    m_source = readTextHandleIfNext(log, ID_HEAL_EVENT_SOURCE);
     finishReading(log, ID_HEAL_EVENT_END);
     setCreatures(actor, targets);
 }
@@ -81,7 +80,7 @@ void HealEvent::init(int code, const QString &source, Creature *actor,
     setCreatures(actor, targets);
     m_surges = surges;
     m_hitPoints = hitPoints;
-    m_source = source;
+    m_source = SharedText(source);
 }
 
 QString HealEvent::healingPhrase() const

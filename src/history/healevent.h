@@ -27,7 +27,7 @@ public:
 
     int surges() const { return m_surges; }
     int hitPoints() const { return m_hitPoints; }
-    QString source() const { return m_source; }
+    QString source() const { return m_source.text(); }
 
 protected:
     HealEvent() = default;
@@ -40,7 +40,7 @@ private:
 
     int m_surges = 0;
     int m_hitPoints = 0;
-    QString m_source;
+    SharedText m_source;
 };
 
 // One tick of a regeneration effect; it has no actor and takes no surge.

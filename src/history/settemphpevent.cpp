@@ -19,7 +19,7 @@ SetTempHPEvent::SetTempHPEvent(const QList<Creature *> &targets, int amount, Obj
 SetTempHPEvent::SetTempHPEvent(ObjectStream *log)
 {
     Creature *actor = readCreatureRef(*log);
-    const QList<Creature *> targets = readCreatures(log);
+    const CreatureRefList targets = readCreatureRefs(log);
     m_amount = qBound(0, log->readInt(ID_SET_THP_RESOURCE_AMOUNT), GameLimit::Points);
     finishReading(log, ID_SET_THP_RESOURCE_END);
     setCreatures(actor, targets);

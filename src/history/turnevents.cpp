@@ -134,7 +134,7 @@ NextTurnEvent::NextTurnEvent(ObjectStream *log, bool fromLog)
     m_before = encounter()->turnState();
     m_next = encounter()->nextCreature();
     if (m_next) {
-        m_nextWasReadied = m_next->state().readied;
+        setFlag(m_next->state().readied);
         showIfNotHidden(m_next);
     }
 }
@@ -157,7 +157,7 @@ void NextTurnEvent::redo()
 void NextTurnEvent::undo()
 {
     if (Creature *starting = encounter()->currentCreature())
-        starting->setReadied(m_nextWasReadied);
+        starting->setReadied(nextWasReadied());
     encounter()->setTurnState(m_before);
     changeTurnCount(encounter()->currentCreature(), -1);
 }

@@ -58,9 +58,10 @@ protected:
     QList<Creature *> changedCreatures() const override { return {m_next}; }
 
 private:
+    bool nextWasReadied() const { return flag(); }
+
     TurnState m_before;
     Creature *m_next = nullptr;
-    bool m_nextWasReadied = false;
 };
 
 // Ends the encounter: every creature of the order is reset for the time after the fight.

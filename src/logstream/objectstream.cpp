@@ -446,6 +446,56 @@ bool ObjectStream::peekIs(int tag)
     return !record.isEnd() && record.tag == tag;
 }
 
+bool ObjectStream::skipToInt(int tag, int *value)
+{
+    for (;;) {
+        const RecordView record = nextView(tag);
+        if (record.isEnd()) {
+            skipBack(record.length);
+            return false;
+        }
+        if (record.tag == tag) {
+            *value = intOf(record.payload);
+            return true;
+        }
+    }
+}
+
+bool ObjectStream::readIfNext(int tag, QByteArrayView *payload)
+{
+    if (!m_lookAhead.isEnd()) {
+        if (m_lookAhead.tag() != tag)
+            return false;
+        *payload = takeLookAhead().payload;
+        return true;
+    }
+    const RecordView record = parseRecord(tag);
+    if (record.isEnd() || record.tag != tag) {
+        skipBack(record.length);
+        return false;
+    }
+    *payload = record.payload;
+    return true;
+}
+
+bool ObjectStream::readTextIfNext(int tag, QByteArrayView *text)
+{
+    QByteArrayView payload;
+    if (!readIfNext(tag, &payload))
+        return false;
+    *text = textOf(payload);
+    return true;
+}
+
+bool ObjectStream::readIntIfNext(int tag, int *value)
+{
+    QByteArrayView payload;
+    if (!readIfNext(tag, &payload))
+        return false;
+    *value = intOf(payload);
+    return true;
+}
+
 int ObjectStream::readInt(int tag)
 {
     return intOf(findView(tag).payload);

@@ -241,6 +241,15 @@ public:
     // gives it but where it lies, without copying it: valid until the next read. Null when the
     // group holds none.
     QByteArrayView readTextView(int tag);
+    // Passes over records, across groups, up to the next one of the tag, as calling nextRecord()
+    // until one has the tag would: true with its int value, the position behind it. At the end
+    // of the data false, with the position on the end marker. Nothing is copied on the way.
+    bool skipToInt(int tag, int *value);
+    // The next record, as readTextView(tag) or readInt(tag) reads it, when it has the tag: true.
+    // Otherwise false, with nothing read, as peekIs(tag) tells. One step for a field that the
+    // writer leaves out when it holds nothing, where peeking and then reading takes two.
+    bool readTextIfNext(int tag, QByteArrayView *text);
+    bool readIntIfNext(int tag, int *value);
     // Int records of the tags, in this order, then the empty record of endTag, read in one step
     // when they stand at the position one after the other as the writer puts them (every int four
     // bytes, nothing between): true, with the values taken and the position behind the end
@@ -310,6 +319,7 @@ private:
     };
 
     bool readIntRun(const int *tags, int count, int endTag, int *values);
+    bool readIfNext(int tag, QByteArrayView *payload);
     bool readInts(const int *tags, int count, int endTag, int *values);
     bool writeRecord(int tag, const QByteArray &payload);
     bool cutBehind(qint64 writeEnd);

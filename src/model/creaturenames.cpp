@@ -210,19 +210,34 @@ void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stre
     stream.writeEmpty(ID_CREATURE_LIST_END);
 }
 
+namespace {
+
 // The count comes from the file: reading stops where the data ends.
-QList<Creature *> readCreatureRefList(ObjectStream &stream)
+template<typename List>
+void readCreatureRefsInto(ObjectStream &stream, List &creatures)
 {
-    QList<Creature *> creatures;
     const int count = stream.readInt(ID_CREATURE_LIST_SIZE);
     creatures.reserve(ObjectStream::roomFor(count));
     for (int i = 0; i < count; ++i) {
         bool complete = false;
         Creature *creature = readCreatureRef(stream, &complete);
         if (!complete)
-            return creatures;
+            return;
         creatures.append(creature);
     }
     stream.findTag(ID_CREATURE_LIST_END);
+}
+
+} // namespace
+
+QList<Creature *> readCreatureRefList(ObjectStream &stream)
+{
+    QList<Creature *> creatures;
+    readCreatureRefsInto(stream, creatures);
     return creatures;
+}
+
+void readCreatureRefList(ObjectStream &stream, CreatureRefList &creatures)
+{
+    readCreatureRefsInto(stream, creatures);
 }

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 class Creature;
 class ObjectStream;
@@ -37,3 +38,7 @@ void writeCreatureRef(Creature *creature, ObjectStream &stream);
 Creature *readCreatureRef(ObjectStream &stream, bool *complete = nullptr);
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream);
 QList<Creature *> readCreatureRefList(ObjectStream &stream);
+// The same into a list on the stack, for a reader that keeps the creatures elsewhere: most lists
+// name a handful.
+using CreatureRefList = QVarLengthArray<Creature *, 8>;
+void readCreatureRefList(ObjectStream &stream, CreatureRefList &creatures);

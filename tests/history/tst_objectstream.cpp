@@ -157,6 +157,10 @@ private slots:
     void intsReadAsOneByOne();
     void textRunReadAsOneByOne_data();
     void textRunReadAsOneByOne();
+    void fieldIfNextReadAsPeekThenRead_data();
+    void skipToIntReadsAsRecordByRecord_data();
+    void skipToIntReadsAsRecordByRecord();
+    void fieldIfNextReadAsPeekThenRead();
     void newGroupHidesUndoneRecords();
     void readAfterOverwriteSeesNewRecords();
     void readersAcrossTheReadWindow();
@@ -179,6 +183,11 @@ private slots:
 
 private:
     QString logPath() const { return m_dir->filePath(QStringLiteral("history.log")); }
+    // The records as the log, read twice, one way and another, by a stream of its own each
+    // time; both readings meet the damage when there is some.
+    void prepareTwoReadings(const QByteArray &records, bool damaged);
+    // A stream for one of the readings, its first record looked at when lookedAhead is set.
+    std::unique_ptr<ObjectStream> openForReading(bool lookedAhead) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -189,6 +198,21 @@ void TestObjectStream::init()
     QVERIFY(m_dir->isValid());
     // Every warning a test expects is announced with ignoreMessage; any other one is a fault.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+void TestObjectStream::prepareTwoReadings(const QByteArray &records, bool damaged)
+{
+    writeFileBytes(logPath(), records);
+    for (int reading = 0; damaged && reading < 2; ++reading)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte")));
+}
+
+std::unique_ptr<ObjectStream> TestObjectStream::openForReading(bool lookedAhead) const
+{
+    auto stream = openStream(logPath());
+    if (lookedAhead)
+        stream->peekRecord();
+    return stream;
 }
 
 void TestObjectStream::recordBytes_data()
@@ -440,13 +464,9 @@ void TestObjectStream::intsReadAsOneByOne()
     QFETCH(bool, lookedAhead);
     QFETCH(bool, damaged);
 
-    writeFileBytes(logPath(), records);
-    for (int reading = 0; damaged && reading < 2; ++reading)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged at byte")));
+    prepareTwoReadings(records, damaged);
     const auto read = [&](bool oneByOne) {
-        auto stream = openStream(logPath());
-        if (lookedAhead)
-            stream->peekRecord();
+        const auto stream = openForReading(lookedAhead);
         static constexpr int Tags[] = {ID_CREATURE_ITEM_ROLL, ID_CREATURE_ITEM_RANDOM};
         int values[std::size(Tags)] = {};
         bool found = false;
@@ -492,12 +512,10 @@ void TestObjectStream::textRunReadAsOneByOne()
     QFETCH(bool, lookedAhead);
     QFETCH(bool, oneStep);
 
-    writeFileBytes(logPath(), records);
+    prepareTwoReadings(records, false);
     bool inOneStep = false;
     const auto read = [&](bool oneByOne) {
-        auto stream = openStream(logPath());
-        if (lookedAhead)
-            stream->peekRecord();
+        const auto stream = openForReading(lookedAhead);
         QByteArrayView view;
         inOneStep = !oneByOne && stream->readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &view);
         if (!inOneStep)
@@ -510,6 +528,107 @@ void TestObjectStream::textRunReadAsOneByOne()
     const QVariantList oneByOne = read(true);
     QCOMPARE(read(false), oneByOne);
     QCOMPARE(inOneStep, oneStep);
+}
+
+void TestObjectStream::fieldIfNextReadAsPeekThenRead_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("lookedAhead");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray source = shortRecord(ID_DAMAGE_EVENT_SOURCE, "Fireball");
+    const QByteArray mode = shortRecord(ID_EFFECT_EVENT_MODE, intPayload(-3));
+    const QByteArray end = shortRecord(ID_DAMAGE_EVENT_END, {});
+    QTest::newRow("text next") << source + end << false << false;
+    QTest::newRow("text next, looked at") << source + end << true << false;
+    QTest::newRow("empty text") << shortRecord(ID_DAMAGE_EVENT_SOURCE, {}) + end << false << false;
+    QTest::newRow("int next") << mode + end << false << false;
+    QTest::newRow("int next, looked at") << mode + end << true << false;
+    QTest::newRow("int of three bytes")
+        << shortRecord(ID_EFFECT_EVENT_MODE, "abc") + end << false << false;
+    QTest::newRow("other record next") << end + source << false << false;
+    QTest::newRow("other record next, looked at") << end + source << true << false;
+    QTest::newRow("next event")
+        << shortRecord(ID_EVENT_TYPE, intPayload(2)) + source << false << false;
+    QTest::newRow("data ends") << QByteArray() << false << false;
+    QTest::newRow("record cut short") << source.left(5) << false << true;
+}
+
+// A field read in one step when it comes next gives what peeking and then reading it gives.
+void TestObjectStream::fieldIfNextReadAsPeekThenRead()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, lookedAhead);
+    QFETCH(bool, damaged);
+
+    prepareTwoReadings(records, damaged);
+    const auto read = [&](bool peekFirst) {
+        const auto stream = openForReading(lookedAhead);
+        QByteArrayView text;
+        const bool hasText = peekFirst ? stream->peekIs(ID_DAMAGE_EVENT_SOURCE)
+                                       : stream->readTextIfNext(ID_DAMAGE_EVENT_SOURCE, &text);
+        if (peekFirst && hasText)
+            text = stream->readTextView(ID_DAMAGE_EVENT_SOURCE);
+        int value = 7;
+        const bool hasInt = peekFirst ? stream->peekIs(ID_EFFECT_EVENT_MODE)
+                                      : stream->readIntIfNext(ID_EFFECT_EVENT_MODE, &value);
+        if (peekFirst && hasInt)
+            value = stream->readInt(ID_EFFECT_EVENT_MODE);
+        return QVariantList{hasText,           text.toByteArray(), hasInt,
+                            value,             stream->position(), stream->readEnd(),
+                            stream->nextRecord().tag()};
+    };
+    QCOMPARE(read(false), read(true));
+}
+
+void TestObjectStream::skipToIntReadsAsRecordByRecord_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<bool>("lookedAhead");
+    QTest::addColumn<bool>("damaged");
+
+    const QByteArray type = shortRecord(ID_EVENT_TYPE, intPayload(4));
+    const QByteArray name = shortRecord(ID_CREATURE_NAME, "Orc (3)");
+    const QByteArray longText = shortRecord(ID_DAMAGE_EVENT_SOURCE, QByteArray(200, 'x'));
+    QTest::newRow("at once") << type + name << false << false;
+    QTest::newRow("at once, looked at") << type + name << true << false;
+    QTest::newRow("behind other records") << name + longText + type << false << false;
+    QTest::newRow("behind others, looked at") << name + type << true << false;
+    QTest::newRow("type of three bytes")
+        << shortRecord(ID_EVENT_TYPE, "abc") + name << false << false;
+    QTest::newRow("none before the end") << name + longText << false << false;
+    QTest::newRow("empty data") << QByteArray() << false << false;
+    QTest::newRow("damaged record") << name + type.left(4) << false << true;
+}
+
+// The next event's type found in one pass gives what reading record after record gives.
+void TestObjectStream::skipToIntReadsAsRecordByRecord()
+{
+    QFETCH(QByteArray, records);
+    QFETCH(bool, lookedAhead);
+    QFETCH(bool, damaged);
+
+    prepareTwoReadings(records, damaged);
+    const auto read = [&](bool byRecord) {
+        const auto stream = openForReading(lookedAhead);
+        int value = -1;
+        bool found = false;
+        if (byRecord) {
+            ObjectRecord record = stream->nextRecord();
+            while (!record.isEnd() && record.tag() != ID_EVENT_TYPE)
+                record = stream->nextRecord();
+            found = !record.isEnd();
+            if (found)
+                value = record.intValue();
+            else
+                stream->skipBack(record.length());
+        } else {
+            found = stream->skipToInt(ID_EVENT_TYPE, &value);
+        }
+        return QVariantList{found, value, stream->position(), stream->readEnd(),
+                            stream->nextRecord().tag()};
+    };
+    QCOMPARE(read(false), read(true));
 }
 
 void TestObjectStream::newGroupHidesUndoneRecords()
