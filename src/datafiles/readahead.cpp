@@ -86,7 +86,7 @@ constexpr int EntriesAheadPerReader = 16;
 // The hand-off costs no lock while nobody waits: readers claim entries and mark them read with
 // atomics, and the loading thread takes what is marked without locking. A thread is woken only
 // when another waits for it: the loading thread for the entry it takes next, and a reader that
-// ran out of room once there is room for a reader's share again, rather than for every entry
+// ran out of room once there is room for a share of entries again, rather than for every entry
 // taken.
 struct EntryReadAhead::State
 {
@@ -101,7 +101,8 @@ struct EntryReadAhead::State
 
     State(const QStringList &names, ReadEntry read, int readers)
         : names(names), read(std::move(read)), entries(size_t(names.size())), readers(readers),
-          limit(readers * EntriesAheadPerReader)
+          limit(readers * EntriesAheadPerReader),
+          wakeShare(std::min(EntriesAheadPerReader, limit / 2))
     {
     }
 
@@ -140,7 +141,7 @@ struct EntryReadAhead::State
     void waitForRoom()
     {
         std::unique_lock<std::mutex> locker(mutex);
-        wakeAt.store(next.load() - limit + EntriesAheadPerReader);
+        wakeAt.store(next.load() - limit + wakeShare);
         ++sleepers;
         room.wait(locker, [this] { return stopping.load() || next.load() >= count() || hasRoom(); });
         --sleepers;
@@ -160,14 +161,14 @@ struct EntryReadAhead::State
         changed.notify_all();
     }
 
-    // Each entry taken makes room for one more read; a sleeping reader is woken for each
-    // reader's share of room. Readers count themselves in before they look at the room under the
+    // Each entry taken makes room for one more read; a sleeping reader is woken for each share
+    // of room. Readers count themselves in before they look at the room under the
     // mutex: either they see this entry taken, or this sees them sleeping.
     void makeRoom(int index)
     {
         taking.store(index);
         if (sleepers.load() > 0 && index >= wakeAt.load()) {
-            wakeAt.store(index + EntriesAheadPerReader);
+            wakeAt.store(index + wakeShare);
             const std::lock_guard<std::mutex> locker(mutex);
             room.notify_one();
         }
@@ -210,6 +211,9 @@ struct EntryReadAhead::State
     // Guarded by the mutex.
     int readers;
     const int limit;
+    // The room a sleeping reader is woken for: a reader's share, or half the room where one
+    // reader alone would otherwise wait until the loading thread has taken all it read.
+    const int wakeShare;
 };
 
 EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int readers)

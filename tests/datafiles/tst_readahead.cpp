@@ -80,6 +80,7 @@ class TestReadAhead : public QObject
 private slots:
     void takesInOrderWithMessagesInOrder();
     void nestedReadAheadsRestoreTheHandler();
+    void readersKeepWithinReachOfASlowLoader_data();
     void readersKeepWithinReachOfASlowLoader();
 };
 
@@ -146,10 +147,17 @@ void TestReadAhead::nestedReadAheadsRestoreTheHandler()
 
 // A loading thread slower than its readers: they run out of room again and again, are woken as
 // entries are taken, and never read further ahead than their reach (16 entries a reader).
+void TestReadAhead::readersKeepWithinReachOfASlowLoader_data()
+{
+    QTest::addColumn<int>("readers");
+    QTest::newRow("one reader") << 1;
+    QTest::newRow("two readers") << 2;
+}
+
 void TestReadAhead::readersKeepWithinReachOfASlowLoader()
 {
+    QFETCH(int, readers);
     const int count = 300;
-    const int readers = 2;
     const int reach = readers * 16;
     std::atomic<int> started{0};
     std::atomic<int> byReaders{0};
