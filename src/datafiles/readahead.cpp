@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -19,19 +18,6 @@ thread_local ReadAheadScope *currentScope = nullptr;
 // in another: the handler is installed once, by the outermost, and taken out by it.
 QtMessageHandler previousHandler = nullptr;
 int readAheadDepth = 0;
-
-// The readers' threads, a pool for each depth of nesting. Not the global pool, nor one pool for
-// all: a load nested in another (from the events its progress dialog lets through) would find
-// the outer load's readers holding the pool's threads while they wait for room, and its own
-// readers would never start. The pools live on, so that the libraries loaded one after another
-// take the threads the one before left idle rather than start threads of their own.
-QThreadPool &readerPool(int depth)
-{
-    static std::deque<QThreadPool> pools;
-    while (int(pools.size()) <= depth)
-        pools.emplace_back();
-    return pools[size_t(depth)];
-}
 
 } // namespace
 
@@ -221,10 +207,9 @@ EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int rea
 {
     if (readAheadDepth++ == 0)
         previousHandler = qInstallMessageHandler(ReadAheadScope::handleMessage);
-    QThreadPool &pool = readerPool(readAheadDepth - 1);
-    pool.setMaxThreadCount(readers);
+    m_pool.setMaxThreadCount(readers);
     for (int i = 0; i < readers; ++i)
-        pool.start([state = m_state] { state->runReader(); });
+        m_pool.start([state = m_state] { state->runReader(); });
 }
 
 // The readers hold the state, but what they read with (the library, the folder) is the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QThreadPool>
 #include <QString>
 #include <QStringList>
 
@@ -78,4 +79,8 @@ public:
 
 private:
     std::shared_ptr<State> m_state;
+    // Not the global pool: a load nested in another (from the events its progress dialog lets
+    // through) would find the outer load's readers holding the pool's threads while they wait
+    // for room, and its own readers would never start.
+    QThreadPool m_pool;
 };
