@@ -148,8 +148,8 @@ struct EntryReadAhead::State
     }
 
     // Each entry taken makes room for one more read; a sleeping reader is woken for each share
-    // of room. Readers count themselves in before they look at the room under the
-    // mutex: either they see this entry taken, or this sees them sleeping.
+    // of room. Readers count themselves in before they look at the room under the mutex: either
+    // they see this entry taken, or this sees them sleeping.
     void makeRoom(int index)
     {
         taking.store(index);
