@@ -4,7 +4,6 @@
 #include "core/dice.h"
 #include "core/diagnostics.h"
 #include "core/globals.h"
-#include "core/hugepageheap.h"
 #include "core/objecttracker.h"
 #include "core/paths.h"
 #include "core/translation.h"
@@ -52,7 +51,6 @@ void deleteTranslation()
 
 int main(int argc, char **argv)
 {
-    restartWithHugePageHeap(argv);
     installLogFileHandler();
     setIdentity();
     int result = 0;

@@ -24,7 +24,6 @@
 #include "campaign.h"
 
 #include "core/globals.h"
-#include "core/hugepageheap.h"
 #include "history/history.h"
 #include "logstream/objectstream.h"
 
@@ -131,7 +130,6 @@ Replay measure(EventMix mix, int events)
 // the replay, the placeholders it made and the heap bytes it left held.
 int replayOnce(char **argv, const QString &folder)
 {
-    restartWithHugePageHeap(argv);
     defaultToOffscreen();
     int argc = 1;
     QGuiApplication application(argc, argv);

@@ -2,8 +2,11 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,6 +69,11 @@ void ReadAheadScope::emitMessages(const QList<Message> &messages)
 // keep them busy, while what waits to be taken stays a small share of the library.
 constexpr int EntriesAheadPerReader = 16;
 
+// The hand-off costs no lock while nobody waits: readers claim entries and mark them read with
+// atomics, and the loading thread takes what is marked without locking. A thread is woken only
+// when another waits for it: the loading thread for the entry it takes next, and a reader that
+// ran out of room once there is room for a share of entries again, rather than for every entry
+// taken.
 struct EntryReadAhead::State
 {
     struct Entry
@@ -73,65 +81,125 @@ struct EntryReadAhead::State
         std::unique_ptr<LibraryEntryRead> read;
         QList<ReadAheadScope::Message> messages;
         bool deferred = false;
-        bool done = false;
+        // Written by the thread that claimed the entry; the other fields are its until then.
+        std::atomic<bool> done{false};
     };
 
     State(const QStringList &names, ReadEntry read, int readers)
         : names(names), read(std::move(read)), entries(size_t(names.size())), readers(readers),
-          limit(readers * EntriesAheadPerReader)
+          limit(readers * EntriesAheadPerReader),
+          wakeShare(std::min(EntriesAheadPerReader, limit / 2))
     {
     }
 
     int count() const { return int(names.size()); }
-    bool mayClaim() const { return !stopping && next < count() && next < taking + limit; }
+    bool hasRoom() const { return next.load() < std::min(count(), taking.load() + limit); }
+
+    // The index of an entry no thread has claimed yet, within the room; -1 when there is none.
+    int claim()
+    {
+        int index = next.load();
+        while (index < std::min(count(), taking.load() + limit)) {
+            if (next.compare_exchange_weak(index, index + 1))
+                return index;
+        }
+        return -1;
+    }
 
     void readAt(int index)
     {
-        Entry done;
+        Entry &entry = entries[size_t(index)];
         {
             ReadAheadScope scope;
-            done.read = read(names.at(index));
-            done.deferred = scope.deferred();
-            done.messages = scope.takeMessages();
+            entry.read = read(names.at(index));
+            entry.deferred = scope.deferred();
+            entry.messages = scope.takeMessages();
         }
-        done.done = true;
-        const std::lock_guard<std::mutex> locker(mutex);
-        entries[size_t(index)] = std::move(done);
-        changed.notify_all();
+        entry.done.store(true);
+        // The loading thread marks what it waits for before it looks at the entry once more
+        // under the mutex: either it sees the entry done, or this sees it waiting.
+        if (waitingFor.load() == index) {
+            const std::lock_guard<std::mutex> locker(mutex);
+            changed.notify_all();
+        }
+    }
+
+    void waitForRoom()
+    {
+        std::unique_lock<std::mutex> locker(mutex);
+        wakeAt.store(next.load() - limit + wakeShare);
+        ++sleepers;
+        room.wait(locker, [this] { return stopping.load() || next.load() >= count() || hasRoom(); });
+        --sleepers;
     }
 
     void runReader()
     {
-        std::unique_lock<std::mutex> locker(mutex);
-        for (;;) {
-            while (!stopping && next < count() && !mayClaim())
-                room.wait(locker);
-            if (!mayClaim())
-                break;
-            const int index = next++;
-            locker.unlock();
-            readAt(index);
-            locker.lock();
+        while (!stopping.load() && next.load() < count()) {
+            const int index = claim();
+            if (index >= 0)
+                readAt(index);
+            else
+                waitForRoom();
         }
+        const std::lock_guard<std::mutex> locker(mutex);
         --readers;
         changed.notify_all();
     }
 
+    // Each entry taken makes room for one more read; a sleeping reader is woken for each share
+    // of room. Readers count themselves in before they look at the room under the mutex: either
+    // they see this entry taken, or this sees them sleeping.
+    void makeRoom(int index)
+    {
+        taking.store(index);
+        if (sleepers.load() > 0 && index >= wakeAt.load()) {
+            wakeAt.store(index + wakeShare);
+            const std::lock_guard<std::mutex> locker(mutex);
+            room.notify_one();
+        }
+    }
+
+    void waitFor(int index)
+    {
+        Entry &entry = entries[size_t(index)];
+        while (!entry.done.load()) {
+            // Rather than wait idle, this thread reads the next unclaimed entry.
+            if (const int unread = claim(); unread >= 0) {
+                readAt(unread);
+                continue;
+            }
+            std::unique_lock<std::mutex> locker(mutex);
+            waitingFor.store(index);
+            changed.wait(locker, [&entry] { return entry.done.load(); });
+            waitingFor.store(-1);
+        }
+    }
+
     const QStringList names;
     const ReadEntry read;
-    // The standard library's, whose waits thread checkers follow.
+    std::vector<Entry> entries;
+    std::atomic<int> next{0};
+    std::atomic<int> taking{0};
+    std::atomic<bool> stopping{false};
+    // The entry the loading thread sleeps for, -1 while it does not.
+    std::atomic<int> waitingFor{-1};
+    // Readers asleep for room, and the entry whose taking wakes one of them.
+    std::atomic<int> sleepers{0};
+    std::atomic<int> wakeAt{0};
+    // The standard library's, whose waits thread checkers follow; only sleeping and waking
+    // take it.
     std::mutex mutex;
     // Signals an entry read or a reader gone, to the loading thread.
     std::condition_variable changed;
     // Signals room to read further, or the end, to the readers.
     std::condition_variable room;
     // Guarded by the mutex.
-    std::vector<Entry> entries;
     int readers;
     const int limit;
-    int next = 0;
-    int taking = 0;
-    bool stopping = false;
+    // The room a sleeping reader is woken for: a reader's share, or half the room where one
+    // reader alone would otherwise wait until the loading thread has taken all it read.
+    const int wakeShare;
 };
 
 EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int readers)
@@ -150,38 +218,26 @@ EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int rea
 EntryReadAhead::~EntryReadAhead()
 {
     std::unique_lock<std::mutex> locker(m_state->mutex);
-    m_state->stopping = true;
+    m_state->stopping.store(true);
     m_state->room.notify_all();
-    while (m_state->readers > 0)
-        m_state->changed.wait(locker);
+    m_state->changed.wait(locker, [this] { return m_state->readers == 0; });
     m_state->entries.clear();
     locker.unlock();
     if (--readAheadDepth == 0)
         qInstallMessageHandler(previousHandler);
 }
 
-// Entries are taken in order. Rather than wait idle, this thread reads the next unclaimed entry.
+// Entries are taken in order.
 std::unique_ptr<LibraryEntryRead> EntryReadAhead::take(int index)
 {
     State &state = *m_state;
-    std::unique_lock<std::mutex> locker(state.mutex);
-    // Each entry taken makes room for one more read.
-    state.taking = index;
-    state.room.notify_one();
-    while (!state.entries[size_t(index)].done) {
-        if (!state.mayClaim()) {
-            state.changed.wait(locker);
-            continue;
-        }
-        const int unread = state.next++;
-        locker.unlock();
-        state.readAt(unread);
-        locker.lock();
-    }
-    State::Entry entry = std::move(state.entries[size_t(index)]);
-    locker.unlock();
+    state.makeRoom(index);
+    state.waitFor(index);
+    State::Entry &entry = state.entries[size_t(index)];
+    std::unique_ptr<LibraryEntryRead> read = std::move(entry.read);
+    const QList<ReadAheadScope::Message> messages = std::exchange(entry.messages, {});
     if (entry.deferred)
         return state.read(state.names.at(index));
-    ReadAheadScope::emitMessages(entry.messages);
-    return std::move(entry.read);
+    ReadAheadScope::emitMessages(messages);
+    return read;
 }

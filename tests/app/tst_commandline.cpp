@@ -28,8 +28,6 @@ private slots:
     void signalClosesThroughTearDown_data();
     void signalClosesThroughTearDown();
     void startsInEnglish();
-    void runsWithHugePageHeap_data();
-    void runsWithHugePageHeap();
 };
 
 void TestCommandLine::answersWithoutWindow_data()
@@ -117,50 +115,6 @@ void TestCommandLine::startsInEnglish()
     QVERIFY(!QDir(install + QStringLiteral("/translations"))
                  .entryList({QStringLiteral("*.ts")}, QDir::Files)
                  .isEmpty());
-}
-
-void TestCommandLine::runsWithHugePageHeap_data()
-{
-    QTest::addColumn<QByteArray>("userTunables");
-    QTest::addColumn<QByteArray>("runningTunables");
-    QTest::newRow("none set") << QByteArray() << QByteArray("glibc.malloc.hugetlb=1");
-    QTest::newRow("others kept") << QByteArray("glibc.malloc.check=0")
-                                 << QByteArray("glibc.malloc.check=0:glibc.malloc.hugetlb=1");
-    QTest::newRow("user's choice holds") << QByteArray("glibc.malloc.hugetlb=0")
-                                         << QByteArray("glibc.malloc.hugetlb=0");
-}
-
-// The program starts itself again once, as the same process, with its heap on huge pages, and
-// then loads and closes as any start does.
-void TestCommandLine::runsWithHugePageHeap()
-{
-    QFETCH(QByteArray, userTunables);
-    QFETCH(QByteArray, runningTunables);
-
-    QTemporaryDir home;
-    QProcessEnvironment environment = userEnvironment(home.path(), true);
-    environment.remove(QStringLiteral("GLIBC_TUNABLES"));
-    if (!userTunables.isEmpty())
-        environment.insert(QStringLiteral("GLIBC_TUNABLES"), QString::fromLatin1(userTunables));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(Program, QStringList());
-    QVERIFY(program.waitForStarted(ProgramTimeout));
-    QVERIFY2(waitUntilLoaded(home.path()), qPrintable(logText(home.path())));
-
-    // The C library cuts the setting at its separators in place, so each setting is looked for
-    // alone.
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(program.processId()));
-    QVERIFY(environ.open(QIODevice::ReadOnly));
-    const QByteArray variables = environ.readAll();
-    for (const QByteArray &setting : runningTunables.split(':'))
-        QVERIFY2(variables.contains(setting), setting.constData());
-    QCOMPARE(variables.count("glibc.malloc.hugetlb="), 1);
-
-    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
-    QVERIFY(program.waitForFinished(ProgramTimeout));
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(logText(home.path()).count(QStringLiteral("==== Skelmarch started: ")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

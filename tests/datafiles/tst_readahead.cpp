@@ -5,6 +5,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
+
 namespace {
 
 struct NumberRead : LibraryEntryRead
@@ -78,6 +80,8 @@ class TestReadAhead : public QObject
 private slots:
     void takesInOrderWithMessagesInOrder();
     void nestedReadAheadsRestoreTheHandler();
+    void readersKeepWithinReachOfASlowLoader_data();
+    void readersKeepWithinReachOfASlowLoader();
 };
 
 // What each entry gave, and its messages, come in entry order; a deferred read is done again on
@@ -139,6 +143,44 @@ void TestReadAhead::nestedReadAheadsRestoreTheHandler()
             QVERIFY(inner.take(i));
     }
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+}
+
+// A loading thread slower than its readers: they run out of room again and again, are woken as
+// entries are taken, and never read further ahead than their reach (16 entries a reader).
+void TestReadAhead::readersKeepWithinReachOfASlowLoader_data()
+{
+    QTest::addColumn<int>("readers");
+    QTest::newRow("one reader") << 1;
+    QTest::newRow("two readers") << 2;
+}
+
+void TestReadAhead::readersKeepWithinReachOfASlowLoader()
+{
+    QFETCH(int, readers);
+    const int count = 300;
+    const int reach = readers * 16;
+    std::atomic<int> started{0};
+    std::atomic<int> byReaders{0};
+    QThread *const loading = QThread::currentThread();
+    const auto read = [&](const QString &name) -> std::unique_ptr<LibraryEntryRead> {
+        started.fetch_add(1);
+        if (QThread::currentThread() != loading)
+            byReaders.fetch_add(1);
+        return std::make_unique<NumberRead>(name.toInt(), false);
+    };
+    EntryReadAhead readAhead(numberedNames(count), read, readers);
+    for (int i = 0; i < count; ++i) {
+        const std::unique_ptr<LibraryEntryRead> taken = readAhead.take(i);
+        const auto *number = dynamic_cast<const NumberRead *>(taken.get());
+        QVERIFY(number);
+        QCOMPARE(number->number, i);
+        QVERIFY2(started.load() <= i + 1 + reach, qPrintable(QString::number(started.load())));
+        if (i % 50 < 40)
+            QThread::usleep(200);
+    }
+    QCOMPARE(started.load(), count);
+    // Readers that ran out of room were woken again, rather than left to the loading thread.
+    QVERIFY(byReaders.load() > reach);
 }
 
 QTEST_GUILESS_MAIN(TestReadAhead)
