@@ -1,0 +1,305 @@
+#include "librarycache/librarycache.h"
+
+#include "core/diagnostics.h"
+#include "core/linksafety.h"
+#include "core/readlimit.h"
+#include "librarycache/creaturerecord.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef Q_OS_LINUX
+#include <elf.h>
+#include <link.h>
+#endif
+
+namespace {
+
+// The cache file: the magic, the format, the library, the build that wrote it and the canonical
+// path of the data folder; the count of records, an index of their keys (ascending) with each
+// record's place among the records; the records. Numbers are 32-bit little-endian, texts their
+// length and UTF-8 bytes. A change to any record's or the file's layout counts the format up.
+constexpr char Magic[8] = {'S', 'K', 'M', 'L', 'I', 'B', 'C', '\n'};
+constexpr qint32 Format = 1;
+// Far beyond what a library of the largest folders gives (about 1 KB a creature): a file larger
+// than that is none of ours.
+constexpr qint64 MaxCacheFileSize = 256 * 1024 * 1024;
+constexpr qsizetype IndexEntrySize = qsizetype(sizeof(LibraryCacheKey) + 2 * sizeof(quint32));
+
+// The messages the loading thread emitted while a cache counted them. Messages of the readers
+// are held until the loading thread takes their entries and emits them there, before it files
+// the entry: a change in the count since the previous entry means the entry's read spoke.
+thread_local quint64 messagesOnThread = 0;
+QtMessageHandler previousHandler = nullptr;
+// Loads nest (from the events a progress dialog lets through): the handler is installed once,
+// by the outermost cache, and taken out by it.
+int countingDepth = 0;
+
+void countMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    ++messagesOnThread;
+    previousHandler(type, context, text);
+}
+
+#ifdef Q_OS_LINUX
+// The GNU build ID note of the program itself, the first object the loader lists.
+int findBuildId(dl_phdr_info *info, size_t, void *data)
+{
+    auto &id = *static_cast<QByteArray *>(data);
+    for (int i = 0; i < info->dlpi_phnum && id.isEmpty(); ++i) {
+        const ElfW(Phdr) &segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_NOTE)
+            continue;
+        const char *note = reinterpret_cast<const char *>(info->dlpi_addr + segment.p_vaddr);
+        const char *end = note + segment.p_memsz;
+        while (note + sizeof(ElfW(Nhdr)) <= end) {
+            ElfW(Nhdr) header;
+            std::memcpy(&header, note, sizeof header);
+            const char *name = note + sizeof header;
+            const char *descriptor = name + ((header.n_namesz + 3) & ~3u);
+            const char *next = descriptor + ((header.n_descsz + 3) & ~3u);
+            if (next > end)
+                break;
+            if (header.n_type == NT_GNU_BUILD_ID && header.n_namesz == 4
+                && std::memcmp(name, "GNU", 4) == 0) {
+                id = QByteArray(descriptor, qsizetype(header.n_descsz));
+                break;
+            }
+            note = next;
+        }
+    }
+    return 1;
+}
+#endif
+
+// What tells this build from any other: its build ID, or else the program file's size and time.
+QByteArray buildIdentity()
+{
+    static const QByteArray identity = [] {
+        QByteArray id;
+#ifdef Q_OS_LINUX
+        dl_iterate_phdr(findBuildId, &id);
+#endif
+        if (!id.isEmpty())
+            return "build-id " + id.toHex();
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        return "program " + QByteArray::number(program.size()) + ' '
+            + QByteArray::number(program.lastModified().toMSecsSinceEpoch());
+    }();
+    return identity;
+}
+
+void putNumber(QByteArray &bytes, quint32 value)
+{
+    const quint32 stored = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
+}
+
+void putText(QByteArray &bytes, const QByteArray &text)
+{
+    putNumber(bytes, quint32(text.size()));
+    bytes.append(text);
+}
+
+quint32 numberAt(QByteArrayView bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.data() + at);
+}
+
+QString canonicalFolder(const QString &dataFolder)
+{
+    return dataFolder.isEmpty() ? QString() : QFileInfo(dataFolder).canonicalFilePath();
+}
+
+const char *libraryWord(LibraryCache::Library library)
+{
+    return library == LibraryCache::Library::Monsters ? "monsters" : "characters";
+}
+
+bool keyBefore(const LibraryCacheKey &a, const LibraryCacheKey &b)
+{
+    return std::memcmp(a.data(), b.data(), a.size()) < 0;
+}
+
+} // namespace
+
+LibraryCache::LibraryCache(const QString &dataFolder, Library library)
+    : m_path(filePath(dataFolder, library)), m_folder(canonicalFolder(dataFolder)),
+      m_library(library)
+{
+    if (countingDepth++ == 0)
+        previousHandler = qInstallMessageHandler(countMessage);
+    m_messagesSeen = messagesOnThread;
+    if (isEnabled())
+        read();
+}
+
+LibraryCache::~LibraryCache()
+{
+    if (--countingDepth == 0)
+        qInstallMessageHandler(previousHandler);
+}
+
+QString LibraryCache::filePath(const QString &dataFolder, Library library)
+{
+    const QString folder = canonicalFolder(dataFolder);
+    const QString cacheFolder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty() || cacheFolder.isEmpty())
+        return QString();
+    const QByteArray name = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(32);
+    return QStringLiteral("%1/%2-%3.cache")
+        .arg(cacheFolder, QLatin1String(name), QLatin1String(libraryWord(library)));
+}
+
+QByteArray LibraryCache::header() const
+{
+    QByteArray bytes(Magic, sizeof Magic);
+    putNumber(bytes, Format);
+    putNumber(bytes, quint32(m_library));
+    putText(bytes, buildIdentity());
+    putText(bytes, m_folder.toUtf8());
+    return bytes;
+}
+
+// A missing cache is the first start's; any other that cannot be used is noted and passed over.
+void LibraryCache::read()
+{
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    const auto passOver = [this](const char *why) {
+        writeLogLine(QStringLiteral("The library cache %1 is passed over: %2")
+                         .arg(QDir::toNativeSeparators(m_path), QLatin1String(why)));
+        m_bytes.clear();
+        m_entries.clear();
+    };
+    if (info.isSymLink() || !info.isFile())
+        return passOver("it is no plain file");
+    if (info.size() > MaxCacheFileSize)
+        return passOver("it is too large");
+    PlainFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return passOver("it cannot be read");
+    m_bytes = file.read(MaxCacheFileSize + 1);
+    const QByteArray expected = header();
+    if (!m_bytes.startsWith(expected))
+        return passOver("it was written by another build or for another folder, or is damaged");
+    if (!readEntries(QByteArrayView(m_bytes).sliced(expected.size())))
+        return passOver("it is damaged");
+}
+
+// The index must be in order and each record within the bytes.
+bool LibraryCache::readEntries(QByteArrayView bytes)
+{
+    if (bytes.size() < qsizetype(sizeof(quint32)))
+        return false;
+    const quint32 count = numberAt(bytes, 0);
+    bytes = bytes.sliced(sizeof(quint32));
+    if (count > quint64(bytes.size() / IndexEntrySize))
+        return false;
+    const QByteArrayView index = bytes.first(qsizetype(count) * IndexEntrySize);
+    const QByteArrayView records = bytes.sliced(index.size());
+    m_entries.reserve(count);
+    for (qsizetype at = 0; at < index.size(); at += IndexEntrySize) {
+        Entry entry;
+        std::memcpy(entry.key.data(), index.data() + at, entry.key.size());
+        const quint64 offset = numberAt(index, at + qsizetype(entry.key.size()));
+        const quint64 length = numberAt(index, at + qsizetype(entry.key.size() + sizeof(quint32)));
+        if (offset + length > quint64(records.size()))
+            return false;
+        if (!m_entries.empty() && !keyBefore(m_entries.back().key, entry.key))
+            return false;
+        entry.record = records.sliced(qsizetype(offset), qsizetype(length));
+        m_entries.push_back(entry);
+    }
+    return true;
+}
+
+LibraryCacheKey LibraryCache::keyOf(const QString &fileName, const QByteArray &bytes) const
+{
+    QCryptographicHash hash(QCryptographicHash::Blake2b_160);
+    const quint32 library = qToLittleEndian(quint32(m_library));
+    const quint32 nameLength = qToLittleEndian(quint32(fileName.size()));
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(&library), sizeof library));
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(&nameLength), sizeof nameLength));
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(fileName.utf16()),
+                                fileName.size() * qsizetype(sizeof(char16_t))));
+    hash.addData(bytes);
+    LibraryCacheKey key;
+    std::memcpy(key.data(), hash.resultView().data(), key.size());
+    return key;
+}
+
+QByteArrayView LibraryCache::find(const LibraryCacheKey &key) const
+{
+    const auto found = std::lower_bound(
+        m_entries.cbegin(), m_entries.cend(), key,
+        [](const Entry &entry, const LibraryCacheKey &wanted) { return keyBefore(entry.key, wanted); });
+    return found == m_entries.cend() || found->key != key ? QByteArrayView() : found->record;
+}
+
+bool LibraryCache::restore(const LibraryCacheKey &key, const QString &sourceText,
+                           CreatureData &data) const
+{
+    const QByteArrayView record = find(key);
+    return !record.isNull() && decodeCreatureRecord(record, sourceText, data);
+}
+
+void LibraryCache::keep(const LibraryEntryRead *read)
+{
+    const bool quiet = messagesOnThread == m_messagesSeen;
+    m_messagesSeen = messagesOnThread;
+    const auto *entry = dynamic_cast<const CacheableEntryRead *>(read);
+    if (!quiet || !entry || !entry->keyed || (!entry->fromCache && entry->cacheRecord.isEmpty()))
+        return;
+    m_kept.push_back({entry->cacheKey, entry->fromCache ? QByteArray() : entry->cacheRecord});
+    m_keptNew = m_keptNew || !entry->fromCache;
+}
+
+// Written only when a file was parsed whose creature is kept, or a kept one is no longer in the
+// folder: a start that found everything in the cache leaves it as it is.
+void LibraryCache::save()
+{
+    if (!isEnabled() || (!m_keptNew && m_kept.size() == m_entries.size()))
+        return;
+    std::sort(m_kept.begin(), m_kept.end(),
+              [](const Kept &a, const Kept &b) { return keyBefore(a.key, b.key); });
+    m_kept.erase(std::unique(m_kept.begin(), m_kept.end(),
+                             [](const Kept &a, const Kept &b) { return a.key == b.key; }),
+                 m_kept.end());
+    QByteArray index;
+    QByteArray records;
+    for (const Kept &kept : m_kept) {
+        const QByteArrayView record = kept.record.isEmpty() ? find(kept.key) : kept.record;
+        index.append(kept.key.data(), qsizetype(kept.key.size()));
+        putNumber(index, quint32(records.size()));
+        putNumber(index, quint32(record.size()));
+        records.append(record);
+        if (records.size() > MaxCacheFileSize)
+            return;
+    }
+    QByteArray bytes = header();
+    putNumber(bytes, quint32(m_kept.size()));
+    const QString cacheFolder = QFileInfo(m_path).path();
+    if (!QDir().mkpath(cacheFolder))
+        return;
+    LinkFreeSaveFile file(m_path, cacheFolder);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(bytes) != bytes.size() || file.write(index) != index.size()
+        || file.write(records) != records.size()) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
