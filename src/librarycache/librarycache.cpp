@@ -25,14 +25,18 @@ namespace {
 
 // The cache file: the magic, the format, the library, the build that wrote it and the canonical
 // path of the data folder; the count of records, an index of their keys (ascending) with each
-// record's place among the records; the records. Numbers are 32-bit little-endian, texts their
-// length and UTF-8 bytes. A change to any record's or the file's layout counts the format up.
+// record's place among the records and a check of its bytes; the records. Numbers are 32-bit
+// little-endian (the check 64-bit), texts their length and UTF-8 bytes. A change to any record's or the file's layout counts the format up.
 constexpr char Magic[8] = {'S', 'K', 'M', 'L', 'I', 'B', 'C', '\n'};
 constexpr qint32 Format = 1;
 // Far beyond what a library of the largest folders gives (about 1 KB a creature): a file larger
 // than that is none of ours.
 constexpr qint64 MaxCacheFileSize = 256 * 1024 * 1024;
-constexpr qsizetype IndexEntrySize = qsizetype(sizeof(LibraryCacheKey) + 2 * sizeof(quint32));
+constexpr qsizetype IndexEntrySize =
+    qsizetype(sizeof(LibraryCacheKey) + 2 * sizeof(quint32) + sizeof(quint64));
+// A record's check finds a damaged record, which is then parsed as without a cache: the first 64
+// bits of a BLAKE2b hash of its bytes, as the key is made (Qt's own hashes are seeded anew in
+// every process).
 
 // The messages the loading thread emitted while a cache counted them. Messages of the readers
 // are held until the loading thread takes their entries and emits them there, before it files
@@ -101,6 +105,19 @@ void putNumber(QByteArray &bytes, quint32 value)
 {
     const quint32 stored = qToLittleEndian(value);
     bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
+}
+
+void putCheck(QByteArray &bytes, quint64 check)
+{
+    const quint64 stored = qToLittleEndian(check);
+    bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
+}
+
+quint64 checkOf(QByteArrayView record)
+{
+    QCryptographicHash hash(QCryptographicHash::Blake2b_160);
+    hash.addData(record);
+    return qFromLittleEndian<quint64>(hash.resultView().data());
 }
 
 void putText(QByteArray &bytes, const QByteArray &text)
@@ -190,7 +207,7 @@ void LibraryCache::read()
     PlainFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return passOver("it cannot be read");
-    m_bytes = file.read(MaxCacheFileSize + 1);
+    m_bytes = file.read(info.size());
     const QByteArray expected = header();
     if (!m_bytes.startsWith(expected))
         return passOver("it was written by another build or for another folder, or is damaged");
@@ -213,8 +230,10 @@ bool LibraryCache::readEntries(QByteArrayView bytes)
     for (qsizetype at = 0; at < index.size(); at += IndexEntrySize) {
         Entry entry;
         std::memcpy(entry.key.data(), index.data() + at, entry.key.size());
-        const quint64 offset = numberAt(index, at + qsizetype(entry.key.size()));
-        const quint64 length = numberAt(index, at + qsizetype(entry.key.size() + sizeof(quint32)));
+        const qsizetype place = at + qsizetype(entry.key.size());
+        const quint64 offset = numberAt(index, place);
+        const quint64 length = numberAt(index, place + qsizetype(sizeof(quint32)));
+        entry.check = qFromLittleEndian<quint64>(index.data() + place + 2 * sizeof(quint32));
         if (offset + length > quint64(records.size()))
             return false;
         if (!m_entries.empty() && !keyBefore(m_entries.back().key, entry.key))
@@ -240,19 +259,20 @@ LibraryCacheKey LibraryCache::keyOf(const QString &fileName, const QByteArray &b
     return key;
 }
 
-QByteArrayView LibraryCache::find(const LibraryCacheKey &key) const
+const LibraryCache::Entry *LibraryCache::find(const LibraryCacheKey &key) const
 {
     const auto found = std::lower_bound(
         m_entries.cbegin(), m_entries.cend(), key,
         [](const Entry &entry, const LibraryCacheKey &wanted) { return keyBefore(entry.key, wanted); });
-    return found == m_entries.cend() || found->key != key ? QByteArrayView() : found->record;
+    return found == m_entries.cend() || found->key != key ? nullptr : &*found;
 }
 
 bool LibraryCache::restore(const LibraryCacheKey &key, const QString &sourceText,
                            CreatureData &data) const
 {
-    const QByteArrayView record = find(key);
-    return !record.isNull() && decodeCreatureRecord(record, sourceText, data);
+    const Entry *entry = find(key);
+    return entry && checkOf(entry->record) == entry->check
+        && decodeCreatureRecord(entry->record, sourceText, data);
 }
 
 void LibraryCache::keep(const LibraryEntryRead *read)
@@ -280,10 +300,11 @@ void LibraryCache::save()
     QByteArray index;
     QByteArray records;
     for (const Kept &kept : m_kept) {
-        const QByteArrayView record = kept.record.isEmpty() ? find(kept.key) : kept.record;
+        const QByteArrayView record = kept.record.isEmpty() ? find(kept.key)->record : kept.record;
         index.append(kept.key.data(), qsizetype(kept.key.size()));
         putNumber(index, quint32(records.size()));
         putNumber(index, quint32(record.size()));
+        putCheck(index, checkOf(record));
         records.append(record);
         if (records.size() > MaxCacheFileSize)
             return;

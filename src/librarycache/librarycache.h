@@ -75,6 +75,7 @@ private:
     {
         LibraryCacheKey key;
         QByteArrayView record;
+        quint64 check;
     };
     struct Kept
     {
@@ -85,7 +86,7 @@ private:
 
     void read();
     bool readEntries(QByteArrayView bytes);
-    QByteArrayView find(const LibraryCacheKey &key) const;
+    const Entry *find(const LibraryCacheKey &key) const;
     QByteArray header() const;
 
     QString m_path;
