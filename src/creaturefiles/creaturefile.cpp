@@ -203,6 +203,14 @@ CreatureData mergedLinkedData(const CreatureData &file, const CreatureData &curr
     return merged;
 }
 
+// An "import" line makes the read follow another file, and a creature that failed to follow it
+// is named after its own file: neither is kept in the library cache. Any mention of the word
+// counts, in any case, so that no spelling of the key slips through.
+bool mayNameAnotherFile(const QByteArray &bytes)
+{
+    return bytes.toLower().contains("import");
+}
+
 } // namespace
 
 bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &dataFolder,
@@ -243,7 +251,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
     loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
     read->sourceText = loaded.text;
     loaded.text = embedKeyValueSection(read->sourceText, creatureKeyValueSection(loaded), false);
-    if (cached)
+    if (cached && !mayNameAnotherFile(bytes))
         read->cacheRecord = encodeCreatureRecord(loaded, read->sourceText);
     return read;
 }
