@@ -252,7 +252,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
     read->sourceText = loaded.text;
     loaded.text = embedKeyValueSection(read->sourceText, creatureKeyValueSection(loaded), false);
     if (cached && !mayNameAnotherFile(bytes))
-        read->cacheRecord = encodeCreatureRecord(loaded, read->sourceText);
+        read->setRecord(encodeCreatureRecord(loaded, read->sourceText));
     return read;
 }
 

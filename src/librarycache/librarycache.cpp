@@ -113,12 +113,22 @@ void putCheck(QByteArray &bytes, quint64 check)
     bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
 }
 
-quint64 checkOf(QByteArrayView record)
+} // namespace
+
+void CacheableEntryRead::setRecord(QByteArray record)
+{
+    m_check = checkOf(record);
+    m_record = std::move(record);
+}
+
+quint64 CacheableEntryRead::checkOf(QByteArrayView record)
 {
     QCryptographicHash hash(QCryptographicHash::Blake2b_160);
     hash.addData(record);
     return qFromLittleEndian<quint64>(hash.resultView().data());
 }
+
+namespace {
 
 void putText(QByteArray &bytes, const QByteArray &text)
 {
@@ -271,7 +281,7 @@ bool LibraryCache::restore(const LibraryCacheKey &key, const QString &sourceText
                            CreatureData &data) const
 {
     const Entry *entry = find(key);
-    return entry && checkOf(entry->record) == entry->check
+    return entry && CacheableEntryRead::checkOf(entry->record) == entry->check
         && decodeCreatureRecord(entry->record, sourceText, data);
 }
 
@@ -280,10 +290,17 @@ void LibraryCache::keep(const LibraryEntryRead *read)
     const bool quiet = messagesOnThread == m_messagesSeen;
     m_messagesSeen = messagesOnThread;
     const auto *entry = dynamic_cast<const CacheableEntryRead *>(read);
-    if (!quiet || !entry || !entry->keyed || (!entry->fromCache && entry->cacheRecord.isEmpty()))
+    if (!quiet || !entry || !entry->keyed)
         return;
-    m_kept.push_back({entry->cacheKey, entry->fromCache ? QByteArray() : entry->cacheRecord});
-    m_keptNew = m_keptNew || !entry->fromCache;
+    if (entry->fromCache) {
+        const Entry *old = find(entry->cacheKey);
+        m_kept.push_back({entry->cacheKey, QByteArray(), old->record, old->check});
+    } else if (!entry->record().isEmpty()) {
+        Kept kept{entry->cacheKey, entry->record(), QByteArrayView(), entry->check()};
+        kept.record = kept.parsed;
+        m_kept.push_back(std::move(kept));
+        m_keptNew = true;
+    }
 }
 
 // Written only when a file was parsed whose creature is kept, or a kept one is no longer in the
@@ -297,28 +314,29 @@ void LibraryCache::save()
     m_kept.erase(std::unique(m_kept.begin(), m_kept.end(),
                              [](const Kept &a, const Kept &b) { return a.key == b.key; }),
                  m_kept.end());
-    QByteArray index;
-    QByteArray records;
+    QByteArray head = header();
+    putNumber(head, quint32(m_kept.size()));
+    head.reserve(head.size() + qsizetype(m_kept.size()) * IndexEntrySize);
+    qint64 offset = 0;
     for (const Kept &kept : m_kept) {
-        const QByteArrayView record = kept.record.isEmpty() ? find(kept.key)->record : kept.record;
-        index.append(kept.key.data(), qsizetype(kept.key.size()));
-        putNumber(index, quint32(records.size()));
-        putNumber(index, quint32(record.size()));
-        putCheck(index, checkOf(record));
-        records.append(record);
-        if (records.size() > MaxCacheFileSize)
+        head.append(kept.key.data(), qsizetype(kept.key.size()));
+        putNumber(head, quint32(offset));
+        putNumber(head, quint32(kept.record.size()));
+        putCheck(head, kept.check);
+        offset += kept.record.size();
+        if (offset > MaxCacheFileSize)
             return;
     }
-    QByteArray bytes = header();
-    putNumber(bytes, quint32(m_kept.size()));
     const QString cacheFolder = QFileInfo(m_path).path();
     if (!QDir().mkpath(cacheFolder))
         return;
     LinkFreeSaveFile file(m_path, cacheFolder);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    if (file.write(bytes) != bytes.size() || file.write(index) != index.size()
-        || file.write(records) != records.size()) {
+    bool written = file.write(head) == head.size();
+    for (auto kept = m_kept.cbegin(); written && kept != m_kept.cend(); ++kept)
+        written = file.write(kept->record.data(), kept->record.size()) == kept->record.size();
+    if (!written) {
         file.cancelWriting();
         return;
     }

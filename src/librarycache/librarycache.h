@@ -17,14 +17,23 @@ using LibraryCacheKey = std::array<char, 16>;
 
 // What reading a library file hands to the library cache besides the creature: the key of the
 // file's bytes, whether the creature came from the cache, and for one that was parsed its record,
-// empty when it is not to be kept.
+// empty when it is not to be kept, with the check of the record's bytes (made on the thread that
+// read the file).
 class CacheableEntryRead : public LibraryEntryRead
 {
 public:
+    void setRecord(QByteArray record);
+    const QByteArray &record() const { return m_record; }
+    quint64 check() const { return m_check; }
+    static quint64 checkOf(QByteArrayView record);
+
     bool keyed = false;
     LibraryCacheKey cacheKey{};
     bool fromCache = false;
-    QByteArray cacheRecord;
+
+private:
+    QByteArray m_record;
+    quint64 m_check = 0;
 };
 
 // What reading a library folder's files gave at the last start, so that a start parses only the
@@ -80,8 +89,10 @@ private:
     struct Kept
     {
         LibraryCacheKey key;
-        // Empty for a record the cache read holds.
-        QByteArray record;
+        // A parsed file's record; empty for one the cache read, whose record lies in m_bytes.
+        QByteArray parsed;
+        QByteArrayView record;
+        quint64 check;
     };
 
     void read();
