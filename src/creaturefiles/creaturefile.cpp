@@ -203,12 +203,15 @@ CreatureData mergedLinkedData(const CreatureData &file, const CreatureData &curr
     return merged;
 }
 
-// An "import" line makes the read follow another file, and a creature that failed to follow it
-// is named after its own file: neither is kept in the library cache. Any mention of the word
-// counts, in any case, so that no spelling of the key slips through.
+// An "import" line of a key=value text makes the read follow another file, and a creature that
+// failed to follow it is named after its own file: neither is kept in the library cache. Any
+// mention of the word counts, in any case, so that no spelling of the key slips through. (The
+// section a stat block embeds names the file without following it.)
 bool mayNameAnotherFile(const QByteArray &bytes)
 {
-    return bytes.toLower().contains("import");
+    return isKeyValueText(bytes)
+        && QLatin1StringView(bytes.constData(), bytes.size())
+               .contains(QLatin1StringView("import"), Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -34,9 +35,10 @@ constexpr qint32 Format = 1;
 constexpr qint64 MaxCacheFileSize = 256 * 1024 * 1024;
 constexpr qsizetype IndexEntrySize =
     qsizetype(sizeof(LibraryCacheKey) + 2 * sizeof(quint32) + sizeof(quint64));
-// A record's check finds a damaged record, which is then parsed as without a cache: the first 64
-// bits of a BLAKE2b hash of its bytes, as the key is made (Qt's own hashes are seeded anew in
-// every process).
+// A record's check finds a damaged record, which is then parsed as without a cache. Qt's hash of
+// a memory block unseeded is the same in every process (a seeded one is not); should another Qt
+// compute it otherwise, every record fails its check once and the cache is filled again. The
+// key, which must never name another file's creature, is a strong hash.
 
 // The messages the loading thread emitted while a cache counted them. Messages of the readers
 // are held until the loading thread takes their entries and emits them there, before it files
@@ -123,9 +125,7 @@ void CacheableEntryRead::setRecord(QByteArray record)
 
 quint64 CacheableEntryRead::checkOf(QByteArrayView record)
 {
-    QCryptographicHash hash(QCryptographicHash::Blake2b_160);
-    hash.addData(record);
-    return qFromLittleEndian<quint64>(hash.resultView().data());
+    return quint64(qHashBits(record.data(), size_t(record.size()), 0));
 }
 
 namespace {

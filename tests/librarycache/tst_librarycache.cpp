@@ -46,7 +46,11 @@ const QByteArray SteppedMonster =
 const QByteArray NoisyBlock = "Odd Wight Level 2 Brute\nHP 30; Bloodied 15\nIt never flees.\n"
                               "AC 16; Fortitude 14, Reflex 13, Will 12\nSpeed 6\n";
 const QByteArray PortraitMonster = "group=Painted Toad\nlevel=1\nhit-points=12\nportrait=toad.png\n";
-const QByteArray ImportingMonster = "group=Borrowed Wight\nimport=Monsters/bog-wight.skmh\n";
+const QByteArray ImportingMonster =
+    "group=Borrowed Wight\nlevel=4\nhit-points=40\nimport=Monsters/bog-wight.skmh\n";
+// Too few lines for a key=value text: read as a stat block, whose import line is only text, it
+// depends on its bytes alone.
+const QByteArray ImportWordBlock = "group=Word Wight\nimport=Monsters/bog-wight.skmh\n";
 const QByteArray TwinMonster = "group=Twin Imp\nlevel=1\nhit-points=10\nlinked=yes\n";
 const QByteArray CharacterWithPowers =
     "name=Brannoc\nclass=Fighter\nrace=Human\nlevel=4\nhit-points=46\nsurge-value=11\n"
@@ -249,7 +253,8 @@ void TestLibraryCache::init()
     const std::pair<const char *, QByteArray> files[] = {
         {"sectioned.skmh", SectionedBlock},   {"stepped.skmh", SteppedMonster},
         {"noisy.skmh", NoisyBlock},           {"portrait.skmh", PortraitMonster},
-        {"importing.skmh", ImportingMonster}, {"twin-1.skmh", TwinMonster},
+        {"importing.skmh", ImportingMonster}, {"import-word.skmh", ImportWordBlock},
+        {"twin-1.skmh", TwinMonster},
         {"twin-2.skmh", TwinMonster},
     };
     for (const auto &[name, bytes] : files)
@@ -293,7 +298,8 @@ void TestLibraryCache::keptFileIsNotParsedAgain()
     QVERIFY(!readsFromCache(folder(), QStringLiteral("bog-wight.skmh")));
     loadedMonsters(folder());
     const QDateTime written = QFileInfo(monstersCache()).lastModified();
-    for (const char *name : {"bog-wight.skmh", "sectioned.skmh", "twin-2.skmh", "pipes.skmh"})
+    for (const char *name :
+         {"bog-wight.skmh", "sectioned.skmh", "twin-2.skmh", "pipes.skmh", "import-word.skmh"})
         QVERIFY2(readsFromCache(folder(), QLatin1String(name)), name);
     for (const char *name : {"stepped.skmh", "noisy.skmh", "portrait.skmh", "importing.skmh"})
         QVERIFY2(!readsFromCache(folder(), QLatin1String(name)), name);
