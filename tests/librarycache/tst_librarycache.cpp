@@ -1,3 +1,4 @@
+#include "../core/filebytes.h"
 #include "../library/fakeloadprogress.h"
 #include "../support/recordingmainwindow.h"
 
@@ -106,9 +107,14 @@ QStringList describe(const Creature &creature)
     return lines;
 }
 
+// Every creature a fresh library of that kind loads from the folder.
 template<class Library>
-QList<QStringList> describeAll(const Library &library)
+QList<QStringList> loaded(const QString &folder)
 {
+    FakeLoadProgress progress;
+    Library library;
+    if (library.load(folder, folder, &progress) != FolderAnswer::GoOn)
+        return {};
     QList<QStringList> all;
     for (int i = 0; i < library.count(); ++i)
         all << describe(*library.at(i));
@@ -117,20 +123,7 @@ QList<QStringList> describeAll(const Library &library)
 
 QList<QStringList> loadedMonsters(const QString &folder)
 {
-    FakeLoadProgress progress;
-    Monsters monsters;
-    if (monsters.load(folder, folder, &progress) != FolderAnswer::GoOn)
-        return {};
-    return describeAll(monsters);
-}
-
-QList<QStringList> loadedCharacters(const QString &folder)
-{
-    FakeLoadProgress progress;
-    Characters characters;
-    if (characters.load(folder, folder, &progress) != FolderAnswer::GoOn)
-        return {};
-    return describeAll(characters);
+    return loaded<Monsters>(folder);
 }
 
 // Whether reading the file again takes its creature from the cache, as it stands now.
@@ -145,19 +138,6 @@ bool readsFromCache(const QString &folder, const QString &fileName)
 int keptEntries(const QString &folder, Library library)
 {
     return LibraryCache(folder, library).entryCount();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The warnings and notes emitted while it lives.
@@ -186,9 +166,9 @@ using Damage = std::function<void(const QString &cache, const QString &folder)>;
 
 void changeBytes(const QString &path, const std::function<void(QByteArray &)> &change)
 {
-    QByteArray bytes = readFile(path);
+    QByteArray bytes = readAll(path);
     change(bytes);
-    writeFile(path, bytes);
+    writeAll(path, bytes);
 }
 
 // Where the count of records lies: after the data folder's path, the header's last text.
@@ -249,7 +229,7 @@ void TestLibraryCache::init()
     const QDir pasted(QStringLiteral(SKELMARCH_PASTED_BLOCKS));
     for (const QString &name : pasted.entryList(QDir::Files))
         writeLibraryFile(monsters, QFileInfo(name).completeBaseName() + QStringLiteral(".skmh"),
-                         readFile(pasted.filePath(name)));
+                         readAll(pasted.filePath(name)));
     const std::pair<const char *, QByteArray> files[] = {
         {"sectioned.skmh", SectionedBlock},   {"stepped.skmh", SteppedMonster},
         {"noisy.skmh", NoisyBlock},           {"portrait.skmh", PortraitMonster},
@@ -285,10 +265,10 @@ void TestLibraryCache::secondLoadGivesTheSameLibrary()
     for (qsizetype i = 0; i < parsed.size(); ++i)
         QCOMPARE(cached.value(i), parsed.at(i));
 
-    const QList<QStringList> characters = loadedCharacters(folder());
+    const QList<QStringList> characters = loaded<Characters>(folder());
     // The character with power steps is not kept.
     QCOMPARE(keptEntries(folder(), Library::Characters), characters.size() - 1);
-    QCOMPARE(loadedCharacters(folder()), characters);
+    QCOMPARE(loaded<Characters>(folder()), characters);
 }
 
 // Shown by the read itself: a kept file's creature comes from the cache, while the files that
@@ -423,7 +403,7 @@ void TestLibraryCache::damagedCacheIsPassedOver()
     damage(cache, folder());
     if (QTest::currentTestFailed())
         return;
-    const QByteArray targetBefore = readFile(target);
+    const QByteArray targetBefore = readAll(target);
     const QDateTime targetTime = QFileInfo(target).lastModified();
 
     RecordingMainWindow window;
@@ -437,7 +417,7 @@ void TestLibraryCache::damagedCacheIsPassedOver()
 
     const QFileInfo standing(cache);
     QCOMPARE(standing.isFile() && !standing.isSymLink(), replaced);
-    QCOMPARE(readFile(target), targetBefore);
+    QCOMPARE(readAll(target), targetBefore);
     QCOMPARE(QFileInfo(target).lastModified(), targetTime);
     QCOMPARE(QFileInfo::exists(target), !targetBefore.isEmpty());
     if (replaced)
