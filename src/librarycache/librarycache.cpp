@@ -27,7 +27,8 @@ namespace {
 // The cache file: the magic, the format, the library, the build that wrote it and the canonical
 // path of the data folder; the count of records, an index of their keys (ascending) with each
 // record's place among the records and a check of its bytes; the records. Numbers are 32-bit
-// little-endian (the check 64-bit), texts their length and UTF-8 bytes. A change to any record's or the file's layout counts the format up.
+// little-endian (the check 64-bit), texts their length and UTF-8 bytes. A change to the layout
+// of the file or of any record counts the format up.
 constexpr char Magic[8] = {'S', 'K', 'M', 'L', 'I', 'B', 'C', '\n'};
 constexpr qint32 Format = 1;
 // Far beyond what a library of the largest folders gives (about 1 KB a creature): a file larger
@@ -35,11 +36,6 @@ constexpr qint32 Format = 1;
 constexpr qint64 MaxCacheFileSize = 256 * 1024 * 1024;
 constexpr qsizetype IndexEntrySize =
     qsizetype(sizeof(LibraryCacheKey) + 2 * sizeof(quint32) + sizeof(quint64));
-// A record's check finds a damaged record, which is then parsed as without a cache. Qt's hash of
-// a memory block unseeded is the same in every process (a seeded one is not); should another Qt
-// compute it otherwise, every record fails its check once and the cache is filled again. The
-// key, which must never name another file's creature, is a strong hash.
-
 // The messages the loading thread emitted while a cache counted them. Messages of the readers
 // are held until the loading thread takes their entries and emits them there, before it files
 // the entry: a change in the count since the previous entry means the entry's read spoke.
@@ -103,32 +99,12 @@ QByteArray buildIdentity()
     return identity;
 }
 
-void putNumber(QByteArray &bytes, quint32 value)
+template<class Number>
+void putNumber(QByteArray &bytes, Number value)
 {
-    const quint32 stored = qToLittleEndian(value);
+    const Number stored = qToLittleEndian(value);
     bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
 }
-
-void putCheck(QByteArray &bytes, quint64 check)
-{
-    const quint64 stored = qToLittleEndian(check);
-    bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
-}
-
-} // namespace
-
-void CacheableEntryRead::setRecord(QByteArray record)
-{
-    m_check = checkOf(record);
-    m_record = std::move(record);
-}
-
-quint64 CacheableEntryRead::checkOf(QByteArrayView record)
-{
-    return quint64(qHashBits(record.data(), size_t(record.size()), 0));
-}
-
-namespace {
 
 void putText(QByteArray &bytes, const QByteArray &text)
 {
@@ -157,6 +133,21 @@ bool keyBefore(const LibraryCacheKey &a, const LibraryCacheKey &b)
 }
 
 } // namespace
+
+void CacheableEntryRead::setRecord(QByteArray record)
+{
+    m_check = checkOf(record);
+    m_record = std::move(record);
+}
+
+// A record's check finds a damaged record, which is then parsed as without a cache. Qt's hash of
+// a memory block unseeded is the same in every process (a seeded one is not); should another Qt
+// compute it otherwise, every record fails its check once and the cache is filled again. The
+// key, which must never name another file's creature, is a strong hash.
+quint64 CacheableEntryRead::checkOf(QByteArrayView record)
+{
+    return quint64(qHashBits(record.data(), size_t(record.size()), 0));
+}
 
 LibraryCache::LibraryCache(const QString &dataFolder, Library library)
     : m_path(filePath(dataFolder, library)), m_folder(canonicalFolder(dataFolder)),
@@ -191,7 +182,7 @@ QString LibraryCache::filePath(const QString &dataFolder, Library library)
 QByteArray LibraryCache::header() const
 {
     QByteArray bytes(Magic, sizeof Magic);
-    putNumber(bytes, Format);
+    putNumber(bytes, quint32(Format));
     putNumber(bytes, quint32(m_library));
     putText(bytes, buildIdentity());
     putText(bytes, m_folder.toUtf8());
@@ -322,7 +313,7 @@ void LibraryCache::save()
         head.append(kept.key.data(), qsizetype(kept.key.size()));
         putNumber(head, quint32(offset));
         putNumber(head, quint32(kept.record.size()));
-        putCheck(head, kept.check);
+        putNumber(head, kept.check);
         offset += kept.record.size();
         if (offset > MaxCacheFileSize)
             return;
