@@ -6,12 +6,13 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <cstring>
 #include <initializer_list>
 
 namespace {
 
-// The record's numbers are 32-bit little-endian; a text is its length in UTF-8 bytes, -1 for a
-// null text, and the bytes.
+// The record's numbers are 32-bit little-endian; a text is its length in UTF-16 code units, -1
+// for a null text, and the code units as the text holds them (copied, not converted, both ways).
 constexpr qint32 NullText = -1;
 
 enum RecordFlag : qint32 {
@@ -62,19 +63,15 @@ public:
         m_bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
     }
 
-    // A text with a lone surrogate would not come back from UTF-8 as it was: such a record is
-    // not kept.
     void putText(const QString &text)
     {
         if (text.isNull()) {
             putNumber(NullText);
             return;
         }
-        if (!QStringView(text).isValidUtf16())
-            m_valid = false;
-        const QByteArray utf8 = text.toUtf8();
-        putNumber(qint32(utf8.size()));
-        m_bytes.append(utf8);
+        putNumber(qint32(text.size()));
+        m_bytes.append(reinterpret_cast<const char *>(text.constData()),
+                       text.size() * qsizetype(sizeof(QChar)));
     }
 
     void putTexts(const QStringList &texts)
@@ -104,11 +101,10 @@ public:
         putRange(header.effect);
     }
 
-    QByteArray take() { return m_valid ? std::move(m_bytes) : QByteArray(); }
+    QByteArray take() { return std::move(m_bytes); }
 
 private:
     QByteArray m_bytes;
-    bool m_valid = true;
 };
 
 // Every read checks what is left: a length or count past the bytes fails the record, and
@@ -135,12 +131,15 @@ public:
         const qint32 length = number();
         if (!m_ok || length == NullText)
             return QString();
-        if (length < 0 || length > m_rest.size()) {
+        const qsizetype bytes = qsizetype(length) * qsizetype(sizeof(QChar));
+        if (length < 0 || bytes > m_rest.size()) {
             fail();
             return QString();
         }
-        const QString text = QString::fromUtf8(m_rest.first(length));
-        m_rest = m_rest.sliced(length);
+        QString text(length, Qt::Uninitialized);
+        if (bytes > 0)
+            std::memcpy(text.data(), m_rest.data(), size_t(bytes));
+        m_rest = m_rest.sliced(bytes);
         return text;
     }
 
