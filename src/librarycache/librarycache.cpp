@@ -190,6 +190,9 @@ QByteArray LibraryCache::header() const
 }
 
 // A missing cache is the first start's; any other that cannot be used is noted and passed over.
+// The file is mapped, not copied: the readers touch only the records they restore. The program
+// replaces a cache only by renaming a new file over it, so the mapping never sees the file it
+// maps shrink.
 void LibraryCache::read()
 {
     const QFileInfo info(m_path);
@@ -198,21 +201,26 @@ void LibraryCache::read()
     const auto passOver = [this](const char *why) {
         writeLogLine(QStringLiteral("The library cache %1 is passed over: %2")
                          .arg(QDir::toNativeSeparators(m_path), QLatin1String(why)));
-        m_bytes.clear();
+        m_bytes = QByteArrayView();
         m_entries.clear();
+        m_file.reset();
     };
     if (info.isSymLink() || !info.isFile())
         return passOver("it is no plain file");
-    if (info.size() > MaxCacheFileSize)
-        return passOver("it is too large");
-    PlainFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    m_file = std::make_unique<PlainFile>(m_path);
+    if (!m_file->open(QIODevice::ReadOnly))
         return passOver("it cannot be read");
-    m_bytes = file.read(info.size());
+    const qint64 size = m_file->size();
+    if (size > MaxCacheFileSize)
+        return passOver("it is too large");
+    const uchar *mapped = size > 0 ? m_file->map(0, size) : nullptr;
+    if (!mapped)
+        return passOver("it cannot be read");
+    m_bytes = QByteArrayView(reinterpret_cast<const char *>(mapped), qsizetype(size));
     const QByteArray expected = header();
     if (!m_bytes.startsWith(expected))
         return passOver("it was written by another build or for another folder, or is damaged");
-    if (!readEntries(QByteArrayView(m_bytes).sliced(expected.size())))
+    if (!readEntries(m_bytes.sliced(expected.size())))
         return passOver("it is damaged");
 }
 

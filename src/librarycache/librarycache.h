@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
 
+class PlainFile;
 struct CreatureData;
 
 // Names what a library file's bytes gave: a hash of the bytes, the library and the file's name
@@ -103,7 +105,9 @@ private:
     QString m_path;
     QString m_folder;
     Library m_library;
-    QByteArray m_bytes;
+    // The cache file, mapped while the cache lives.
+    std::unique_ptr<PlainFile> m_file;
+    QByteArrayView m_bytes;
     // Sorted by key; the records lie in m_bytes.
     std::vector<Entry> m_entries;
     std::vector<Kept> m_kept;
