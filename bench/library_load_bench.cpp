@@ -1,7 +1,8 @@
 // Loads monster folders of growing size and prints how fast: files per second, and the load
 // time against the time to read the same files' bytes. The cost per file must stay the same
 // whatever the size of the folder; one monster in ten shares its name with another, so the
-// numbering of equal names is part of what is measured. It also prints how many of these stat
+// numbering of equal names is part of what is measured. The first load of a folder parses every
+// file and fills the library cache; a second load beside it finds every file in the cache. It also prints how many of these stat
 // blocks are parsed per second from memory, without files or library (target: 15,000 or more),
 // and how many blocks as a web page puts them on the clipboard (target: 5,000 or more).
 
@@ -86,22 +87,30 @@ struct Figures
 {
     double filesPerSecond;
     double againstReading;
+    double warmFilesPerSecond;
+    double warmAgainstReading;
 };
+
+qint64 nanosecondsToLoad(const QString &folder, int count)
+{
+    QuietProgress progress;
+    Monsters monsters;
+    QElapsedTimer timer;
+    timer.start();
+    if (monsters.load(folder, folder, &progress) != FolderAnswer::GoOn || monsters.count() != count)
+        qFatal("The benchmark folder did not load");
+    return timer.nsecsElapsed();
+}
 
 Figures measure(int count)
 {
     QTemporaryDir folder;
     writeMonsters(folder.path(), count);
-    const qint64 readNs = readAllFiles(folder.path());
-    QuietProgress progress;
-    Monsters monsters;
-    QElapsedTimer timer;
-    timer.start();
-    if (monsters.load(folder.path(), folder.path(), &progress) != FolderAnswer::GoOn
-        || monsters.count() != count)
-        qFatal("The benchmark folder did not load");
-    const qint64 loadNs = timer.nsecsElapsed();
-    return {count * 1e9 / double(loadNs), double(loadNs) / double(qMax<qint64>(readNs, 1))};
+    const double readNs = double(qMax<qint64>(readAllFiles(folder.path()), 1));
+    const qint64 loadNs = nanosecondsToLoad(folder.path(), count);
+    const qint64 warmNs = nanosecondsToLoad(folder.path(), count);
+    return {count * 1e9 / double(loadNs), double(loadNs) / readNs, count * 1e9 / double(warmNs),
+            double(warmNs) / readNs};
 }
 
 double blocksPerSecond(const QByteArray &block)
@@ -121,6 +130,9 @@ double blocksPerSecond(const QByteArray &block)
 int main(int argc, char **argv)
 {
     defaultToOffscreen();
+    // The library cache goes into a folder of the benchmark's own.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     QGuiApplication app(argc, argv);
     const int sizes[] = {500, 5000};
     Figures figures[2];
@@ -128,6 +140,9 @@ int main(int argc, char **argv)
         figures[i] = measure(sizes[i]);
         std::printf("%5d monsters: %8.0f files/s, load time %6.1f x the time to read the files\n",
                     sizes[i], figures[i].filesPerSecond, figures[i].againstReading);
+        std::printf("%5d monsters from the filled cache: %8.0f files/s, load time %6.1f x the "
+                    "time to read the files\n",
+                    sizes[i], figures[i].warmFilesPerSecond, figures[i].warmAgainstReading);
     }
     std::printf("cost per file, %d against %d monsters: %.2f (1.00 = linear)\n", sizes[1], sizes[0],
                 figures[0].filesPerSecond / figures[1].filesPerSecond);

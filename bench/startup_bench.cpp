@@ -4,7 +4,9 @@
 // benchmark's own), against a lean read of the folder's files measured in the same run; and the
 // peak memory two seconds after the window was mapped. Then the same without the history log.
 // Every start is a fresh process; starts of several programs (an older build beside a newer one)
-// take turns, so that a busy machine weighs on each alike. Targets: within 3 times the read (on
+// take turns, so that a busy machine weighs on each alike. The medians are of warm starts, whose
+// library cache the program's first start filled; each round also starts each program once with
+// an empty cache, a figure of its own. Targets: within 3 times the read (on
 // two cores too: run it under taskset), at most 80 MiB.
 //     bench_startup [folder [program...]]     without a folder, one is made in a temporary folder;
 //                                             without programs, the program of this build
@@ -172,11 +174,11 @@ private:
 };
 
 // The environment of a start: a home of its own whose settings name the data folder, the X
-// server's display, nothing else of the desktop the benchmark runs in.
+// server's display, the cache folder given, nothing else of the desktop the benchmark runs in.
 class StartEnvironment
 {
 public:
-    StartEnvironment(const QString &folder, const QByteArray &display)
+    StartEnvironment(const QString &folder, const QByteArray &display, const QString &cache)
     {
         const QString settings = m_home.filePath(QStringLiteral(".config/Orvenhall"));
         QDir().mkpath(settings);
@@ -197,7 +199,8 @@ public:
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_variables << "HOME=" + QFile::encodeName(m_home.path()) << "DISPLAY=" + display
-                    << "XDG_RUNTIME_DIR=" + QFile::encodeName(runtime) << "QT_QPA_PLATFORM=xcb";
+                    << "XDG_RUNTIME_DIR=" + QFile::encodeName(runtime) << "QT_QPA_PLATFORM=xcb"
+                    << "XDG_CACHE_HOME=" + QFile::encodeName(cache);
         for (QByteArray &variable : m_variables)
             m_pointers.push_back(variable.data());
         m_pointers.push_back(nullptr);
@@ -276,9 +279,10 @@ QByteArray loadedLine(const QByteArray &log)
     return log.mid(at, log.indexOf('\n', at) - at);
 }
 
-Start startOnce(XServer &server, const QByteArray &program, const QString &folder)
+Start startOnce(XServer &server, const QByteArray &program, const QString &folder,
+                const QString &cache)
 {
-    StartEnvironment environment(folder, server.display());
+    StartEnvironment environment(folder, server.display(), cache);
     char *const arguments[] = {const_cast<char *>(program.constData()), nullptr};
     pid_t process = 0;
     const qint64 started = nowNanoseconds();
@@ -303,6 +307,7 @@ Start startOnce(XServer &server, const QByteArray &program, const QString &folde
 struct Figures
 {
     std::vector<double> seconds;
+    std::vector<double> emptyCacheSeconds;
     std::vector<double> peaks;
     std::vector<double> anonymous;
     std::vector<double> files;
@@ -317,18 +322,22 @@ void report(const char *what, const QByteArray &program, const Figures &figures,
     std::printf("%s, %s:\n  %s\n  %.1f MB of files, lean read %.3f s (median of %zu)\n"
                 "  exec to main window mapped: median %.3f s = %.2f x the read, best %.3f s = "
                 "%.2f x the best read; peak memory after 2 s %.1f MiB (median), %.1f at most\n"
-                "  resident then (medians): anonymous %.1f MiB, mapped files %.1f, shared %.1f\n",
+                "  resident then (medians): anonymous %.1f MiB, mapped files %.1f, shared %.1f\n"
+                "  first start with an empty library cache: median %.3f s = %.2f x the read\n",
                 what, program.constData(), figures.loaded.constData(), double(bytes) / 1e6, read,
                 reads.size(), median(figures.seconds), median(figures.seconds) / read,
                 best(figures.seconds), best(figures.seconds) / best(reads), median(figures.peaks),
                 *std::max_element(figures.peaks.begin(), figures.peaks.end()),
-                median(figures.anonymous), median(figures.files), median(figures.shared));
+                median(figures.anonymous), median(figures.files), median(figures.shared),
+                median(figures.emptyCacheSeconds), median(figures.emptyCacheSeconds) / read);
     std::fflush(stdout);
 }
 
-// Rounds of a lean read and one start of each program, taking turns.
+// Rounds of a lean read and two starts of each program, taking turns: one with an empty cache,
+// one with the program's own cache.
 void measure(const char *what, XServer &server, const QList<QByteArray> &programs,
-             const QString &folder, const QStringList &files)
+             const std::vector<std::unique_ptr<QTemporaryDir>> &caches, const QString &folder,
+             const QStringList &files)
 {
     std::vector<double> reads;
     std::vector<Figures> figures(programs.size());
@@ -336,7 +345,10 @@ void measure(const char *what, XServer &server, const QList<QByteArray> &program
     for (int round = 0; round < Rounds; ++round) {
         reads.push_back(double(nanosecondsToRead(files, &bytes)) / 1e9);
         for (qsizetype i = 0; i < programs.size(); ++i) {
-            const Start start = startOnce(server, programs.at(i), folder);
+            const QTemporaryDir emptyCache;
+            figures[i].emptyCacheSeconds.push_back(
+                startOnce(server, programs.at(i), folder, emptyCache.path()).seconds);
+            const Start start = startOnce(server, programs.at(i), folder, caches.at(i)->path());
             figures[i].seconds.push_back(start.seconds);
             figures[i].peaks.push_back(start.memory.peak);
             figures[i].anonymous.push_back(start.memory.anonymous);
@@ -369,17 +381,21 @@ int main(int argc, char **argv)
         programs << QByteArray(SKELMARCH_PROGRAM);
 
     XServer server;
-    // Each program once before the rounds, so that its libraries are in the file cache.
-    for (const QByteArray &program : std::as_const(programs))
-        startOnce(server, program, folder);
+    // Each program once before the rounds, so that its libraries are in the file cache and its
+    // library cache is filled.
+    std::vector<std::unique_ptr<QTemporaryDir>> caches;
+    for (const QByteArray &program : std::as_const(programs)) {
+        caches.push_back(std::make_unique<QTemporaryDir>());
+        startOnce(server, program, folder, caches.back()->path());
+    }
 
     QStringList files = filesBelow(folder);
-    measure("with the history", server, programs, folder, files);
+    measure("with the history", server, programs, caches, folder, files);
     const QString log = QDir(folder).filePath(QStringLiteral("history.log"));
     const QString aside = log + QStringLiteral(".aside");
     if (QFile::rename(log, aside)) {
         files.removeAll(log);
-        measure("without it", server, programs, folder, files);
+        measure("without it", server, programs, caches, folder, files);
         QFile::rename(aside, log);
     }
     return 0;

@@ -9,6 +9,8 @@
 #include "datafiles/datapaths.h"
 #include "datafiles/readahead.h"
 #include "history/history.h"
+#include "librarycache/creaturerecord.h"
+#include "librarycache/librarycache.h"
 #include "model/characters.h"
 #include "records/textpool.h"
 #include "statblock/statblockparser.h"
@@ -23,7 +25,7 @@ namespace {
 
 // A library file's creature as read, its name not yet made unique. The text holds the key=value
 // section for the name the file gives; the source text is kept to render it under another.
-struct LibraryFileRead : LibraryEntryRead
+struct LibraryFileRead : CacheableEntryRead
 {
     CreatureData data;
     QString sourceText;
@@ -201,6 +203,17 @@ CreatureData mergedLinkedData(const CreatureData &file, const CreatureData &curr
     return merged;
 }
 
+// An "import" line of a key=value text makes the read follow another file, and a creature that
+// failed to follow it is named after its own file: neither is kept in the library cache. Any
+// mention of the word counts, in any case, so that no spelling of the key slips through. (The
+// section a stat block embeds names the file without following it.)
+bool mayNameAnotherFile(const QByteArray &bytes)
+{
+    return isKeyValueText(bytes)
+        && QLatin1StringView(bytes.constData(), bytes.size())
+               .contains(QLatin1StringView("import"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &dataFolder,
@@ -213,10 +226,13 @@ bool Creature::loadFile(const QString &fileName, bool isMonster, const QString &
     return true;
 }
 
-// Rendered as renderText() would render it, before it is kept: encoded once.
+// Rendered as renderText() would render it, before it is kept: encoded once. The source text is
+// the file's own text, as reading gives it. XML names portraits by paths outside the data folder,
+// which come and go: such a file is never kept in the cache.
 std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileName,
                                                             bool isMonster,
-                                                            const QString &dataFolder)
+                                                            const QString &dataFolder,
+                                                            const LibraryCache *cache)
 {
     if (!isCreatureLibraryFileName(fileName))
         return nullptr;
@@ -225,9 +241,21 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
         return nullptr;
     auto read = std::make_unique<LibraryFileRead>();
     CreatureData &loaded = read->data;
+    const bool cached = cache && cache->isEnabled() && !isMonsterXml(bytes)
+        && !isCharacterBuilderXml(bytes);
+    if (cached) {
+        read->keyed = true;
+        read->cacheKey = cache->keyOf(fileName, bytes);
+        read->sourceText = textUntilNul(bytes);
+        read->fromCache = cache->restore(read->cacheKey, read->sourceText, loaded);
+        if (read->fromCache)
+            return read;
+    }
     loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
     read->sourceText = loaded.text;
     loaded.text = embedKeyValueSection(read->sourceText, creatureKeyValueSection(loaded), false);
+    if (cached && !mayNameAnotherFile(bytes))
+        read->setRecord(encodeCreatureRecord(loaded, read->sourceText));
     return read;
 }
 

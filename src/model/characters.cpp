@@ -1,6 +1,7 @@
 #include "model/characters.h"
 
 #include "datafiles/libraryfolder.h"
+#include "librarycache/librarycache.h"
 #include "model/creature.h"
 #include "records/textpool.h"
 
@@ -221,13 +222,15 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
         tr("No characters could be loaded from <b>Characters</b> directory in %1."),
         tr("Continue"),
     };
-    const auto read = [&dataFolder](const QString &fileName) {
-        return Creature::readLibraryFile(fileName, false, dataFolder);
+    LibraryCache cache(dataFolder, LibraryCache::Library::Characters);
+    const auto read = [&dataFolder, &cache](const QString &fileName) {
+        return Creature::readLibraryFile(fileName, false, dataFolder, &cache);
     };
     // One copy of each text the files repeat, for the whole library.
     TextPool shared;
-    const auto file = [this, &shared](const QString &fileName,
-                                      std::unique_ptr<LibraryEntryRead> read) {
+    const auto file = [this, &shared, &cache](const QString &fileName,
+                                              std::unique_ptr<LibraryEntryRead> read) {
+        cache.keep(read.get());
         if (!read)
             return false;
         auto character = std::make_unique<Creature>();
@@ -235,5 +238,10 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
         add(std::move(character));
         return true;
     };
-    return LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
+    const FolderAnswer answer =
+        LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
+    // A load given up on kept only some of the folder's creatures.
+    if (answer == FolderAnswer::GoOn)
+        cache.save();
+    return answer;
 }

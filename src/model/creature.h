@@ -19,6 +19,7 @@
 
 class Characters;
 class CreatureLibrary;
+class LibraryCache;
 class LibraryEntryRead;
 class Monsters;
 class TextPool;
@@ -228,9 +229,11 @@ public:
     // thread, and is null for a file that loading skips or cannot read. Taking it makes the name
     // unique among the library's, on the library's thread; with a pool, the texts it keeps are
     // shared with the equal ones of the other files taken through that pool.
+    // With a cache, a file whose bytes it knows is not parsed again.
     static std::unique_ptr<LibraryEntryRead> readLibraryFile(const QString &fileName,
                                                              bool isMonster,
-                                                             const QString &dataFolder);
+                                                             const QString &dataFolder,
+                                                             const LibraryCache *cache = nullptr);
     void takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QString &fileName,
                          Monsters *monsters, Characters *characters, TextPool *texts = nullptr);
     void initNewMonster(const QString &name);

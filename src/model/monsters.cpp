@@ -1,6 +1,7 @@
 #include "model/monsters.h"
 
 #include "datafiles/libraryfolder.h"
+#include "librarycache/librarycache.h"
 #include "model/creature.h"
 #include "records/textpool.h"
 
@@ -264,13 +265,15 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
         tr("No monsters could be loaded from <b>Monsters</b> directory in %1."),
         tr("Continue"),
     };
-    const auto read = [&dataFolder](const QString &fileName) {
-        return Creature::readLibraryFile(fileName, true, dataFolder);
+    LibraryCache cache(dataFolder, LibraryCache::Library::Monsters);
+    const auto read = [&dataFolder, &cache](const QString &fileName) {
+        return Creature::readLibraryFile(fileName, true, dataFolder, &cache);
     };
     // One copy of each text the files repeat, for the whole library.
     TextPool shared;
-    const auto file = [this, &shared](const QString &fileName,
-                                      std::unique_ptr<LibraryEntryRead> read) {
+    const auto file = [this, &shared, &cache](const QString &fileName,
+                                              std::unique_ptr<LibraryEntryRead> read) {
+        cache.keep(read.get());
         if (!read)
             return false;
         auto creature = std::make_unique<Creature>();
@@ -278,5 +281,10 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
         add(std::move(creature));
         return true;
     };
-    return LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
+    const FolderAnswer answer =
+        LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
+    // A load given up on kept only some of the folder's creatures.
+    if (answer == FolderAnswer::GoOn)
+        cache.save();
+    return answer;
 }

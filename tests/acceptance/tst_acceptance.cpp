@@ -4,12 +4,17 @@
 
 #include "core/dice.h"
 #include "core/globals.h"
+#include "datafiles/datapaths.h"
+#include "librarycache/librarycache.h"
 #include "model/creature.h"
 #include "model/creaturenames.h"
 #include "model/encounter.h"
+#include "model/monsters.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,7 +66,8 @@ private slots:
     void wholeFight();
 
 private:
-    // The program ends and starts again on the same data folder; the fight goes on as it was.
+    // The program ends and starts again on the same data folder; the fight goes on as it was,
+    // whether the start finds the libraries in their cache or parses them.
     void restartKeepsTheFight(GameMaster &gm, int round, const QString &current);
 };
 
@@ -69,9 +75,27 @@ void TestAcceptance::restartKeepsTheFight(GameMaster &gm, int round, const QStri
 {
     QCOMPARE(Globals::encounter->round(), round);
     QCOMPARE(gm.current(), current);
-    const QStringList before = gm.fightSnapshot();
+    const auto snapshot = [&gm] {
+        // The fight's state, and what the panels show of each monster of the library.
+        QStringList lines = gm.fightSnapshot();
+        for (int i = 0; i < Globals::monsters->count(); ++i) {
+            const Creature *monster = Globals::monsters->at(i);
+            lines << monster->renderText(false) << monster->levelRaceClassText()
+                  << monster->hitPointsHtml(true) << monster->defensesHtml(false)
+                  << monster->sensesHtml() << monster->speedHtml(true)
+                  << monster->resistancesHtml(true, false) << monster->strengthHtml()
+                  << monster->charismaHtml() << monster->skillsHtml() << monster->actionsHtml(true);
+        }
+        return lines;
+    };
+    const QStringList before = snapshot();
+    const QString cache = LibraryCache::filePath(dataPath(), LibraryCache::Library::Monsters);
+    QVERIFY(QFileInfo(cache).isFile());
     STEP(gm.restart());
-    QCOMPARE(gm.fightSnapshot(), before);
+    QCOMPARE(snapshot(), before);
+    QVERIFY(QFile::remove(cache));
+    STEP(gm.restart());
+    QCOMPARE(snapshot(), before);
 }
 
 // A game master's evening: the party meets the stored encounter on the road, three rounds are

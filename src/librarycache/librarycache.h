@@ -1,0 +1,116 @@
+#pragma once
+
+#include "datafiles/readahead.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class PlainFile;
+struct CreatureData;
+
+// Names what a library file's bytes gave: a hash of the bytes, the library and the file's name
+// (the first 128 bits of a BLAKE2b hash).
+using LibraryCacheKey = std::array<char, 16>;
+
+// What reading a library file hands to the library cache besides the creature: the key of the
+// file's bytes, whether the creature came from the cache, and for one that was parsed its record,
+// empty when it is not to be kept, with the check of the record's bytes (made on the thread that
+// read the file).
+class CacheableEntryRead : public LibraryEntryRead
+{
+public:
+    void setRecord(QByteArray record);
+    const QByteArray &record() const { return m_record; }
+    quint64 check() const { return m_check; }
+    static quint64 checkOf(QByteArrayView record);
+
+    bool keyed = false;
+    LibraryCacheKey cacheKey{};
+    bool fromCache = false;
+
+private:
+    QByteArray m_record;
+    quint64 m_check = 0;
+};
+
+// What reading a library folder's files gave at the last start, so that a start parses only the
+// files whose bytes changed since. A file is still read each time; the hash of its bytes finds
+// its creature. The cache lies in the user's cache folder, one file per data folder and library,
+// named from a hash of the folder's canonical path; it holds the build of the program that wrote
+// it, and any other build reads the files as without it. The file is the program's own but lies
+// outside it: one that is damaged, cut, made for another folder or is no plain file is passed
+// over with a line in the log file, and nothing it says is used unchecked.
+//
+// Only a read that depends on the file's bytes alone is kept: one that emitted a message (so
+// that its messages come at every start), that was put off to the loading thread or follows
+// another file (portraits, "import" lines) is read as without a cache every time. A library
+// read by a creature's own translation is the same in every language: no text of a kept record
+// is translated.
+class LibraryCache
+{
+public:
+    enum class Library { Monsters = 1, Characters = 2 };
+
+    // Reads the library's cache of the data folder, on the loading thread before the readers
+    // start. From then until it is gone, it counts the messages of the loading thread.
+    LibraryCache(const QString &dataFolder, Library library);
+    ~LibraryCache();
+    LibraryCache(const LibraryCache &) = delete;
+    LibraryCache &operator=(const LibraryCache &) = delete;
+
+    // Where the cache of the data folder's library lies; empty when the folder does not exist.
+    static QString filePath(const QString &dataFolder, Library library);
+
+    // False for a folder that has no cache file place: reading goes on as without one.
+    bool isEnabled() const { return !m_path.isEmpty(); }
+    int entryCount() const { return int(m_entries.size()); }
+
+    // Safe on any thread while the cache is not changed: the key of a file's bytes, and the
+    // creature the cache holds under it (false when there is none, or its record is damaged).
+    LibraryCacheKey keyOf(const QString &fileName, const QByteArray &bytes) const;
+    bool restore(const LibraryCacheKey &key, const QString &sourceText, CreatureData &data) const;
+
+    // On the loading thread, once for every entry in entry order, with what reading it gave
+    // (null for nothing): its creature is kept for the next start when it came without a message.
+    void keep(const LibraryEntryRead *read);
+    // After a whole load: writes the cache when what it keeps changed.
+    void save();
+
+private:
+    struct Entry
+    {
+        LibraryCacheKey key;
+        QByteArrayView record;
+        quint64 check;
+    };
+    struct Kept
+    {
+        LibraryCacheKey key;
+        // A parsed file's record; empty for one the cache read, whose record lies in m_bytes.
+        QByteArray parsed;
+        QByteArrayView record;
+        quint64 check;
+    };
+
+    void read();
+    bool readEntries(QByteArrayView bytes);
+    const Entry *find(const LibraryCacheKey &key) const;
+    QByteArray header() const;
+
+    QString m_path;
+    QString m_folder;
+    Library m_library;
+    // The cache file, mapped while the cache lives.
+    std::unique_ptr<PlainFile> m_file;
+    QByteArrayView m_bytes;
+    // Sorted by key; the records lie in m_bytes.
+    std::vector<Entry> m_entries;
+    std::vector<Kept> m_kept;
+    bool m_keptNew = false;
+    quint64 m_messagesSeen = 0;
+};
