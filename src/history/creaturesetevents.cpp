@@ -233,8 +233,8 @@ SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
     if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
         readCreatureVitalities(m_vitalities, *log);
     const bool hidden = log->readInt(ID_SET_ENC_EVENT_HIDDEN) != 0;
-    const bool rolled =
-        log->peekIs(ID_SET_ENC_EVENT_ROLLED) && log->readInt(ID_SET_ENC_EVENT_ROLLED) != 0;
+    int rolledFlag = 0;
+    const bool rolled = log->readIntIfNext(ID_SET_ENC_EVENT_ROLLED, &rolledFlag) && rolledFlag != 0;
     finishReading(log, ID_SET_ENC_EVENT_END);
     const CreatureList creatures = creaturesOf(items);
     OldRolls oldRolls;

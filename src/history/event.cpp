@@ -107,11 +107,6 @@ QString sharedTextOf(QByteArrayView bytes)
 } // namespace
 
 // Looked up where the text lies in the stream; only a new text is copied.
-QString Event::readSharedText(ObjectStream *log, int id)
-{
-    return sharedTextOf(log->readTextView(id));
-}
-
 void Event::readSharedTextIfNext(ObjectStream *log, int id, QString *text)
 {
     QByteArrayView bytes;

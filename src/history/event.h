@@ -128,12 +128,10 @@ protected:
     static QList<Creature *> readCreatures(ObjectStream *log);
     // The same on the stack, for a reader that keeps the creatures in a form of its own.
     static CreatureRefList readCreatureRefs(ObjectStream *log);
-    // A text record whose text many events repeat (a power's name, a damage type): the events
-    // read from one log share one copy of each distinct text. Empty, never null, when the
-    // record is missing or empty.
-    static QString readSharedText(ObjectStream *log, int id);
-    // The same for a field the writer leaves out when it is empty: read when it is the next
-    // record, and text left as it is otherwise.
+    // A text record whose text many events repeat (a power's name, a damage type), which the
+    // writer leaves out when it is empty: the events read from one log share one copy of each
+    // distinct text. Read when it is the next record, and text left as it is otherwise; an
+    // empty record reads as an empty text, never a null one.
     static void readSharedTextIfNext(ObjectStream *log, int id, QString *text);
     // The same for an event that keeps the text itself: none when it is not the next record.
     static SharedText readTextHandleIfNext(ObjectStream *log, int id);

@@ -29,8 +29,9 @@ UseActionPointEvent::UseActionPointEvent(Creature *creature, int change, ObjectS
 UseActionPointEvent::UseActionPointEvent(ObjectStream *log)
 {
     Creature *creature = readCreatureRef(*log);
-    if (log->peekIs(ID_USE_AP_EVENT_CHANGE))
-        m_change = qBound(-AllActionPoints, log->readInt(ID_USE_AP_EVENT_CHANGE), AllActionPoints);
+    int change = 0;
+    if (log->readIntIfNext(ID_USE_AP_EVENT_CHANGE, &change))
+        m_change = qBound(-AllActionPoints, change, AllActionPoints);
     finishReading(log, ID_USE_AP_EVENT_END);
     setCreatures(nullptr, creature);
 }

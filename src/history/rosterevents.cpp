@@ -470,7 +470,8 @@ PowerUsageChangedEvent::PowerUsageChangedEvent(Creature *creature, const Creatur
 PowerUsageChangedEvent::PowerUsageChangedEvent(ObjectStream *log)
 {
     const ObjectRecord name = log->readRecord(ID_POWER_USAGE_EVENT_CREATURE);
-    const QString powerName = readSharedText(log, ID_POWER_USAGE_EVENT_POWER);
+    const SharedText powerName =
+        SharedText::fromUtf8(log->readTextView(ID_POWER_USAGE_EVENT_POWER));
     const int change = log->readInt(ID_POWER_USAGE_EVENT_CHANGE);
     finishReading(log, ID_EVENT_END);
     setUp(findCreatureByUtf8Name(name.textBytes(), true), powerName, change);
@@ -484,10 +485,10 @@ void PowerUsageChangedEvent::write(Creature *creature, const QString &powerName,
     log->writeString(ID_POWER_USAGE_EVENT_POWER, powerName);
     log->writeInt(ID_POWER_USAGE_EVENT_CHANGE, change);
     finishRecord(log, ID_EVENT_END);
-    setUp(creature, powerName, change);
+    setUp(creature, SharedText(powerName), change);
 }
 
-void PowerUsageChangedEvent::setUp(Creature *creature, const QString &powerName, int change)
+void PowerUsageChangedEvent::setUp(Creature *creature, const SharedText &powerName, int change)
 {
     m_creature = creature;
     m_powerName = powerName;
@@ -503,29 +504,30 @@ void PowerUsageChangedEvent::setUp(Creature *creature, const QString &powerName,
 // Looked up each time: the power list may have changed since the event was built.
 CreaturePower *PowerUsageChangedEvent::power() const
 {
-    return m_creature ? findPower(m_creature->powers(), m_powerName) : nullptr;
+    return m_creature ? findPower(m_creature->powers(), m_powerName.text()) : nullptr;
 }
 
 QString PowerUsageChangedEvent::text(bool forPlayers) const
 {
     const QString name = nameOf(m_creature, forPlayers);
+    const QString powerName = m_powerName.text();
     QString text;
     switch (m_change) {
     case Used:
-        text = tr("%1: Used %2").arg(name, m_powerName);
+        text = tr("%1: Used %2").arg(name, powerName);
         break;
     case Unused:
-        text = tr("%1: Unused %2").arg(name, m_powerName);
+        text = tr("%1: Unused %2").arg(name, powerName);
         break;
     case Reset:
-        return tr("%1: Reset Usage %2").arg(name, m_powerName);
+        return tr("%1: Reset Usage %2").arg(name, powerName);
     default:
         if (m_change < FirstRoll || m_change > LastRoll)
             return QString();
         const int roll = m_change - 1;
         const QString rolled = QString::number(roll);
-        return roll < m_rechargeNumber ? tr("Recharge %1: %2 - %3").arg(rolled, name, m_powerName)
-                                       : tr("Recharge %1: %2 + %3").arg(rolled, name, m_powerName);
+        return roll < m_rechargeNumber ? tr("Recharge %1: %2 - %3").arg(rolled, name, powerName)
+                                       : tr("Recharge %1: %2 + %3").arg(rolled, name, powerName);
     }
     if (m_hasPower && m_usesPerEncounter > 1) {
         const int spent =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/event.h"
+#include "history/sharedtext.h"
 #include "model/creaturelist.h"
 #include "model/creaturerecords.h"
 #include "model/encounter.h"
@@ -210,11 +211,11 @@ public:
 
 private:
     void write(Creature *creature, const QString &powerName, int change, ObjectStream *log);
-    void setUp(Creature *creature, const QString &powerName, int change);
+    void setUp(Creature *creature, const SharedText &powerName, int change);
     CreaturePower *power() const;
 
     Creature *m_creature = nullptr;
-    QString m_powerName;
+    SharedText m_powerName;
     int m_change = Used;
     bool m_hasPower = false;
     int m_stateBefore = 0;

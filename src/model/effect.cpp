@@ -85,8 +85,8 @@ void writeStatFlags(const StatFlags &flags, ObjectStream &stream)
 
 StatFlags readStatFlags(ObjectStream &stream)
 {
-    const int bits = stream.peekIs(ID_EFFECTED_ATTR_FLAGS) ? stream.readInt(ID_EFFECTED_ATTR_FLAGS)
-                                                           : 0;
+    int bits = 0;
+    stream.readIntIfNext(ID_EFFECTED_ATTR_FLAGS, &bits);
     stream.findTag(ID_EFFECTED_ATTR_END);
     return statFlagsFromBits(bits);
 }
