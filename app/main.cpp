@@ -11,6 +11,7 @@
 #include "creaturepanel/panelstyles.h"
 #include "datafolder/datafolder.h"
 #include "datafolder/datafolderquestions.h"
+#include "librarycache/librarycache.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -77,11 +78,16 @@ int main(int argc, char **argv)
         auto *window = new MainWindow;
         installLogWindowHandler();
         DataFolderDialogs questions;
+        // The window is shown first: writing the caches the load filled waits for the event
+        // loop. A quit before it ran writes them on the way out, so the next start is quick.
+        LibraryCache::holdWrites();
         findDataFolder(questions);
         window->setVisible(true);
+        LibraryCache::releaseWrites();
         terminationSignals->listen();
         result = application.exec();
         terminationSignals.reset();
+        LibraryCache::writeHeld();
 
         window->shutdown();
         // The window's log view goes with it: later messages, the tracker's report among them,
