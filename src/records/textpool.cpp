@@ -30,15 +30,11 @@ void shareHeaders(TextPool &pool, PowerHeader &current, PowerHeader &baseline)
 
 } // namespace
 
-// Inserting finds an equal text the set holds and keeps it, with one look-up; a text new to the
-// pool is already the pool's copy.
+// Inserting finds an equal text the set holds and keeps it, with one look-up.
 void TextPool::share(QString &text)
 {
-    if (text.isEmpty())
-        return;
-    const QString &pooled = *m_texts.insert(text);
-    if (!pooled.isSharedWith(text))
-        text = pooled;
+    if (!text.isEmpty())
+        text = *m_texts.insert(text);
 }
 
 // One look-up as well: a list new to the pool is held as it came and then takes the shared
