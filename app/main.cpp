@@ -11,10 +11,12 @@
 #include "creaturepanel/panelstyles.h"
 #include "datafolder/datafolder.h"
 #include "datafolder/datafolderquestions.h"
+#include "librarycache/librarycache.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPointer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,43 @@ void deleteTranslation()
     Globals::translation = nullptr;
 }
 
+// Holds the library caches' writes until the window is first painted, so that writing them
+// comes after the paint; or until it goes, should the window never be painted.
+class CacheWritesUntilPainted : public QObject
+{
+public:
+    explicit CacheWritesUntilPainted(QWidget *window)
+        : m_window(window)
+    {
+        LibraryCache::holdWrites();
+        m_window->installEventFilter(this);
+    }
+    ~CacheWritesUntilPainted() override { release(); }
+    CacheWritesUntilPainted(const CacheWritesUntilPainted &) = delete;
+    CacheWritesUntilPainted &operator=(const CacheWritesUntilPainted &) = delete;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            release();
+        return false;
+    }
+
+private:
+    void release()
+    {
+        if (!m_held)
+            return;
+        m_held = false;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        LibraryCache::releaseWrites();
+    }
+
+    QPointer<QWidget> m_window;
+    bool m_held = true;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -77,11 +116,16 @@ int main(int argc, char **argv)
         auto *window = new MainWindow;
         installLogWindowHandler();
         DataFolderDialogs questions;
+        // The window is shown first: writing the caches the load filled waits for it. A quit
+        // before they were written writes them on the way out, so the next start is quick.
+        auto cacheWrites = std::make_unique<CacheWritesUntilPainted>(window);
         findDataFolder(questions);
         window->setVisible(true);
         terminationSignals->listen();
         result = application.exec();
         terminationSignals.reset();
+        cacheWrites.reset();
+        LibraryCache::writeHeld();
 
         window->shutdown();
         // The window's log view goes with it: later messages, the tracker's report among them,

@@ -24,11 +24,19 @@
 namespace {
 
 // A library file's creature as read, its name not yet made unique. The text holds the key=value
-// section for the name the file gives; the source text is kept to render it under another.
+// section for the name the file gives, and is encoded as the creature keeps it, on the thread
+// that read the file; the source text is kept to render it under another name.
 struct LibraryFileRead : CacheableEntryRead
 {
     CreatureData data;
     QString sourceText;
+    QByteArray encodedText;
+
+    void encodeText()
+    {
+        encodedText = data.text.toUtf8();
+        encodedText.squeeze();
+    }
 };
 
 // A stem that would come out empty, or that the library loader would skip as a template, falls
@@ -248,18 +256,21 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
         read->cacheKey = cache->keyOf(fileName, bytes);
         read->sourceText = textUntilNul(bytes);
         read->fromCache = cache->restore(read->cacheKey, read->sourceText, loaded);
-        if (read->fromCache)
+        if (read->fromCache) {
+            read->encodeText();
             return read;
+        }
     }
     loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
     read->sourceText = loaded.text;
     loaded.text = embedKeyValueSection(read->sourceText, creatureKeyValueSection(loaded), false);
     if (cached && !mayNameAnotherFile(bytes))
         read->setRecord(encodeCreatureRecord(loaded, read->sourceText));
+    read->encodeText();
     return read;
 }
 
-// Only a name that had to be numbered renders the text again.
+// Only a name that had to be numbered renders and encodes the text again.
 void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QString &fileName,
                                Monsters *monsters, Characters *characters, TextPool *texts)
 {
@@ -269,10 +280,15 @@ void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QSt
     const QString &key = isMonster ? loaded.group : loaded.name;
     const QString fileKey = key;
     makeUniqueName(loaded, isMonster, monsters, characters);
-    if (key != fileKey)
+    const bool renamed = key != fileKey;
+    if (renamed)
         loaded.text = embedKeyValueSection(fileRead.sourceText, creatureKeyValueSection(loaded),
                                            false);
+    else
+        loaded.text.clear();
     setData(std::move(loaded));
+    if (!renamed)
+        m_text = std::move(fileRead.encodedText);
     if (texts) {
         texts->share(editData());
         texts->share(m_powers);

@@ -12,6 +12,7 @@
 #include "datafolder/loadprogressdialog.h"
 #include "players/playerswindow.h"
 #include "history/history.h"
+#include "librarycache/librarycache.h"
 #include "manager/managerwindow.h"
 #include "model/characters.h"
 #include "model/encounter.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -322,6 +324,9 @@ QString askDataFolder()
 
 bool changeDataFolder(const QString &folder, const QString &displayText, LoadProgress *progress)
 {
+    // The caches the loads fill are written once the switch is through, from the event loop.
+    LibraryCache::holdWrites();
+    const auto releaseWrites = qScopeGuard(&LibraryCache::releaseWrites);
     LoadedFolder loaded;
     if (!checkUnsavedWork(Global::tr("You need to save all changes before setting the "
                                      "'Skelmarch Data' folder."),

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtEndian>
 
 #include <algorithm>
@@ -302,42 +303,98 @@ void LibraryCache::keep(const LibraryEntryRead *read)
     }
 }
 
+namespace {
+
+int holdingDepth = 0;
+
+} // namespace
+
+std::vector<std::unique_ptr<LibraryCache::Write>> &LibraryCache::heldWrites()
+{
+    static std::vector<std::unique_ptr<Write>> writes;
+    return writes;
+}
+
 // Written only when a file was parsed whose creature is kept, or a kept one is no longer in the
 // folder: a start that found everything in the cache leaves it as it is.
 void LibraryCache::save()
 {
     if (!isEnabled() || (!m_keptNew && m_kept.size() == m_entries.size()))
         return;
-    std::sort(m_kept.begin(), m_kept.end(),
+    auto write = std::make_unique<Write>(
+        Write{m_path, header(), std::move(m_file), std::move(m_kept)});
+    m_bytes = QByteArrayView();
+    m_entries.clear();
+    m_kept.clear();
+    m_keptNew = false;
+    if (holdingDepth == 0)
+        return write->run();
+    // A later load of the same library knows better.
+    std::vector<std::unique_ptr<Write>> &held = heldWrites();
+    held.erase(std::remove_if(held.begin(), held.end(),
+                              [&](const auto &each) { return each->path == write->path; }),
+               held.end());
+    held.push_back(std::move(write));
+}
+
+void LibraryCache::holdWrites()
+{
+    ++holdingDepth;
+}
+
+void LibraryCache::releaseWrites()
+{
+    if (--holdingDepth > 0)
+        return;
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), &LibraryCache::writeHeld);
+    else
+        writeHeld();
+}
+
+// Written only while no load holds them: a switch that began since then writes them itself.
+void LibraryCache::writeHeld()
+{
+    if (holdingDepth > 0)
+        return;
+    const std::vector<std::unique_ptr<Write>> writes = std::move(heldWrites());
+    heldWrites().clear();
+    for (const std::unique_ptr<Write> &write : writes)
+        write->run();
+}
+
+void LibraryCache::Write::run()
+{
+    std::sort(kept.begin(), kept.end(),
               [](const Kept &a, const Kept &b) { return keyBefore(a.key, b.key); });
-    m_kept.erase(std::unique(m_kept.begin(), m_kept.end(),
-                             [](const Kept &a, const Kept &b) { return a.key == b.key; }),
-                 m_kept.end());
-    QByteArray head = header();
-    putNumber(head, quint32(m_kept.size()));
-    head.reserve(head.size() + qsizetype(m_kept.size()) * IndexEntrySize);
+    kept.erase(std::unique(kept.begin(), kept.end(),
+                           [](const Kept &a, const Kept &b) { return a.key == b.key; }),
+               kept.end());
+    QByteArray head = header;
+    putNumber(head, quint32(kept.size()));
+    head.reserve(head.size() + qsizetype(kept.size()) * IndexEntrySize);
     qint64 offset = 0;
-    for (const Kept &kept : m_kept) {
-        head.append(kept.key.data(), qsizetype(kept.key.size()));
+    for (const Kept &each : kept) {
+        head.append(each.key.data(), qsizetype(each.key.size()));
         putNumber(head, quint32(offset));
-        putNumber(head, quint32(kept.record.size()));
-        putNumber(head, kept.check);
-        offset += kept.record.size();
+        putNumber(head, quint32(each.record.size()));
+        putNumber(head, each.check);
+        offset += each.record.size();
         if (offset > MaxCacheFileSize)
             return;
     }
-    const QString cacheFolder = QFileInfo(m_path).path();
+    const QString cacheFolder = QFileInfo(path).path();
     if (!QDir().mkpath(cacheFolder))
         return;
-    LinkFreeSaveFile file(m_path, cacheFolder);
-    if (!file.open(QIODevice::WriteOnly))
+    LinkFreeSaveFile saved(path, cacheFolder);
+    if (!saved.open(QIODevice::WriteOnly))
         return;
-    bool written = file.write(head) == head.size();
-    for (auto kept = m_kept.cbegin(); written && kept != m_kept.cend(); ++kept)
-        written = file.write(kept->record.data(), kept->record.size()) == kept->record.size();
+    bool written = saved.write(head) == head.size();
+    for (auto each = kept.cbegin(); written && each != kept.cend(); ++each)
+        written = saved.write(each->record.data(), each->record.size()) == each->record.size();
     if (!written) {
-        file.cancelWriting();
+        saved.cancelWriting();
         return;
     }
-    file.commit();
+    saved.commit();
 }

@@ -78,8 +78,18 @@ public:
     // On the loading thread, once for every entry in entry order, with what reading it gave
     // (null for nothing): its creature is kept for the next start when it came without a message.
     void keep(const LibraryEntryRead *read);
-    // After a whole load: writes the cache when what it keeps changed.
+    // After a whole load: writes the cache when what it keeps changed, or hands the write to
+    // the held writes while writes are held.
     void save();
+
+    // A start shows the main window before it writes the caches its loads filled, and a data
+    // folder switch writes them once its load is through: between holdWrites() and
+    // releaseWrites() (they nest) a cache's write waits. The outermost release hands the writes
+    // to the event loop, or writes them at once when there is none; writeHeld() writes what
+    // still waits, as the program quits.
+    static void holdWrites();
+    static void releaseWrites();
+    static void writeHeld();
 
 private:
     struct Entry
@@ -96,6 +106,19 @@ private:
         QByteArrayView record;
         quint64 check;
     };
+    // What a save writes; it holds the old cache file's mapping, where the records that came
+    // from the cache lie, until it is written.
+    struct Write
+    {
+        QString path;
+        QByteArray header;
+        std::unique_ptr<PlainFile> file;
+        std::vector<Kept> kept;
+
+        void run();
+    };
+    // The writes that wait for the release, at most one for each cache file.
+    static std::vector<std::unique_ptr<Write>> &heldWrites();
 
     void read();
     bool readEntries(QByteArrayView bytes);

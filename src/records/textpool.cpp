@@ -37,18 +37,21 @@ void TextPool::share(QString &text)
         text = *m_texts.insert(text);
 }
 
+// One look-up as well: a list new to the pool is held as it came and then takes the shared
+// copies of its texts, which are equal to its own, so that its place in the set stays right.
 void TextPool::share(QStringList &texts)
 {
     if (texts.isEmpty())
         return;
-    const auto found = m_lists.constFind(texts);
-    if (found != m_lists.constEnd()) {
-        texts = *found;
+    const qsizetype held = m_lists.size();
+    QStringList &pooled = const_cast<QStringList &>(*m_lists.insert(texts));
+    if (m_lists.size() == held) {
+        texts = pooled;
         return;
     }
     for (QString &text : texts)
         share(text);
-    m_lists.insert(texts);
+    pooled = texts;
 }
 
 void TextPool::share(CreatureStats &stats)

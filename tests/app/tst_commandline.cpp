@@ -100,6 +100,9 @@ void TestCommandLine::signalClosesThroughTearDown()
     const QSettings settings(home.filePath(QStringLiteral(".config/Orvenhall/Skelmarch.conf")),
                              QSettings::IniFormat);
     QVERIFY(settings.contains(QStringLiteral("mainWindow/geometry")));
+    // The library caches the start filled are written at the latest on the way out.
+    const QDir caches(home.filePath(QStringLiteral(".cache/Orvenhall/Skelmarch")));
+    QCOMPARE(caches.entryList({QStringLiteral("*-monsters.cache")}, QDir::Files).size(), 1);
 }
 
 // The program's own language is English: the language files built beside it are offered by the

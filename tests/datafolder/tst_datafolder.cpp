@@ -10,6 +10,7 @@
 #include "history/damageevent.h"
 #include "history/effectevents.h"
 #include "history/history.h"
+#include "librarycache/librarycache.h"
 #include "logstream/objectstream.h"
 #include "mainwindow/mainwindow.h"
 #include "model/characters.h"
@@ -415,6 +416,9 @@ void TestDataFolder::switchLoadsIntoGlobalsAndReplaysHistory()
     const QString next = home() + QStringLiteral("/Next");
     makeDataFolder(previous);
     makeDataFolder(next);
+    writeFile(next + QStringLiteral("/Monsters/bog-wight.skmh"),
+              "Bog Wight Level 2 Brute\nHP 30; Bloodied 15\n"
+              "AC 16; Fortitude 14, Reflex 13, Will 12\nSpeed 6\n");
 
     Creature *kara = addCharacter(QStringLiteral("Kara"));
     recordEvent(next, [kara](ObjectStream *log) {
@@ -453,6 +457,11 @@ void TestDataFolder::switchLoadsIntoGlobalsAndReplaysHistory()
     QVERIFY(Globals::characters->findByName(QStringLiteral("Kara")));
     QVERIFY(Globals::playersWindow->isTracking());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Skelmarch - Next"));
+
+    // The library cache the load filled is written from the event loop, after the switch.
+    const QString cache = LibraryCache::filePath(next, LibraryCache::Library::Monsters);
+    QVERIFY(!QFileInfo::exists(cache));
+    QTRY_VERIFY(QFileInfo::exists(cache));
 }
 
 void TestDataFolder::unknownEventIsReportedAndSwitchGoesOn()

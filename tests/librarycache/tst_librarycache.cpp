@@ -194,6 +194,8 @@ private slots:
     void changedFileIsParsedAgain();
     void damagedCacheIsPassedOver_data();
     void damagedCacheIsPassedOver();
+    void heldWriteWaitsForTheEventLoop();
+    void heldWriteIsWrittenAtQuit();
 
 private:
     QString folder() const { return m_folder->path(); }
@@ -422,6 +424,42 @@ void TestLibraryCache::damagedCacheIsPassedOver()
     QCOMPARE(QFileInfo::exists(target), !targetBefore.isEmpty());
     if (replaced)
         QCOMPARE(keptEntries(folder(), Library::Monsters), m_monsterFiles - UnkeptMonsters);
+}
+
+
+// Held while a start or a switch loads, the write waits for the event loop; a load of the same
+// library before it ran replaces the write, so that the cache holds the later load.
+void TestLibraryCache::heldWriteWaitsForTheEventLoop()
+{
+    LibraryCache::holdWrites();
+    LibraryCache::holdWrites();
+    loadedMonsters(folder());
+    changeBytes(monsterFile(QStringLiteral("bog-wight.skmh")),
+                [](QByteArray &bytes) { bytes.replace("Bog Wight", "Fen Wight"); });
+    const QList<QStringList> parsed = loadedMonsters(folder());
+    LibraryCache::releaseWrites();
+    QCoreApplication::processEvents();
+    QVERIFY(!QFileInfo::exists(monstersCache()));
+    LibraryCache::releaseWrites();
+    QVERIFY(!QFileInfo::exists(monstersCache()));
+
+    QTRY_VERIFY(QFileInfo::exists(monstersCache()));
+    QCOMPARE(keptEntries(folder(), Library::Monsters), m_monsterFiles - UnkeptMonsters);
+    QVERIFY(readsFromCache(folder(), QStringLiteral("bog-wight.skmh")));
+    QCOMPARE(loadedMonsters(folder()), parsed);
+}
+
+// A quit before the event loop wrote the cache writes it on the way out, not while a load holds
+// it.
+void TestLibraryCache::heldWriteIsWrittenAtQuit()
+{
+    LibraryCache::holdWrites();
+    loadedMonsters(folder());
+    LibraryCache::writeHeld();
+    QVERIFY(!QFileInfo::exists(monstersCache()));
+    LibraryCache::releaseWrites();
+    LibraryCache::writeHeld();
+    QCOMPARE(keptEntries(folder(), Library::Monsters), m_monsterFiles - UnkeptMonsters);
 }
 
 QTEST_MAIN(TestLibraryCache)
