@@ -1,5 +1,6 @@
 #include "core/linksafety.h"
 
+#include "core/diagnostics.h"
 #include "core/globals.h"
 
 #include <QDebug>
@@ -55,9 +56,10 @@ QString linkRefusalText(const QString &path, const QString &link)
         .arg(link, QDir::toNativeSeparators(path));
 }
 
-LinkFreeSaveFile::LinkFreeSaveFile(const QString &name, const QString &folder)
+LinkFreeSaveFile::LinkFreeSaveFile(const QString &name, const QString &folder, Refusal refusal)
     : QSaveFile(name)
     , m_folder(folder)
+    , m_refusal(refusal)
 {
 }
 
@@ -71,7 +73,10 @@ bool LinkFreeSaveFile::open(OpenMode mode)
         text = nonFileRefusalText(fileName());
     else
         return QSaveFile::open(mode);
-    qWarning().noquote() << text;
+    if (m_refusal == Refusal::Warn)
+        qWarning().noquote() << text;
+    else
+        writeLogLine(text);
     setErrorString(text);
     return false;
 }

@@ -20,14 +20,19 @@ QString linkRefusalText(const QString &path, const QString &link);
 // A QSaveFile that does not open where linkOnPath() finds a link, nor where something other than
 // a file stands under the file's own name (a folder, a named pipe, a device, a socket), which
 // saving would replace: errorString() then holds the refusal, which also goes to the
-// diagnostics.
+// diagnostics: as a warning, or only into the log file for a file the program keeps for itself
+// alone, which the user never asked for (a cache).
 class LinkFreeSaveFile : public QSaveFile
 {
 public:
-    explicit LinkFreeSaveFile(const QString &name, const QString &folder = QString());
+    enum class Refusal { Warn, LogOnly };
+
+    explicit LinkFreeSaveFile(const QString &name, const QString &folder = QString(),
+                              Refusal refusal = Refusal::Warn);
 
     bool open(OpenMode mode) override;
 
 private:
     QString m_folder;
+    Refusal m_refusal;
 };

@@ -386,7 +386,9 @@ void LibraryCache::Write::run()
     const QString cacheFolder = QFileInfo(path).path();
     if (!QDir().mkpath(cacheFolder))
         return;
-    LinkFreeSaveFile saved(path, cacheFolder);
+    // A refusal goes into the log file alone: the cache is the program's own, and the libraries
+    // load as well without it.
+    LinkFreeSaveFile saved(path, cacheFolder, LinkFreeSaveFile::Refusal::LogOnly);
     if (!saved.open(QIODevice::WriteOnly))
         return;
     bool written = saved.write(head) == head.size();

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -408,6 +409,9 @@ void TestLibraryCache::damagedCacheIsPassedOver()
     const QByteArray targetBefore = readAll(target);
     const QDateTime targetTime = QFileInfo(target).lastModified();
 
+    // Whatever stands in the cache's place is noted in the log file alone: a warning would open
+    // the log window over a file the user never asked for.
+    QTest::failOnWarning(QRegularExpression(QRegularExpression::escape(cache)));
     RecordingMainWindow window;
     Globals::mainWindow = &window;
     const QList<QStringList> loaded = loadedMonsters(folder());
