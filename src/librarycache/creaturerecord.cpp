@@ -201,13 +201,6 @@ private:
     bool m_ok = true;
 };
 
-bool sameHeader(const PowerHeader &a, const PowerHeader &b)
-{
-    return a.text == b.text && a.flavor == b.flavor && a.description == b.description
-        && a.attackType == b.attackType && a.action == b.action && a.usage == b.usage
-        && a.hit == b.hit && a.miss == b.miss && a.effect == b.effect;
-}
-
 bool dependsOnBytesAlone(const CreatureData &data)
 {
     if (!data.portraitFile.isEmpty() || !data.portrait.isNull() || !data.importPath.isEmpty())
@@ -228,7 +221,7 @@ qint32 flagsOf(const CreatureData &data, const QString &sourceText)
 
 void writePower(RecordWriter &writer, const CreaturePower &power)
 {
-    const bool baselineIsCurrent = sameHeader(power.baseline, power.current);
+    const bool baselineIsCurrent = power.baseline == power.current;
     writer.putNumber(power.status);
     writer.putNumber(power.usageState);
     writer.putText(power.name);

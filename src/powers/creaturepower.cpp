@@ -33,6 +33,13 @@ bool TargetRange::operator==(const TargetRange &other) const
     return who == other.who && min == other.min && max == other.max;
 }
 
+bool PowerHeader::operator==(const PowerHeader &other) const
+{
+    return text == other.text && flavor == other.flavor && description == other.description
+        && attackType == other.attackType && action == other.action && usage == other.usage
+        && hit == other.hit && miss == other.miss && effect == other.effect;
+}
+
 const TargetRange &PowerHeader::range(PowerProgram::List list) const
 {
     switch (list) {

@@ -38,6 +38,7 @@ struct PowerHeader
     TargetRange effect;
 
     const TargetRange &range(PowerProgram::List list) const;
+    bool operator==(const PowerHeader &other) const;
 };
 
 // One power or action of a creature, or a saved action. The baseline header is the power as it
