@@ -1,6 +1,7 @@
 #include "librarycache/creaturerecord.h"
 
 #include "core/gamelimits.h"
+#include "librarycache/littleendian.h"
 #include "records/creaturedata.h"
 
 #include <QStringList>
@@ -57,11 +58,7 @@ const std::initializer_list<AbilityField> AbilityFields = {
 class RecordWriter
 {
 public:
-    void putNumber(qint32 value)
-    {
-        const qint32 stored = qToLittleEndian(value);
-        m_bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
-    }
+    void putNumber(qint32 value) { appendLittleEndian(m_bytes, value); }
 
     void putText(const QString &text)
     {

@@ -4,6 +4,7 @@
 #include "core/linksafety.h"
 #include "core/readlimit.h"
 #include "librarycache/creaturerecord.h"
+#include "librarycache/littleendian.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -100,16 +101,9 @@ QByteArray buildIdentity()
     return identity;
 }
 
-template<class Number>
-void putNumber(QByteArray &bytes, Number value)
-{
-    const Number stored = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&stored), sizeof stored);
-}
-
 void putText(QByteArray &bytes, const QByteArray &text)
 {
-    putNumber(bytes, quint32(text.size()));
+    appendLittleEndian(bytes, quint32(text.size()));
     bytes.append(text);
 }
 
@@ -183,8 +177,8 @@ QString LibraryCache::filePath(const QString &dataFolder, Library library)
 QByteArray LibraryCache::header() const
 {
     QByteArray bytes(Magic, sizeof Magic);
-    putNumber(bytes, quint32(Format));
-    putNumber(bytes, quint32(m_library));
+    appendLittleEndian(bytes, quint32(Format));
+    appendLittleEndian(bytes, quint32(m_library));
     putText(bytes, buildIdentity());
     putText(bytes, m_folder.toUtf8());
     return bytes;
@@ -371,14 +365,14 @@ void LibraryCache::Write::run()
                            [](const Kept &a, const Kept &b) { return a.key == b.key; }),
                kept.end());
     QByteArray head = header;
-    putNumber(head, quint32(kept.size()));
+    appendLittleEndian(head, quint32(kept.size()));
     head.reserve(head.size() + qsizetype(kept.size()) * IndexEntrySize);
     qint64 offset = 0;
     for (const Kept &each : kept) {
         head.append(each.key.data(), qsizetype(each.key.size()));
-        putNumber(head, quint32(offset));
-        putNumber(head, quint32(each.record.size()));
-        putNumber(head, each.check);
+        appendLittleEndian(head, quint32(offset));
+        appendLittleEndian(head, quint32(each.record.size()));
+        appendLittleEndian(head, each.check);
         offset += each.record.size();
         if (offset > MaxCacheFileSize)
             return;
