@@ -2,11 +2,19 @@
 
 #include <QtGlobal>
 
+// The links of the tracker's list of live objects; the list's head is one as well.
+struct TrackerLinks
+{
+    TrackerLinks *previous = nullptr;
+    TrackerLinks *next = nullptr;
+};
+
 // A tracked class declares a member
 //     TrackerSlot trackerSlot{__FILE__, __LINE__};
 // in its header: every object registers with the tracker under that header and line while it
 // lives, so that objects still alive at exit can be reported with the place of their class.
-class TrackerSlot
+// The slot is the object's own entry in the tracker's list: tracking takes no allocation.
+class TrackerSlot : private TrackerLinks
 {
 public:
     TrackerSlot(const char *header, int line);
@@ -15,12 +23,15 @@ public:
     ~TrackerSlot();
 
     void release();
-    const void *address() const { return m_address; }
+    // The slot's own address until it is released.
+    const void *address() const { return previous ? static_cast<const void *>(this) : nullptr; }
 
 private:
-    const void *m_address = nullptr;
+    friend class ObjectTracker;
+
     const char *m_header;
-    int m_line;
+    qint32 m_line;
+    qint32 m_serial = 0;
 };
 
 struct TrackerEntry
@@ -35,10 +46,16 @@ struct TrackerEntry
 class ObjectTracker
 {
 public:
-    static void track(TrackerSlot *slot, const void **slotValue, int line, const char *header);
+    static void track(TrackerSlot *slot, int line, const char *header);
     static TrackerEntry untrack(const void *address);
     static void print(const TrackerEntry *entry, const void *address, const char *text);
     static void reportLeaks();
 
     static int count();
+
+private:
+    friend class TrackerSlot;
+    static void release(TrackerSlot *slot);
+    static TrackerEntry entryOf(const TrackerLinks *links);
+    static void unlink(TrackerLinks *links);
 };

@@ -132,6 +132,13 @@ void TestObjectTracker::leaksReportedInAddressOrder()
     const void *released = &*objects[1];
     objects[1].reset();
     QCOMPARE(capture.take(), QStringList{notAllocatedLine(released)});
+
+    // Their release leaves the objects tracked after the report alone.
+    TrackerSlot later(TestHeader, 13);
+    objects.reset();
+    QCOMPARE(capture.take().size(), 2);
+    QCOMPARE(ObjectTracker::count(), 1);
+    QCOMPARE(later.address(), &later);
 }
 
 void TestObjectTracker::growthKeepsOrder()
@@ -201,9 +208,8 @@ void TestObjectTracker::sameAddressTwice()
 {
     MessageCapture capture;
     TrackerSlot slot(TestHeader, 1);
-    const void *again = nullptr;
-    ObjectTracker::track(&slot, &again, 2, "src/model/again.h");
-    QCOMPARE(again, &slot);
+    ObjectTracker::track(&slot, 2, "src/model/again.h");
+    QCOMPARE(slot.address(), &slot);
     QCOMPARE(ObjectTracker::count(), 2);
 
     slot.release();
