@@ -133,14 +133,15 @@ QString Monsters::newMonsterName() const
 }
 
 // The template's name is hashed once: an instance's key hashes as its template's with the
-// identifier added.
+// identifier added. The name may view bytes the caller decoded only for the look-up: a
+// placeholder keeps a copy of its own.
 Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool create)
 {
     size_t templateHash = CreatureIndex::hashOf({templateName, {}});
     Creature *monsterTemplate = m_templateIndex.find({templateName, {}}, templateHash);
     if (!monsterTemplate) {
         auto placeholder = std::make_unique<Creature>();
-        placeholder->initNewMonster(templateName);
+        placeholder->initNewMonster(QString(templateName.constData(), templateName.size()));
         placeholder->setMissing(true);
         markAsLogged(placeholder.get());
         monsterTemplate = add(std::move(placeholder));
