@@ -18,10 +18,32 @@ namespace {
 // A slot the report dropped from the ring links to itself: its release is then reported.
 struct TrackerTable
 {
+    struct Place
+    {
+        const char *header;
+        qint32 line;
+    };
+
     TrackerLinks head;
     std::vector<TrackerEntry> again;
     qint32 nextSerial = 0;
     int linked = 0;
+    // The headers and lines that slots are declared at, a few dozen: kept for good.
+    std::vector<Place> places;
+    qint32 lastPlace = 0;
+
+    qint32 placeOf(const char *header, int line)
+    {
+        const auto isAt = [header, line](const Place &place) {
+            return place.header == header && place.line == line;
+        };
+        if (size_t(lastPlace) < places.size() && isAt(places[size_t(lastPlace)]))
+            return lastPlace;
+        lastPlace = qint32(std::find_if(places.cbegin(), places.cend(), isAt) - places.cbegin());
+        if (size_t(lastPlace) == places.size())
+            places.push_back({header, line});
+        return lastPlace;
+    }
 
     int count() const { return linked + int(again.size()); }
     void clear()
@@ -65,14 +87,13 @@ bool takeAgain(TrackerTable &tracked, const void *address, TrackerEntry *entry)
 } // namespace
 
 TrackerSlot::TrackerSlot(const char *header, int line)
-    : m_header(header), m_line(line)
 {
     ObjectTracker::track(this, line, header);
 }
 
 TrackerSlot::TrackerSlot(const TrackerSlot &other)
-    : TrackerSlot(other.m_header, other.m_line)
 {
+    ObjectTracker::trackAt(this, other.m_place);
 }
 
 TrackerSlot::~TrackerSlot()
@@ -89,15 +110,25 @@ void TrackerSlot::release()
 void ObjectTracker::track(TrackerSlot *slot, int line, const char *header)
 {
     QMutexLocker locker(&trackerMutex);
+    link(slot, table().placeOf(header ? header : "?", line));
+}
+
+void ObjectTracker::trackAt(TrackerSlot *slot, qint32 place)
+{
+    QMutexLocker locker(&trackerMutex);
+    link(slot, place);
+}
+
+void ObjectTracker::link(TrackerSlot *slot, qint32 place)
+{
     TrackerTable &tracked = table();
     const qint32 serial = tracked.nextSerial++;
-    header = header ? header : "?";
     if (isLinked(slot)) {
-        tracked.again.push_back({slot, serial, line, header});
+        const TrackerTable::Place &at = tracked.places[size_t(place)];
+        tracked.again.push_back({slot, serial, at.line, at.header});
         return;
     }
-    slot->m_header = header;
-    slot->m_line = line;
+    slot->m_place = place;
     slot->m_serial = serial;
     slot->previous = tracked.head.previous;
     slot->next = &tracked.head;
@@ -109,7 +140,8 @@ void ObjectTracker::track(TrackerSlot *slot, int line, const char *header)
 TrackerEntry ObjectTracker::entryOf(const TrackerLinks *links)
 {
     const auto *slot = static_cast<const TrackerSlot *>(links);
-    return {slot, slot->m_serial, slot->m_line, slot->m_header};
+    const TrackerTable::Place &place = table().places[size_t(slot->m_place)];
+    return {slot, slot->m_serial, place.line, place.header};
 }
 
 void ObjectTracker::unlink(TrackerLinks *links)

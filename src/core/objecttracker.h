@@ -14,6 +14,7 @@ struct TrackerLinks
 // in its header: every object registers with the tracker under that header and line while it
 // lives, so that objects still alive at exit can be reported with the place of their class.
 // The slot is the object's own entry in the tracker's list: tracking takes no allocation.
+// Where its class is declared is kept by the tracker once for every object declared there.
 class TrackerSlot : private TrackerLinks
 {
 public:
@@ -29,8 +30,7 @@ public:
 private:
     friend class ObjectTracker;
 
-    const char *m_header;
-    qint32 m_line;
+    qint32 m_place = 0;
     qint32 m_serial = 0;
 };
 
@@ -55,6 +55,8 @@ public:
 
 private:
     friend class TrackerSlot;
+    static void trackAt(TrackerSlot *slot, qint32 place);
+    static void link(TrackerSlot *slot, qint32 place);
     static void release(TrackerSlot *slot);
     static TrackerEntry entryOf(const TrackerLinks *links);
     static void unlink(TrackerLinks *links);
