@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -152,11 +153,17 @@ CreatureItemList CreatureList::rollInitiative(const QList<CreatureInit> &charact
     return previous;
 }
 
+// The creatures that stay go to a list of their number: the lists are mostly shared with events
+// that keep them, and a copy made to change one keeps the room of the list it came from.
 void CreatureList::removeKind(bool isMonster)
 {
-    m_creatures.removeIf([isMonster](const Creature *creature) {
-        return creature->data().isMonster == isMonster;
-    });
+    const auto stays = [isMonster](const Creature *creature) {
+        return creature->data().isMonster != isMonster;
+    };
+    QList<Creature *> kept;
+    kept.reserve(std::count_if(m_creatures.cbegin(), m_creatures.cend(), stays));
+    std::copy_if(m_creatures.cbegin(), m_creatures.cend(), std::back_inserter(kept), stays);
+    m_creatures = std::move(kept);
 }
 
 void CreatureList::removeAt(int index)
