@@ -103,8 +103,14 @@ TrackerSlot::~TrackerSlot()
 
 void TrackerSlot::release()
 {
-    if (previous)
-        ObjectTracker::release(this);
+    ObjectTracker::release(this);
+}
+
+// The links change under the lock when a neighbour comes or goes, on any thread.
+const void *TrackerSlot::address() const
+{
+    QMutexLocker locker(&trackerMutex);
+    return previous ? static_cast<const void *>(this) : nullptr;
 }
 
 void ObjectTracker::track(TrackerSlot *slot, int line, const char *header)
@@ -157,6 +163,8 @@ void ObjectTracker::release(TrackerSlot *slot)
 {
     {
         QMutexLocker locker(&trackerMutex);
+        if (!slot->previous)
+            return;
         TrackerEntry entry;
         if (takeAgain(table(), slot, &entry))
             return;
@@ -164,8 +172,8 @@ void ObjectTracker::release(TrackerSlot *slot)
             unlink(slot);
             return;
         }
+        slot->previous = slot->next = nullptr;
     }
-    slot->previous = slot->next = nullptr;
     print(nullptr, slot, "Pointer not allocated");
 }
 

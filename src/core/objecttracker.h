@@ -25,7 +25,7 @@ public:
 
     void release();
     // The slot's own address until it is released.
-    const void *address() const { return previous ? static_cast<const void *>(this) : nullptr; }
+    const void *address() const;
 
 private:
     friend class ObjectTracker;
