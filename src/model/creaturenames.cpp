@@ -128,8 +128,9 @@ Creature *resolveName(QByteArrayView utf8, bool create)
     if (split < 0)
         return Globals::characters->findOrCreate(name.toString(), create);
     QString outer = QString::fromRawData(name.constData(), split);
-    return Globals::monsters->findOrCreate(outer, name.sliced(split + 2).chopped(1).toString(),
-                                           create);
+    const QStringView inner = name.sliced(split + 2).chopped(1);
+    return Globals::monsters->findOrCreate(
+        outer, QString::fromRawData(inner.constData(), inner.size()), create);
 }
 
 // A name not among the resolved ones, resolved and kept. Null for an empty name.

@@ -133,8 +133,7 @@ QString Monsters::newMonsterName() const
 }
 
 // The template's name is hashed once: an instance's key hashes as its template's with the
-// identifier added. The name may view bytes the caller decoded only for the look-up: a
-// placeholder keeps a copy of its own.
+// identifier added.
 Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool create)
 {
     size_t templateHash = CreatureIndex::hashOf({templateName, {}});
@@ -157,11 +156,19 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
     // A monster's text holds nothing of its identifier, so the instance takes its template's text
     // as it stands, rendered once for the template, and shares the rest until either changes.
     auto instance = std::make_unique<Creature>();
-    instance->shareData(*monsterTemplate, id);
+    instance->shareData(*monsterTemplate, instanceId(id));
     instance->updateModified();
     markAsLogged(instance.get());
     fileInstance(instance.get(), instanceHash);
     return instance.release();
+}
+
+QString Monsters::instanceId(const QString &id)
+{
+    const auto kept = m_instanceIds.constFind(id);
+    if (kept != m_instanceIds.cend())
+        return *kept;
+    return *m_instanceIds.insert(QString(id.constData(), id.size()));
 }
 
 void Monsters::fileInstance(Creature *creature)
@@ -204,6 +211,7 @@ void Monsters::clearInstances()
     m_instanceIndex.clear();
     qDeleteAll(std::exchange(m_instances, {}));
     qDeleteAll(std::exchange(m_detached, {}));
+    m_instanceIds.clear();
     emit doTemplatesUpdated();
 }
 
@@ -214,6 +222,7 @@ void Monsters::deleteAll()
     m_instanceIndex.clear();
     qDeleteAll(std::exchange(m_instances, {}));
     qDeleteAll(std::exchange(m_detached, {}));
+    m_instanceIds.clear();
     qDeleteAll(std::exchange(m_templates, {}));
     m_counters = std::make_unique<ChangeCounts>();
 }
@@ -237,6 +246,7 @@ void Monsters::takeOver(Monsters *other)
     for (Creature *creature : instances)
         fileInstance(creature);
     m_detached = std::exchange(other->m_detached, {});
+    m_instanceIds = std::exchange(other->m_instanceIds, {});
     emit doTemplatesUpdated();
 }
 
