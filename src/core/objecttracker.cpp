@@ -1,7 +1,6 @@
 #include "core/objecttracker.h"
 
 #include <QDebug>
-#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QVector>
@@ -12,26 +11,48 @@
 
 namespace {
 
-// What an entry holds besides its address, which is its key.
-struct TrackedObject
-{
-    qint32 serial = 0;
-    qint32 line = 0;
-    const char *header = nullptr;
-
-    TrackerEntry entry(const void *address) const { return {address, serial, line, header}; }
-};
-
-// Libraries and effects of a long campaign hold tens of thousands of entries: they are kept by
-// address in a hash of small entries, and put in address order only for the report. An address
+// Libraries and effects of a long campaign hold tens of thousands of live objects: each is linked
+// into a ring behind the head through its own slot, so that tracking and releasing one costs no
+// allocation and no look-up, and they are put in address order only for the report. An address
 // tracked again before its release, which only a fault can bring about, is kept beside them.
+// A slot the report dropped from the ring links to itself: its release is then reported.
 struct TrackerTable
 {
-    QHash<const void *, TrackedObject> entries;
+    struct Place
+    {
+        const char *header;
+        qint32 line;
+    };
+
+    TrackerLinks head;
     std::vector<TrackerEntry> again;
     qint32 nextSerial = 0;
+    int linked = 0;
+    // The headers and lines that slots are declared at, a few dozen: kept for good.
+    std::vector<Place> places;
+    qint32 lastPlace = 0;
 
-    int count() const { return int(entries.size() + qsizetype(again.size())); }
+    qint32 placeOf(const char *header, int line)
+    {
+        const auto isAt = [header, line](const Place &place) {
+            return place.header == header && place.line == line;
+        };
+        if (size_t(lastPlace) < places.size() && isAt(places[size_t(lastPlace)]))
+            return lastPlace;
+        lastPlace = qint32(std::find_if(places.cbegin(), places.cend(), isAt) - places.cbegin());
+        if (size_t(lastPlace) == places.size())
+            places.push_back({header, line});
+        return lastPlace;
+    }
+
+    int count() const { return linked + int(again.size()); }
+    void clear()
+    {
+        head.previous = head.next = &head;
+        again = {};
+        nextSerial = 0;
+        linked = 0;
+    }
 };
 
 QMutex trackerMutex;
@@ -39,20 +60,40 @@ QMutex trackerMutex;
 TrackerTable &table()
 {
     static TrackerTable trackerTable;
+    if (!trackerTable.head.next)
+        trackerTable.clear();
     return trackerTable;
+}
+
+bool isLinked(const TrackerLinks *links)
+{
+    return links->previous && links->previous != links;
+}
+
+// Takes out the entry of an address tracked twice; false when there is none.
+bool takeAgain(TrackerTable &tracked, const void *address, TrackerEntry *entry)
+{
+    const auto again = std::find_if(tracked.again.cbegin(), tracked.again.cend(),
+                                    [address](const TrackerEntry &entry) {
+                                        return entry.address == address;
+                                    });
+    if (again == tracked.again.cend())
+        return false;
+    *entry = *again;
+    tracked.again.erase(again);
+    return true;
 }
 
 } // namespace
 
 TrackerSlot::TrackerSlot(const char *header, int line)
-    : m_header(header), m_line(line)
 {
-    ObjectTracker::track(this, &m_address, line, header);
+    ObjectTracker::track(this, line, header);
 }
 
 TrackerSlot::TrackerSlot(const TrackerSlot &other)
-    : TrackerSlot(other.m_header, other.m_line)
 {
+    ObjectTracker::trackAt(this, other.m_place);
 }
 
 TrackerSlot::~TrackerSlot()
@@ -62,22 +103,78 @@ TrackerSlot::~TrackerSlot()
 
 void TrackerSlot::release()
 {
-    if (!m_address)
-        return;
-    ObjectTracker::untrack(m_address);
-    m_address = nullptr;
+    ObjectTracker::release(this);
 }
 
-void ObjectTracker::track(TrackerSlot *slot, const void **slotValue, int line, const char *header)
+// The links change under the lock when a neighbour comes or goes, on any thread.
+const void *TrackerSlot::address() const
 {
-    *slotValue = slot;
     QMutexLocker locker(&trackerMutex);
+    return previous ? static_cast<const void *>(this) : nullptr;
+}
+
+void ObjectTracker::track(TrackerSlot *slot, int line, const char *header)
+{
+    QMutexLocker locker(&trackerMutex);
+    link(slot, table().placeOf(header ? header : "?", line));
+}
+
+void ObjectTracker::trackAt(TrackerSlot *slot, qint32 place)
+{
+    QMutexLocker locker(&trackerMutex);
+    link(slot, place);
+}
+
+void ObjectTracker::link(TrackerSlot *slot, qint32 place)
+{
     TrackerTable &tracked = table();
-    const TrackedObject object{tracked.nextSerial++, line, header ? header : "?"};
-    if (tracked.entries.contains(slot))
-        tracked.again.push_back(object.entry(slot));
-    else
-        tracked.entries.insert(slot, object);
+    const qint32 serial = tracked.nextSerial++;
+    if (isLinked(slot)) {
+        const TrackerTable::Place &at = tracked.places[size_t(place)];
+        tracked.again.push_back({slot, serial, at.line, at.header});
+        return;
+    }
+    slot->m_place = place;
+    slot->m_serial = serial;
+    slot->previous = tracked.head.previous;
+    slot->next = &tracked.head;
+    tracked.head.previous->next = slot;
+    tracked.head.previous = slot;
+    ++tracked.linked;
+}
+
+TrackerEntry ObjectTracker::entryOf(const TrackerLinks *links)
+{
+    const auto *slot = static_cast<const TrackerSlot *>(links);
+    const TrackerTable::Place &place = table().places[size_t(slot->m_place)];
+    return {slot, slot->m_serial, place.line, place.header};
+}
+
+void ObjectTracker::unlink(TrackerLinks *links)
+{
+    links->previous->next = links->next;
+    links->next->previous = links->previous;
+    links->previous = links->next = nullptr;
+    --table().linked;
+}
+
+// A slot knows whether it is linked; only an address given from outside is searched for.
+void ObjectTracker::release(TrackerSlot *slot)
+{
+    {
+        QMutexLocker locker(&trackerMutex);
+        if (!slot->previous)
+            return;
+        TrackerEntry entry;
+        if (takeAgain(table(), slot, &entry))
+            return;
+        if (isLinked(slot)) {
+            unlink(slot);
+            return;
+        }
+        slot->previous = slot->next = nullptr;
+    }
+    print(nullptr, slot, "Pointer not allocated");
 }
 
 TrackerEntry ObjectTracker::untrack(const void *address)
@@ -85,19 +182,14 @@ TrackerEntry ObjectTracker::untrack(const void *address)
     {
         QMutexLocker locker(&trackerMutex);
         TrackerTable &tracked = table();
-        const auto again = std::find_if(tracked.again.cbegin(), tracked.again.cend(),
-                                        [address](const TrackerEntry &entry) {
-                                            return entry.address == address;
-                                        });
-        if (again != tracked.again.cend()) {
-            const TrackerEntry entry = *again;
-            tracked.again.erase(again);
+        TrackerEntry entry;
+        if (takeAgain(tracked, address, &entry))
             return entry;
-        }
-        const auto found = tracked.entries.constFind(address);
-        if (found != tracked.entries.cend()) {
-            const TrackerEntry entry = found->entry(address);
-            tracked.entries.erase(found);
+        for (TrackerLinks *links = tracked.head.next; links != &tracked.head; links = links->next) {
+            if (static_cast<const TrackerSlot *>(links) != address)
+                continue;
+            entry = entryOf(links);
+            unlink(links);
             return entry;
         }
     }
@@ -122,10 +214,14 @@ void ObjectTracker::reportLeaks()
         QMutexLocker locker(&trackerMutex);
         TrackerTable &tracked = table();
         leaks.reserve(tracked.count());
-        for (auto item = tracked.entries.cbegin(); item != tracked.entries.cend(); ++item)
-            leaks.append(item->entry(item.key()));
+        for (TrackerLinks *links = tracked.head.next; links != &tracked.head;) {
+            TrackerLinks *next = links->next;
+            leaks.append(entryOf(links));
+            links->previous = links->next = links;
+            links = next;
+        }
         leaks.append(QVector<TrackerEntry>(tracked.again.cbegin(), tracked.again.cend()));
-        tracked = TrackerTable();
+        tracked.clear();
     }
     std::sort(leaks.begin(), leaks.end(), [](const TrackerEntry &a, const TrackerEntry &b) {
         if (a.address != b.address)

@@ -2,11 +2,20 @@
 
 #include <QtGlobal>
 
+// The links of the tracker's list of live objects; the list's head is one as well.
+struct TrackerLinks
+{
+    TrackerLinks *previous = nullptr;
+    TrackerLinks *next = nullptr;
+};
+
 // A tracked class declares a member
 //     TrackerSlot trackerSlot{__FILE__, __LINE__};
 // in its header: every object registers with the tracker under that header and line while it
 // lives, so that objects still alive at exit can be reported with the place of their class.
-class TrackerSlot
+// The slot is the object's own entry in the tracker's list: tracking takes no allocation.
+// Where its class is declared is kept by the tracker once for every object declared there.
+class TrackerSlot : private TrackerLinks
 {
 public:
     TrackerSlot(const char *header, int line);
@@ -15,12 +24,14 @@ public:
     ~TrackerSlot();
 
     void release();
-    const void *address() const { return m_address; }
+    // The slot's own address until it is released.
+    const void *address() const;
 
 private:
-    const void *m_address = nullptr;
-    const char *m_header;
-    int m_line;
+    friend class ObjectTracker;
+
+    qint32 m_place = 0;
+    qint32 m_serial = 0;
 };
 
 struct TrackerEntry
@@ -35,10 +46,18 @@ struct TrackerEntry
 class ObjectTracker
 {
 public:
-    static void track(TrackerSlot *slot, const void **slotValue, int line, const char *header);
+    static void track(TrackerSlot *slot, int line, const char *header);
     static TrackerEntry untrack(const void *address);
     static void print(const TrackerEntry *entry, const void *address, const char *text);
     static void reportLeaks();
 
     static int count();
+
+private:
+    friend class TrackerSlot;
+    static void trackAt(TrackerSlot *slot, qint32 place);
+    static void link(TrackerSlot *slot, qint32 place);
+    static void release(TrackerSlot *slot);
+    static TrackerEntry entryOf(const TrackerLinks *links);
+    static void unlink(TrackerLinks *links);
 };

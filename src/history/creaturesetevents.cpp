@@ -21,10 +21,11 @@ void updateEncounterActions()
 
 // The recorded creatures in the order they were recorded, which is the order the live event
 // inserted them in, so that a replay rebuilds the order that was played. Items a damaged log
-// could not resolve are left out.
+// could not resolve are left out. The events keep the list: it is made no longer than it needs.
 CreatureList creaturesOf(const CreatureItemList &items)
 {
     CreatureList list;
+    list.reserve(int(items.size()));
     for (const CreatureItem &item : items) {
         if (item.creature)
             list.insert(list.count(), item.creature);

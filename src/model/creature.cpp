@@ -702,7 +702,8 @@ CreatureUpdateScope::~CreatureUpdateScope()
         creature->m_updateHeld = false;
         creature->announceHeldUpdate();
     }
-    heldUpdates->clear();
+    // A replay holds back every creature it makes or changes: that room is given back.
+    std::vector<Creature *>().swap(*heldUpdates);
 }
 
 void Creature::notifyEffectsChanged()

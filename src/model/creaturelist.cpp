@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -127,30 +128,42 @@ void CreatureList::insertByInitiative(Creature *creature)
     m_creatures.insert(index, creature);
 }
 
+// Each creature in turn is moved before the first of those ahead of it that ranks below it, as
+// insertByInitiative() would insert it, in a list made at its size: the events keep the order,
+// and a list grown by insertions or copied from a longer one would hold room it never uses.
 CreatureItemList CreatureList::rollInitiative(const QList<CreatureInit> &characterRolls,
                                               const QList<CreatureInit> &monsterRolls)
 {
     CreatureItemList previous;
     previous.reserve(m_creatures.size());
-    CreatureList order;
-    order.m_creatures.reserve(m_creatures.size());
     for (Creature *creature : std::as_const(m_creatures)) {
         const CreatureInit init = findCreatureInit(
             creature->data().isMonster ? monsterRolls : characterRolls, creature);
         previous.append(creature->creatureItem());
         creature->setInitiativeRoll(init.roll);
         creature->setInitiativeRandom(init.random);
-        order.insertByInitiative(creature);
     }
-    m_creatures = order.m_creatures;
+    const auto ranksAbove = [](const Creature *creature, const Creature *other) {
+        return ranksBelow(other, creature);
+    };
+    QList<Creature *> order(m_creatures.cbegin(), m_creatures.cend());
+    for (auto next = order.begin(); next != order.end(); ++next)
+        std::rotate(std::upper_bound(order.begin(), next, *next, ranksAbove), next, next + 1);
+    m_creatures = std::move(order);
     return previous;
 }
 
+// The creatures that stay go to a list of their number: the lists are mostly shared with events
+// that keep them, and a copy made to change one keeps the room of the list it came from.
 void CreatureList::removeKind(bool isMonster)
 {
-    m_creatures.removeIf([isMonster](const Creature *creature) {
-        return creature->data().isMonster == isMonster;
-    });
+    const auto stays = [isMonster](const Creature *creature) {
+        return creature->data().isMonster != isMonster;
+    };
+    QList<Creature *> kept;
+    kept.reserve(std::count_if(m_creatures.cbegin(), m_creatures.cend(), stays));
+    std::copy_if(m_creatures.cbegin(), m_creatures.cend(), std::back_inserter(kept), stays);
+    m_creatures = std::move(kept);
 }
 
 void CreatureList::removeAt(int index)

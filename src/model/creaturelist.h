@@ -39,6 +39,7 @@ public:
     // Creature::commitEdits() of every creature in order, stopping when the log refused one.
     bool commitEdits(ObjectStream *log);
     void clear() { m_creatures.clear(); }
+    void reserve(int count) { m_creatures.reserve(count); }
     // An index beyond the end appends.
     void insert(int index, Creature *creature);
     void insertList(int index, const CreatureList &other);

@@ -8,7 +8,13 @@
 #include "model/monsters.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -45,13 +51,39 @@ int compareNumbers(QStringView a, QStringView b)
 // A long history log names the same few creatures over and over. What a name resolved to holds
 // until a library's index changes: a creature filed, taken out or renamed, a library cleared.
 // The names are kept as the log holds them, in UTF-8, so that a name seen before is found
-// without decoding it.
+// without decoding it. Their bytes lie side by side in blocks that never move, rather than in an
+// allocation each: a replay resolves a name for every monster instance it makes.
 struct ResolvedNames
 {
+    static constexpr qsizetype BlockSize = 16 * 1024;
+
     quint64 indexChanges = 0;
     const Characters *characters = nullptr;
     const Monsters *monsters = nullptr;
-    QHash<QByteArray, Creature *> creatures;
+    QHash<QByteArrayView, Creature *> creatures;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char *room = nullptr;
+    qsizetype roomLeft = 0;
+
+    void keep(QByteArrayView name, Creature *creature)
+    {
+        if (name.size() > roomLeft) {
+            roomLeft = std::max(name.size(), BlockSize);
+            blocks.emplace_back(new char[size_t(roomLeft)]);
+            room = blocks.back().get();
+        }
+        std::memcpy(room, name.data(), size_t(name.size()));
+        creatures.insert(QByteArrayView(room, name.size()), creature);
+        room += name.size();
+        roomLeft -= name.size();
+    }
+    void clear()
+    {
+        creatures.clear();
+        blocks.clear();
+        room = nullptr;
+        roomLeft = 0;
+    }
 };
 
 ResolvedNames &resolvedNames()
@@ -59,7 +91,7 @@ ResolvedNames &resolvedNames()
     static ResolvedNames names;
     if (names.indexChanges != CreatureIndex::changes() || names.characters != Globals::characters
         || names.monsters != Globals::monsters) {
-        names.creatures.clear();
+        names.clear();
         names.indexChanges = CreatureIndex::changes();
         names.characters = Globals::characters;
         names.monsters = Globals::monsters;
@@ -72,31 +104,45 @@ Creature *findResolvedName(QByteArrayView displayName)
 {
     if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
         return nullptr;
-    return resolvedNames().creatures.value(
-        QByteArray::fromRawData(displayName.data(), displayName.size()));
+    return resolvedNames().creatures.value(displayName);
 }
 
-Creature *resolveName(const QString &displayName, bool create)
+// Where the outer part of a display name ends, or -1 when the text is not of that form.
+qsizetype outerPartEnd(QStringView name)
 {
+    return name.endsWith(u')') ? name.chopped(1).lastIndexOf(u" (") : -1;
+}
+
+// The name is decoded onto the stack and looked up there, as QString::fromUtf8 would decode it:
+// only what a new creature keeps of it is copied.
+Creature *resolveName(QByteArrayView utf8, bool create)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QVarLengthArray<QChar, 128> buffer(decoder.requiredSpace(utf8.size()));
+    const QChar *end = decoder.appendToBuffer(buffer.data(), utf8);
+    const QString displayName = QString::fromRawData(buffer.constData(), end - buffer.constData());
     if (Creature *character = Globals::characters->findByName(displayName))
         return character;
-    QString inner;
-    QString outer;
-    if (splitDisplayName(displayName, inner, outer))
-        return Globals::monsters->findOrCreate(outer, inner, create);
-    return Globals::characters->findOrCreate(displayName, create);
+    const QStringView name(displayName);
+    const qsizetype split = outerPartEnd(name);
+    if (split < 0)
+        return Globals::characters->findOrCreate(name.toString(), create);
+    QString outer = QString::fromRawData(name.constData(), split);
+    const QStringView inner = name.sliced(split + 2).chopped(1);
+    return Globals::monsters->findOrCreate(
+        outer, QString::fromRawData(inner.constData(), inner.size()), create);
 }
 
 // A name not among the resolved ones, resolved and kept. Null for an empty name.
-Creature *resolveNewName(const QByteArray &displayName, bool create)
+Creature *resolveNewName(QByteArrayView displayName, bool create)
 {
     if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
         return nullptr;
     ResolvedNames &resolved = resolvedNames();
-    Creature *creature = resolveName(QString::fromUtf8(displayName), create);
+    Creature *creature = resolveName(displayName, create);
     // Resolving may have filed a new creature, which leaves every earlier answer in doubt.
     if (creature && resolved.indexChanges == CreatureIndex::changes())
-        resolved.creatures.insert(displayName, creature);
+        resolved.keep(displayName, creature);
     return creature;
 }
 
@@ -118,7 +164,7 @@ QString historyNames(const QList<Creature *> &creatures, bool forPlayers)
 bool splitDisplayName(QString text, QString &inner, QString &outer)
 {
     const QStringView name(text);
-    const qsizetype split = name.endsWith(u')') ? name.chopped(1).lastIndexOf(u" (") : -1;
+    const qsizetype split = outerPartEnd(name);
     if (split < 0) {
         inner = text;
         outer.clear();
@@ -170,7 +216,7 @@ Creature *findCreatureByUtf8Name(QByteArrayView displayName, bool create)
 {
     if (Creature *creature = findResolvedName(displayName))
         return creature;
-    return resolveNewName(displayName.toByteArray(), create);
+    return resolveNewName(displayName, create);
 }
 
 void writeCreatureRef(Creature *creature, ObjectStream &stream)
@@ -179,9 +225,9 @@ void writeCreatureRef(Creature *creature, ObjectStream &stream)
     stream.writeEmpty(ID_CREATURE_END);
 }
 
-// A name met before is looked up where it lies in the stream. Only a new one is copied: reading
-// on to the reference's end may move the bytes, and the creature it names may only be made once
-// the reference is known to be whole. A reference as the writer puts it is whole at once.
+// A name is looked up where it lies in the stream. A reference as the writer puts it is whole at
+// once; in any other a new name is copied: reading on to the reference's end may move the bytes,
+// and the creature it names may only be made once the reference is known to be whole.
 Creature *readCreatureRef(ObjectStream &stream, bool *complete)
 {
     QByteArrayView written;
@@ -189,7 +235,7 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
         if (complete)
             *complete = true;
         Creature *known = findResolvedName(written);
-        return known ? known : resolveNewName(written.toByteArray(), true);
+        return known ? known : resolveNewName(written, true);
     }
     const QByteArrayView name = stream.readTextView(ID_CREATURE_NAME);
     Creature *known = findResolvedName(name);

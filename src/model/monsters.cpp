@@ -140,7 +140,7 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
     Creature *monsterTemplate = m_templateIndex.find({templateName, {}}, templateHash);
     if (!monsterTemplate) {
         auto placeholder = std::make_unique<Creature>();
-        placeholder->initNewMonster(templateName);
+        placeholder->initNewMonster(QString(templateName.constData(), templateName.size()));
         placeholder->setMissing(true);
         markAsLogged(placeholder.get());
         monsterTemplate = add(std::move(placeholder));
@@ -156,11 +156,19 @@ Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool 
     // A monster's text holds nothing of its identifier, so the instance takes its template's text
     // as it stands, rendered once for the template, and shares the rest until either changes.
     auto instance = std::make_unique<Creature>();
-    instance->shareData(*monsterTemplate, id);
+    instance->shareData(*monsterTemplate, instanceId(id));
     instance->updateModified();
     markAsLogged(instance.get());
     fileInstance(instance.get(), instanceHash);
     return instance.release();
+}
+
+QString Monsters::instanceId(const QString &id)
+{
+    const auto kept = m_instanceIds.constFind(id);
+    if (kept != m_instanceIds.cend())
+        return *kept;
+    return *m_instanceIds.insert(QString(id.constData(), id.size()));
 }
 
 void Monsters::fileInstance(Creature *creature)
@@ -203,6 +211,7 @@ void Monsters::clearInstances()
     m_instanceIndex.clear();
     qDeleteAll(std::exchange(m_instances, {}));
     qDeleteAll(std::exchange(m_detached, {}));
+    m_instanceIds.clear();
     emit doTemplatesUpdated();
 }
 
@@ -213,6 +222,7 @@ void Monsters::deleteAll()
     m_instanceIndex.clear();
     qDeleteAll(std::exchange(m_instances, {}));
     qDeleteAll(std::exchange(m_detached, {}));
+    m_instanceIds.clear();
     qDeleteAll(std::exchange(m_templates, {}));
     m_counters = std::make_unique<ChangeCounts>();
 }
@@ -236,6 +246,7 @@ void Monsters::takeOver(Monsters *other)
     for (Creature *creature : instances)
         fileInstance(creature);
     m_detached = std::exchange(other->m_detached, {});
+    m_instanceIds = std::exchange(other->m_instanceIds, {});
     emit doTemplatesUpdated();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -48,7 +49,8 @@ public:
 
     // The instance of a template for an identifier, made when create is set. A template that
     // does not exist is made as a placeholder flagged missing, whatever create says; the
-    // template name is set to the template's own spelling.
+    // template name is set to the template's own spelling. Either text may view bytes that the
+    // caller decoded only for the look-up: what a new creature keeps of them is copied.
     Creature *findOrCreate(QString &templateName, const QString &id, bool create);
     int instanceCount() const { return int(m_instances.size()); }
     // Deletes the instance; nothing when the creature is not one.
@@ -80,11 +82,16 @@ private:
     // Under the hash of its key, as a look-up that missed worked it out.
     void fileInstance(Creature *creature, size_t hash);
     void deleteAll();
+    // The library's one copy of an identifier's text.
+    QString instanceId(const QString &id);
 
     std::unique_ptr<ChangeCounts> m_counters;
     QList<Creature *> m_templates;
     QList<Creature *> m_instances;
     QList<Creature *> m_detached;
+    // The identifiers the instances are named by, one copy of each text: the instances of
+    // different templates mostly share them ("1", "2", ...). Emptied with the instances.
+    QSet<QString> m_instanceIds;
     CreatureIndex m_templateIndex;
     CreatureIndex m_instanceIndex;
     // A template or an instance is told which of them files it: every rename ends in an update,

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -79,6 +80,7 @@ private slots:
     void unknownAddressIsReported();
     void sameAddressTwice();
     void copiesRegisterThemselves();
+    void threadsTrackAtOnce();
 };
 
 // Every test starts from an empty table whose serial numbers begin at 0.
@@ -132,6 +134,13 @@ void TestObjectTracker::leaksReportedInAddressOrder()
     const void *released = &*objects[1];
     objects[1].reset();
     QCOMPARE(capture.take(), QStringList{notAllocatedLine(released)});
+
+    // Their release leaves the objects tracked after the report alone.
+    TrackerSlot later(TestHeader, 13);
+    objects.reset();
+    QCOMPARE(capture.take().size(), 2);
+    QCOMPARE(ObjectTracker::count(), 1);
+    QCOMPARE(later.address(), &later);
 }
 
 void TestObjectTracker::growthKeepsOrder()
@@ -201,9 +210,8 @@ void TestObjectTracker::sameAddressTwice()
 {
     MessageCapture capture;
     TrackerSlot slot(TestHeader, 1);
-    const void *again = nullptr;
-    ObjectTracker::track(&slot, &again, 2, "src/model/again.h");
-    QCOMPARE(again, &slot);
+    ObjectTracker::track(&slot, 2, "src/model/again.h");
+    QCOMPARE(slot.address(), &slot);
     QCOMPARE(ObjectTracker::count(), 2);
 
     slot.release();
@@ -239,6 +247,31 @@ void TestObjectTracker::copiesRegisterThemselves()
     QCOMPARE(leak->address, quintptr(&original));
     QCOMPARE(leak->line, 5);
     QCOMPARE(leak->serial, 0);
+}
+
+// Libraries read their files on several threads, and each thread makes and frees tracked objects
+// beside the others: their neighbours in the tracker come and go meanwhile.
+void TestObjectTracker::threadsTrackAtOnce()
+{
+    MessageCapture capture;
+    constexpr int Threads = 4;
+    constexpr int Objects = 2000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t) {
+        threads.emplace_back([t] {
+            std::vector<std::unique_ptr<TrackerSlot>> owned;
+            for (int i = 0; i < Objects; ++i) {
+                owned.push_back(std::make_unique<TrackerSlot>(TestHeader, t));
+                if (i % 3 == 0)
+                    owned[size_t(i / 2)].reset();
+            }
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    QCOMPARE(ObjectTracker::count(), 0);
+    ObjectTracker::reportLeaks();
+    QCOMPARE(capture.take(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestObjectTracker)

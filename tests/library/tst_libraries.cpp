@@ -47,6 +47,7 @@ private slots:
     void findCreatureByName_data();
     void findCreatureByName();
     void resolvedNamesFollowChanges();
+    void manyResolvedNamesStayFound();
     void changeCountsFollowFlags();
     void insertPositions_data();
     void insertPositions();
@@ -444,6 +445,10 @@ void TestLibraries::findCreatureByName_data()
     QTest::newRow("instance") << "Goblin (2)" << true << "Goblin (2)" << false;
     QTest::newRow("instance not made") << "Goblin (2)" << false << "" << false;
     QTest::newRow("unknown monster") << "Troll (1)" << true << "Troll (1)" << true;
+    QTest::newRow("unknown monster, not ASCII") << "Ælfwyrm Ünd (ß1)" << true << "Ælfwyrm Ünd (ß1)"
+                                                << true;
+    const QString longName = QStringLiteral("Troll (%1)").arg(QString(150, u'x'));
+    QTest::newRow("unknown monster, long name") << longName << true << longName << true;
     QTest::newRow("unknown character") << "Zed" << true << "Zed" << true;
     QTest::newRow("unknown not made") << "Zed" << false << "" << false;
     QTest::newRow("empty") << "" << true << "" << false;
@@ -495,6 +500,27 @@ void TestLibraries::resolvedNamesFollowChanges()
     Globals::characters->add(makeCharacter(QStringLiteral("Goblin (3)")));
     Creature *character = ::findCreatureByName(QStringLiteral("Goblin (3)"), false);
     QVERIFY(character && !character->data().isMonster);
+}
+
+// The names a log resolves are kept for their next look-up, many more of them than fit in one
+// place, and a name longer than any: each still finds its own creature, from the log's bytes.
+void TestLibraries::manyResolvedNamesStayFound()
+{
+    ModelGlobals globals;
+    Globals::monsters->add(makeMonster(QStringLiteral("Goblin Skullcleaver"), QString()));
+    QList<QByteArray> names;
+    for (int id = 1; id <= 3000; ++id)
+        names.append("Goblin Skullcleaver (" + QByteArray::number(id) + ')');
+    names.append("Goblin Skullcleaver (" + QByteArray(20000, 'y') + ')');
+    QList<Creature *> creatures;
+    for (const QByteArray &name : std::as_const(names))
+        creatures.append(findCreatureByUtf8Name(name, true));
+    QCOMPARE(Globals::monsters->instanceCount(), int(names.size()));
+    for (int i = 0; i < names.size(); ++i) {
+        QVERIFY(creatures.at(i));
+        QCOMPARE(findCreatureByUtf8Name(names.at(i), false), creatures.at(i));
+        QCOMPARE(creatures.at(i)->displayName().toUtf8(), names.at(i));
+    }
 }
 
 void TestLibraries::changeCountsFollowFlags()

@@ -95,6 +95,9 @@ void TestCreatureList::initiativeOrder()
     QFETCH(QList<int>, order);
     std::vector<std::unique_ptr<Creature>> owned;
     CreatureList list;
+    // The same rolls given out by name put the creatures in the same order.
+    CreatureList rolled;
+    QList<CreatureInit> rolls;
     for (const QString &entry : creatures) {
         const QStringList parts = entry.split(QLatin1Char('/'));
         auto creature = makeCharacter(QString::number(owned.size()));
@@ -103,10 +106,18 @@ void TestCreatureList::initiativeOrder()
         creature->setData(data);
         creature->setInitiative({creature.get(), parts.at(0).toInt(), parts.at(2).toInt()});
         list.insertByInitiative(creature.get());
+        rolled.insert(rolled.count(), creature.get());
+        rolls.append({creature->name(), parts.at(0).toInt(), parts.at(2).toInt()});
         owned.push_back(std::move(creature));
     }
     for (int i = 0; i < order.size(); ++i)
         QCOMPARE(list.at(i), owned.at(size_t(order.at(i))).get());
+
+    rolled.rollInitiative(rolls, {});
+    QList<Creature *> inOrder;
+    for (int i = 0; i < order.size(); ++i)
+        inOrder.append(owned.at(size_t(order.at(i))).get());
+    QCOMPARE(rolled.toList(), inOrder);
 }
 
 void TestCreatureList::rollInitiativeUsesRecordsByNameOrGroup()
