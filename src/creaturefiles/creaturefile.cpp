@@ -25,17 +25,23 @@ namespace {
 
 // A library file's creature as read, its name not yet made unique. The text holds the key=value
 // section for the name the file gives, and is encoded as the creature keeps it, on the thread
-// that read the file; the source text is kept to render it under another name.
+// that read the file; the source text is kept to render it under another name. The powers are
+// hashed there too, for the pool that finds the ones met before.
 struct LibraryFileRead : CacheableEntryRead
 {
     CreatureData data;
     QString sourceText;
     QByteArray encodedText;
+    std::vector<size_t> powerHashes;
 
-    void encodeText()
+    void finish()
     {
         encodedText = data.text.toUtf8();
         encodedText.squeeze();
+        const PowerList &powers = data.powers;
+        powerHashes.reserve(size_t(powers.count()));
+        for (int i = 0; i < powers.count(); ++i)
+            powerHashes.push_back(PowerPool::hashOf(*powers.at(i)));
     }
 };
 
@@ -257,7 +263,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
         read->sourceText = textUntilNul(bytes);
         read->fromCache = cache->restore(read->cacheKey, read->sourceText, loaded);
         if (read->fromCache) {
-            read->encodeText();
+            read->finish();
             return read;
         }
     }
@@ -266,7 +272,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
     loaded.text = embedKeyValueSection(read->sourceText, creatureKeyValueSection(loaded), false);
     if (cached && !mayNameAnotherFile(bytes))
         read->setRecord(encodeCreatureRecord(loaded, read->sourceText));
-    read->encodeText();
+    read->finish();
     return read;
 }
 
@@ -291,7 +297,7 @@ void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QSt
         m_text = std::move(fileRead.encodedText);
     if (texts) {
         texts->share(editData());
-        texts->share(m_powers);
+        texts->share(m_powers, fileRead.powerHashes);
     }
     keepSavedText();
     editStoredFile().name = fileName;

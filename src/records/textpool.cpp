@@ -65,12 +65,15 @@ void TextPool::share(CreatureStats &stats)
         share(*text);
 }
 
-void TextPool::share(PowerList &powers)
+// A power the pool finds is held as it is, its texts shared when it was met first.
+void TextPool::share(PowerList &powers, const std::vector<size_t> &hashes)
 {
-    for (int i = 0; i < powers.count(); ++i) {
-        CreaturePower &power = *powers.at(i);
+    const auto shareTexts = [this](CreaturePower &power) {
         share(power.name);
         shareHeaders(*this, power.current, power.baseline);
-    }
-    powers.shareThrough(m_powers);
+    };
+    if (powers.shareThrough(m_powers, shareTexts, hashes))
+        return;
+    for (int i = 0; i < powers.count(); ++i)
+        shareTexts(*powers.at(i));
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class PowerList;
 struct CreatureStats;
 
@@ -24,9 +26,10 @@ public:
     void share(QStringList &texts);
     // Every text of the stats.
     void share(CreatureStats &stats);
-    // The powers' names and the texts of their headers, and then the powers themselves: a power
-    // equal to one of a list shared before is held by both lists until either changes it.
-    void share(PowerList &powers);
+    // The powers themselves, and the names and texts of those not met before: a power equal to
+    // one of a list shared before is held by both lists until either changes it. The hashes are
+    // as PowerList::shareThrough takes them.
+    void share(PowerList &powers, const std::vector<size_t> &hashes = {});
 
 private:
     QSet<QString> m_texts;
