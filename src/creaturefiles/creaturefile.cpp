@@ -23,21 +23,47 @@
 
 namespace {
 
+// Whether the bytes are the UTF-8 encoding of the text textUntilNul() decodes from them, as
+// they are: no NUL, no byte order mark (decoding drops it), nothing that decodes to a
+// replacement character.
+bool encodeAsDecoded(const QByteArray &bytes)
+{
+    return !bytes.contains('\0') && !bytes.startsWith("\xEF\xBB\xBF")
+        && QByteArrayView(bytes).isValidUtf8();
+}
+
 // A library file's creature as read, its name not yet made unique. The text holds the key=value
 // section for the name the file gives, and is encoded as the creature keeps it, on the thread
-// that read the file; the source text is kept to render it under another name. The powers are
-// hashed there too, for the pool that finds the ones met before.
+// that read the file; the source text, decoded from the file's bytes when it is first asked
+// for, renders it under another name. The powers are hashed there too, for the pool that finds
+// the ones met before.
 struct LibraryFileRead : CacheableEntryRead
 {
     CreatureData data;
-    QString sourceText;
+    QByteArray bytes;
+    QString decodedSource;
     QByteArray encodedText;
     std::vector<size_t> powerHashes;
 
-    void finish()
+    const QString &sourceText()
     {
-        encodedText = data.text.toUtf8();
-        encodedText.squeeze();
+        if (decodedSource.isNull())
+            decodedSource = textUntilNul(bytes);
+        return decodedSource;
+    }
+
+    // A text that is the file's own, as most are, keeps the file's bytes when they encode it:
+    // neither decoded nor encoded again, in a buffer of their size.
+    void finish(bool textIsSource)
+    {
+        if (textIsSource && encodeAsDecoded(bytes)) {
+            encodedText = bytes;
+        } else {
+            if (textIsSource)
+                data.text = sourceText();
+            encodedText = data.text.toUtf8();
+            encodedText.squeeze();
+        }
         const PowerList &powers = data.powers;
         powerHashes.reserve(size_t(powers.count()));
         for (int i = 0; i < powers.count(); ++i)
@@ -254,25 +280,26 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
     if (!readFileData(creatureFilePath(fileName, isMonster, dataFolder), bytes))
         return nullptr;
     auto read = std::make_unique<LibraryFileRead>();
+    read->bytes = bytes;
     CreatureData &loaded = read->data;
     const bool cached = cache && cache->isEnabled() && !isMonsterXml(bytes)
         && !isCharacterBuilderXml(bytes);
     if (cached) {
         read->keyed = true;
         read->cacheKey = cache->keyOf(fileName, bytes);
-        read->sourceText = textUntilNul(bytes);
-        read->fromCache = cache->restore(read->cacheKey, read->sourceText, loaded);
+        bool textIsSource = false;
+        read->fromCache = cache->restore(read->cacheKey, loaded, textIsSource);
         if (read->fromCache) {
-            read->finish();
+            read->finish(textIsSource);
             return read;
         }
     }
     loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
-    read->sourceText = loaded.text;
-    loaded.text = embedKeyValueSection(read->sourceText, creatureKeyValueSection(loaded), false);
+    read->decodedSource = loaded.text;
+    loaded.text = embedKeyValueSection(read->decodedSource, creatureKeyValueSection(loaded), false);
     if (cached && !mayNameAnotherFile(bytes))
-        read->setRecord(encodeCreatureRecord(loaded, read->sourceText));
-    read->finish();
+        read->setRecord(encodeCreatureRecord(loaded, read->decodedSource));
+    read->finish(loaded.text == read->decodedSource);
     return read;
 }
 
@@ -288,7 +315,7 @@ void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QSt
     makeUniqueName(loaded, isMonster, monsters, characters);
     const bool renamed = key != fileKey;
     if (renamed)
-        loaded.text = embedKeyValueSection(fileRead.sourceText, creatureKeyValueSection(loaded),
+        loaded.text = embedKeyValueSection(fileRead.sourceText(), creatureKeyValueSection(loaded),
                                            false);
     else
         loaded.text.clear();

@@ -265,7 +265,7 @@ QByteArray encodeCreatureRecord(const CreatureData &data, const QString &sourceT
     return writer.take();
 }
 
-bool decodeCreatureRecord(QByteArrayView record, const QString &sourceText, CreatureData &data)
+bool decodeCreatureRecord(QByteArrayView record, CreatureData &data, bool &textIsSource)
 {
     RecordReader reader(record);
     data = CreatureData();
@@ -285,7 +285,9 @@ bool decodeCreatureRecord(QByteArrayView record, const QString &sourceText, Crea
         (data.*field).modifier = reader.number();
     }
     data.boundNumbers();
-    data.text = flags & TextIsSource ? sourceText : reader.text();
+    textIsSource = flags & TextIsSource;
+    if (!textIsSource)
+        data.text = reader.text();
     const qint32 powers = reader.number();
     for (qint32 i = 0; i < powers && reader.ok(); ++i) {
         CreaturePower power;

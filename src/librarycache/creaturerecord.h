@@ -14,5 +14,6 @@ struct CreatureData;
 // the file's own text (sourceText).
 QByteArray encodeCreatureRecord(const CreatureData &data, const QString &sourceText);
 // The creature back from a record; false, with the data left undefined, for a record that does
-// not decode whole. Numbers come back bounded to their ranges, as a read bounds them.
-bool decodeCreatureRecord(QByteArrayView record, const QString &sourceText, CreatureData &data);
+// not decode whole. Numbers come back bounded to their ranges, as a read bounds them. Of a record
+// whose text is the file's own the text is left empty, textIsSource set: the caller has the file.
+bool decodeCreatureRecord(QByteArrayView record, CreatureData &data, bool &textIsSource);

@@ -271,12 +271,12 @@ const LibraryCache::Entry *LibraryCache::find(const LibraryCacheKey &key) const
     return found == m_entries.cend() || found->key != key ? nullptr : &*found;
 }
 
-bool LibraryCache::restore(const LibraryCacheKey &key, const QString &sourceText,
-                           CreatureData &data) const
+bool LibraryCache::restore(const LibraryCacheKey &key, CreatureData &data,
+                           bool &textIsSource) const
 {
     const Entry *entry = find(key);
     return entry && CacheableEntryRead::checkOf(entry->record) == entry->check
-        && decodeCreatureRecord(entry->record, sourceText, data);
+        && decodeCreatureRecord(entry->record, data, textIsSource);
 }
 
 void LibraryCache::keep(const LibraryEntryRead *read)

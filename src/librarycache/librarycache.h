@@ -71,9 +71,10 @@ public:
     int entryCount() const { return int(m_entries.size()); }
 
     // Safe on any thread while the cache is not changed: the key of a file's bytes, and the
-    // creature the cache holds under it (false when there is none, or its record is damaged).
+    // creature the cache holds under it (false when there is none, or its record is damaged),
+    // its text left empty when it is the file's own (textIsSource).
     LibraryCacheKey keyOf(const QString &fileName, const QByteArray &bytes) const;
-    bool restore(const LibraryCacheKey &key, const QString &sourceText, CreatureData &data) const;
+    bool restore(const LibraryCacheKey &key, CreatureData &data, bool &textIsSource) const;
 
     // On the loading thread, once for every entry in entry order, with what reading it gave
     // (null for nothing): its creature is kept for the next start when it came without a message.

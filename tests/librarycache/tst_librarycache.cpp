@@ -191,6 +191,8 @@ private slots:
     void init();
     void cleanup();
     void secondLoadGivesTheSameLibrary();
+    void textIsKeptAsDecoded_data();
+    void textIsKeptAsDecoded();
     void keptFileIsNotParsedAgain();
     void changedFileIsParsedAgain();
     void damagedCacheIsPassedOver_data();
@@ -272,6 +274,47 @@ void TestLibraryCache::secondLoadGivesTheSameLibrary()
     // The character with power steps is not kept.
     QCOMPARE(keptEntries(folder(), Library::Characters), characters.size() - 1);
     QCOMPARE(loaded<Characters>(folder()), characters);
+}
+
+// A file's text is kept as decoding gave it, whatever its bytes (written with carriage returns,
+// as every file here), in the load that parses it and in the one that takes it from the cache:
+// it is what a save writes, and the creature is not modified while its text renders the same.
+void TestLibraryCache::textIsKeptAsDecoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QByteArray block = "Fen Toad Level 1 Brute\nHP 12; Bloodied 6\n"
+                             "AC 13; Fortitude 12, Reflex 11, Will 10\nSpeed 6\n";
+    const QString text = QString::fromLatin1(block);
+    QTest::newRow("UTF-8") << block + "Description Gr\xc3\xbcn.\n"
+                           << text + QStringLiteral("Description Gr\u00fcn.\n");
+    QTest::newRow("byte order mark") << "\xef\xbb\xbf" + block << text;
+    QTest::newRow("not UTF-8") << block + "Description Gr\xfcn.\n"
+                               << text + QStringLiteral("Description Gr\ufffdn.\n");
+    QTest::newRow("NUL") << block + QByteArray("\0Speed 9\n", 9) << text;
+}
+
+void TestLibraryCache::textIsKeptAsDecoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString monsters = m_folder->filePath(QStringLiteral("Monsters"));
+    QVERIFY(QDir(monsters).removeRecursively());
+    writeLibraryFile(monsters, QStringLiteral("toad.skmh"), bytes);
+
+    for (const char *load : {"parsed", "cached"}) {
+        FakeLoadProgress progress;
+        Monsters library;
+        QCOMPARE(library.load(folder(), folder(), &progress), FolderAnswer::GoOn);
+        QCOMPARE(library.count(), 1);
+        Creature &toad = *library.at(0);
+        QVERIFY2(toad.text() == text, load);
+        QCOMPARE(toad.savedText(), text);
+        QVERIFY(readsFromCache(folder(), QStringLiteral("toad.skmh")));
+        toad.setName(toad.name());
+        QVERIFY2(!toad.isModified(), load);
+        QCOMPARE(toad.text(), text);
+    }
 }
 
 // Shown by the read itself: a kept file's creature comes from the cache, while the files that
