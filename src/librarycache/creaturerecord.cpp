@@ -289,6 +289,8 @@ bool decodeCreatureRecord(QByteArrayView record, CreatureData &data, bool &textI
     if (!textIsSource)
         data.text = reader.text();
     const qint32 powers = reader.number();
+    // Room for no more powers than the bytes can hold.
+    data.powers.reserve(qBound(0, powers, qint32(record.size())));
     for (qint32 i = 0; i < powers && reader.ok(); ++i) {
         CreaturePower power;
         if (!readPower(reader, power))

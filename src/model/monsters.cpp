@@ -34,6 +34,10 @@ std::u32string caseInsensitiveKey(QStringView text)
     std::u32string key(size_t(text.size()), U'\0');
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t code = text[i].unicode();
+        if (code < 0x80) {
+            key[size_t(i)] = code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+            continue;
+        }
         if (QChar::isLowSurrogate(code) && i > 0 && text[i - 1].isHighSurrogate())
             code = QChar::surrogateToUcs4(text[i - 1].unicode(), char16_t(code));
         key[size_t(i)] = QChar::toCaseFolded(code);

@@ -42,6 +42,8 @@ public:
     // Inserts a copy of the power; an index beyond the end appends.
     void insert(int index, const CreaturePower &power);
     void append(const CreaturePower &power);
+    // Room for that many powers, for a reader that knows how many it appends.
+    void reserve(int count) { ownPowers().reserve(size_t(qMax(count, 0))); }
     void removeAt(int index);
     void clear() { leave(); }
     // -1 when the power is not in the list.

@@ -39,19 +39,19 @@ void TextPool::share(QString &text)
 
 // One look-up as well: a list new to the pool is held as it came and then takes the shared
 // copies of its texts, which are equal to its own, so that its place in the set stays right.
+// The caller's copy lets go of it meanwhile: a list held by none else is changed in place.
 void TextPool::share(QStringList &texts)
 {
     if (texts.isEmpty())
         return;
     const qsizetype held = m_lists.size();
     QStringList &pooled = const_cast<QStringList &>(*m_lists.insert(texts));
-    if (m_lists.size() == held) {
-        texts = pooled;
-        return;
+    if (m_lists.size() != held) {
+        texts = QStringList();
+        for (QString &text : pooled)
+            share(text);
     }
-    for (QString &text : texts)
-        share(text);
-    pooled = texts;
+    texts = pooled;
 }
 
 void TextPool::share(CreatureStats &stats)
