@@ -36,7 +36,7 @@ bool encodeAsDecoded(const QByteArray &bytes)
 // section for the name the file gives, and is encoded as the creature keeps it, on the thread
 // that read the file; the source text, decoded from the file's bytes when it is first asked
 // for, renders it under another name. The powers are hashed there too, for the pool that finds
-// the ones met before.
+// the ones met before; the powers the cache restores come hashed.
 struct LibraryFileRead : CacheableEntryRead
 {
     CreatureData data;
@@ -64,7 +64,11 @@ struct LibraryFileRead : CacheableEntryRead
             encodedText = data.text.toUtf8();
             encodedText.squeeze();
         }
+        // Powers restored from the cache come hashed, and may be shared with the creatures of
+        // other threads already: they are not read again.
         const PowerList &powers = data.powers;
+        if (powerHashes.size() == size_t(powers.count()))
+            return;
         powerHashes.reserve(size_t(powers.count()));
         for (int i = 0; i < powers.count(); ++i)
             powerHashes.push_back(PowerPool::hashOf(*powers.at(i)));
@@ -288,12 +292,13 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
         read->keyed = true;
         read->cacheKey = cache->keyOf(fileName, bytes);
         bool textIsSource = false;
-        read->fromCache = cache->restore(read->cacheKey, loaded, textIsSource);
+        read->fromCache = cache->restore(read->cacheKey, loaded, textIsSource, read->powerHashes);
         if (read->fromCache) {
             read->finish(textIsSource);
             return read;
         }
     }
+    read->powerHashes.clear();
     loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
     read->decodedSource = loaded.text;
     loaded.text = embedKeyValueSection(read->decodedSource, creatureKeyValueSection(loaded), false);

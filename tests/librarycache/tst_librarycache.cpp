@@ -193,6 +193,7 @@ private slots:
     void secondLoadGivesTheSameLibrary();
     void textIsKeptAsDecoded_data();
     void textIsKeptAsDecoded();
+    void restoredCreaturesSharePowers();
     void keptFileIsNotParsedAgain();
     void changedFileIsParsedAgain();
     void damagedCacheIsPassedOver_data();
@@ -315,6 +316,50 @@ void TestLibraryCache::textIsKeptAsDecoded()
         QVERIFY2(!toad.isModified(), load);
         QCOMPARE(toad.text(), text);
     }
+}
+
+// Monsters whose records hold a power alike share it once restored from the cache, as the load
+// that parsed them shares it; the one whose power is used or changed changes alone.
+void TestLibraryCache::restoredCreaturesSharePowers()
+{
+    const QString monsters = m_folder->filePath(QStringLiteral("Monsters"));
+    QVERIFY(QDir(monsters).removeRecursively());
+    for (const char *level : {"3", "4"})
+        writeLibraryFile(monsters, QStringLiteral("ghoul-%1.skmh").arg(QLatin1String(level)),
+                         QByteArray("Ghoul ") + level
+                             + " Level 3 Brute\nHP 40; Bloodied 20\n"
+                               "AC 15; Fortitude 14, Reflex 13, Will 12\nSpeed 6\n"
+                               "m Claw (standard; at-will)\n+8 vs. AC; 1d6 + 3 damage.\n"
+                               "M Bite (standard; encounter)\n+"
+                             + level + " vs. AC; the target is dazed.\n");
+    const QList<QStringList> parsed = loadedMonsters(folder());
+
+    FakeLoadProgress progress;
+    Monsters library;
+    QCOMPARE(library.load(folder(), folder(), &progress), FolderAnswer::GoOn);
+    QVERIFY(readsFromCache(folder(), QStringLiteral("ghoul-3.skmh")));
+    QCOMPARE(library.count(), 2);
+    const Creature &first = *library.at(0);
+    const Creature &second = *library.at(1);
+    const auto power = [](const Creature &creature, const char *name) {
+        const PowerList &powers = creature.powers();
+        for (int i = 0; i < powers.count(); ++i) {
+            if (powers.at(i)->name == QLatin1String(name))
+                return powers.at(i);
+        }
+        return static_cast<const CreaturePower *>(nullptr);
+    };
+    QVERIFY(power(first, "Claw"));
+    QCOMPARE(power(first, "Claw"), power(second, "Claw"));
+    QVERIFY(power(first, "Bite") != power(second, "Bite"));
+
+    CreaturePower used = *power(second, "Claw");
+    used.markUsed(true);
+    used.current.flavor = QStringLiteral("Filthy nails.");
+    library.at(1)->setPower(used.name, used);
+    QCOMPARE(power(second, "Claw")->current.flavor, used.current.flavor);
+    QCOMPARE(describe(first), parsed.at(0));
+    QVERIFY(describe(second) != parsed.at(1));
 }
 
 // Shown by the read itself: a kept file's creature comes from the cache, while the files that
