@@ -347,7 +347,10 @@ bool decodeCreatureRecord(QByteArrayView record, CreatureData &data, bool &textI
         data.text = reader.text();
     const qint32 powers = reader.number();
     // Room for no more powers than the bytes can hold.
-    data.powers.reserve(qBound(0, powers, qint32(record.size())));
+    const qint32 room = qBound(0, powers, qint32(record.size()));
+    data.powers.reserve(room);
+    if (powerHashes)
+        powerHashes->reserve(size_t(room));
     for (qint32 i = 0; i < powers && reader.ok(); ++i) {
         const QByteArrayView bytes = reader.bytes();
         if (shared) {
