@@ -196,6 +196,11 @@ void PowerList::append(const CreaturePower &power)
     ownPowers().push_back(std::make_shared<CreaturePower>(power));
 }
 
+void PowerList::appendShared(std::shared_ptr<CreaturePower> power)
+{
+    ownPowers().push_back(std::move(power));
+}
+
 void PowerList::removeAt(int index)
 {
     if (index < 0 || index >= count())

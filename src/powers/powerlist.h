@@ -43,7 +43,7 @@ public:
     void insert(int index, const CreaturePower &power);
     void append(const CreaturePower &power);
     // Appends the power itself, held with whatever else holds it until this list changes it.
-    void appendShared(std::shared_ptr<CreaturePower> power) { ownPowers().push_back(std::move(power)); }
+    void appendShared(std::shared_ptr<CreaturePower> power);
     // Room for that many powers, for a reader that knows how many it appends.
     void reserve(int count) { ownPowers().reserve(size_t(qMax(count, 0))); }
     void removeAt(int index);

@@ -28,8 +28,11 @@ std::shared_ptr<CreaturePower> PowerPool::share(const std::shared_ptr<CreaturePo
     return power;
 }
 
+// A power met again as itself, as the powers a library cache restores are, is found at once.
 bool PowerPool::Key::operator==(const Key &other) const
 {
+    if (power == other.power)
+        return true;
     const CreaturePower &mine = *power;
     const CreaturePower &theirs = *other.power;
     return hash == other.hash && mine.status == theirs.status
