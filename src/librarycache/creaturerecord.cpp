@@ -305,14 +305,14 @@ QByteArray encodeCreatureRecord(const CreatureData &data, const QString &sourceT
 
 RecordPowers::Entry RecordPowers::find(QByteArrayView bytes) const
 {
-    const Bytes key{bytes, qHash(bytes)};
+    const Hashed<QByteArrayView> key(bytes);
     const QMutexLocker locker(&m_mutex);
     return m_entries.value(key);
 }
 
 RecordPowers::Entry RecordPowers::keep(QByteArrayView bytes, const Entry &entry)
 {
-    const Bytes key{bytes, qHash(bytes)};
+    const Hashed<QByteArrayView> key(bytes);
     const QMutexLocker locker(&m_mutex);
     const auto kept = m_entries.constFind(key);
     if (kept != m_entries.cend())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/hashed.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -32,21 +34,9 @@ public:
     Entry keep(QByteArrayView bytes, const Entry &entry);
 
 private:
-    // Hashed before the lock is taken.
-    struct Bytes
-    {
-        QByteArrayView bytes;
-        size_t hash;
-
-        bool operator==(const Bytes &other) const
-        {
-            return hash == other.hash && bytes == other.bytes;
-        }
-        friend size_t qHash(const Bytes &key, size_t seed) { return key.hash ^ seed; }
-    };
-
+    // The bytes are hashed before the lock is taken.
     mutable QMutex m_mutex;
-    QHash<Bytes, Entry> m_entries;
+    QHash<Hashed<QByteArrayView>, Entry> m_entries;
 };
 
 // A creature read from a library file, as the library cache keeps it: every field that reading

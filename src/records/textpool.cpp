@@ -34,7 +34,7 @@ void shareHeaders(TextPool &pool, PowerHeader &current, PowerHeader &baseline)
 void TextPool::share(QString &text)
 {
     if (!text.isEmpty())
-        text = m_texts.insert({text, qHash(text, QHashSeed::globalSeed())})->text;
+        text = m_texts.insert(Hashed<QString>(text))->value;
 }
 
 // One look-up as well: a list new to the pool is held as it came and then takes the shared
@@ -45,8 +45,8 @@ void TextPool::share(QStringList &texts)
     if (texts.isEmpty())
         return;
     const qsizetype held = m_lists.size();
-    QStringList &pooled = const_cast<QStringList &>(
-        m_lists.insert({texts, qHash(texts, QHashSeed::globalSeed())})->text);
+    const auto inserted = m_lists.insert(Hashed<QStringList>(texts));
+    QStringList &pooled = const_cast<QStringList &>(inserted->value);
     if (m_lists.size() != held) {
         texts = QStringList();
         for (QString &text : pooled)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "powers/powerpool.h"
+#include "records/hashed.h"
 
 #include <QSet>
 #include <QString>
@@ -32,20 +33,6 @@ public:
     void share(PowerList &powers, const std::vector<size_t> &hashes = {});
 
 private:
-    // A text with its hash, made once: the set grows without hashing its texts again.
-    template<typename Text>
-    struct Hashed
-    {
-        Text text;
-        size_t hash;
-
-        bool operator==(const Hashed &other) const
-        {
-            return hash == other.hash && text == other.text;
-        }
-        friend size_t qHash(const Hashed &hashed, size_t seed) { return hashed.hash ^ seed; }
-    };
-
     QSet<Hashed<QString>> m_texts;
     QSet<Hashed<QStringList>> m_lists;
     PowerPool m_powers;
