@@ -23,19 +23,55 @@
 
 namespace {
 
+// Whether the bytes are the UTF-8 encoding of the text textUntilNul() decodes from them, as
+// they are: no NUL, no byte order mark (decoding drops it), nothing that decodes to a
+// replacement character.
+bool encodeAsDecoded(const QByteArray &bytes)
+{
+    return !bytes.contains('\0') && !bytes.startsWith("\xEF\xBB\xBF")
+        && QByteArrayView(bytes).isValidUtf8();
+}
+
 // A library file's creature as read, its name not yet made unique. The text holds the key=value
 // section for the name the file gives, and is encoded as the creature keeps it, on the thread
-// that read the file; the source text is kept to render it under another name.
+// that read the file; the source text, decoded from the file's bytes when it is first asked
+// for, renders it under another name. The powers are hashed there too, for the pool that finds
+// the ones met before; the powers the cache restores come hashed.
 struct LibraryFileRead : CacheableEntryRead
 {
     CreatureData data;
-    QString sourceText;
+    QByteArray bytes;
+    QString decodedSource;
     QByteArray encodedText;
+    std::vector<size_t> powerHashes;
 
-    void encodeText()
+    const QString &sourceText()
     {
-        encodedText = data.text.toUtf8();
-        encodedText.squeeze();
+        if (decodedSource.isNull())
+            decodedSource = textUntilNul(bytes);
+        return decodedSource;
+    }
+
+    // A text that is the file's own, as most are, keeps the file's bytes when they encode it:
+    // neither decoded nor encoded again, in a buffer of their size.
+    void finish(bool textIsSource)
+    {
+        if (textIsSource && encodeAsDecoded(bytes)) {
+            encodedText = bytes;
+        } else {
+            if (textIsSource)
+                data.text = sourceText();
+            encodedText = data.text.toUtf8();
+            encodedText.squeeze();
+        }
+        // Powers restored from the cache come hashed, and may be shared with the creatures of
+        // other threads already: they are not read again.
+        const PowerList &powers = data.powers;
+        if (powerHashes.size() == size_t(powers.count()))
+            return;
+        powerHashes.reserve(size_t(powers.count()));
+        for (int i = 0; i < powers.count(); ++i)
+            powerHashes.push_back(PowerPool::hashOf(*powers.at(i)));
     }
 };
 
@@ -248,25 +284,27 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
     if (!readFileData(creatureFilePath(fileName, isMonster, dataFolder), bytes))
         return nullptr;
     auto read = std::make_unique<LibraryFileRead>();
+    read->bytes = bytes;
     CreatureData &loaded = read->data;
     const bool cached = cache && cache->isEnabled() && !isMonsterXml(bytes)
         && !isCharacterBuilderXml(bytes);
     if (cached) {
         read->keyed = true;
         read->cacheKey = cache->keyOf(fileName, bytes);
-        read->sourceText = textUntilNul(bytes);
-        read->fromCache = cache->restore(read->cacheKey, read->sourceText, loaded);
+        bool textIsSource = false;
+        read->fromCache = cache->restore(read->cacheKey, loaded, textIsSource, read->powerHashes);
         if (read->fromCache) {
-            read->encodeText();
+            read->finish(textIsSource);
             return read;
         }
     }
+    read->powerHashes.clear();
     loadCreatureData(isMonster, bytes, loaded, dataFolder, fileName, true);
-    read->sourceText = loaded.text;
-    loaded.text = embedKeyValueSection(read->sourceText, creatureKeyValueSection(loaded), false);
+    read->decodedSource = loaded.text;
+    loaded.text = embedKeyValueSection(read->decodedSource, creatureKeyValueSection(loaded), false);
     if (cached && !mayNameAnotherFile(bytes))
-        read->setRecord(encodeCreatureRecord(loaded, read->sourceText));
-    read->encodeText();
+        read->setRecord(encodeCreatureRecord(loaded, read->decodedSource));
+    read->finish(loaded.text == read->decodedSource);
     return read;
 }
 
@@ -282,7 +320,7 @@ void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QSt
     makeUniqueName(loaded, isMonster, monsters, characters);
     const bool renamed = key != fileKey;
     if (renamed)
-        loaded.text = embedKeyValueSection(fileRead.sourceText, creatureKeyValueSection(loaded),
+        loaded.text = embedKeyValueSection(fileRead.sourceText(), creatureKeyValueSection(loaded),
                                            false);
     else
         loaded.text.clear();
@@ -291,7 +329,7 @@ void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QSt
         m_text = std::move(fileRead.encodedText);
     if (texts) {
         texts->share(editData());
-        texts->share(m_powers);
+        texts->share(m_powers, fileRead.powerHashes);
     }
     keepSavedText();
     editStoredFile().name = fileName;

@@ -2,6 +2,7 @@
 
 #include "core/gamelimits.h"
 #include "librarycache/littleendian.h"
+#include "powers/powerpool.h"
 #include "records/creaturedata.h"
 
 #include <QStringList>
@@ -14,6 +15,7 @@ namespace {
 
 // The record's numbers are 32-bit little-endian; a text is its length in UTF-16 code units, -1
 // for a null text, and the code units as the text holds them (copied, not converted, both ways).
+// Each power is its length in bytes and its bytes, so that equal powers are found by their bytes.
 constexpr qint32 NullText = -1;
 
 enum RecordFlag : qint32 {
@@ -98,6 +100,12 @@ public:
         putRange(header.effect);
     }
 
+    void putBytes(QByteArrayView bytes)
+    {
+        putNumber(qint32(bytes.size()));
+        m_bytes.append(bytes);
+    }
+
     QByteArray take() { return std::move(m_bytes); }
 
 private:
@@ -113,6 +121,18 @@ public:
 
     bool ok() const { return m_ok; }
     bool atEnd() const { return m_rest.isEmpty(); }
+
+    QByteArrayView bytes()
+    {
+        const qint32 length = number();
+        if (!m_ok || length < 0 || length > m_rest.size()) {
+            fail();
+            return {};
+        }
+        const QByteArrayView bytes = m_rest.first(length);
+        m_rest = m_rest.sliced(length);
+        return bytes;
+    }
 
     qint32 number()
     {
@@ -228,16 +248,31 @@ void writePower(RecordWriter &writer, const CreaturePower &power)
         writer.putHeader(power.baseline);
 }
 
-bool readPower(RecordReader &reader, CreaturePower &power)
+bool readPower(QByteArrayView bytes, CreaturePower &power)
 {
+    RecordReader reader(bytes);
     power.status = reader.number();
     power.usageState = qBound(0, reader.number(), GameLimit::Count);
     power.name = reader.text();
     const qint32 flags = reader.number();
     power.current = reader.header();
     power.baseline = flags == BaselineIsCurrent ? power.current : reader.header();
-    return reader.ok() && (flags & ~BaselineIsCurrent) == 0
+    return reader.ok() && reader.atEnd() && (flags & ~BaselineIsCurrent) == 0
         && (power.status == CreaturePower::StatPower || power.status == CreaturePower::UserPower);
+}
+
+// A power's bytes met before give the power made of them then.
+bool readSharedPower(QByteArrayView bytes, RecordPowers &shared, RecordPowers::Entry &entry)
+{
+    entry = shared.find(bytes);
+    if (entry.power)
+        return true;
+    auto power = std::make_shared<CreaturePower>();
+    if (!readPower(bytes, *power))
+        return false;
+    const size_t hash = PowerPool::hashOf(*power);
+    entry = shared.keep(bytes, {std::move(power), hash});
+    return true;
 }
 
 } // namespace
@@ -260,12 +295,34 @@ QByteArray encodeCreatureRecord(const CreatureData &data, const QString &sourceT
     if (!(flags & TextIsSource))
         writer.putText(data.text);
     writer.putNumber(qint32(data.powers.count()));
-    for (int i = 0; i < data.powers.count(); ++i)
-        writePower(writer, *data.powers.at(i));
+    for (int i = 0; i < data.powers.count(); ++i) {
+        RecordWriter power;
+        writePower(power, *data.powers.at(i));
+        writer.putBytes(power.take());
+    }
     return writer.take();
 }
 
-bool decodeCreatureRecord(QByteArrayView record, const QString &sourceText, CreatureData &data)
+RecordPowers::Entry RecordPowers::find(QByteArrayView bytes) const
+{
+    const Hashed<QByteArrayView> key(bytes);
+    const QMutexLocker locker(&m_mutex);
+    return m_entries.value(key);
+}
+
+RecordPowers::Entry RecordPowers::keep(QByteArrayView bytes, const Entry &entry)
+{
+    const Hashed<QByteArrayView> key(bytes);
+    const QMutexLocker locker(&m_mutex);
+    const auto kept = m_entries.constFind(key);
+    if (kept != m_entries.cend())
+        return kept.value();
+    m_entries.insert(key, entry);
+    return entry;
+}
+
+bool decodeCreatureRecord(QByteArrayView record, CreatureData &data, bool &textIsSource,
+                          RecordPowers *shared, std::vector<size_t> *powerHashes)
 {
     RecordReader reader(record);
     data = CreatureData();
@@ -285,11 +342,28 @@ bool decodeCreatureRecord(QByteArrayView record, const QString &sourceText, Crea
         (data.*field).modifier = reader.number();
     }
     data.boundNumbers();
-    data.text = flags & TextIsSource ? sourceText : reader.text();
+    textIsSource = flags & TextIsSource;
+    if (!textIsSource)
+        data.text = reader.text();
     const qint32 powers = reader.number();
+    // Room for no more powers than the bytes can hold.
+    const qint32 room = qBound(0, powers, qint32(record.size()));
+    data.powers.reserve(room);
+    if (powerHashes)
+        powerHashes->reserve(size_t(room));
     for (qint32 i = 0; i < powers && reader.ok(); ++i) {
+        const QByteArrayView bytes = reader.bytes();
+        if (shared) {
+            RecordPowers::Entry entry;
+            if (!reader.ok() || !readSharedPower(bytes, *shared, entry))
+                return false;
+            data.powers.appendShared(entry.power);
+            if (powerHashes)
+                powerHashes->push_back(entry.hash);
+            continue;
+        }
         CreaturePower power;
-        if (!readPower(reader, power))
+        if (!reader.ok() || !readPower(bytes, power))
             return false;
         data.powers.append(power);
     }

@@ -153,6 +153,7 @@ LibraryCache::LibraryCache(const QString &dataFolder, Library library)
     m_messagesSeen = messagesOnThread;
     if (isEnabled())
         read();
+    m_powers = std::make_unique<RecordPowers>();
 }
 
 LibraryCache::~LibraryCache()
@@ -271,12 +272,12 @@ const LibraryCache::Entry *LibraryCache::find(const LibraryCacheKey &key) const
     return found == m_entries.cend() || found->key != key ? nullptr : &*found;
 }
 
-bool LibraryCache::restore(const LibraryCacheKey &key, const QString &sourceText,
-                           CreatureData &data) const
+bool LibraryCache::restore(const LibraryCacheKey &key, CreatureData &data, bool &textIsSource,
+                           std::vector<size_t> &powerHashes) const
 {
     const Entry *entry = find(key);
     return entry && CacheableEntryRead::checkOf(entry->record) == entry->check
-        && decodeCreatureRecord(entry->record, sourceText, data);
+        && decodeCreatureRecord(entry->record, data, textIsSource, m_powers.get(), &powerHashes);
 }
 
 void LibraryCache::keep(const LibraryEntryRead *read)

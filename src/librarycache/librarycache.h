@@ -11,6 +11,7 @@
 #include <vector>
 
 class PlainFile;
+class RecordPowers;
 struct CreatureData;
 
 // Names what a library file's bytes gave: a hash of the bytes, the library and the file's name
@@ -71,9 +72,13 @@ public:
     int entryCount() const { return int(m_entries.size()); }
 
     // Safe on any thread while the cache is not changed: the key of a file's bytes, and the
-    // creature the cache holds under it (false when there is none, or its record is damaged).
+    // creature the cache holds under it (false when there is none, or its record is damaged),
+    // its text left empty when it is the file's own (textIsSource). The creatures it restores
+    // share the powers their records hold alike; the powers' hashes (PowerPool::hashOf) are
+    // appended to powerHashes.
     LibraryCacheKey keyOf(const QString &fileName, const QByteArray &bytes) const;
-    bool restore(const LibraryCacheKey &key, const QString &sourceText, CreatureData &data) const;
+    bool restore(const LibraryCacheKey &key, CreatureData &data, bool &textIsSource,
+                 std::vector<size_t> &powerHashes) const;
 
     // On the loading thread, once for every entry in entry order, with what reading it gave
     // (null for nothing): its creature is kept for the next start when it came without a message.
@@ -134,6 +139,8 @@ private:
     // Sorted by key; the records lie in m_bytes.
     std::vector<Entry> m_entries;
     std::vector<Kept> m_kept;
+    // The powers restored so far, for all the threads that restore.
+    std::unique_ptr<RecordPowers> m_powers;
     bool m_keptNew = false;
     quint64 m_messagesSeen = 0;
 };

@@ -6,7 +6,10 @@
 #include "records/textpool.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,26 @@ CreatureKeyRef templateKey(const Creature *creature)
 CreatureKeyRef instanceKey(const Creature *creature)
 {
     return {&creature->data().group, &creature->name()};
+}
+
+// A key whose plain order is that of QString::compare(..., Qt::CaseInsensitive): each code unit
+// stands as the case-folded code point that comparison puts in its place (a low surrogate after
+// a high one as their pair's). Folded once per name, the names of a library sort without
+// folding them again at every comparison.
+std::u32string caseInsensitiveKey(QStringView text)
+{
+    std::u32string key(size_t(text.size()), U'\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text[i].unicode();
+        if (code < 0x80) {
+            key[size_t(i)] = code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+            continue;
+        }
+        if (QChar::isLowSurrogate(code) && i > 0 && text[i - 1].isHighSurrogate())
+            code = QChar::surrogateToUcs4(text[i - 1].unicode(), char16_t(code));
+        key[size_t(i)] = QChar::toCaseFolded(code);
+    }
+    return key;
 }
 
 // A creature made from a name found in the log: it carries no edits the log does not know of.
@@ -80,6 +103,26 @@ void Monsters::fileTemplate(int index, Creature *creature)
     m_templates.insert(index, creature);
     m_templateIndex.insert(creature);
     creature->setLibrary(&m_templateUpdates);
+}
+
+// A stable sort leaves equal names in the order they came, as add() does.
+void Monsters::sortTemplates()
+{
+    std::vector<std::u32string> keys;
+    keys.reserve(size_t(count()));
+    for (const Creature *creature : std::as_const(m_templates))
+        keys.push_back(caseInsensitiveKey(creature->data().group));
+    if (std::is_sorted(keys.cbegin(), keys.cend()))
+        return;
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    QList<Creature *> sorted;
+    sorted.reserve(count());
+    for (int index : order)
+        sorted.append(m_templates.at(index));
+    m_templates = std::move(sorted);
 }
 
 void Monsters::removeAt(int index)
@@ -282,6 +325,8 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
     };
     // One copy of each text the files repeat, for the whole library.
     TextPool shared;
+    // Filed at the end as they come and sorted once: a name is found through the index while
+    // the load lasts, and no one asks for the order before it is through.
     const auto file = [this, &shared, &cache](const QString &fileName,
                                               std::unique_ptr<LibraryEntryRead> read) {
         cache.keep(read.get());
@@ -289,11 +334,13 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
             return false;
         auto creature = std::make_unique<Creature>();
         creature->takeLibraryFile(std::move(read), fileName, this, nullptr, &shared);
-        add(std::move(creature));
+        creature->setChangeCounts(m_counters.get());
+        fileTemplate(count(), creature.release());
         return true;
     };
     const FolderAnswer answer =
         LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
+    sortTemplates();
     // A load given up on kept only some of the folder's creatures.
     if (answer == FolderAnswer::GoOn)
         cache.save();

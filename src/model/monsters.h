@@ -78,6 +78,8 @@ signals:
 
 private:
     void fileTemplate(int index, Creature *creature);
+    // Puts templates filed at the end, in the order they came, where add() would have put each.
+    void sortTemplates();
     void fileInstance(Creature *creature);
     // Under the hash of its key, as a look-up that missed worked it out.
     void fileInstance(Creature *creature, size_t hash);

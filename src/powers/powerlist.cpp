@@ -196,6 +196,11 @@ void PowerList::append(const CreaturePower &power)
     ownPowers().push_back(std::make_shared<CreaturePower>(power));
 }
 
+void PowerList::appendShared(std::shared_ptr<CreaturePower> power)
+{
+    ownPowers().push_back(std::move(power));
+}
+
 void PowerList::removeAt(int index)
 {
     if (index < 0 || index >= count())
@@ -233,12 +238,19 @@ void PowerList::sortStably(
                      [&before](const auto &a, const auto &b) { return before(*a, *b); });
 }
 
-void PowerList::shareThrough(PowerPool &pool)
+bool PowerList::shareThrough(PowerPool &pool, const std::function<void(CreaturePower &)> &keep,
+                             const std::vector<size_t> &hashes)
 {
     if (!m_shared || m_shared->owner != this || !m_shared->readers.empty() || m_own)
-        return;
-    for (std::shared_ptr<CreaturePower> &power : m_shared->powers)
-        power = pool.share(power);
+        return false;
+    Entries &powers = m_shared->powers;
+    const bool hashed = hashes.size() == powers.size();
+    for (size_t i = 0; i < powers.size(); ++i) {
+        if (powers[i])
+            powers[i] = pool.share(powers[i], hashed ? hashes[i] : PowerPool::hashOf(*powers[i]),
+                                   keep);
+    }
+    return true;
 }
 
 int powerCount(const PowerList &list)

@@ -42,6 +42,10 @@ public:
     // Inserts a copy of the power; an index beyond the end appends.
     void insert(int index, const CreaturePower &power);
     void append(const CreaturePower &power);
+    // Appends the power itself, held with whatever else holds it until this list changes it.
+    void appendShared(std::shared_ptr<CreaturePower> power);
+    // Room for that many powers, for a reader that knows how many it appends.
+    void reserve(int count) { ownPowers().reserve(size_t(qMax(count, 0))); }
     void removeAt(int index);
     void clear() { leave(); }
     // -1 when the power is not in the list.
@@ -55,9 +59,12 @@ public:
     {
         return m_shared && m_shared == other.m_shared && !m_own && !other.m_own;
     }
-    // Each power equal to one the pool holds becomes that one; the pool keeps the others. Only a
-    // list that holds its powers alone, none of them shared with a copy, offers them.
-    void shareThrough(PowerPool &pool);
+    // Each power equal to one the pool holds becomes that one; the pool keeps the others, each
+    // first handed to keep (PowerPool::share). The hashes are PowerPool::hashOf of the powers in
+    // list order, made beforehand, or empty to be made here. Only a list that holds its powers
+    // alone, none of them shared with a copy, offers them: false for any other, left as it was.
+    bool shareThrough(PowerPool &pool, const std::function<void(CreaturePower &)> &keep = {},
+                      const std::vector<size_t> &hashes = {});
 
 private:
     using Entries = std::vector<std::shared_ptr<CreaturePower>>;

@@ -2,53 +2,41 @@
 
 #include <QHashFunctions>
 
-namespace {
-
-// Where a text's characters are; any empty text is alike.
-const void *place(const QString &text)
+size_t PowerPool::hashOf(const CreaturePower &power)
 {
-    return text.isEmpty() ? nullptr : text.constData();
+    const PowerHeader &header = power.current;
+    return qHashMulti(QHashSeed::globalSeed(), power.status, power.usageState, power.name,
+                      header.text, header.flavor, header.description, header.action, header.usage);
 }
 
-const void *place(const QStringList &lines)
+std::shared_ptr<CreaturePower> PowerPool::share(const std::shared_ptr<CreaturePower> &power,
+                                                size_t hash,
+                                                const std::function<void(CreaturePower &)> &keep)
 {
-    return lines.isEmpty() ? nullptr : lines.constData();
-}
-
-template<typename Text>
-bool sameText(const Text &a, const Text &b)
-{
-    return place(a) == place(b) && a.size() == b.size();
-}
-
-bool sameHeader(const PowerHeader &a, const PowerHeader &b)
-{
-    return a.attackType == b.attackType && a.action == b.action && a.usage == b.usage
-        && a.hit == b.hit && a.miss == b.miss && a.effect == b.effect && sameText(a.text, b.text)
-        && sameText(a.flavor, b.flavor) && sameText(a.description, b.description);
-}
-
-} // namespace
-
-std::shared_ptr<CreaturePower> PowerPool::share(const std::shared_ptr<CreaturePower> &power)
-{
-    if (!power || power->program.hasSteps())
+    if (!power)
         return power;
-    return m_powers.insert(Entry{power})->power;
+    const bool pooled = !power->program.hasSteps();
+    if (pooled) {
+        const auto found = m_powers.constFind(Key{power.get(), hash});
+        if (found != m_powers.cend())
+            return found.value();
+    }
+    if (keep)
+        keep(*power);
+    if (pooled)
+        m_powers.insert(Key{power.get(), hash}, power);
+    return power;
 }
 
-bool PowerPool::Entry::operator==(const Entry &other) const
+// A power met again as itself, as the powers a library cache restores are, is found at once.
+bool PowerPool::Key::operator==(const Key &other) const
 {
+    if (power == other.power)
+        return true;
     const CreaturePower &mine = *power;
     const CreaturePower &theirs = *other.power;
-    return mine.status == theirs.status && mine.usageState == theirs.usageState
-        && sameText(mine.name, theirs.name) && sameHeader(mine.current, theirs.current)
-        && sameHeader(mine.baseline, theirs.baseline) && !mine.program.hasSteps()
-        && !theirs.program.hasSteps();
-}
-
-size_t PowerPool::Entry::hash(size_t seed) const
-{
-    return qHashMulti(seed, place(power->name), place(power->current.text),
-                      place(power->current.description), power->current.action);
+    return hash == other.hash && mine.status == theirs.status
+        && mine.usageState == theirs.usageState && mine.name == theirs.name
+        && mine.current == theirs.current && mine.baseline == theirs.baseline
+        && !mine.program.hasSteps() && !theirs.program.hasSteps();
 }

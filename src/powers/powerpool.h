@@ -2,33 +2,39 @@
 
 #include "powers/creaturepower.h"
 
-#include <QSet>
+#include <QHash>
 
+#include <functional>
 #include <memory>
 
 // One copy of each power among many power lists read together. The monsters of one family in a
 // library repeat each other's powers word for word; each list read on its own holds its own copy
 // of them. Meant to live as long as one load: it keeps what it has seen alive.
 //
-// Powers are told apart by their numbers and by where their texts' characters are, for powers
-// whose texts were shared first (a TextPool shares them), so that no text is read character by
-// character: equal texts held apart count as different, and leave their powers apart.
+// Powers are told apart by all they hold but their steps, and found by a hash of it that the
+// thread which read them can make beforehand: a power met again is found with one look-up.
 class PowerPool
 {
 public:
-    // The pool's power equal to this one when it holds one; otherwise this one, which the pool
-    // holds from then on. A power with steps stays apart: it is rare, and costly to compare.
-    std::shared_ptr<CreaturePower> share(const std::shared_ptr<CreaturePower> &power);
+    // The hash the pool finds a power by; the same on every thread.
+    static size_t hashOf(const CreaturePower &power);
+
+    // The pool's power equal to this one when it holds one; otherwise this one, which keep may
+    // change in what it holds but not in what it equals (it shares its texts), and which the pool
+    // holds from then on. A power with steps is only kept, not pooled: it is rare, and costly to
+    // compare. The hash is hashOf(*power).
+    std::shared_ptr<CreaturePower> share(const std::shared_ptr<CreaturePower> &power, size_t hash,
+                                         const std::function<void(CreaturePower &)> &keep = {});
 
 private:
-    struct Entry
+    struct Key
     {
-        std::shared_ptr<CreaturePower> power;
+        const CreaturePower *power;
+        size_t hash;
 
-        bool operator==(const Entry &other) const;
-        size_t hash(size_t seed) const;
-        friend size_t qHash(const Entry &entry, size_t seed) { return entry.hash(seed); }
+        bool operator==(const Key &other) const;
+        friend size_t qHash(const Key &key, size_t seed) { return key.hash ^ seed; }
     };
 
-    QSet<Entry> m_powers;
+    QHash<Key, std::shared_ptr<CreaturePower>> m_powers;
 };

@@ -34,24 +34,25 @@ void shareHeaders(TextPool &pool, PowerHeader &current, PowerHeader &baseline)
 void TextPool::share(QString &text)
 {
     if (!text.isEmpty())
-        text = *m_texts.insert(text);
+        text = m_texts.insert(Hashed<QString>(text))->value;
 }
 
 // One look-up as well: a list new to the pool is held as it came and then takes the shared
 // copies of its texts, which are equal to its own, so that its place in the set stays right.
+// The caller's copy lets go of it meanwhile: a list held by none else is changed in place.
 void TextPool::share(QStringList &texts)
 {
     if (texts.isEmpty())
         return;
     const qsizetype held = m_lists.size();
-    QStringList &pooled = const_cast<QStringList &>(*m_lists.insert(texts));
-    if (m_lists.size() == held) {
-        texts = pooled;
-        return;
+    const auto inserted = m_lists.insert(Hashed<QStringList>(texts));
+    QStringList &pooled = const_cast<QStringList &>(inserted->value);
+    if (m_lists.size() != held) {
+        texts = QStringList();
+        for (QString &text : pooled)
+            share(text);
     }
-    for (QString &text : texts)
-        share(text);
-    pooled = texts;
+    texts = pooled;
 }
 
 void TextPool::share(CreatureStats &stats)
@@ -65,12 +66,15 @@ void TextPool::share(CreatureStats &stats)
         share(*text);
 }
 
-void TextPool::share(PowerList &powers)
+// A power the pool finds is held as it is, its texts shared when it was met first.
+void TextPool::share(PowerList &powers, const std::vector<size_t> &hashes)
 {
-    for (int i = 0; i < powers.count(); ++i) {
-        CreaturePower &power = *powers.at(i);
+    const auto shareTexts = [this](CreaturePower &power) {
         share(power.name);
         shareHeaders(*this, power.current, power.baseline);
-    }
-    powers.shareThrough(m_powers);
+    };
+    if (powers.shareThrough(m_powers, shareTexts, hashes))
+        return;
+    for (int i = 0; i < powers.count(); ++i)
+        shareTexts(*powers.at(i));
 }

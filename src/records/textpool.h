@@ -1,10 +1,13 @@
 #pragma once
 
 #include "powers/powerpool.h"
+#include "records/hashed.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class PowerList;
 struct CreatureStats;
@@ -24,12 +27,13 @@ public:
     void share(QStringList &texts);
     // Every text of the stats.
     void share(CreatureStats &stats);
-    // The powers' names and the texts of their headers, and then the powers themselves: a power
-    // equal to one of a list shared before is held by both lists until either changes it.
-    void share(PowerList &powers);
+    // The powers themselves, and the names and texts of those not met before: a power equal to
+    // one of a list shared before is held by both lists until either changes it. The hashes are
+    // as PowerList::shareThrough takes them.
+    void share(PowerList &powers, const std::vector<size_t> &hashes = {});
 
 private:
-    QSet<QString> m_texts;
-    QSet<QStringList> m_lists;
+    QSet<Hashed<QString>> m_texts;
+    QSet<Hashed<QStringList>> m_lists;
     PowerPool m_powers;
 };

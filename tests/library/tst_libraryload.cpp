@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString DisplayFolder = QStringLiteral("Data & <Co>");
@@ -104,6 +106,7 @@ private slots:
     void loadsEveryEntryInNameOrder();
     void cancelStopsLoading_data();
     void cancelStopsLoading();
+    void monstersSortByNameIgnoringCase();
     void demoDataLoads();
 };
 
@@ -233,6 +236,42 @@ void TestLibraryLoad::cancelStopsLoading()
     QCOMPARE(library.names(), QStringList({"Adder"}));
     QCOMPARE(progress.steps, 3);
     QVERIFY(progress.titles.isEmpty());
+}
+
+// Files that come in another order than their names, with names that only case folding orders:
+// accents, letters whose folds lie apart from their capitals, and a letter past the code units
+// of the letters beyond the 16-bit range. Those take two code units each; a name cannot hold
+// them, but a file that gives no usable name is named after itself.
+void TestLibraryLoad::monstersSortByNameIgnoringCase()
+{
+    const QStringList names = {
+        QStringLiteral("Zombie"),      QStringLiteral("\u00e4rger"),
+        QStringLiteral("adder"),       QStringLiteral("\u00c9meute"),
+        QStringLiteral("Bog"),         QStringLiteral("STRASSE"),
+        QStringLiteral("stra\u00dfe"), QStringLiteral("\u03a3igil"),
+        QStringLiteral("\u03c3ibyl"),  QStringLiteral("\ufb01re"),
+        QStringLiteral("\u212aobold"), QStringLiteral("kestrel"),
+        QStringLiteral("Adder Queen"), QStringLiteral("bog wight"),
+    };
+    const QStringList unnamed = {QStringLiteral("\U00010428x.txt"),
+                                 QStringLiteral("\U00010400y.txt")};
+    QTemporaryDir data;
+    const QString folder = QDir(data.path()).filePath(QStringLiteral("Monsters"));
+    AnyLibrary library(QStringLiteral("Monsters"));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        writeLibraryFile(folder, QStringLiteral("m%1.txt").arg(i, 2, 10, QLatin1Char('0')),
+                         library.fileFor(names.at(i)));
+    for (const QString &fileName : unnamed)
+        writeLibraryFile(folder, fileName, library.fileFor(QString()));
+    FakeLoadProgress progress;
+
+    QCOMPARE(library.load(data.path(), &progress), FolderAnswer::GoOn);
+
+    QStringList sorted = names + unnamed;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    QCOMPARE(library.names(), sorted);
 }
 
 // The data folder that a first start copies: every file loads, and the stored encounters name

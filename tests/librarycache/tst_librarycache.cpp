@@ -191,6 +191,9 @@ private slots:
     void init();
     void cleanup();
     void secondLoadGivesTheSameLibrary();
+    void textIsKeptAsDecoded_data();
+    void textIsKeptAsDecoded();
+    void restoredCreaturesSharePowers();
     void keptFileIsNotParsedAgain();
     void changedFileIsParsedAgain();
     void damagedCacheIsPassedOver_data();
@@ -272,6 +275,91 @@ void TestLibraryCache::secondLoadGivesTheSameLibrary()
     // The character with power steps is not kept.
     QCOMPARE(keptEntries(folder(), Library::Characters), characters.size() - 1);
     QCOMPARE(loaded<Characters>(folder()), characters);
+}
+
+// A file's text is kept as decoding gave it, whatever its bytes (written with carriage returns,
+// as every file here), in the load that parses it and in the one that takes it from the cache:
+// it is what a save writes, and the creature is not modified while its text renders the same.
+void TestLibraryCache::textIsKeptAsDecoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QByteArray block = "Fen Toad Level 1 Brute\nHP 12; Bloodied 6\n"
+                             "AC 13; Fortitude 12, Reflex 11, Will 10\nSpeed 6\n";
+    const QString text = QString::fromLatin1(block);
+    QTest::newRow("UTF-8") << block + "Description Gr\xc3\xbcn.\n"
+                           << text + QStringLiteral("Description Gr\u00fcn.\n");
+    QTest::newRow("byte order mark") << "\xef\xbb\xbf" + block << text;
+    QTest::newRow("not UTF-8") << block + "Description Gr\xfcn.\n"
+                               << text + QStringLiteral("Description Gr\ufffdn.\n");
+    QTest::newRow("NUL") << block + QByteArray("\0Speed 9\n", 9) << text;
+}
+
+void TestLibraryCache::textIsKeptAsDecoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QString monsters = m_folder->filePath(QStringLiteral("Monsters"));
+    QVERIFY(QDir(monsters).removeRecursively());
+    writeLibraryFile(monsters, QStringLiteral("toad.skmh"), bytes);
+
+    for (const char *load : {"parsed", "cached"}) {
+        FakeLoadProgress progress;
+        Monsters library;
+        QCOMPARE(library.load(folder(), folder(), &progress), FolderAnswer::GoOn);
+        QCOMPARE(library.count(), 1);
+        Creature &toad = *library.at(0);
+        QVERIFY2(toad.text() == text, load);
+        QCOMPARE(toad.savedText(), text);
+        QVERIFY(readsFromCache(folder(), QStringLiteral("toad.skmh")));
+        toad.setName(toad.name());
+        QVERIFY2(!toad.isModified(), load);
+        QCOMPARE(toad.text(), text);
+    }
+}
+
+// Monsters whose records hold a power alike share it once restored from the cache, as the load
+// that parsed them shares it; the one whose power is used or changed changes alone.
+void TestLibraryCache::restoredCreaturesSharePowers()
+{
+    const QString monsters = m_folder->filePath(QStringLiteral("Monsters"));
+    QVERIFY(QDir(monsters).removeRecursively());
+    for (const char *level : {"3", "4"})
+        writeLibraryFile(monsters, QStringLiteral("ghoul-%1.skmh").arg(QLatin1String(level)),
+                         QByteArray("Ghoul ") + level
+                             + " Level 3 Brute\nHP 40; Bloodied 20\n"
+                               "AC 15; Fortitude 14, Reflex 13, Will 12\nSpeed 6\n"
+                               "m Claw (standard; at-will)\n+8 vs. AC; 1d6 + 3 damage.\n"
+                               "M Bite (standard; encounter)\n+"
+                             + level + " vs. AC; the target is dazed.\n");
+    const QList<QStringList> parsed = loadedMonsters(folder());
+
+    FakeLoadProgress progress;
+    Monsters library;
+    QCOMPARE(library.load(folder(), folder(), &progress), FolderAnswer::GoOn);
+    QVERIFY(readsFromCache(folder(), QStringLiteral("ghoul-3.skmh")));
+    QCOMPARE(library.count(), 2);
+    const Creature &first = *library.at(0);
+    const Creature &second = *library.at(1);
+    const auto power = [](const Creature &creature, const char *name) {
+        const PowerList &powers = creature.powers();
+        for (int i = 0; i < powers.count(); ++i) {
+            if (powers.at(i)->name == QLatin1String(name))
+                return powers.at(i);
+        }
+        return static_cast<const CreaturePower *>(nullptr);
+    };
+    QVERIFY(power(first, "Claw"));
+    QCOMPARE(power(first, "Claw"), power(second, "Claw"));
+    QVERIFY(power(first, "Bite") != power(second, "Bite"));
+
+    CreaturePower used = *power(second, "Claw");
+    used.markUsed(true);
+    used.current.flavor = QStringLiteral("Filthy nails.");
+    library.at(1)->setPower(used.name, used);
+    QCOMPARE(power(second, "Claw")->current.flavor, used.current.flavor);
+    QCOMPARE(describe(first), parsed.at(0));
+    QVERIFY(describe(second) != parsed.at(1));
 }
 
 // Shown by the read itself: a kept file's creature comes from the cache, while the files that
