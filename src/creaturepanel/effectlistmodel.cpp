@@ -4,6 +4,7 @@
 #include "creaturepanel/creaturepanelhost.h"
 #include "creaturepanel/deselectedicon.h"
 #include "model/creature.h"
+#include "widgets/lazyicon.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -20,8 +21,8 @@ constexpr int RowHeight = 20;
 EffectListModel::EffectListModel(CreaturePanelHost *host, QObject *parent)
     : QAbstractTableModel(parent),
       m_host(host),
-      m_trashIcon(QStringLiteral(":/images/trash-can16.png")),
-      m_noIcon(QStringLiteral(":/images/no-icon.png"))
+      m_trashIcon(lazyIcon(QStringLiteral(":/images/trash-can16.png"))),
+      m_noIcon(lazyIcon(QStringLiteral(":/images/no-icon.png")))
 {
     connect(SwitchBoard::instance(), &SwitchBoard::doCreatureEffectsChanged, this,
             &EffectListModel::effectListChanged);

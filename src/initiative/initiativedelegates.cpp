@@ -44,8 +44,14 @@ InitiativeDelegate::InitiativeDelegate(QObject *parent)
     : InitiativeCellDelegate(parent)
     , m_texts(MaximumPreparedTexts)
 {
+}
+
+// Each marker is read and scaled when a row first shows it: the table is built before the
+// window is mapped, its rows are painted only after.
+QPixmap InitiativeDelegate::markerPixmap(InitiativeModel::Marker marker) const
+{
     using Marker = InitiativeModel::Marker;
-    const std::pair<Marker, const char *> images[] = {
+    static const std::pair<Marker, const char *> images[] = {
         {Marker::None, ":/images/no-icon.png"},
         {Marker::Turn, ":/images/arrow-right-green128.png"},
         {Marker::Delayed, ":/images/delay-turn16.png"},
@@ -53,16 +59,17 @@ InitiativeDelegate::InitiativeDelegate(QObject *parent)
         {Marker::Hidden, ":/images/faided-eye128.png"},
         {Marker::Dead, ":/images/skull-xbones16.png"},
     };
-    for (const auto &[marker, path] : images) {
-        m_markers.insert(marker,
-                         QPixmap(QString::fromLatin1(path))
-                             .scaledToHeight(MarkerHeight, Qt::SmoothTransformation));
+    auto found = m_markers.find(marker);
+    if (found != m_markers.end())
+        return *found;
+    for (const auto &[each, path] : images) {
+        if (each != marker)
+            continue;
+        const QPixmap scaled = QPixmap(QString::fromLatin1(path))
+                                   .scaledToHeight(MarkerHeight, Qt::SmoothTransformation);
+        return *m_markers.insert(marker, scaled);
     }
-}
-
-QPixmap InitiativeDelegate::markerPixmap(InitiativeModel::Marker marker) const
-{
-    return m_markers.value(marker);
+    return QPixmap();
 }
 
 void InitiativeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -46,7 +46,7 @@ private:
                    const QModelIndex &index) const;
     const QStaticText &preparedText(const QString &html, const QFont &font) const;
 
-    QMap<InitiativeModel::Marker, QPixmap> m_markers;
+    mutable QMap<InitiativeModel::Marker, QPixmap> m_markers;
     mutable PreparedTexts m_texts;
 };
 

@@ -2,6 +2,8 @@
 
 #include "mainwindow/mainwindow.h"
 
+#include "widgets/lazyicon.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -170,7 +172,7 @@ QString translated(const char *text)
 QAction *MainWindow::makeAction(const QString &iconPath, QString text, const QString &shortcut,
                                 const QString &statusTip)
 {
-    auto *action = new QAction(QIcon(iconPath), text, this);
+    auto *action = new QAction(lazyIcon(iconPath), text, this);
     QString suffix;
     if (!shortcut.isEmpty()) {
         const QKeySequence keys(shortcut);
@@ -196,7 +198,7 @@ void MainWindow::createActions()
                                 QString::fromLatin1(entry.shortcut), statusTip);
             break;
         case Made::Icon:
-            action = new QAction(QIcon(QString::fromLatin1(entry.icon)), text, this);
+            action = new QAction(lazyIcon(QString::fromLatin1(entry.icon)), text, this);
             action->setStatusTip(statusTip);
             break;
         case Made::Plain:
@@ -213,16 +215,16 @@ void MainWindow::createActions()
     }
     action(Command::Quit)->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
 
-    m_actions.playIcon = QIcon(QStringLiteral(":/images/play32.png"));
-    m_actions.stopIcon = QIcon(QStringLiteral(":/images/stop32.png"));
-    m_actions.nextTurnIcon = QIcon(QStringLiteral(":/images/next-turn32.png"));
-    m_actions.nextTurnGreyIcon = QIcon(QStringLiteral(":/images/next-turn-grey32.png"));
-    m_actions.hideIcon = QIcon(QStringLiteral(":/images/hide32.png"));
-    m_actions.showIcon = QIcon(QStringLiteral(":/images/show32.png"));
-    m_actions.healingSurgeIcon = QIcon(QStringLiteral(":/images/healing-surge32.png"));
-    m_actions.healingSurgeOnceIcon = QIcon(QStringLiteral(":/images/healing-surge-x1-32.png"));
-    m_actions.playersWindowCloseIcon = QIcon(QStringLiteral(":/images/players-window-close32.png"));
-    m_actions.playersWindowOpenIcon = QIcon(QStringLiteral(":/images/players-window-open32.png"));
+    m_actions.playIcon = lazyIcon(QStringLiteral(":/images/play32.png"));
+    m_actions.stopIcon = lazyIcon(QStringLiteral(":/images/stop32.png"));
+    m_actions.nextTurnIcon = lazyIcon(QStringLiteral(":/images/next-turn32.png"));
+    m_actions.nextTurnGreyIcon = lazyIcon(QStringLiteral(":/images/next-turn-grey32.png"));
+    m_actions.hideIcon = lazyIcon(QStringLiteral(":/images/hide32.png"));
+    m_actions.showIcon = lazyIcon(QStringLiteral(":/images/show32.png"));
+    m_actions.healingSurgeIcon = lazyIcon(QStringLiteral(":/images/healing-surge32.png"));
+    m_actions.healingSurgeOnceIcon = lazyIcon(QStringLiteral(":/images/healing-surge-x1-32.png"));
+    m_actions.playersWindowCloseIcon = lazyIcon(QStringLiteral(":/images/players-window-close32.png"));
+    m_actions.playersWindowOpenIcon = lazyIcon(QStringLiteral(":/images/players-window-open32.png"));
     action(Command::NextTurn)->setIcon(m_actions.nextTurnGreyIcon);
 }
 

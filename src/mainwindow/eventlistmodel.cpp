@@ -3,13 +3,14 @@
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "history/history.h"
+#include "widgets/lazyicon.h"
 
 #include <QColor>
 
 EventListModel::EventListModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_currentIcon(QStringLiteral(":/images/arrow-right128.png"))
-    , m_blankIcon(QStringLiteral(":/images/no-icon.png"))
+    , m_currentIcon(lazyIcon(QStringLiteral(":/images/arrow-right128.png")))
+    , m_blankIcon(lazyIcon(QStringLiteral(":/images/no-icon.png")))
 {
 }
 

@@ -179,14 +179,20 @@ void MainWindow::shutdown()
     deleteGlobal(Globals::actions);
 }
 
+// A replay sets the texts on every turn of the fights it plays; the labels take the last ones
+// when it ends.
 void MainWindow::setRoundText(const QString &text)
 {
-    m_roundLabel->setText(text);
+    m_roundText = text;
+    if (!m_displaysSuspended)
+        m_roundLabel->setText(text);
 }
 
 void MainWindow::setEncounterText(const QString &text)
 {
-    m_encounterLabel->setText(text);
+    m_encounterText = text;
+    if (!m_displaysSuspended)
+        m_encounterLabel->setText(text);
 }
 
 // The players see where a jump through the history ends, not each event on the way.
@@ -213,6 +219,8 @@ void MainWindow::suspendDisplays()
 void MainWindow::resumeDisplays()
 {
     m_displaysSuspended = false;
+    m_encounterLabel->setText(m_encounterText);
+    m_roundLabel->setText(m_roundText);
     updateHistoryActions();
     updateEncounterActions();
     updateJumpInAction();

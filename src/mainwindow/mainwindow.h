@@ -225,9 +225,11 @@ private:
     QMap<QDockWidget *, bool> m_hiddenByUser;
     bool m_editorWindowActive = false;
     bool m_playersWindowWasHidden = false;
-    // While the history is replayed the actions and the character editor are brought up to date
-    // once at the end, not after each of the events.
+    // While the history is replayed the actions, the status bar's texts and the character editor
+    // are brought up to date once at the end, not after each of the events.
     bool m_displaysSuspended = false;
+    QString m_encounterText;
+    QString m_roundText;
     bool m_characterEditorStale = false;
     bool m_managerHintShown = false;
     HealthCommands *m_healthCommands = nullptr;

@@ -912,6 +912,29 @@ private slots:
         QCOMPARE(Globals::encounter->selection(), QList<Creature *>{ysolde});
     }
 
+    // The replay at a start passes through every turn with the window hidden; the status bar
+    // then shows the encounter and the round the fight had reached.
+    void statusBarShowsTheReplayedRound()
+    {
+        FightWindow fight;
+        startOrcFight();
+        for (int turn = 0; turn < 4; ++turn)
+            fight.window->action(Command::NextTurn)->trigger();
+        QCOMPARE(Globals::encounter->round(), 2);
+        const auto texts = [&fight] {
+            QStringList shown;
+            const QList<QLabel *> labels = fight.window->statusBar()->findChildren<QLabel *>();
+            for (const QLabel *label : labels)
+                shown << label->text();
+            return shown;
+        };
+        const QStringList played = texts();
+        QVERIFY(played.contains(QStringLiteral("<b>Round</b> 2")));
+
+        fight.restart([] { openOrcFightLibraries(); });
+        QCOMPARE(texts(), played);
+    }
+
     // The start reads the history log while the window is still hidden; once shown, the
     // History list shows the current event, the last of a long fight.
     void historyShowsTheCurrentEventAfterARestart()
