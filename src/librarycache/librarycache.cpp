@@ -279,6 +279,11 @@ bool LibraryCache::restore(const LibraryCacheKey &key, const QString &sourceText
         && decodeCreatureRecord(entry->record, sourceText, data);
 }
 
+void LibraryCache::countFromHere()
+{
+    m_messagesSeen = messagesOnThread;
+}
+
 void LibraryCache::keep(const LibraryEntryRead *read)
 {
     const bool quiet = messagesOnThread == m_messagesSeen;

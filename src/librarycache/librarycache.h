@@ -75,6 +75,9 @@ public:
     LibraryCacheKey keyOf(const QString &fileName, const QByteArray &bytes) const;
     bool restore(const LibraryCacheKey &key, const QString &sourceText, CreatureData &data) const;
 
+    // For a cache made ahead of its load, as the load begins: what the loading thread emitted
+    // until then came from no entry's read.
+    void countFromHere();
     // On the loading thread, once for every entry in entry order, with what reading it gave
     // (null for nothing): its creature is kept for the next start when it came without a message.
     void keep(const LibraryEntryRead *read);

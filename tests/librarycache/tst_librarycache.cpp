@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -191,6 +193,7 @@ private slots:
     void init();
     void cleanup();
     void secondLoadGivesTheSameLibrary();
+    void loadBegunAheadGivesTheSame();
     void keptFileIsNotParsedAgain();
     void changedFileIsParsedAgain();
     void damagedCacheIsPassedOver_data();
@@ -272,6 +275,37 @@ void TestLibraryCache::secondLoadGivesTheSameLibrary()
     // The character with power steps is not kept.
     QCOMPARE(keptEntries(folder(), Library::Characters), characters.size() - 1);
     QCOMPARE(loaded<Characters>(folder()), characters);
+}
+
+// A load begun ahead of its turn, while the program meanwhile says something of its own, keeps
+// what a load begun at once keeps, gives the same library and the same messages, in file order.
+void TestLibraryCache::loadBegunAheadGivesTheSame()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(3);
+    // Listed before "." and "..", whose reads give nothing: the first entry the load keeps.
+    writeLibraryFile(m_folder->filePath(QStringLiteral("Monsters")), QStringLiteral("+first.skmh"),
+                     TwinMonster);
+    const MessageRecorder recorder;
+    Monsters monsters;
+    {
+        QThreadPool pool;
+        std::unique_ptr<CreatureLibraryRead> started = Monsters::startLoad(folder(), pool);
+        QVERIFY(started && started->started);
+        qWarning("window made");
+        FakeLoadProgress progress;
+        QCOMPARE(monsters.load(folder(), folder(), &progress, std::move(started)),
+                 FolderAnswer::GoOn);
+    }
+    QStringList messages = MessageRecorder::take();
+    QCOMPARE(messages.takeFirst(), QStringLiteral("window made"));
+    QCOMPARE(keptEntries(folder(), Library::Monsters), m_monsterFiles + 1 - UnkeptMonsters);
+
+    const QList<QStringList> atOnce = loadedMonsters(folder());
+    QCOMPARE(MessageRecorder::take(), messages);
+    QCOMPARE(monsters.count(), int(atOnce.size()));
+    for (int i = 0; i < monsters.count(); ++i)
+        QCOMPARE(describe(*monsters.at(i)), atOnce.at(i));
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 
 // Shown by the read itself: a kept file's creature comes from the cache, while the files that
