@@ -326,7 +326,14 @@ StoredFolderRead::StoredFolderRead(const QString &folder)
     m_pool.setMaxThreadCount(std::max(1, QThreadPool::globalInstance()->maxThreadCount() - 1));
 }
 
-StoredFolderRead::~StoredFolderRead() = default;
+// In the order the load takes them: a library read as far as it may go before its load holds
+// the pool's threads, and the readers of the libraries after it wait for them in the queue.
+StoredFolderRead::~StoredFolderRead()
+{
+    m_characters.reset();
+    m_monsters.reset();
+    m_encounters.reset();
+}
 
 // The libraries begin in the order the load takes them.
 std::unique_ptr<StoredFolderRead> StoredFolderRead::start()
