@@ -113,13 +113,17 @@ int main(int argc, char **argv)
             QCoreApplication::setLibraryPaths(libraryPaths);
         initStartupResources();
 
+        // The stored folder's libraries are read while the window is made.
+        std::unique_ptr<StoredFolderRead> storedRead = StoredFolderRead::start();
         auto *window = new MainWindow;
-        installLogWindowHandler();
+        // The readers may emit messages meanwhile: the handler that holds theirs stays in front.
+        if (!ReadMessagesHeld::passOnTo(logWindowMessageHandler()))
+            installLogWindowHandler();
         DataFolderDialogs questions;
         // The window is shown first: writing the caches the load filled waits for it. A quit
         // before they were written writes them on the way out, so the next start is quick.
         auto cacheWrites = std::make_unique<CacheWritesUntilPainted>(window);
-        findDataFolder(questions);
+        findDataFolder(questions, std::move(storedRead));
         window->setVisible(true);
         terminationSignals->listen();
         result = application.exec();

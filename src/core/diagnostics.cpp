@@ -121,6 +121,11 @@ void installLogWindowHandler()
     qInstallMessageHandler(logWindowHandler);
 }
 
+QtMessageHandler logWindowMessageHandler()
+{
+    return logWindowHandler;
+}
+
 void closeLogFile()
 {
     if (QFile *file = logFile(); file && file->isOpen())

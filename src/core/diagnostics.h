@@ -10,6 +10,8 @@
 void installLogFileHandler();
 // Without a main window (not made yet, or already gone) messages go to the log file only.
 void installLogWindowHandler();
+// The handler installLogWindowHandler() installs, for a caller that must put it in place itself.
+QtMessageHandler logWindowMessageHandler();
 void closeLogFile();
 
 // Writes the line that marks the start of a run into the log file, so that a reader can tell

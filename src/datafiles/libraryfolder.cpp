@@ -189,13 +189,24 @@ FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolde
                        [&](int index) { return loadEntry(names.at(index)); });
 }
 
+// What a read begun before its load reads of a library before the load takes over: every entry
+// read and not taken holds its texts, about 3 KB more than the creature keeps, on the readers'
+// heaps, so it stays well below the whole of a large library.
+constexpr int EarlyReach = 1024;
+
 // As many threads as Qt's global pool would use, this one among them: it reads too, when the
 // entry it waits for is not read yet.
+int LibraryFolder::readerCount()
+{
+    return QThreadPool::globalInstance()->maxThreadCount() - 1;
+}
+
 FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolder,
                                  LoadProgress *progress, const ReadEntry &readEntry,
-                                 const FileEntry &fileEntry) const
+                                 const FileEntry &fileEntry,
+                                 std::unique_ptr<EntryReadAhead> started) const
 {
-    const int readers = QThreadPool::globalInstance()->maxThreadCount() - 1;
+    const int readers = readerCount();
     if (readers < 1) {
         return load(texts, displayFolder, progress, [&](const QString &fileName) {
             return fileEntry(fileName, readEntry(fileName));
@@ -205,9 +216,22 @@ FolderAnswer LibraryFolder::load(const Texts &texts, const QString &displayFolde
     progress->setLabelText(texts.label);
     if (const std::optional<FolderAnswer> answer = askIfMissing(texts, where, progress))
         return *answer;
-    const QStringList names = entries();
-    EntryReadAhead readAhead(names, readEntry, readers);
+    // A read begun before the load listed the folder already, moments ago.
+    if (started)
+        started->keepNear();
+    const std::unique_ptr<EntryReadAhead> readAhead =
+        started ? std::move(started) : std::make_unique<EntryReadAhead>(entries(), readEntry, readers);
+    const QStringList &names = readAhead->names();
     return loadEntries(texts, where, progress, int(names.size()), [&](int index) {
-        return fileEntry(names.at(index), readAhead.take(index));
+        return fileEntry(names.at(index), readAhead->take(index));
     });
+}
+
+std::unique_ptr<EntryReadAhead> LibraryFolder::startRead(const ReadEntry &readEntry,
+                                                         QThreadPool &pool) const
+{
+    const int readers = readerCount();
+    if (readers < 1 || !exists())
+        return nullptr;
+    return std::make_unique<EntryReadAhead>(entries(), readEntry, readers, &pool, EarlyReach);
 }

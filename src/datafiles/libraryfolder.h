@@ -50,10 +50,19 @@ public:
     // order. What the user sees is the same as with one step: the progress, the questions, the
     // messages the reads emit and their order. With a pool of one thread every entry is read and
     // filed here, one after the other.
+    // A read begun by startRead() with the same readEntry is taken over, with the listing it
+    // made of the folder.
     FolderAnswer load(const Texts &texts, const QString &displayFolder, LoadProgress *progress,
-                      const ReadEntry &readEntry, const FileEntry &fileEntry) const;
+                      const ReadEntry &readEntry, const FileEntry &fileEntry,
+                      std::unique_ptr<EntryReadAhead> started = nullptr) const;
+
+    // Begins reading the folder's entries on the pool's threads for a load that follows, some way
+    // into the folder before anything is taken. Null when the folder is missing or Qt's global
+    // pool gives the load no reader of its own.
+    std::unique_ptr<EntryReadAhead> startRead(const ReadEntry &readEntry, QThreadPool &pool) const;
 
 private:
+    static int readerCount();
     bool exists() const;
     // The answer to a missing folder, or nothing when it is there.
     std::optional<FolderAnswer> askIfMissing(const Texts &texts, const QString &where,

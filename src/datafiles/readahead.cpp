@@ -13,11 +13,12 @@ namespace {
 
 thread_local ReadAheadScope *currentScope = nullptr;
 
-// The handler that was in place before the read-ahead began; messages not held go on to it.
+// The handler that was in place before the first hold began; messages not held go on to it.
 // A load started from the events that a load's progress dialog processes nests its read-ahead
-// in another: the handler is installed once, by the outermost, and taken out by it.
-QtMessageHandler previousHandler = nullptr;
-int readAheadDepth = 0;
+// in another: the handler is installed once, by the outermost, and taken out by it. Readers may
+// pass a message on while the GUI thread hands the handler over.
+std::atomic<QtMessageHandler> previousHandler{nullptr};
+int holdDepth = 0;
 
 } // namespace
 
@@ -28,7 +29,7 @@ void ReadAheadScope::handleMessage(QtMsgType type, const QMessageLogContext &con
                                    const QString &text)
 {
     if (!currentScope || type == QtFatalMsg) {
-        previousHandler(type, context, text);
+        previousHandler.load()(type, context, text);
         return;
     }
     currentScope->m_messages.append(
@@ -44,6 +45,26 @@ ReadAheadScope::ReadAheadScope()
 ReadAheadScope::~ReadAheadScope()
 {
     currentScope = nullptr;
+}
+
+ReadMessagesHeld::ReadMessagesHeld()
+{
+    if (holdDepth++ == 0)
+        previousHandler.store(qInstallMessageHandler(ReadAheadScope::handleMessage));
+}
+
+ReadMessagesHeld::~ReadMessagesHeld()
+{
+    if (--holdDepth == 0)
+        qInstallMessageHandler(previousHandler.load());
+}
+
+bool ReadMessagesHeld::passOnTo(QtMessageHandler handler)
+{
+    if (holdDepth == 0)
+        return false;
+    previousHandler.store(handler);
+    return true;
 }
 
 bool ReadAheadScope::mustDefer()
@@ -85,21 +106,24 @@ struct EntryReadAhead::State
         std::atomic<bool> done{false};
     };
 
-    State(const QStringList &names, ReadEntry read, int readers)
+    State(const QStringList &names, ReadEntry read, int readers, int reach)
         : names(names), read(std::move(read)), entries(size_t(names.size())), readers(readers),
-          limit(readers * EntriesAheadPerReader),
-          wakeShare(std::min(EntriesAheadPerReader, limit / 2))
+          nearLimit(readers * EntriesAheadPerReader), limit(reach > 0 ? reach : nearLimit),
+          wakeShare(std::min(EntriesAheadPerReader, nearLimit / 2))
     {
     }
 
     int count() const { return int(names.size()); }
-    bool hasRoom() const { return next.load() < std::min(count(), taking.load() + limit); }
+    bool hasRoom() const
+    {
+        return next.load() < std::min(count(), taking.load() + limit.load());
+    }
 
     // The index of an entry no thread has claimed yet, within the room; -1 when there is none.
     int claim()
     {
         int index = next.load();
-        while (index < std::min(count(), taking.load() + limit)) {
+        while (index < std::min(count(), taking.load() + limit.load())) {
             if (next.compare_exchange_weak(index, index + 1))
                 return index;
         }
@@ -127,7 +151,7 @@ struct EntryReadAhead::State
     void waitForRoom()
     {
         std::unique_lock<std::mutex> locker(mutex);
-        wakeAt.store(next.load() - limit + wakeShare);
+        wakeAt.store(next.load() - limit.load() + wakeShare);
         ++sleepers;
         room.wait(locker, [this] { return stopping.load() || next.load() >= count() || hasRoom(); });
         --sleepers;
@@ -196,20 +220,25 @@ struct EntryReadAhead::State
     std::condition_variable room;
     // Guarded by the mutex.
     int readers;
-    const int limit;
+    const int nearLimit;
+    // How far readers may get ahead; narrowed to the near limit once a load takes over a read
+    // begun before it.
+    std::atomic<int> limit;
     // The room a sleeping reader is woken for: a reader's share, or half the room where one
     // reader alone would otherwise wait until the loading thread has taken all it read.
     const int wakeShare;
 };
 
-EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int readers)
-    : m_state(std::make_shared<State>(names, std::move(read), readers))
+EntryReadAhead::EntryReadAhead(const QStringList &names, ReadEntry read, int readers,
+                               QThreadPool *pool, int reach)
+    : m_state(std::make_shared<State>(names, std::move(read), readers, reach))
 {
-    if (readAheadDepth++ == 0)
-        previousHandler = qInstallMessageHandler(ReadAheadScope::handleMessage);
-    m_pool.setMaxThreadCount(readers);
+    if (!pool) {
+        m_pool.setMaxThreadCount(readers);
+        pool = &m_pool;
+    }
     for (int i = 0; i < readers; ++i)
-        m_pool.start([state = m_state] { state->runReader(); });
+        pool->start([state = m_state] { state->runReader(); });
 }
 
 // The readers hold the state, but what they read with (the library, the folder) is the
@@ -222,9 +251,16 @@ EntryReadAhead::~EntryReadAhead()
     m_state->room.notify_all();
     m_state->changed.wait(locker, [this] { return m_state->readers == 0; });
     m_state->entries.clear();
-    locker.unlock();
-    if (--readAheadDepth == 0)
-        qInstallMessageHandler(previousHandler);
+}
+
+const QStringList &EntryReadAhead::names() const
+{
+    return m_state->names;
+}
+
+void EntryReadAhead::keepNear()
+{
+    m_state->limit.store(m_state->nearLimit);
 }
 
 // Entries are taken in order.

@@ -50,7 +50,7 @@ public:
     static void emitMessages(const QList<Message> &messages);
 
 private:
-    friend class EntryReadAhead;
+    friend class ReadMessagesHeld;
     static void handleMessage(QtMsgType type, const QMessageLogContext &context,
                               const QString &text);
 
@@ -58,18 +58,45 @@ private:
     bool m_deferred = false;
 };
 
-// Reads a folder's entries on threads of its own, ahead of the loading thread, which takes
-// what each gave in entry order; the readers keep within a bounded distance of it, so that what
-// waits to be taken stays small. The loading thread reads an entry itself rather than wait idle.
-// The readers stop, and are waited for, when the read-ahead ends. While it lasts, a message
-// handler of its own is installed; read-aheads are made on the GUI thread only.
+// While one lives, the messages of threads inside a ReadAheadScope are held: the first installs
+// the handler that holds them, and the last puts back the handler it found. Made and ended on the
+// GUI thread only.
+class ReadMessagesHeld
+{
+public:
+    ReadMessagesHeld();
+    ~ReadMessagesHeld();
+    ReadMessagesHeld(const ReadMessagesHeld &) = delete;
+    ReadMessagesHeld &operator=(const ReadMessagesHeld &) = delete;
+
+    // For a handler that is to take over from the one in place while readers may be running:
+    // the messages not held go on to it, and it is the handler put back when the last hold ends.
+    // False when no hold lives: the caller installs the handler itself.
+    static bool passOnTo(QtMessageHandler handler);
+};
+
+// Reads a folder's entries on threads, ahead of the loading thread, which takes what each gave
+// in entry order; the readers keep within a bounded distance of it, so that what waits to be
+// taken stays small. The loading thread reads an entry itself rather than wait idle. The readers
+// stop, and are waited for, when the read-ahead ends. Read-aheads are made on the GUI thread only.
 class EntryReadAhead
 {
 public:
-    EntryReadAhead(const QStringList &names, ReadEntry read, int readers);
+    // The readers run on threads of the read-ahead's own, or of the given pool, which must outlive
+    // it; they share that pool's threads with the other tasks queued there. They read up to reach
+    // entries beyond the one the loading thread takes (0: a share for each reader that keeps
+    // them busy while little waits to be taken).
+    EntryReadAhead(const QStringList &names, ReadEntry read, int readers,
+                   QThreadPool *pool = nullptr, int reach = 0);
     ~EntryReadAhead();
     EntryReadAhead(const EntryReadAhead &) = delete;
     EntryReadAhead &operator=(const EntryReadAhead &) = delete;
+
+    // The entries read, in the order they are taken.
+    const QStringList &names() const;
+    // From now on the readers keep within the default reach of the loading thread: what a read
+    // begun before its load got ahead waits for it, rather than more besides.
+    void keepNear();
 
     // What the entry at the index gave, once it has been read, with its held messages emitted
     // now; a deferred entry is read again here.
@@ -78,6 +105,7 @@ public:
     struct State;
 
 private:
+    ReadMessagesHeld m_held;
     std::shared_ptr<State> m_state;
     // Not the global pool: a load nested in another (from the events its progress dialog lets
     // through) would find the outer load's readers holding the pool's threads while they wait

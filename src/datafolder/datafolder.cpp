@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -197,16 +198,21 @@ struct LoadedFolder
 
     // Going on means all three loaded. A library whose folder was only just made has nothing to
     // load, nor to ask about.
+    // What was read of the folder beforehand is taken as each library's load begins.
     FolderAnswer loadLibraries(const QString &folder, const QString &displayText,
-                               LoadProgress *progress, const QStringList &made)
+                               LoadProgress *progress, const QStringList &made,
+                               StoredFolderRead *started)
     {
         FolderAnswer result = FolderAnswer::GoOn;
         if (!made.contains(QLatin1String("Characters")))
-            result = characters.load(folder, displayText, progress);
+            result = characters.load(folder, displayText, progress,
+                                     started ? started->takeCharacters() : nullptr);
         if (result == FolderAnswer::GoOn && !made.contains(QLatin1String("Monsters")))
-            result = monsters.load(folder, displayText, progress);
+            result = monsters.load(folder, displayText, progress,
+                                   started ? started->takeMonsters() : nullptr);
         if (result == FolderAnswer::GoOn && !made.contains(QLatin1String("Encounters")))
-            result = encounters.load(folder, displayText, progress);
+            result = encounters.load(folder, displayText, progress,
+                                     started ? started->takeEncounters() : nullptr);
         return result;
     }
 };
@@ -291,9 +297,13 @@ QString unsavedWorkText(int characters, const QString &characterNames, int monst
                                                    : Global::tr("%1 were").arg(joined);
 }
 
+// A change of data folder whose load takes what the read begun for the folder gave.
+bool switchDataFolder(const QString &folder, const QString &displayText, LoadProgress *progress,
+                      std::unique_ptr<StoredFolderRead> started);
+
 } // namespace
 
-void findDataFolder(DataFolderQuestions &questions)
+void findDataFolder(DataFolderQuestions &questions, std::unique_ptr<StoredFolderRead> started)
 {
     const QString stored = QSettings().value(PathKey).toString();
     FolderChoice choice;
@@ -306,8 +316,51 @@ void findDataFolder(DataFolderQuestions &questions)
     }
     if (choice.displayText.isEmpty())
         choice.displayText = choice.folder;
-    if (!changeDataFolder(choice.folder, choice.displayText))
+    if (!switchDataFolder(choice.folder, choice.displayText, nullptr, std::move(started)))
         reportNoDataFolder();
+}
+
+StoredFolderRead::StoredFolderRead(const QString &folder)
+    : m_folder(folder)
+{
+    m_pool.setMaxThreadCount(std::max(1, QThreadPool::globalInstance()->maxThreadCount() - 1));
+}
+
+// In the order the load takes them: a library read as far as it may go before its load holds
+// the pool's threads, and the readers of the libraries after it wait for them in the queue.
+StoredFolderRead::~StoredFolderRead()
+{
+    m_characters.reset();
+    m_monsters.reset();
+    m_encounters.reset();
+}
+
+// The libraries begin in the order the load takes them.
+std::unique_ptr<StoredFolderRead> StoredFolderRead::start()
+{
+    const QString stored = QSettings().value(PathKey).toString();
+    if (stored.isEmpty() || !hasAllDataSubfolders(QDir(stored)))
+        return nullptr;
+    std::unique_ptr<StoredFolderRead> read(new StoredFolderRead(stored));
+    read->m_characters = Characters::startLoad(stored, read->m_pool);
+    read->m_monsters = Monsters::startLoad(stored, read->m_pool);
+    read->m_encounters = Encounters::startLoad(stored, read->m_pool);
+    return read;
+}
+
+std::unique_ptr<CreatureLibraryRead> StoredFolderRead::takeCharacters()
+{
+    return std::move(m_characters);
+}
+
+std::unique_ptr<CreatureLibraryRead> StoredFolderRead::takeMonsters()
+{
+    return std::move(m_monsters);
+}
+
+std::unique_ptr<EntryReadAhead> StoredFolderRead::takeEncounters()
+{
+    return std::move(m_encounters);
 }
 
 QString askDataFolder()
@@ -322,7 +375,10 @@ QString askDataFolder()
     return dialog.selectedFiles().constFirst();
 }
 
-bool changeDataFolder(const QString &folder, const QString &displayText, LoadProgress *progress)
+namespace {
+
+bool switchDataFolder(const QString &folder, const QString &displayText, LoadProgress *progress,
+                      std::unique_ptr<StoredFolderRead> started)
 {
     // The caches the loads fill are written once the switch is through, from the event loop.
     LibraryCache::holdWrites();
@@ -355,8 +411,12 @@ bool changeDataFolder(const QString &folder, const QString &displayText, LoadPro
         }
         QStringList made;
         FolderAnswer result = makeMissingSubfolders(chosen, shown, *shownProgress, made);
+        if (started && started->folder() != chosen)
+            started.reset();
         if (result == FolderAnswer::GoOn)
-            result = loaded.loadLibraries(chosen, shown, shownProgress, made);
+            result = loaded.loadLibraries(chosen, shown, shownProgress, made, started.get());
+        // What was read beforehand is of no use to another folder.
+        started.reset();
         if (result == FolderAnswer::GoOn)
             break;
         dialog.reset();
@@ -402,6 +462,13 @@ bool changeDataFolder(const QString &folder, const QString &displayText, LoadPro
     setMainWindowTitle(dataPath());
     reportLoadedFolder();
     return true;
+}
+
+} // namespace
+
+bool changeDataFolder(const QString &folder, const QString &displayText, LoadProgress *progress)
+{
+    return switchDataFolder(folder, displayText, progress, nullptr);
 }
 
 bool checkUnsavedWork(const QString &question, const QString &okText)

@@ -280,6 +280,11 @@ bool LibraryCache::restore(const LibraryCacheKey &key, CreatureData &data, bool 
         && decodeCreatureRecord(entry->record, data, textIsSource, m_powers.get(), &powerHashes);
 }
 
+void LibraryCache::countFromHere()
+{
+    m_messagesSeen = messagesOnThread;
+}
+
 void LibraryCache::keep(const LibraryEntryRead *read)
 {
     const bool quiet = messagesOnThread == m_messagesSeen;

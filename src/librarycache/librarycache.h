@@ -80,6 +80,9 @@ public:
     bool restore(const LibraryCacheKey &key, CreatureData &data, bool &textIsSource,
                  std::vector<size_t> &powerHashes) const;
 
+    // For a cache made ahead of its load, as the load begins: what the loading thread emitted
+    // until then came from no entry's read.
+    void countFromHere();
     // On the loading thread, once for every entry in entry order, with what reading it gave
     // (null for nothing): its creature is kept for the next start when it came without a message.
     void keep(const LibraryEntryRead *read);

@@ -209,8 +209,13 @@ int Characters::fileCount(const QString &dataFolder)
     return LibraryFolder(dataFolder, FolderName).count();
 }
 
+std::unique_ptr<CreatureLibraryRead> Characters::startLoad(const QString &dataFolder, QThreadPool &pool)
+{
+    return CreatureLibraryRead::start(dataFolder, LibraryCache::Library::Characters, FolderName, pool);
+}
+
 FolderAnswer Characters::load(const QString &dataFolder, const QString &displayFolder,
-                              LoadProgress *progress)
+                              LoadProgress *progress, std::unique_ptr<CreatureLibraryRead> started)
 {
     clear();
     const LibraryFolder::Texts texts{
@@ -222,10 +227,11 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
         tr("No characters could be loaded from <b>Characters</b> directory in %1."),
         tr("Continue"),
     };
-    LibraryCache cache(dataFolder, LibraryCache::Library::Characters);
-    const auto read = [&dataFolder, &cache](const QString &fileName) {
-        return Creature::readLibraryFile(fileName, false, dataFolder, &cache);
-    };
+    if (!started)
+        started = std::make_unique<CreatureLibraryRead>(dataFolder, LibraryCache::Library::Characters);
+    LibraryCache &cache = started->cache;
+    cache.countFromHere();
+    const ReadEntry read = started->reader();
     // One copy of each text the files repeat, for the whole library.
     TextPool shared;
     const auto file = [this, &shared, &cache](const QString &fileName,
@@ -239,7 +245,8 @@ FolderAnswer Characters::load(const QString &dataFolder, const QString &displayF
         return true;
     };
     const FolderAnswer answer =
-        LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
+        LibraryFolder(dataFolder, FolderName)
+            .load(texts, displayFolder, progress, read, file, std::move(started->started));
     // A load given up on kept only some of the folder's creatures.
     if (answer == FolderAnswer::GoOn)
         cache.save();

@@ -3,6 +3,7 @@
 #include "core/objecttracker.h"
 #include "datafiles/loadprogress.h"
 #include "model/creatureindex.h"
+#include "model/creaturelibraryread.h"
 #include "model/creaturelibrary.h"
 #include "records/creaturedata.h"
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class Creature;
+class QThreadPool;
 
 // The library of player characters, kept in order of their names, ignoring case, through every
 // rename, wherever it comes from. Characters fight in encounters as themselves; one taken out of
@@ -62,8 +64,12 @@ public:
 
     static int fileCount(const QString &dataFolder);
     // Replaces the characters by the folder's characters.
+    // A read begun by startLoad() for the same folder is taken over.
     FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
-                      LoadProgress *progress);
+                      LoadProgress *progress, std::unique_ptr<CreatureLibraryRead> started = nullptr);
+    // Begins reading the folder's files on the pool's threads, for a load that follows.
+    static std::unique_ptr<CreatureLibraryRead> startLoad(const QString &dataFolder,
+                                                          QThreadPool &pool);
 
 signals:
     void doCharactersUpdated();

@@ -163,8 +163,29 @@ int Encounters::fileCount(const QString &dataFolder)
     return LibraryFolder(dataFolder, FolderName).count();
 }
 
+namespace {
+
+// An entry's file reads into the entry alone, so the files are read on several threads.
+ReadEntry encounterReader(const QString &dataFolder)
+{
+    return [dataFolder](const QString &fileName) -> std::unique_ptr<LibraryEntryRead> {
+        auto entry = std::make_unique<EncounterEntry>();
+        if (!entry->load(fileName, dataFolder))
+            return nullptr;
+        entry->fileName = fileName;
+        return std::make_unique<EncounterRead>(std::move(entry));
+    };
+}
+
+} // namespace
+
+std::unique_ptr<EntryReadAhead> Encounters::startLoad(const QString &dataFolder, QThreadPool &pool)
+{
+    return LibraryFolder(dataFolder, FolderName).startRead(encounterReader(dataFolder), pool);
+}
+
 FolderAnswer Encounters::load(const QString &dataFolder, const QString &displayFolder,
-                              LoadProgress *progress)
+                              LoadProgress *progress, std::unique_ptr<EntryReadAhead> started)
 {
     clear();
     const LibraryFolder::Texts texts{
@@ -176,19 +197,12 @@ FolderAnswer Encounters::load(const QString &dataFolder, const QString &displayF
         tr("No encounters could be loaded from <b>Encounters</b> directory in %1."),
         tr("Continue"),
     };
-    // An entry's file reads into the entry alone, so the files are read on several threads.
-    const auto read = [&dataFolder](const QString &fileName) -> std::unique_ptr<LibraryEntryRead> {
-        auto entry = std::make_unique<EncounterEntry>();
-        if (!entry->load(fileName, dataFolder))
-            return nullptr;
-        entry->fileName = fileName;
-        return std::make_unique<EncounterRead>(std::move(entry));
-    };
     const auto file = [this](const QString &, std::unique_ptr<LibraryEntryRead> read) {
         if (!read)
             return false;
         add(std::move(static_cast<EncounterRead &>(*read).entry));
         return true;
     };
-    return LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
+    return LibraryFolder(dataFolder, FolderName)
+        .load(texts, displayFolder, progress, encounterReader(dataFolder), file, std::move(started));
 }

@@ -2,6 +2,7 @@
 
 #include "core/objecttracker.h"
 #include "datafiles/loadprogress.h"
+#include "datafiles/readahead.h"
 #include "records/creaturedata.h"
 
 #include <QList>
@@ -11,6 +12,8 @@
 #include <QStringList>
 
 #include <memory>
+
+class QThreadPool;
 
 struct EncounterEntry;
 
@@ -67,8 +70,11 @@ public:
 
     static int fileCount(const QString &dataFolder);
     // Replaces the entries by the folder's encounters.
+    // A read begun by startLoad() for the same folder is taken over.
     FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
-                      LoadProgress *progress);
+                      LoadProgress *progress, std::unique_ptr<EntryReadAhead> started = nullptr);
+    // Begins reading the folder's files on the pool's threads, for a load that follows.
+    static std::unique_ptr<EntryReadAhead> startLoad(const QString &dataFolder, QThreadPool &pool);
 
 signals:
     void doEncountersUpdated();

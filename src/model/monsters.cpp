@@ -306,8 +306,13 @@ std::unique_ptr<Creature> Monsters::loadFile(const QString &fileName, const QStr
     return creature;
 }
 
+std::unique_ptr<CreatureLibraryRead> Monsters::startLoad(const QString &dataFolder, QThreadPool &pool)
+{
+    return CreatureLibraryRead::start(dataFolder, LibraryCache::Library::Monsters, FolderName, pool);
+}
+
 FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFolder,
-                            LoadProgress *progress)
+                            LoadProgress *progress, std::unique_ptr<CreatureLibraryRead> started)
 {
     clear();
     const LibraryFolder::Texts texts{
@@ -319,10 +324,11 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
         tr("No monsters could be loaded from <b>Monsters</b> directory in %1."),
         tr("Continue"),
     };
-    LibraryCache cache(dataFolder, LibraryCache::Library::Monsters);
-    const auto read = [&dataFolder, &cache](const QString &fileName) {
-        return Creature::readLibraryFile(fileName, true, dataFolder, &cache);
-    };
+    if (!started)
+        started = std::make_unique<CreatureLibraryRead>(dataFolder, LibraryCache::Library::Monsters);
+    LibraryCache &cache = started->cache;
+    cache.countFromHere();
+    const ReadEntry read = started->reader();
     // One copy of each text the files repeat, for the whole library.
     TextPool shared;
     // Filed at the end as they come and sorted once: a name is found through the index while
@@ -339,7 +345,8 @@ FolderAnswer Monsters::load(const QString &dataFolder, const QString &displayFol
         return true;
     };
     const FolderAnswer answer =
-        LibraryFolder(dataFolder, FolderName).load(texts, displayFolder, progress, read, file);
+        LibraryFolder(dataFolder, FolderName)
+            .load(texts, displayFolder, progress, read, file, std::move(started->started));
     sortTemplates();
     // A load given up on kept only some of the folder's creatures.
     if (answer == FolderAnswer::GoOn)

@@ -3,6 +3,7 @@
 #include "core/objecttracker.h"
 #include "datafiles/loadprogress.h"
 #include "model/creatureindex.h"
+#include "model/creaturelibraryread.h"
 #include "model/creaturelibrary.h"
 #include "records/creaturedata.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class Creature;
+class QThreadPool;
 
 // The library of monsters: the templates, one per stored stat block, kept in order of their
 // names (the creature's group), and the instances made from them for encounters, each a copy of
@@ -70,8 +72,12 @@ public:
     // load. The caller adds it.
     std::unique_ptr<Creature> loadFile(const QString &fileName, const QString &dataFolder);
     // Replaces the templates by the folder's monsters.
+    // A read begun by startLoad() for the same folder is taken over.
     FolderAnswer load(const QString &dataFolder, const QString &displayFolder,
-                      LoadProgress *progress);
+                      LoadProgress *progress, std::unique_ptr<CreatureLibraryRead> started = nullptr);
+    // Begins reading the folder's files on the pool's threads, for a load that follows.
+    static std::unique_ptr<CreatureLibraryRead> startLoad(const QString &dataFolder,
+                                                          QThreadPool &pool);
 
 signals:
     void doTemplatesUpdated();

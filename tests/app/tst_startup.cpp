@@ -276,7 +276,10 @@ void TestStartup::findsDataFolder()
     if (pluggedInWhileAsked)
         answerer.beforeAnswer = [this] { makeDataFolder(place(QStringLiteral("stored"))); };
     ModalDriver driver;
-    findDataFolder(answerer);
+    // As a start does it: only a stored folder loaded without a question is read beforehand.
+    std::unique_ptr<StoredFolderRead> started = StoredFolderRead::start();
+    QCOMPARE(started != nullptr, situation.startsWith(u"read-only"));
+    findDataFolder(answerer, std::move(started));
 
     QCOMPARE(answerer.asked.size(), questions);
     QCOMPARE(driver.titles, messages);
@@ -348,7 +351,9 @@ void TestStartup::refusesWhatIsNoFile()
                          QRegularExpression(QStringLiteral("^Cannot Create History File - ")));
     ScriptedQuestions answerer;
     ModalDriver driver;
-    findDataFolder(answerer);
+    std::unique_ptr<StoredFolderRead> started = StoredFolderRead::start();
+    QVERIFY(started);
+    findDataFolder(answerer, std::move(started));
 
     QCOMPARE(driver.titles, QStringList{"Cannot Create History File"});
     QVERIFY2(driver.texts.constFirst().contains(QLatin1String("history.log")),

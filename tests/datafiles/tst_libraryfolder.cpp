@@ -1,9 +1,15 @@
 #include "datafiles/libraryfolder.h"
 
+#include "../library/fakeloadprogress.h"
+
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -19,6 +25,7 @@ private slots:
     void listsAsQDirSortsByName_data();
     void listsAsQDirSortsByName();
     void missingFolderListsNothing();
+    void loadTakesOverAReadBegunBeforeIt();
 };
 
 void TestLibraryFolder::listsAsQDirSortsByName_data()
@@ -97,6 +104,67 @@ void TestLibraryFolder::missingFolderListsNothing()
     const LibraryFolder library(data.path(), QStringLiteral("Monsters"));
     QCOMPARE(library.count(), 0);
     QVERIFY(library.entries().isEmpty());
+}
+
+namespace {
+
+struct NameRead : LibraryEntryRead
+{
+    explicit NameRead(const QString &name) : name(name) {}
+    QString name;
+};
+
+} // namespace
+
+// A read begun while the program sets itself up runs ahead on its pool with nobody taking; the
+// load that follows files what it read, in the order of the listing it made, and reads nothing
+// again. A file that turns up in between belongs to the next start.
+void TestLibraryFolder::loadTakesOverAReadBegunBeforeIt()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(3);
+    QTemporaryDir data;
+    const QString folder = data.filePath(QStringLiteral("Monsters"));
+    QStringList files;
+    for (int i = 0; i < 40; ++i)
+        files << QStringLiteral("m%1.skmh").arg(i, 2, 10, QLatin1Char('0'));
+    for (const QString &file : std::as_const(files))
+        writeLibraryFile(folder, file, "group=x\n");
+
+    QMutex mutex;
+    QHash<QString, int> reads;
+    const ReadEntry read = [&](const QString &name) -> std::unique_ptr<LibraryEntryRead> {
+        const QMutexLocker locker(&mutex);
+        ++reads[name];
+        return name.startsWith(QLatin1Char('.')) ? nullptr : std::make_unique<NameRead>(name);
+    };
+    const LibraryFolder library(data.path(), QStringLiteral("Monsters"));
+    QThreadPool pool;
+    std::unique_ptr<EntryReadAhead> started = library.startRead(read, pool);
+    QVERIFY(started);
+    const auto readCount = [&] {
+        const QMutexLocker locker(&mutex);
+        return int(reads.size());
+    };
+    QTRY_COMPARE(readCount(), int(files.size()) + 2);
+    writeLibraryFile(folder, QStringLiteral("late.skmh"), "group=y\n");
+
+    QStringList filed;
+    FakeLoadProgress progress;
+    const auto file = [&](const QString &, std::unique_ptr<LibraryEntryRead> entry) {
+        if (!entry)
+            return false;
+        filed << static_cast<const NameRead &>(*entry).name;
+        return true;
+    };
+    const FolderAnswer answer = library.load({}, QStringLiteral("Shelf"), &progress, read, file,
+                                             std::move(started));
+    QCOMPARE(answer, FolderAnswer::GoOn);
+    QCOMPARE(filed, files);
+    QCOMPARE(progress.steps, int(files.size()) + 2);
+    for (auto it = reads.cbegin(); it != reads.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    QVERIFY(!reads.contains(QStringLiteral("late.skmh")));
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 
 QTEST_GUILESS_MAIN(TestLibraryFolder)

@@ -26,6 +26,13 @@ void recordMessage(QtMsgType, const QMessageLogContext &, const QString &text)
     recordedMessages->append(text);
 }
 
+QStringList *windowMessages = nullptr;
+
+void recordWindowMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    windowMessages->append(text);
+}
+
 // Records the messages that reach the handler in place while it lives.
 class MessageRecorder
 {
@@ -82,6 +89,8 @@ private slots:
     void nestedReadAheadsRestoreTheHandler();
     void readersKeepWithinReachOfASlowLoader_data();
     void readersKeepWithinReachOfASlowLoader();
+    void readBegunBeforeItsLoadGoesFarThenKeepsNear();
+    void handlerTakingOverWhileReadersRunStaysBehindTheHold();
 };
 
 // What each entry gave, and its messages, come in entry order; a deferred read is done again on
@@ -181,6 +190,69 @@ void TestReadAhead::readersKeepWithinReachOfASlowLoader()
     QCOMPARE(started.load(), count);
     // Readers that ran out of room were woken again, rather than left to the loading thread.
     QVERIFY(byReaders.load() > reach);
+}
+
+// Before anyone takes an entry the readers, on a shared pool, read as far as the reach they were
+// given and stop there; once the load takes over, they keep within their default reach of it.
+void TestReadAhead::readBegunBeforeItsLoadGoesFarThenKeepsNear()
+{
+    const int count = 400;
+    const int farReach = 150;
+    std::atomic<int> started{0};
+    const auto read = [&](const QString &name) -> std::unique_ptr<LibraryEntryRead> {
+        started.fetch_add(1);
+        return std::make_unique<NumberRead>(name.toInt(), false);
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(2);
+    EntryReadAhead readAhead(numberedNames(count), read, 2, &pool, farReach);
+    QTRY_COMPARE(started.load(), farReach);
+    QTest::qWait(20);
+    QCOMPARE(started.load(), farReach);
+
+    readAhead.keepNear();
+    for (int i = 0; i < count; ++i) {
+        const std::unique_ptr<LibraryEntryRead> taken = readAhead.take(i);
+        const auto *number = dynamic_cast<const NumberRead *>(taken.get());
+        QVERIFY(number);
+        QCOMPARE(number->number, i);
+        QVERIFY2(started.load() <= std::max(farReach, i + 1 + 2 * 16),
+                 qPrintable(QString::number(started.load())));
+        if (i > farReach)
+            QThread::usleep(100);
+    }
+    QCOMPARE(started.load(), count);
+}
+
+// At a start the main window's log handler takes over while readers begun before it run: the
+// messages held for entries come out through it as they are taken, others reach it at once, and
+// it is the handler in place once the hold ends.
+void TestReadAhead::handlerTakingOverWhileReadersRunStaysBehindTheHold()
+{
+    MessageRecorder fileLog;
+    QVERIFY(!ReadMessagesHeld::passOnTo(recordWindowMessage));
+    QStringList window;
+    windowMessages = &window;
+    {
+        QThreadPool pool;
+        ReadMessagesHeld held;
+        {
+            EntryReadAhead readAhead(numberedNames(20), readNumber, 2, &pool, 20);
+            QVERIFY(ReadMessagesHeld::passOnTo(recordWindowMessage));
+            qWarning("window made");
+            for (int i = 0; i < 20; ++i)
+                QVERIFY(readAhead.take(i));
+        }
+        qWarning("still held");
+    }
+    qWarning("after");
+    QStringList expected{"window made"};
+    for (int i = 0; i < 20; ++i)
+        expected << QStringLiteral("read %1").arg(i) << QStringLiteral("parsed %1").arg(i);
+    expected << "still held" << "after";
+    QCOMPARE(window, expected);
+    QCOMPARE(fileLog.messages, QStringList());
+    windowMessages = nullptr;
 }
 
 QTEST_GUILESS_MAIN(TestReadAhead)

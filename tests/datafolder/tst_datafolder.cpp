@@ -38,6 +38,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -140,6 +142,7 @@ private slots:
     void missingFolderQuestion_data();
     void missingFolderQuestion();
     void progressBarKeepsUp();
+    void readsBegunForTheStoredFolderEndUntaken();
 
 private:
     QString home() const { return QDir::homePath(); }
@@ -652,6 +655,25 @@ void TestDataFolder::progressBarKeepsUp()
         }
         QCOMPARE(dialog->value(), maximum);
     }
+}
+
+// A start whose load never takes the reads begun for the stored folder (it stopped at an earlier
+// library's question) ends them all the same, though the monsters' reader went as far as it may
+// and the encounters' waits behind it for the one thread.
+void TestDataFolder::readsBegunForTheStoredFolderEndUntaken()
+{
+    const QString stored = place(QStringLiteral("stored"));
+    makeDataFolder(stored);
+    for (int i = 0; i < 1100; ++i)
+        writeFile(stored + QStringLiteral("/Monsters/m%1.skmh").arg(i), "group=Imp\n");
+    writeFile(stored + QStringLiteral("/Encounters/fight.skme"), "name=Fight\n");
+    QSettings().setValue(QStringLiteral("dataDir/path"), stored);
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    std::unique_ptr<StoredFolderRead> read = StoredFolderRead::start();
+    QVERIFY(read);
+    QTest::qWait(100);
+    read.reset();
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 
 int main(int argc, char **argv)

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -194,6 +196,7 @@ private slots:
     void textIsKeptAsDecoded_data();
     void textIsKeptAsDecoded();
     void restoredCreaturesSharePowers();
+    void loadBegunAheadGivesTheSame();
     void keptFileIsNotParsedAgain();
     void changedFileIsParsedAgain();
     void damagedCacheIsPassedOver_data();
@@ -360,6 +363,37 @@ void TestLibraryCache::restoredCreaturesSharePowers()
     QCOMPARE(power(second, "Claw")->current.flavor, used.current.flavor);
     QCOMPARE(describe(first), parsed.at(0));
     QVERIFY(describe(second) != parsed.at(1));
+}
+
+// A load begun ahead of its turn, while the program meanwhile says something of its own, keeps
+// what a load begun at once keeps, gives the same library and the same messages, in file order.
+void TestLibraryCache::loadBegunAheadGivesTheSame()
+{
+    QThreadPool::globalInstance()->setMaxThreadCount(3);
+    // Listed before "." and "..", whose reads give nothing: the first entry the load keeps.
+    writeLibraryFile(m_folder->filePath(QStringLiteral("Monsters")), QStringLiteral("+first.skmh"),
+                     TwinMonster);
+    const MessageRecorder recorder;
+    Monsters monsters;
+    {
+        QThreadPool pool;
+        std::unique_ptr<CreatureLibraryRead> started = Monsters::startLoad(folder(), pool);
+        QVERIFY(started && started->started);
+        qWarning("window made");
+        FakeLoadProgress progress;
+        QCOMPARE(monsters.load(folder(), folder(), &progress, std::move(started)),
+                 FolderAnswer::GoOn);
+    }
+    QStringList messages = MessageRecorder::take();
+    QCOMPARE(messages.takeFirst(), QStringLiteral("window made"));
+    QCOMPARE(keptEntries(folder(), Library::Monsters), m_monsterFiles + 1 - UnkeptMonsters);
+
+    const QList<QStringList> atOnce = loadedMonsters(folder());
+    QCOMPARE(MessageRecorder::take(), messages);
+    QCOMPARE(monsters.count(), int(atOnce.size()));
+    for (int i = 0; i < monsters.count(); ++i)
+        QCOMPARE(describe(*monsters.at(i)), atOnce.at(i));
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 
 // Shown by the read itself: a kept file's creature comes from the cache, while the files that
