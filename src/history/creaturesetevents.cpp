@@ -32,6 +32,16 @@ CreatureList creaturesOf(const CreatureItemList &items)
     return list;
 }
 
+// The vitality list when it is the next record; none when the log was written without one.
+PackedVitalityList readVitalities(ObjectStream *log)
+{
+    if (!log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
+        return {};
+    CreatureVitalityList records;
+    readCreatureVitalities(records, *log);
+    return PackedVitalityList(records);
+}
+
 void joinEncounter(const QList<Creature *> &creatures, bool hidden)
 {
     for (Creature *creature : creatures) {
@@ -45,12 +55,13 @@ void joinEncounter(const QList<Creature *> &creatures, bool hidden)
 void AddCreaturesEvent::init(int code, const QString &name, const CreatureList &creatures,
                              bool hidden, const CreatureItemList &oldItems, ObjectStream *log)
 {
-    m_vitalities = creatures.vitalities();
+    const CreatureVitalityList vitalities = creatures.vitalities();
     startRecord(log, code);
     log->writeString(ID_ADD_CREATURE_EVENT_NAME, name);
     log->writeInt(ID_ADD_CREATURE_EVENT_HIDDEN, hidden ? 1 : 0);
     writeCreatureItems(creatures.creatureItems(), *log);
-    writeCreatureVitalities(m_vitalities, *log);
+    writeCreatureVitalities(vitalities, *log);
+    m_vitalities = PackedVitalityList(vitalities);
     finishRecord(log, ID_ADD_CREATURE_EVENT_END);
     setUp(code, name, creatures, hidden, oldItems);
 }
@@ -62,8 +73,7 @@ void AddCreaturesEvent::read(int code, ObjectStream *log)
     CreatureItemList items;
     if (log->peekIs(ID_CREATURE_ITEM_LIST_SIZE))
         readCreatureItems(items, *log);
-    if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
-        readCreatureVitalities(m_vitalities, *log);
+    m_vitalities = readVitalities(log);
     finishReading(log, ID_ADD_CREATURE_EVENT_END);
     const CreatureList creatures = creaturesOf(items);
     const CreatureItemList oldItems = creatures.creatureItems();
@@ -101,7 +111,7 @@ void AddCreaturesEvent::keep(const QString &name, const CreatureList &creatures,
     m_newOrder = newOrder;
     m_oldOrder = encounter()->creatureList();
     if (restoresVitalities)
-        m_oldVitalities = m_oldOrder.vitalities();
+        m_oldVitalities = PackedVitalityList(m_oldOrder.vitalities());
     setCreatures(nullptr, m_creatures);
 }
 
@@ -109,14 +119,14 @@ void AddCreaturesEvent::redo()
 {
     joinEncounter(m_creatures, m_hidden);
     encounter()->setCreatureList(m_newOrder);
-    applyCreatureVitalities(m_vitalities);
+    m_vitalities.apply();
     applyCreatureItems(m_newItems);
     updateEncounterActions();
 }
 
 void AddCreaturesEvent::undo()
 {
-    applyCreatureVitalities(m_oldVitalities);
+    m_oldVitalities.apply();
     applyCreatureItems(m_oldItems);
     ChangeStateEvent::undo();
     encounter()->setCreatureList(m_oldOrder);
@@ -230,8 +240,7 @@ SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
     entry.read(*log);
     CreatureItemList items;
     readCreatureItems(items, *log);
-    if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
-        readCreatureVitalities(m_vitalities, *log);
+    m_vitalities = readVitalities(log);
     const bool hidden = log->readInt(ID_SET_ENC_EVENT_HIDDEN) != 0;
     int rolledFlag = 0;
     const bool rolled = log->readIntIfNext(ID_SET_ENC_EVENT_ROLLED, &rolledFlag) && rolledFlag != 0;
@@ -250,11 +259,12 @@ SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
 void SetEncounterEvent::write(const EncounterEntry &entry, const CreatureList &creatures,
                               bool hidden, const OldRolls &oldRolls, ObjectStream *log)
 {
-    m_vitalities = creatures.vitalities();
+    const CreatureVitalityList vitalities = creatures.vitalities();
     startRecord(log, EventCode::SetEncounter);
     entry.write(*log);
     writeCreatureItems(creatures.creatureItems(), *log);
-    writeCreatureVitalities(m_vitalities, *log);
+    writeCreatureVitalities(vitalities, *log);
+    m_vitalities = PackedVitalityList(vitalities);
     log->writeInt(ID_SET_ENC_EVENT_HIDDEN, hidden ? 1 : 0);
     if (oldRolls)
         log->writeInt(ID_SET_ENC_EVENT_ROLLED, 1);
@@ -283,7 +293,7 @@ void SetEncounterEvent::setUp(const EncounterEntry &entry, const CreatureList &c
     }
     m_oldEntry = encounter()->entry();
     m_oldOrder = encounter()->creatureList();
-    m_oldVitalities = m_oldOrder.vitalities();
+    m_oldVitalities = PackedVitalityList(m_oldOrder.vitalities());
     setCreatures(nullptr, m_creatures);
 }
 
@@ -323,7 +333,7 @@ void SetEncounterEvent::redo()
     joinEncounter(m_creatures, m_hidden);
     encounter()->setEntry(m_newEntry);
     encounter()->setCreatureList(m_newOrder);
-    applyCreatureVitalities(m_vitalities);
+    m_vitalities.apply();
     if (m_rolled) {
         applyCreatureItems(m_newItems);
         encounter()->setTurnState(m_newTurn);
@@ -333,7 +343,7 @@ void SetEncounterEvent::redo()
 
 void SetEncounterEvent::undo()
 {
-    applyCreatureVitalities(m_oldVitalities);
+    m_oldVitalities.apply();
     if (m_rolled)
         applyCreatureItems(m_oldItems);
     ChangeStateEvent::undo();

@@ -1,5 +1,6 @@
 #include "history/creaturesnapshots.h"
 
+#include "history/packednumbers.h"
 #include "model/creature.h"
 
 #include <QVarLengthArray>
@@ -9,6 +10,9 @@
 #include <utility>
 
 namespace {
+
+using PackedNumbers::writeInt;
+using PackedNumbers::writeUnsigned;
 
 // Every number of a state, in the order they are packed.
 constexpr int CreatureState::*Numbers[] = {
@@ -40,25 +44,8 @@ constexpr size_t HeaderSize = sizeof(int);
 // most, and the name in UTF-16.
 qsizetype maxStateSize(const CreatureState &state)
 {
-    return 1 + (qsizetype(std::size(Numbers)) + 1) * 5
+    return 1 + (qsizetype(std::size(Numbers)) + 1) * PackedNumbers::MaxSize
         + state.damagedBy.size() * qsizetype(sizeof(char16_t));
-}
-
-unsigned char *writeUnsigned(unsigned char *out, quint32 value)
-{
-    while (value >= 0x80) {
-        *out++ = static_cast<unsigned char>(value | 0x80);
-        value >>= 7;
-    }
-    *out++ = static_cast<unsigned char>(value);
-    return out;
-}
-
-// Zig-zag, so that small negative numbers stay short too.
-unsigned char *writeInt(unsigned char *out, int value)
-{
-    const auto bits = static_cast<quint32>(value);
-    return writeUnsigned(out, (bits << 1) ^ (value < 0 ? 0xffffffffu : 0u));
 }
 
 // The numbers one after another, each at its own place in the state: a replay packs a state for
@@ -98,54 +85,29 @@ unsigned char *writeState(unsigned char *out, const CreatureState &state)
 }
 
 // Reads what writeState wrote, from the block this program packed itself.
-class StateReader
+CreatureState readState(PackedNumbers::Reader &reader)
 {
-public:
-    explicit StateReader(const unsigned char *at) : m_at(at) {}
+    CreatureState state;
+    const unsigned char flags = reader.readByte();
+    state.secondWindUsed = flags & SecondWindUsed;
+    state.stable = flags & Stable;
+    state.delayed = flags & Delayed;
+    state.readied = flags & Readied;
+    for (const auto number : Numbers)
+        state.*number = reader.readInt();
 
-    CreatureState next()
-    {
-        CreatureState state;
-        const unsigned char flags = *m_at++;
-        state.secondWindUsed = flags & SecondWindUsed;
-        state.stable = flags & Stable;
-        state.delayed = flags & Delayed;
-        state.readied = flags & Readied;
-        for (const auto number : Numbers)
-            state.*number = readInt();
-
-        const auto size = qsizetype(readUnsigned());
-        if (flags & WideDamagedBy) {
-            state.damagedBy = QString(size, Qt::Uninitialized);
-            std::memcpy(state.damagedBy.data(), m_at, size_t(size) * sizeof(char16_t));
-            m_at += size * qsizetype(sizeof(char16_t));
-        } else {
-            state.damagedBy = QString::fromLatin1(reinterpret_cast<const char *>(m_at), size);
-            m_at += size;
-        }
-        return state;
+    const auto size = qsizetype(reader.readUnsigned());
+    const auto *text = reader.position();
+    if (flags & WideDamagedBy) {
+        state.damagedBy = QString(size, Qt::Uninitialized);
+        std::memcpy(state.damagedBy.data(), text, size_t(size) * sizeof(char16_t));
+        reader.skip(size * qsizetype(sizeof(char16_t)));
+    } else {
+        state.damagedBy = QString::fromLatin1(reinterpret_cast<const char *>(text), size);
+        reader.skip(size);
     }
-
-private:
-    quint32 readUnsigned()
-    {
-        quint32 value = 0;
-        for (int shift = 0;; shift += 7) {
-            const unsigned char byte = *m_at++;
-            value |= quint32(byte & 0x7f) << shift;
-            if (!(byte & 0x80))
-                return value;
-        }
-    }
-
-    int readInt()
-    {
-        const quint32 bits = readUnsigned();
-        return static_cast<int>((bits >> 1) ^ (0u - (bits & 1)));
-    }
-
-    const unsigned char *m_at;
-};
+    return state;
+}
 
 } // namespace
 
@@ -191,7 +153,7 @@ void CreatureSnapshots::restore() const
     const int n = count();
     if (n == 0)
         return;
-    StateReader reader(m_block.get() + HeaderSize + size_t(n) * sizeof(Creature *));
+    PackedNumbers::Reader reader(m_block.get() + HeaderSize + size_t(n) * sizeof(Creature *));
     for (int i = 0; i < n; ++i)
-        creatureAt(i)->setState(reader.next());
+        creatureAt(i)->setState(readState(reader));
 }

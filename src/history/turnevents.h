@@ -2,6 +2,7 @@
 
 #include "history/changestateevent.h"
 #include "history/event.h"
+#include "history/packedvitalitylist.h"
 #include "model/creatureinit.h"
 #include "model/creaturelist.h"
 #include "model/creaturerecords.h"
@@ -31,12 +32,15 @@ public:
 
 private:
     void setUp(const QList<CreatureInit> &characterRolls, const QList<CreatureInit> &monsterRolls);
+    // A start records the vitalities it found, so the two lists are nearly always the same: they
+    // are then kept once, as the ones before.
+    bool afterIsBefore() const { return flag(); }
 
     CreatureList m_orderBefore;
     CreatureList m_orderAfter;
-    CreatureVitalityList m_vitalitiesBefore;
+    PackedVitalityList m_vitalitiesBefore;
     // Empty for a log written without them: the start then leaves the creatures' values alone.
-    CreatureVitalityList m_vitalitiesAfter;
+    PackedVitalityList m_vitalitiesAfter;
     CreatureItemList m_itemsBefore;
     CreatureItemList m_itemsAfter;
     Creature *m_first = nullptr;
