@@ -3,6 +3,8 @@
 #include "history/packednumbers.h"
 #include "model/creature.h"
 
+#include <QHash>
+#include <QList>
 #include <QVarLengthArray>
 
 #include <cstring>
@@ -34,19 +36,49 @@ enum Flag : unsigned char {
     Stable = 1 << 1,
     Delayed = 1 << 2,
     Readied = 1 << 3,
-    WideDamagedBy = 1 << 4,
 };
+
+// The attackers' names the states hold. A state keeps the number of its name, and the many
+// states that name one attacker (each blow the attacker strikes snapshots its target) share
+// one copy. The number 0 stands for no name.
+class NamePool
+{
+public:
+    quint32 numberOf(const QString &name)
+    {
+        if (name.isEmpty())
+            return 0;
+        const auto found = m_numbers.constFind(name);
+        if (found != m_numbers.cend())
+            return *found;
+        m_names.append(name);
+        const auto number = quint32(m_names.size());
+        m_numbers.insert(name, number);
+        return number;
+    }
+
+    QString nameOf(quint32 number) const
+    {
+        return number == 0 ? QString() : m_names.at(qsizetype(number) - 1);
+    }
+
+private:
+    QHash<QString, quint32> m_numbers;
+    QList<QString> m_names;
+};
+
+NamePool &names()
+{
+    static NamePool pool;
+    return pool;
+}
 
 // The count. The addresses after it are copied out byte by byte, so they need no alignment.
 constexpr size_t HeaderSize = sizeof(int);
 
-// The most bytes a state takes: the flags, each number and the name's length at five bytes at
-// most, and the name in UTF-16.
-qsizetype maxStateSize(const CreatureState &state)
-{
-    return 1 + (qsizetype(std::size(Numbers)) + 1) * PackedNumbers::MaxSize
-        + state.damagedBy.size() * qsizetype(sizeof(char16_t));
-}
+// The most bytes a state takes: the flags, then each number and the name's number.
+constexpr qsizetype MaxStateSize =
+    1 + (qsizetype(std::size(Numbers)) + 1) * PackedNumbers::MaxSize;
 
 // The numbers one after another, each at its own place in the state: a replay packs a state for
 // nearly every event it reads.
@@ -58,30 +90,15 @@ unsigned char *writeNumbers(unsigned char *out, const CreatureState &state,
     return out;
 }
 
-// Writes the state at out, which has room for maxStateSize(state) bytes; gives the end. The name
-// is copied byte by byte as long as it fits Latin-1, and in UTF-16 from its first wider character.
+// Writes the state at out, which has room for MaxStateSize bytes; gives the end.
 unsigned char *writeState(unsigned char *out, const CreatureState &state)
 {
-    unsigned char &flags = *out++;
-    flags = static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
-                                       | (state.stable ? Stable : 0)
-                                       | (state.delayed ? Delayed : 0)
-                                       | (state.readied ? Readied : 0));
+    *out++ = static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
+                                        | (state.stable ? Stable : 0)
+                                        | (state.delayed ? Delayed : 0)
+                                        | (state.readied ? Readied : 0));
     out = writeNumbers(out, state, std::make_index_sequence<std::size(Numbers)>());
-
-    const QString &name = state.damagedBy;
-    out = writeUnsigned(out, quint32(name.size()));
-    unsigned char *const text = out;
-    for (const QChar c : name) {
-        if (c.unicode() > 0xff) {
-            flags |= WideDamagedBy;
-            const size_t bytes = size_t(name.size()) * sizeof(char16_t);
-            std::memcpy(text, name.utf16(), bytes);
-            return text + bytes;
-        }
-        *out++ = static_cast<unsigned char>(c.unicode());
-    }
-    return out;
+    return writeUnsigned(out, names().numberOf(state.damagedBy));
 }
 
 // Reads what writeState wrote, from the block this program packed itself.
@@ -95,17 +112,7 @@ CreatureState readState(PackedNumbers::Reader &reader)
     state.readied = flags & Readied;
     for (const auto number : Numbers)
         state.*number = reader.readInt();
-
-    const auto size = qsizetype(reader.readUnsigned());
-    const auto *text = reader.position();
-    if (flags & WideDamagedBy) {
-        state.damagedBy = QString(size, Qt::Uninitialized);
-        std::memcpy(state.damagedBy.data(), text, size_t(size) * sizeof(char16_t));
-        reader.skip(size * qsizetype(sizeof(char16_t)));
-    } else {
-        state.damagedBy = QString::fromLatin1(reinterpret_cast<const char *>(text), size);
-        reader.skip(size);
-    }
+    state.damagedBy = names().nameOf(reader.readUnsigned());
     return state;
 }
 
@@ -116,9 +123,7 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
     if (count == 0)
         return;
     const size_t addresses = size_t(count) * sizeof(Creature *);
-    qsizetype room = qsizetype(HeaderSize + addresses);
-    for (int i = 0; i < count; ++i)
-        room += maxStateSize(creatures[i]->state());
+    const qsizetype room = qsizetype(HeaderSize + addresses) + count * MaxStateSize;
     // The block is written where there is room for the longest states, then kept at its length.
     QVarLengthArray<unsigned char, 512> block(room);
     std::memcpy(block.data(), &count, sizeof count);

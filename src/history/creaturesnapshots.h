@@ -7,8 +7,8 @@
 class Creature;
 
 // The states a set of creatures had before an event changed them, packed in one block: the
-// creatures' addresses first, then each state with its numbers as variable-length integers.
-// A long campaign holds a hundred thousand events and most of the numbers are small, so the
+// creatures' addresses first, then each state with its numbers as variable-length integers and
+// its attacker's name as the number of one copy that all snapshots share. A long campaign holds a hundred thousand events and most of the numbers are small, so the
 // block is a fraction of the plain states' size; states are unpacked only to be put back.
 class CreatureSnapshots
 {
