@@ -212,7 +212,11 @@ public:
 private:
     void write(Creature *creature, const QString &powerName, int change, ObjectStream *log);
     void setUp(Creature *creature, const SharedText &powerName, int change);
-    CreaturePower *power() const;
+    const CreaturePower *power() const;
+    // The state the change leaves the power in.
+    int stateAfter(const CreaturePower &power) const;
+    // found is the power as power() gives it.
+    void setState(const CreaturePower &found, int state) const;
 
     Creature *m_creature = nullptr;
     SharedText m_powerName;
