@@ -118,6 +118,45 @@ CreatureState readState(PackedNumbers::Reader &reader)
 
 } // namespace
 
+CreatureSnapshots::CreatureSnapshots(CreatureSnapshots &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+CreatureSnapshots &CreatureSnapshots::operator=(CreatureSnapshots &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    release();
+    std::memcpy(m_storage, other.m_storage, InlineSize);
+    m_place = std::exchange(other.m_place, Place::None);
+    return *this;
+}
+
+CreatureSnapshots::~CreatureSnapshots()
+{
+    release();
+}
+
+unsigned char *CreatureSnapshots::heapBlock() const
+{
+    unsigned char *heap = nullptr;
+    std::memcpy(&heap, m_storage, sizeof heap);
+    return heap;
+}
+
+const unsigned char *CreatureSnapshots::block() const
+{
+    return m_place == Place::Heap ? heapBlock() : m_storage;
+}
+
+void CreatureSnapshots::release()
+{
+    if (m_place == Place::Heap)
+        delete[] heapBlock();
+    m_place = Place::None;
+}
+
 void CreatureSnapshots::pack(Creature *const *creatures, int count)
 {
     if (count == 0)
@@ -132,24 +171,30 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
     for (int i = 0; i < count; ++i)
         end = writeState(end, creatures[i]->state());
     const size_t size = size_t(end - block.data());
+    if (size <= InlineSize) {
+        std::memcpy(m_storage, block.constData(), size);
+        m_place = Place::Inline;
+        return;
+    }
     // Every byte is copied over at once: no need to clear them first.
-    m_block.reset(new unsigned char[size]);
-    std::memcpy(m_block.get(), block.constData(), size);
+    auto *heap = new unsigned char[size];
+    std::memcpy(heap, block.constData(), size);
+    std::memcpy(m_storage, &heap, sizeof heap);
+    m_place = Place::Heap;
 }
 
 int CreatureSnapshots::count() const
 {
     int count = 0;
-    if (m_block)
-        std::memcpy(&count, m_block.get(), sizeof count);
+    if (m_place != Place::None)
+        std::memcpy(&count, block(), sizeof count);
     return count;
 }
 
 Creature *CreatureSnapshots::creatureAt(int i) const
 {
     Creature *creature = nullptr;
-    std::memcpy(&creature, m_block.get() + HeaderSize + size_t(i) * sizeof creature,
-                sizeof creature);
+    std::memcpy(&creature, block() + HeaderSize + size_t(i) * sizeof creature, sizeof creature);
     return creature;
 }
 
@@ -158,7 +203,7 @@ void CreatureSnapshots::restore() const
     const int n = count();
     if (n == 0)
         return;
-    PackedNumbers::Reader reader(m_block.get() + HeaderSize + size_t(n) * sizeof(Creature *));
+    PackedNumbers::Reader reader(block() + HeaderSize + size_t(n) * sizeof(Creature *));
     for (int i = 0; i < n; ++i)
         creatureAt(i)->setState(readState(reader));
 }
