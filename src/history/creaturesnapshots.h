@@ -31,7 +31,7 @@ private:
     enum class Place : unsigned char { None, Inline, Heap };
     // Room for the states of one creature, which is what most events change, within an event's
     // allocation size class.
-    static constexpr size_t InlineSize = 39;
+    static constexpr size_t InlineSize = 35;
 
     void pack(Creature *const *creatures, int count);
     unsigned char *heapBlock() const;
