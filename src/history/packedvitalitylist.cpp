@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,25 @@ static_assert(sizeof(CreatureVitality) == sizeof(Creature *) + std::size(Numbers
 constexpr qsizetype MaxRecordSize =
     qsizetype(sizeof(Creature *) + std::size(Numbers) * PackedNumbers::MaxSize);
 
+// The numbers one after another, each at its own place in the record: the loop over the
+// member pointers would find each place anew.
+template<size_t... I>
+unsigned char *writeNumbers(unsigned char *out, const CreatureVitality &record,
+                            std::index_sequence<I...>)
+{
+    ((out = PackedNumbers::writeInt(out, record.*Numbers[I])), ...);
+    return out;
+}
+
+template<size_t... I>
+void readNumbers(PackedNumbers::Reader &reader, CreatureVitality &record,
+                 std::index_sequence<I...>)
+{
+    ((record.*Numbers[I] = reader.readInt()), ...);
+}
+
+constexpr auto NumberIndexes = std::make_index_sequence<std::size(Numbers)>();
+
 // Calls take(record) for each record of the block.
 template<typename Take>
 void forEachRecord(const unsigned char *block, Take take)
@@ -33,8 +53,7 @@ void forEachRecord(const unsigned char *block, Take take)
     for (int i = 0; i < count; ++i) {
         CreatureVitality record;
         record.creature = reader.readRaw<Creature *>();
-        for (const auto number : Numbers)
-            record.*number = reader.readInt();
+        readNumbers(reader, record, NumberIndexes);
         take(record);
     }
 }
@@ -51,8 +70,7 @@ PackedVitalityList::PackedVitalityList(const CreatureVitalityList &records)
     unsigned char *end = PackedNumbers::writeRaw(block.data(), count);
     for (const CreatureVitality &record : records) {
         end = PackedNumbers::writeRaw(end, record.creature);
-        for (const auto number : Numbers)
-            end = PackedNumbers::writeInt(end, record.*number);
+        end = writeNumbers(end, record, NumberIndexes);
     }
     const size_t size = size_t(end - block.data());
     m_block.reset(new unsigned char[size]);
