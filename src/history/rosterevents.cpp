@@ -494,7 +494,7 @@ void PowerUsageChangedEvent::setUp(Creature *creature, const SharedText &powerNa
     m_powerName = powerName;
     m_change = change;
     if (const CreaturePower *found = power()) {
-        m_hasPower = true;
+        setFlag(true);
         m_stateBefore = found->usageState;
         m_usesPerEncounter = found->usesPerEncounter();
         m_rechargeNumber = found->current.usage - 5;
@@ -557,7 +557,7 @@ QString PowerUsageChangedEvent::text(bool forPlayers) const
         return roll < m_rechargeNumber ? tr("Recharge %1: %2 - %3").arg(rolled, name, powerName)
                                        : tr("Recharge %1: %2 + %3").arg(rolled, name, powerName);
     }
-    if (m_hasPower && m_usesPerEncounter > 1) {
+    if (hadPower() && m_usesPerEncounter > 1) {
         const int spent =
             CreaturePower::usesSpentForState(m_stateBefore) + (m_change == Used ? 1 : 0);
         text += QStringLiteral(" (%1/%2)").arg(spent).arg(m_usesPerEncounter);
