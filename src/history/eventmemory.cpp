@@ -1,5 +1,7 @@
 #include "history/eventmemory.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -36,6 +38,7 @@ public:
     {
         const std::size_t steps = (size + Step - 1) / Step;
         void *memory = m_free[steps];
+        ++m_live;
         if (memory) {
             ASAN_UNPOISON_MEMORY_REGION(memory, steps * Step);
             m_free[steps] = m_free[steps]->next;
@@ -58,6 +61,8 @@ public:
         block->next = m_free[steps];
         m_free[steps] = block;
         ASAN_POISON_MEMORY_REGION(memory, steps * Step);
+        if (--m_live == 0)
+            releaseSlabs();
     }
 
 private:
@@ -69,10 +74,24 @@ private:
         m_end = m_next + SlabSize;
     }
 
+    // Once no event is left (the history was cleared), the heap takes the slabs back.
+    void releaseSlabs()
+    {
+        for (void *slab : m_slabs) {
+            ASAN_UNPOISON_MEMORY_REGION(slab, SlabSize);
+            ::operator delete(slab);
+        }
+        m_slabs.clear();
+        std::fill(std::begin(m_free), std::end(m_free), nullptr);
+        m_next = nullptr;
+        m_end = nullptr;
+    }
+
     FreeBlock *m_free[Largest / Step + 1] = {};
     char *m_next = nullptr;
     char *m_end = nullptr;
     std::vector<void *> m_slabs;
+    std::size_t m_live = 0;
 };
 
 // Never destroyed: an event may go after the program's static objects have.

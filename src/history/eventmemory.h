@@ -5,8 +5,8 @@
 // The memory of events. A long campaign keeps a hundred thousand of them, most of them a few
 // dozen bytes, to which the heap would add a header each and round their sizes up to 16 bytes.
 // Here they are cut from large slabs in steps of 8 bytes, and the memory of an event that goes
-// is kept for the next event of its size; larger events come from the heap. Events live on the
-// main thread, and so does their memory.
+// is kept for the next event of its size, until no event is left; larger events come from the
+// heap. Events live on the main thread, and so does their memory.
 namespace EventMemory {
 
 // For an object whose alignment is that of a pointer at most.

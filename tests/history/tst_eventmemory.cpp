@@ -2,6 +2,10 @@
 
 #include <QTest>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -14,6 +18,7 @@ private slots:
     void blocksAreApartAndAligned_data();
     void blocksAreApartAndAligned();
     void memoryOfAGoneEventIsTakenAgain();
+    void heapTakesTheMemoryBackOnceNoEventIsLeft();
 };
 
 void TestEventMemory::blocksAreApartAndAligned_data()
@@ -57,6 +62,24 @@ void TestEventMemory::memoryOfAGoneEventIsTakenAgain()
     QCOMPARE(EventMemory::allocate(36), first);
     EventMemory::release(first, 40);
     EventMemory::release(other, 88);
+}
+
+void TestEventMemory::heapTakesTheMemoryBackOnceNoEventIsLeft()
+{
+#ifdef __GLIBC__
+    const auto heapInUse = [] { return qint64(mallinfo2().uordblks); };
+    std::vector<void *> blocks;
+    blocks.reserve(5000);
+    const qint64 before = heapInUse();
+    for (int i = 0; i < 5000; ++i)
+        blocks.push_back(EventMemory::allocate(96));
+    QVERIFY(heapInUse() - before >= 5000 * 96);
+    for (void *block : blocks)
+        EventMemory::release(block, 96);
+    QVERIFY(heapInUse() - before < 64 * 1024);
+#else
+    QSKIP("Needs glibc's count of the heap in use");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestEventMemory)
