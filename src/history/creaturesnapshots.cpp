@@ -16,27 +16,40 @@ namespace {
 using PackedNumbers::writeInt;
 using PackedNumbers::writeUnsigned;
 
-// Every number of a state, in the order they are packed.
-constexpr int CreatureState::*Numbers[] = {
-    &CreatureState::hitPoints,        &CreatureState::temporaryHitPoints,
-    &CreatureState::surgesLeft,       &CreatureState::actionPointsLeft,
-    &CreatureState::failedDeathSaves, &CreatureState::actionPointsSpent,
-    &CreatureState::turnCount,        &CreatureState::killOrder,
-    &CreatureState::loggedHitPoints,  &CreatureState::loggedSurgesLeft,
-    &CreatureState::loggedActionPointsLeft, &CreatureState::damageTally,
-    &CreatureState::healTally,
+// Every number of a state, in the order they are packed, those most often other than 0 first.
+// A logged copy is packed as its difference from the current value, which it mostly equals.
+struct PackedNumber
+{
+    int CreatureState::*number;
+    int CreatureState::*base;
+};
+constexpr PackedNumber Numbers[] = {
+    {&CreatureState::hitPoints, nullptr},
+    {&CreatureState::actionPointsSpent, nullptr},
+    {&CreatureState::turnCount, nullptr},
+    {&CreatureState::damageTally, nullptr},
+    {&CreatureState::killOrder, nullptr},
+    {&CreatureState::actionPointsLeft, nullptr},
+    {&CreatureState::surgesLeft, nullptr},
+    {&CreatureState::temporaryHitPoints, nullptr},
+    {&CreatureState::failedDeathSaves, nullptr},
+    {&CreatureState::healTally, nullptr},
+    {&CreatureState::loggedHitPoints, &CreatureState::hitPoints},
+    {&CreatureState::loggedSurgesLeft, &CreatureState::surgesLeft},
+    {&CreatureState::loggedActionPointsLeft, &CreatureState::actionPointsLeft},
 };
 
 // A field added to the state must be packed too: this fails to compile until it is.
 static_assert(sizeof(CreatureState) == 13 * sizeof(int) + 4 * sizeof(bool) + sizeof(QString),
               "CreatureState changed: pack the new field");
 
-enum Flag : unsigned char {
-    SecondWindUsed = 1 << 0,
-    Stable = 1 << 1,
-    Delayed = 1 << 2,
-    Readied = 1 << 3,
-};
+// A state opens with its flags and, above them, a bit for each number other than 0: only those
+// numbers follow.
+constexpr quint32 SecondWindUsed = 1u << 0;
+constexpr quint32 Stable = 1u << 1;
+constexpr quint32 Delayed = 1u << 2;
+constexpr quint32 Readied = 1u << 3;
+constexpr int FlagBits = 4;
 
 // The attackers' names the states hold. A state keeps the number of its name, and the many
 // states that name one attacker (each blow the attacker strikes snapshots its target) share
@@ -73,45 +86,50 @@ NamePool &names()
     return pool;
 }
 
-// The count. The addresses after it are copied out byte by byte, so they need no alignment.
-constexpr size_t HeaderSize = sizeof(int);
+// The most bytes a state takes: the flags and bits, each number and the name's number.
+constexpr qsizetype MaxStateSize = (qsizetype(std::size(Numbers)) + 2) * PackedNumbers::MaxSize;
 
-// The most bytes a state takes: the flags, then each number and the name's number.
-constexpr qsizetype MaxStateSize =
-    1 + (qsizetype(std::size(Numbers)) + 1) * PackedNumbers::MaxSize;
-
-// The numbers one after another, each at its own place in the state: a replay packs a state for
-// nearly every event it reads.
-template<size_t... I>
-unsigned char *writeNumbers(unsigned char *out, const CreatureState &state,
-                            std::index_sequence<I...>)
+// As packed, wrapping around: the difference of a logged copy takes any two numbers.
+int packedValue(const CreatureState &state, const PackedNumber &packed)
 {
-    ((out = writeInt(out, state.*Numbers[I])), ...);
-    return out;
+    const auto value = quint32(state.*packed.number);
+    return int(packed.base ? value - quint32(state.*packed.base) : value);
 }
 
 // Writes the state at out, which has room for MaxStateSize bytes; gives the end.
 unsigned char *writeState(unsigned char *out, const CreatureState &state)
 {
-    *out++ = static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
-                                        | (state.stable ? Stable : 0)
-                                        | (state.delayed ? Delayed : 0)
-                                        | (state.readied ? Readied : 0));
-    out = writeNumbers(out, state, std::make_index_sequence<std::size(Numbers)>());
+    quint32 head = (state.secondWindUsed ? SecondWindUsed : 0) | (state.stable ? Stable : 0)
+        | (state.delayed ? Delayed : 0) | (state.readied ? Readied : 0);
+    int values[std::size(Numbers)];
+    for (size_t i = 0; i < std::size(Numbers); ++i) {
+        values[i] = packedValue(state, Numbers[i]);
+        if (values[i] != 0)
+            head |= 1u << (FlagBits + i);
+    }
+    out = writeUnsigned(out, head);
+    for (const int value : values) {
+        if (value != 0)
+            out = writeInt(out, value);
+    }
     return writeUnsigned(out, names().numberOf(state.damagedBy));
 }
 
-// Reads what writeState wrote, from the block this program packed itself.
+// Reads what writeState wrote, from the block this program packed itself. A logged copy's base
+// comes before it.
 CreatureState readState(PackedNumbers::Reader &reader)
 {
     CreatureState state;
-    const unsigned char flags = reader.readByte();
-    state.secondWindUsed = flags & SecondWindUsed;
-    state.stable = flags & Stable;
-    state.delayed = flags & Delayed;
-    state.readied = flags & Readied;
-    for (const auto number : Numbers)
-        state.*number = reader.readInt();
+    const quint32 head = reader.readUnsigned();
+    state.secondWindUsed = head & SecondWindUsed;
+    state.stable = head & Stable;
+    state.delayed = head & Delayed;
+    state.readied = head & Readied;
+    for (size_t i = 0; i < std::size(Numbers); ++i) {
+        const PackedNumber &packed = Numbers[i];
+        const auto value = quint32(head & (1u << (FlagBits + i)) ? reader.readInt() : 0);
+        state.*packed.number = int(packed.base ? value + quint32(state.*packed.base) : value);
+    }
     state.damagedBy = names().nameOf(reader.readUnsigned());
     return state;
 }
@@ -162,12 +180,12 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
     if (count == 0)
         return;
     const size_t addresses = size_t(count) * sizeof(Creature *);
-    const qsizetype room = qsizetype(HeaderSize + addresses) + count * MaxStateSize;
+    const qsizetype room = PackedNumbers::MaxSize + qsizetype(addresses) + count * MaxStateSize;
     // The block is written where there is room for the longest states, then kept at its length.
     QVarLengthArray<unsigned char, 512> block(room);
-    std::memcpy(block.data(), &count, sizeof count);
-    std::memcpy(block.data() + HeaderSize, creatures, addresses);
-    unsigned char *end = block.data() + HeaderSize + addresses;
+    unsigned char *end = writeUnsigned(block.data(), quint32(count));
+    std::memcpy(end, creatures, addresses);
+    end += addresses;
     for (int i = 0; i < count; ++i)
         end = writeState(end, creatures[i]->state());
     const size_t size = size_t(end - block.data());
@@ -183,27 +201,41 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
     m_place = Place::Heap;
 }
 
+// The count, then the addresses, which are copied out byte by byte: they need no alignment.
+PackedNumbers::Reader CreatureSnapshots::addresses(int *count) const
+{
+    PackedNumbers::Reader reader(block());
+    *count = int(reader.readUnsigned());
+    return reader;
+}
+
 int CreatureSnapshots::count() const
 {
     int count = 0;
     if (m_place != Place::None)
-        std::memcpy(&count, block(), sizeof count);
+        addresses(&count);
     return count;
 }
 
 Creature *CreatureSnapshots::creatureAt(int i) const
 {
-    Creature *creature = nullptr;
-    std::memcpy(&creature, block() + HeaderSize + size_t(i) * sizeof creature, sizeof creature);
-    return creature;
+    int count = 0;
+    PackedNumbers::Reader reader = addresses(&count);
+    reader.skip(qsizetype(i) * qsizetype(sizeof(Creature *)));
+    return reader.readRaw<Creature *>();
 }
 
 void CreatureSnapshots::restore() const
 {
-    const int n = count();
-    if (n == 0)
+    if (m_place == Place::None)
         return;
-    PackedNumbers::Reader reader(block() + HeaderSize + size_t(n) * sizeof(Creature *));
-    for (int i = 0; i < n; ++i)
-        creatureAt(i)->setState(readState(reader));
+    int count = 0;
+    PackedNumbers::Reader reader = addresses(&count);
+    const unsigned char *const first = reader.position();
+    reader.skip(qsizetype(count) * qsizetype(sizeof(Creature *)));
+    for (int i = 0; i < count; ++i) {
+        Creature *creature = nullptr;
+        std::memcpy(&creature, first + size_t(i) * sizeof creature, sizeof creature);
+        creature->setState(readState(reader));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/packednumbers.h"
 #include "model/creaturerecords.h"
 
 #include <cstddef>
@@ -7,9 +8,11 @@
 class Creature;
 
 // The states a set of creatures had before an event changed them, packed in one block: the
-// creatures' addresses first, then each state with its numbers as variable-length integers and
-// its attacker's name as the number of one copy that all snapshots share. A long campaign holds a hundred thousand events and most of the numbers are small, so the
-// block is a fraction of the plain states' size; states are unpacked only to be put back.
+// creatures' addresses first, then each state with those of its numbers that are not 0 as
+// variable-length integers and its attacker's name as the number of one copy that all
+// snapshots share. A long campaign holds a hundred thousand events and most of the numbers are
+// small, so the block is a fraction of the plain states' size; states are unpacked only to be
+// put back.
 class CreatureSnapshots
 {
 public:
@@ -31,11 +34,12 @@ private:
     enum class Place : unsigned char { None, Inline, Heap };
     // Room for the states of one creature, which is what most events change, within an event's
     // allocation size class.
-    static constexpr size_t InlineSize = 35;
+    static constexpr size_t InlineSize = 27;
 
     void pack(Creature *const *creatures, int count);
     unsigned char *heapBlock() const;
     const unsigned char *block() const;
+    PackedNumbers::Reader addresses(int *count) const;
     void release();
 
     // The block when it fits, else the address of the block on the heap: bytes alone, so that

@@ -72,6 +72,14 @@ void TestCreatureSnapshots::statesComeBackExactly_data()
     flags.readied = true;
     QTest::newRow("flags and Latin-1 name") << flags;
 
+    // The logged copies are packed as their differences from the current values.
+    CreatureState apart = numbered(0, QStringLiteral("Orc (2)"));
+    apart.hitPoints = INT_MIN;
+    apart.loggedHitPoints = INT_MAX;
+    apart.surgesLeft = 7;
+    apart.loggedActionPointsLeft = -2;
+    QTest::newRow("logged copies apart") << apart;
+
     QTest::newRow("name beyond Latin-1") << numbered(5, QStringLiteral("Гоблин 🗡"));
     QTest::newRow("broken name") << numbered(5, QString(QChar(0xd800)) + QStringLiteral("orc"));
 }
