@@ -86,37 +86,92 @@ NamePool &names()
     return pool;
 }
 
+// The block opens with the count in a byte, or LongCount and the count in the four bytes after
+// it; the addresses follow, copied out byte by byte, so that they need no alignment.
+constexpr unsigned char LongCount = 255;
+
+unsigned char *writeCount(unsigned char *out, int count)
+{
+    if (count < LongCount) {
+        *out++ = static_cast<unsigned char>(count);
+        return out;
+    }
+    *out++ = LongCount;
+    return PackedNumbers::writeRaw(out, count);
+}
+
+// Gives the first address.
+const unsigned char *readCount(const unsigned char *block, int *count)
+{
+    if (*block != LongCount) {
+        *count = *block;
+        return block + 1;
+    }
+    std::memcpy(count, block + 1, sizeof *count);
+    return block + 1 + sizeof *count;
+}
+
 // The most bytes a state takes: the flags and bits, each number and the name's number.
 constexpr qsizetype MaxStateSize = (qsizetype(std::size(Numbers)) + 2) * PackedNumbers::MaxSize;
 
-// As packed, wrapping around: the difference of a logged copy takes any two numbers.
-int packedValue(const CreatureState &state, const PackedNumber &packed)
+// The number at index I as packed, wrapping around: the difference of a logged copy takes any
+// two numbers.
+template<size_t I>
+int packedValue(const CreatureState &state)
 {
+    constexpr PackedNumber packed = Numbers[I];
     const auto value = quint32(state.*packed.number);
-    return int(packed.base ? value - quint32(state.*packed.base) : value);
+    if constexpr (packed.base != nullptr)
+        return int(value - quint32(state.*packed.base));
+    return int(value);
 }
+
+// A replay packs a state for nearly every event it reads: the numbers are taken one after
+// another, each at its own place in the state, instead of in a loop over the member pointers.
+template<size_t... I>
+unsigned char *writeNumbers(unsigned char *out, quint32 flags, const CreatureState &state,
+                            std::index_sequence<I...>)
+{
+    const int values[] = {packedValue<I>(state)...};
+    const quint32 head = (flags | ... | (quint32(values[I] != 0) << (FlagBits + I)));
+    out = writeUnsigned(out, head);
+    ((out = values[I] != 0 ? writeInt(out, values[I]) : out), ...);
+    return out;
+}
+
+// The number at index I from the reader when the head says it is there, 0 otherwise; a logged
+// copy's base is read before it.
+template<size_t I>
+void readNumber(PackedNumbers::Reader &reader, quint32 head, CreatureState &state)
+{
+    constexpr PackedNumber packed = Numbers[I];
+    const auto value = quint32(head & (1u << (FlagBits + I)) ? reader.readInt() : 0);
+    if constexpr (packed.base != nullptr)
+        state.*packed.number = int(value + quint32(state.*packed.base));
+    else
+        state.*packed.number = int(value);
+}
+
+template<size_t... I>
+void readNumbers(PackedNumbers::Reader &reader, quint32 head, CreatureState &state,
+                 std::index_sequence<I...>)
+{
+    (readNumber<I>(reader, head, state), ...);
+}
+
+constexpr auto NumberIndexes = std::make_index_sequence<std::size(Numbers)>();
 
 // Writes the state at out, which has room for MaxStateSize bytes; gives the end.
 unsigned char *writeState(unsigned char *out, const CreatureState &state)
 {
-    quint32 head = (state.secondWindUsed ? SecondWindUsed : 0) | (state.stable ? Stable : 0)
-        | (state.delayed ? Delayed : 0) | (state.readied ? Readied : 0);
-    int values[std::size(Numbers)];
-    for (size_t i = 0; i < std::size(Numbers); ++i) {
-        values[i] = packedValue(state, Numbers[i]);
-        if (values[i] != 0)
-            head |= 1u << (FlagBits + i);
-    }
-    out = writeUnsigned(out, head);
-    for (const int value : values) {
-        if (value != 0)
-            out = writeInt(out, value);
-    }
+    const quint32 flags = (state.secondWindUsed ? SecondWindUsed : 0)
+        | (state.stable ? Stable : 0) | (state.delayed ? Delayed : 0)
+        | (state.readied ? Readied : 0);
+    out = writeNumbers(out, flags, state, NumberIndexes);
     return writeUnsigned(out, names().numberOf(state.damagedBy));
 }
 
-// Reads what writeState wrote, from the block this program packed itself. A logged copy's base
-// comes before it.
+// Reads what writeState wrote, from the block this program packed itself.
 CreatureState readState(PackedNumbers::Reader &reader)
 {
     CreatureState state;
@@ -125,11 +180,7 @@ CreatureState readState(PackedNumbers::Reader &reader)
     state.stable = head & Stable;
     state.delayed = head & Delayed;
     state.readied = head & Readied;
-    for (size_t i = 0; i < std::size(Numbers); ++i) {
-        const PackedNumber &packed = Numbers[i];
-        const auto value = quint32(head & (1u << (FlagBits + i)) ? reader.readInt() : 0);
-        state.*packed.number = int(packed.base ? value + quint32(state.*packed.base) : value);
-    }
+    readNumbers(reader, head, state, NumberIndexes);
     state.damagedBy = names().nameOf(reader.readUnsigned());
     return state;
 }
@@ -183,7 +234,7 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
     const qsizetype room = PackedNumbers::MaxSize + qsizetype(addresses) + count * MaxStateSize;
     // The block is written where there is room for the longest states, then kept at its length.
     QVarLengthArray<unsigned char, 512> block(room);
-    unsigned char *end = writeUnsigned(block.data(), quint32(count));
+    unsigned char *end = writeCount(block.data(), count);
     std::memcpy(end, creatures, addresses);
     end += addresses;
     for (int i = 0; i < count; ++i)
@@ -201,28 +252,21 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
     m_place = Place::Heap;
 }
 
-// The count, then the addresses, which are copied out byte by byte: they need no alignment.
-PackedNumbers::Reader CreatureSnapshots::addresses(int *count) const
-{
-    PackedNumbers::Reader reader(block());
-    *count = int(reader.readUnsigned());
-    return reader;
-}
-
 int CreatureSnapshots::count() const
 {
     int count = 0;
     if (m_place != Place::None)
-        addresses(&count);
+        readCount(block(), &count);
     return count;
 }
 
 Creature *CreatureSnapshots::creatureAt(int i) const
 {
     int count = 0;
-    PackedNumbers::Reader reader = addresses(&count);
-    reader.skip(qsizetype(i) * qsizetype(sizeof(Creature *)));
-    return reader.readRaw<Creature *>();
+    const unsigned char *addresses = readCount(block(), &count);
+    Creature *creature = nullptr;
+    std::memcpy(&creature, addresses + size_t(i) * sizeof creature, sizeof creature);
+    return creature;
 }
 
 void CreatureSnapshots::restore() const
@@ -230,9 +274,8 @@ void CreatureSnapshots::restore() const
     if (m_place == Place::None)
         return;
     int count = 0;
-    PackedNumbers::Reader reader = addresses(&count);
-    const unsigned char *const first = reader.position();
-    reader.skip(qsizetype(count) * qsizetype(sizeof(Creature *)));
+    const unsigned char *const first = readCount(block(), &count);
+    PackedNumbers::Reader reader(first + size_t(count) * sizeof(Creature *));
     for (int i = 0; i < count; ++i) {
         Creature *creature = nullptr;
         std::memcpy(&creature, first + size_t(i) * sizeof creature, sizeof creature);

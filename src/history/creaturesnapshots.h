@@ -1,6 +1,5 @@
 #pragma once
 
-#include "history/packednumbers.h"
 #include "model/creaturerecords.h"
 
 #include <cstddef>
@@ -39,7 +38,6 @@ private:
     void pack(Creature *const *creatures, int count);
     unsigned char *heapBlock() const;
     const unsigned char *block() const;
-    PackedNumbers::Reader addresses(int *count) const;
     void release();
 
     // The block when it fits, else the address of the block on the heap: bytes alone, so that

@@ -116,6 +116,7 @@ void TestCreatureSnapshots::movedSnapshotsRestore_data()
     QTest::newRow("one, in place") << 1 << 40;
     QTest::newRow("one with long numbers, on the heap") << 1 << INT_MIN;
     QTest::newRow("three, on the heap") << 3 << 40;
+    QTest::newRow("more than a byte counts") << 300 << 40;
 }
 
 // Moved in construction and in assignment, as events move them into place, and over snapshots
