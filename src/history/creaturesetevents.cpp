@@ -111,7 +111,7 @@ void AddCreaturesEvent::keep(const QString &name, const CreatureList &creatures,
     m_newOrder = newOrder;
     m_oldOrder = encounter()->creatureList();
     if (restoresVitalities)
-        m_oldVitalities = PackedVitalityList(m_oldOrder.vitalities());
+        m_oldVitalities = OrderVitalities(m_oldOrder);
     setCreatures(nullptr, m_creatures);
 }
 
@@ -126,7 +126,7 @@ void AddCreaturesEvent::redo()
 
 void AddCreaturesEvent::undo()
 {
-    m_oldVitalities.apply();
+    m_oldVitalities.apply(m_oldOrder);
     applyCreatureItems(m_oldItems);
     ChangeStateEvent::undo();
     encounter()->setCreatureList(m_oldOrder);
@@ -293,7 +293,7 @@ void SetEncounterEvent::setUp(const EncounterEntry &entry, const CreatureList &c
     }
     m_oldEntry = encounter()->entry();
     m_oldOrder = encounter()->creatureList();
-    m_oldVitalities = PackedVitalityList(m_oldOrder.vitalities());
+    m_oldVitalities = OrderVitalities(m_oldOrder);
     setCreatures(nullptr, m_creatures);
 }
 
@@ -343,7 +343,7 @@ void SetEncounterEvent::redo()
 
 void SetEncounterEvent::undo()
 {
-    m_oldVitalities.apply();
+    m_oldVitalities.apply(m_oldOrder);
     if (m_rolled)
         applyCreatureItems(m_oldItems);
     ChangeStateEvent::undo();

@@ -58,7 +58,7 @@ private:
     CreatureList m_newOrder;
     PackedVitalityList m_vitalities;
     CreatureList m_oldOrder;
-    PackedVitalityList m_oldVitalities;
+    OrderVitalities m_oldVitalities;
 };
 
 // One monster, or a group of them, added to the order.
@@ -164,7 +164,7 @@ private:
     EncounterInfo m_oldEntry;
     CreatureList m_oldOrder;
     PackedVitalityList m_vitalities;
-    PackedVitalityList m_oldVitalities;
+    OrderVitalities m_oldVitalities;
     // Kept for a rolled event only.
     CreatureItemList m_newItems;
     CreatureItemList m_oldItems;

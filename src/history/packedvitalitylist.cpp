@@ -1,6 +1,8 @@
 #include "history/packedvitalitylist.h"
 
 #include "history/packednumbers.h"
+#include "model/creature.h"
+#include "model/creaturelist.h"
 
 #include <QVarLengthArray>
 
@@ -22,9 +24,6 @@ constexpr int CreatureVitality::*Numbers[] = {
 static_assert(sizeof(CreatureVitality) == sizeof(Creature *) + std::size(Numbers) * sizeof(int),
               "CreatureVitality changed: pack the new field");
 
-constexpr qsizetype MaxRecordSize =
-    qsizetype(sizeof(Creature *) + std::size(Numbers) * PackedNumbers::MaxSize);
-
 // The numbers one after another, each at its own place in the record: the loop over the
 // member pointers would find each place anew.
 template<size_t... I>
@@ -44,44 +43,68 @@ void readNumbers(PackedNumbers::Reader &reader, CreatureVitality &record,
 
 constexpr auto NumberIndexes = std::make_index_sequence<std::size(Numbers)>();
 
-// Calls take(record) for each record of the block.
-template<typename Take>
-void forEachRecord(const unsigned char *block, Take take)
+// A block of count records, each with its creature when WithCreatures: the records are written
+// where there is room for the longest, then kept at their length.
+template<bool WithCreatures, typename RecordAt>
+std::unique_ptr<unsigned char[]> packRecords(int count, RecordAt recordAt)
 {
+    if (count == 0)
+        return {};
+    constexpr qsizetype MaxSize =
+        qsizetype((WithCreatures ? sizeof(Creature *) : 0) + std::size(Numbers) * PackedNumbers::MaxSize);
+    QVarLengthArray<unsigned char, 1024> block(qsizetype(sizeof count) + count * MaxSize);
+    unsigned char *end = PackedNumbers::writeRaw(block.data(), count);
+    for (int i = 0; i < count; ++i) {
+        const CreatureVitality record = recordAt(i);
+        if constexpr (WithCreatures)
+            end = PackedNumbers::writeRaw(end, record.creature);
+        end = writeNumbers(end, record, NumberIndexes);
+    }
+    const size_t size = size_t(end - block.data());
+    std::unique_ptr<unsigned char[]> packed(new unsigned char[size]);
+    std::memcpy(packed.get(), block.constData(), size);
+    return packed;
+}
+
+// Each record of the block takes part and takes its numbers, as current values and as logged
+// copies; creatureAt(i) gives the creature of a record packed without one.
+template<bool WithCreatures, typename CreatureAt>
+void applyRecords(const unsigned char *block, CreatureAt creatureAt)
+{
+    if (!block)
+        return;
     PackedNumbers::Reader reader(block);
     const int count = reader.readRaw<int>();
     for (int i = 0; i < count; ++i) {
         CreatureVitality record;
-        record.creature = reader.readRaw<Creature *>();
+        if constexpr (WithCreatures)
+            record.creature = reader.readRaw<Creature *>();
+        else
+            record.creature = creatureAt(i);
         readNumbers(reader, record, NumberIndexes);
-        take(record);
+        record.apply();
+        record.applyLogged();
     }
 }
 
 } // namespace
 
 PackedVitalityList::PackedVitalityList(const CreatureVitalityList &records)
+    : m_block(packRecords<true>(int(records.size()), [&records](int i) { return records.at(i); }))
 {
-    if (records.isEmpty())
-        return;
-    const int count = int(records.size());
-    // Written where there is room for the longest records, then kept at its length.
-    QVarLengthArray<unsigned char, 1024> block(qsizetype(sizeof count) + count * MaxRecordSize);
-    unsigned char *end = PackedNumbers::writeRaw(block.data(), count);
-    for (const CreatureVitality &record : records) {
-        end = PackedNumbers::writeRaw(end, record.creature);
-        end = writeNumbers(end, record, NumberIndexes);
-    }
-    const size_t size = size_t(end - block.data());
-    m_block.reset(new unsigned char[size]);
-    std::memcpy(m_block.get(), block.constData(), size);
 }
 
 void PackedVitalityList::apply() const
 {
-    if (m_block)
-        forEachRecord(m_block.get(), [](const CreatureVitality &record) {
-            record.apply();
-            record.applyLogged();
-        });
+    applyRecords<true>(m_block.get(), [](int) { return nullptr; });
+}
+
+OrderVitalities::OrderVitalities(const CreatureList &order)
+    : m_block(packRecords<false>(order.count(), [&order](int i) { return order.at(i)->vitality(); }))
+{
+}
+
+void OrderVitalities::apply(const CreatureList &order) const
+{
+    applyRecords<false>(m_block.get(), [&order](int i) { return order.at(i); });
 }

@@ -60,7 +60,7 @@ StartEncounterEvent::StartEncounterEvent(const QList<CreatureInit> &characterRol
     writeCreatureInitList(monsterRolls, *log);
     writeCreatureVitalities(vitalities, *log);
     finishRecord(log, ID_START_ENCOUNTER_EVENT_END);
-    m_vitalitiesBefore = PackedVitalityList(vitalities);
+    m_vitalitiesBefore = OrderVitalities(m_orderBefore);
     setFlag(true);
     setUp(characterRolls, monsterRolls);
 }
@@ -76,7 +76,7 @@ StartEncounterEvent::StartEncounterEvent(ObjectStream *log)
     CreatureVitalityList after;
     if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
         readCreatureVitalities(after, *log);
-    m_vitalitiesBefore = PackedVitalityList(before);
+    m_vitalitiesBefore = OrderVitalities(m_orderBefore);
     setFlag(sameVitalities(after, before));
     if (!afterIsBefore())
         m_vitalitiesAfter = PackedVitalityList(after);
@@ -106,7 +106,10 @@ void StartEncounterEvent::redo()
 {
     encounter()->setCreatureList(m_orderAfter);
     encounter()->setTurnState({1, 0, {}});
-    (afterIsBefore() ? m_vitalitiesBefore : m_vitalitiesAfter).apply();
+    if (afterIsBefore())
+        m_vitalitiesBefore.apply(m_orderBefore);
+    else
+        m_vitalitiesAfter.apply();
     applyCreatureItems(m_itemsAfter);
     updateEncounterActions();
 }
@@ -115,7 +118,7 @@ void StartEncounterEvent::undo()
 {
     encounter()->setCreatureList(m_orderBefore);
     encounter()->setTurnState({0, -1, {}});
-    m_vitalitiesBefore.apply();
+    m_vitalitiesBefore.apply(m_orderBefore);
     applyCreatureItems(m_itemsBefore);
     updateEncounterActions();
 }

@@ -33,12 +33,12 @@ public:
 private:
     void setUp(const QList<CreatureInit> &characterRolls, const QList<CreatureInit> &monsterRolls);
     // A start records the vitalities it found, so the two lists are nearly always the same: they
-    // are then kept once, as the ones before.
+    // are then kept once, as the ones before, along the order before.
     bool afterIsBefore() const { return flag(); }
 
     CreatureList m_orderBefore;
     CreatureList m_orderAfter;
-    PackedVitalityList m_vitalitiesBefore;
+    OrderVitalities m_vitalitiesBefore;
     // Empty for a log written without them: the start then leaves the creatures' values alone.
     PackedVitalityList m_vitalitiesAfter;
     CreatureItemList m_itemsBefore;

@@ -1,5 +1,6 @@
 #include "history/packedvitalitylist.h"
 #include "model/creature.h"
+#include "model/creaturelist.h"
 
 #include <QTest>
 
@@ -26,6 +27,8 @@ private slots:
     void recordsComeBackExactly_data();
     void recordsComeBackExactly();
     void emptyListAppliesNothing();
+    void orderGetsItsValuesBack_data();
+    void orderGetsItsValuesBack();
 };
 
 void TestPackedVitalityList::recordsComeBackExactly_data()
@@ -68,6 +71,38 @@ void TestPackedVitalityList::emptyListAppliesNothing()
     PackedVitalityList(CreatureVitalityList()).apply();
     QVERIFY(!creature->takenPart());
     QCOMPARE(creature->vitality(), before);
+}
+
+void TestPackedVitalityList::orderGetsItsValuesBack_data()
+{
+    recordsComeBackExactly_data();
+}
+
+// Packed without the creatures, given back along the same order.
+void TestPackedVitalityList::orderGetsItsValuesBack()
+{
+    QFETCH(int, first);
+    auto one = std::make_unique<Creature>();
+    auto two = std::make_unique<Creature>();
+    const CreatureVitality forOne = numbered(one.get(), first);
+    const CreatureVitality forTwo = numbered(two.get(), 1000);
+    one->setVitality(forOne);
+    two->setVitality(forTwo);
+    CreatureList order;
+    order.insert(0, one.get());
+    order.insert(1, two.get());
+    const OrderVitalities packed(order);
+
+    one->setVitality(numbered(one.get(), 3));
+    two->setVitality(numbered(two.get(), 3));
+    packed.apply(order);
+    QVERIFY(one->takenPart());
+    QCOMPARE(one->vitality(), forOne);
+    QCOMPARE(one->loggedVitality(), forOne);
+    QCOMPARE(two->vitality(), forTwo);
+    QCOMPARE(two->loggedVitality(), forTwo);
+    OrderVitalities().apply(order);
+    QCOMPARE(one->vitality(), forOne);
 }
 
 QTEST_GUILESS_MAIN(TestPackedVitalityList)
