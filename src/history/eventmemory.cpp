@@ -5,14 +5,6 @@
 #include <new>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SKM_ADDRESS_SANITIZER 1
-#endif
-#elif defined(__SANITIZE_ADDRESS__)
-#define SKM_ADDRESS_SANITIZER 1
-#endif
-
 #ifdef SKM_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #else

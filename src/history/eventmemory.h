@@ -2,6 +2,16 @@
 
 #include <cstddef>
 
+// Set when the address sanitizer builds the program: the memory of a gone event is then marked
+// unusable for it.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SKM_ADDRESS_SANITIZER 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define SKM_ADDRESS_SANITIZER 1
+#endif
+
 // The memory of events. A long campaign keeps a hundred thousand of them, most of them a few
 // dozen bytes, to which the heap would add a header each and round their sizes up to 16 bytes.
 // Here they are cut from large slabs in steps of 8 bytes, and the memory of an event that goes

@@ -2,7 +2,9 @@
 
 #include <QTest>
 
-#ifdef __GLIBC__
+// glibc's count of the heap in use, which the address sanitizer's heap does not keep.
+#if defined(__GLIBC__) && !defined(SKM_ADDRESS_SANITIZER)
+#define SKM_HEAP_COUNT 1
 #include <malloc.h>
 #endif
 
@@ -66,7 +68,7 @@ void TestEventMemory::memoryOfAGoneEventIsTakenAgain()
 
 void TestEventMemory::heapTakesTheMemoryBackOnceNoEventIsLeft()
 {
-#ifdef __GLIBC__
+#ifdef SKM_HEAP_COUNT
     const auto heapInUse = [] { return qint64(mallinfo2().uordblks); };
     std::vector<void *> blocks;
     blocks.reserve(5000);
