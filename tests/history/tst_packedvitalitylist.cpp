@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -27,34 +28,48 @@ private slots:
     void recordsComeBackExactly_data();
     void recordsComeBackExactly();
     void emptyListAppliesNothing();
-    void orderGetsItsValuesBack_data();
-    void orderGetsItsValuesBack();
 };
 
 void TestPackedVitalityList::recordsComeBackExactly_data()
 {
     QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("alongOrder");
 
-    QTest::newRow("small") << 0;
-    QTest::newRow("negative") << -40;
-    QTest::newRow("one byte's edge") << 63;
-    QTest::newRow("several bytes") << 99990;
-    QTest::newRow("largest") << INT_MAX - 7;
-    QTest::newRow("smallest") << INT_MIN + 2;
+    const std::pair<const char *, int> numbers[] = {
+        {"small", 0},           {"negative", -40},         {"one byte's edge", 63},
+        {"several bytes", 99990}, {"largest", INT_MAX - 7}, {"smallest", INT_MIN + 2},
+    };
+    for (const auto &[name, first] : numbers) {
+        QTest::addRow("%s, with the creatures", name) << first << false;
+        QTest::addRow("%s, along the order", name) << first << true;
+    }
 }
 
-// Two creatures and a record that names none (a damaged log), so that each record is read past
-// the packed bytes of the one before it, and the one without a creature changes nothing.
+// Two creatures, so that each record is read past the packed bytes of the one before it. With
+// the creatures, a record that names none (a damaged log) changes nothing; without them, the
+// values go back to the creatures of the same order.
 void TestPackedVitalityList::recordsComeBackExactly()
 {
     QFETCH(int, first);
+    QFETCH(bool, alongOrder);
     auto one = std::make_unique<Creature>();
     auto two = std::make_unique<Creature>();
     const CreatureVitality forOne = numbered(one.get(), first);
     const CreatureVitality forTwo = numbered(two.get(), 1000);
-    const PackedVitalityList packed({forOne, numbered(nullptr, 7), forTwo});
 
-    packed.apply();
+    if (alongOrder) {
+        one->setVitality(forOne);
+        two->setVitality(forTwo);
+        CreatureList order;
+        order.insert(0, one.get());
+        order.insert(1, two.get());
+        const OrderVitalities packed(order);
+        one->setVitality(numbered(one.get(), 3));
+        two->setVitality(numbered(two.get(), 3));
+        packed.apply(order);
+    } else {
+        PackedVitalityList({forOne, numbered(nullptr, 7), forTwo}).apply();
+    }
     QVERIFY(one->takenPart());
     QVERIFY(two->takenPart());
     QCOMPARE(one->vitality(), forOne);
@@ -67,42 +82,14 @@ void TestPackedVitalityList::emptyListAppliesNothing()
 {
     auto creature = std::make_unique<Creature>();
     const CreatureVitality before = creature->vitality();
+    CreatureList order;
+    order.insert(0, creature.get());
     PackedVitalityList().apply();
     PackedVitalityList(CreatureVitalityList()).apply();
+    OrderVitalities().apply(order);
+    OrderVitalities(CreatureList()).apply(order);
     QVERIFY(!creature->takenPart());
     QCOMPARE(creature->vitality(), before);
-}
-
-void TestPackedVitalityList::orderGetsItsValuesBack_data()
-{
-    recordsComeBackExactly_data();
-}
-
-// Packed without the creatures, given back along the same order.
-void TestPackedVitalityList::orderGetsItsValuesBack()
-{
-    QFETCH(int, first);
-    auto one = std::make_unique<Creature>();
-    auto two = std::make_unique<Creature>();
-    const CreatureVitality forOne = numbered(one.get(), first);
-    const CreatureVitality forTwo = numbered(two.get(), 1000);
-    one->setVitality(forOne);
-    two->setVitality(forTwo);
-    CreatureList order;
-    order.insert(0, one.get());
-    order.insert(1, two.get());
-    const OrderVitalities packed(order);
-
-    one->setVitality(numbered(one.get(), 3));
-    two->setVitality(numbered(two.get(), 3));
-    packed.apply(order);
-    QVERIFY(one->takenPart());
-    QCOMPARE(one->vitality(), forOne);
-    QCOMPARE(one->loggedVitality(), forOne);
-    QCOMPARE(two->vitality(), forTwo);
-    QCOMPARE(two->loggedVitality(), forTwo);
-    OrderVitalities().apply(order);
-    QCOMPARE(one->vitality(), forOne);
 }
 
 QTEST_GUILESS_MAIN(TestPackedVitalityList)
