@@ -136,7 +136,8 @@ NextTurnEvent::NextTurnEvent(ObjectStream *log, bool fromLog)
         startRecord(log, EventCode::NextTurn);
         finishRecord(log, ID_NEXT_TURN_EVENT_END);
     }
-    m_before = encounter()->turnState();
+    m_roundBefore = encounter()->round();
+    m_indexBefore = encounter()->currentIndex();
     m_next = encounter()->nextCreature();
     if (m_next) {
         setFlag(m_next->state().readied);
@@ -163,7 +164,10 @@ void NextTurnEvent::undo()
 {
     if (Creature *starting = encounter()->currentCreature())
         starting->setReadied(nextWasReadied());
-    encounter()->setTurnState(m_before);
+    TurnState before = encounter()->turnState();
+    before.round = m_roundBefore;
+    before.currentIndex = m_indexBefore;
+    encounter()->setTurnState(before);
     changeTurnCount(encounter()->currentCreature(), -1);
 }
 

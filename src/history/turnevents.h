@@ -64,7 +64,10 @@ protected:
 private:
     bool nextWasReadied() const { return flag(); }
 
-    TurnState m_before;
+    // The turn before. A turn leaves the creatures removed while dead as they were, and undo
+    // meets them so again: a long campaign holds tens of thousands of these events.
+    int m_roundBefore = 0;
+    int m_indexBefore = -1;
     Creature *m_next = nullptr;
 };
 
