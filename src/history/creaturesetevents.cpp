@@ -33,6 +33,16 @@ CreatureList creaturesOf(const CreatureItemList &items)
     return list;
 }
 
+// The vitality list when it is the next record; none when the log was written without one.
+PackedVitalityList readVitalities(ObjectStream *log)
+{
+    if (!log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
+        return {};
+    CreatureVitalityList records;
+    readCreatureVitalities(records, *log);
+    return PackedVitalityList(records);
+}
+
 void joinEncounter(const QList<Creature *> &creatures, bool hidden)
 {
     for (Creature *creature : creatures) {
@@ -46,12 +56,13 @@ void joinEncounter(const QList<Creature *> &creatures, bool hidden)
 void AddCreaturesEvent::init(int code, const QString &name, const CreatureList &creatures,
                              bool hidden, const CreatureItemList &oldItems, ObjectStream *log)
 {
-    m_vitalities = creatures.vitalities();
+    const CreatureVitalityList vitalities = creatures.vitalities();
     startRecord(log, code);
     log->writeString(ID_ADD_CREATURE_EVENT_NAME, name);
     log->writeInt(ID_ADD_CREATURE_EVENT_HIDDEN, hidden ? 1 : 0);
     writeCreatureItems(creatures.creatureItems(), *log);
-    writeCreatureVitalities(m_vitalities, *log);
+    writeCreatureVitalities(vitalities, *log);
+    m_vitalities = PackedVitalityList(vitalities);
     finishRecord(log, ID_ADD_CREATURE_EVENT_END);
     setUp(code, name, creatures, hidden, oldItems);
 }
@@ -63,8 +74,7 @@ void AddCreaturesEvent::read(int code, ObjectStream *log)
     CreatureItemList items;
     if (log->peekIs(ID_CREATURE_ITEM_LIST_SIZE))
         readCreatureItems(items, *log);
-    if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
-        readCreatureVitalities(m_vitalities, *log);
+    m_vitalities = readVitalities(log);
     finishReading(log, ID_ADD_CREATURE_EVENT_END);
     const CreatureList creatures = creaturesOf(items);
     const CreatureItemList oldItems = creatures.creatureItems();
@@ -102,7 +112,7 @@ void AddCreaturesEvent::keep(const QString &name, const CreatureList &creatures,
     m_newOrder = newOrder;
     m_oldOrder = encounter()->creatureList();
     if (restoresVitalities)
-        m_oldVitalities = m_oldOrder.vitalities();
+        m_oldVitalities = OrderVitalities(m_oldOrder);
     setCreatures(nullptr, m_creatures);
 }
 
@@ -110,14 +120,14 @@ void AddCreaturesEvent::redo()
 {
     joinEncounter(m_creatures, m_hidden);
     encounter()->setCreatureList(m_newOrder);
-    applyCreatureVitalities(m_vitalities);
+    m_vitalities.apply();
     applyCreatureItems(m_newItems);
     updateEncounterActions();
 }
 
 void AddCreaturesEvent::undo()
 {
-    applyCreatureVitalities(m_oldVitalities);
+    m_oldVitalities.apply(m_oldOrder);
     applyCreatureItems(m_oldItems);
     ChangeStateEvent::undo();
     encounter()->setCreatureList(m_oldOrder);
@@ -231,8 +241,7 @@ SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
     entry.read(*log);
     CreatureItemList items;
     readCreatureItems(items, *log);
-    if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
-        readCreatureVitalities(m_vitalities, *log);
+    m_vitalities = readVitalities(log);
     const bool hidden = log->readInt(ID_SET_ENC_EVENT_HIDDEN) != 0;
     int rolledFlag = 0;
     const bool rolled = log->readIntIfNext(ID_SET_ENC_EVENT_ROLLED, &rolledFlag) && rolledFlag != 0;
@@ -251,11 +260,12 @@ SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
 void SetEncounterEvent::write(const EncounterEntry &entry, const CreatureList &creatures,
                               bool hidden, const OldRolls &oldRolls, ObjectStream *log)
 {
-    m_vitalities = creatures.vitalities();
+    const CreatureVitalityList vitalities = creatures.vitalities();
     startRecord(log, EventCode::SetEncounter);
     entry.write(*log);
     writeCreatureItems(creatures.creatureItems(), *log);
-    writeCreatureVitalities(m_vitalities, *log);
+    writeCreatureVitalities(vitalities, *log);
+    m_vitalities = PackedVitalityList(vitalities);
     log->writeInt(ID_SET_ENC_EVENT_HIDDEN, hidden ? 1 : 0);
     if (oldRolls)
         log->writeInt(ID_SET_ENC_EVENT_ROLLED, 1);
@@ -284,7 +294,7 @@ void SetEncounterEvent::setUp(const EncounterEntry &entry, const CreatureList &c
     }
     m_oldEntry = encounter()->entry();
     m_oldOrder = encounter()->creatureList();
-    m_oldVitalities = m_oldOrder.vitalities();
+    m_oldVitalities = OrderVitalities(m_oldOrder);
     setCreatures(nullptr, m_creatures);
 }
 
@@ -324,7 +334,7 @@ void SetEncounterEvent::redo()
     joinEncounter(m_creatures, m_hidden);
     encounter()->setEntry(m_newEntry);
     encounter()->setCreatureList(m_newOrder);
-    applyCreatureVitalities(m_vitalities);
+    m_vitalities.apply();
     if (m_rolled) {
         applyCreatureItems(m_newItems);
         encounter()->setTurnState(m_newTurn);
@@ -334,7 +344,7 @@ void SetEncounterEvent::redo()
 
 void SetEncounterEvent::undo()
 {
-    applyCreatureVitalities(m_oldVitalities);
+    m_oldVitalities.apply(m_oldOrder);
     if (m_rolled)
         applyCreatureItems(m_oldItems);
     ChangeStateEvent::undo();

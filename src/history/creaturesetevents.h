@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/changestateevent.h"
+#include "history/packedvitalitylist.h"
 #include "model/creaturelist.h"
 #include "model/creaturerecords.h"
 #include "model/encounter.h"
@@ -55,9 +56,9 @@ private:
     CreatureItemList m_newItems;
     CreatureItemList m_oldItems;
     CreatureList m_newOrder;
-    CreatureVitalityList m_vitalities;
+    PackedVitalityList m_vitalities;
     CreatureList m_oldOrder;
-    CreatureVitalityList m_oldVitalities;
+    OrderVitalities m_oldVitalities;
 };
 
 // One monster, or a group of them, added to the order.
@@ -162,8 +163,8 @@ private:
     CreatureList m_newOrder;
     EncounterInfo m_oldEntry;
     CreatureList m_oldOrder;
-    CreatureVitalityList m_vitalities;
-    CreatureVitalityList m_oldVitalities;
+    PackedVitalityList m_vitalities;
+    OrderVitalities m_oldVitalities;
     // Kept for a rolled event only.
     CreatureItemList m_newItems;
     CreatureItemList m_oldItems;

@@ -1,7 +1,10 @@
 #include "history/creaturesnapshots.h"
 
+#include "history/packednumbers.h"
 #include "model/creature.h"
 
+#include <QHash>
+#include <QList>
 #include <QVarLengthArray>
 
 #include <cstring>
@@ -10,188 +13,272 @@
 
 namespace {
 
-// Every number of a state, in the order they are packed.
-constexpr int CreatureState::*Numbers[] = {
-    &CreatureState::hitPoints,        &CreatureState::temporaryHitPoints,
-    &CreatureState::surgesLeft,       &CreatureState::actionPointsLeft,
-    &CreatureState::failedDeathSaves, &CreatureState::actionPointsSpent,
-    &CreatureState::turnCount,        &CreatureState::killOrder,
-    &CreatureState::loggedHitPoints,  &CreatureState::loggedSurgesLeft,
-    &CreatureState::loggedActionPointsLeft, &CreatureState::damageTally,
-    &CreatureState::healTally,
+using PackedNumbers::writeInt;
+using PackedNumbers::writeUnsigned;
+
+// Every number of a state, in the order they are packed, those most often other than 0 first.
+// A logged copy is packed as its difference from the current value, which it mostly equals.
+struct PackedNumber
+{
+    int CreatureState::*number;
+    int CreatureState::*base;
+};
+constexpr PackedNumber Numbers[] = {
+    {&CreatureState::hitPoints, nullptr},
+    {&CreatureState::actionPointsSpent, nullptr},
+    {&CreatureState::turnCount, nullptr},
+    {&CreatureState::damageTally, nullptr},
+    {&CreatureState::killOrder, nullptr},
+    {&CreatureState::actionPointsLeft, nullptr},
+    {&CreatureState::surgesLeft, nullptr},
+    {&CreatureState::temporaryHitPoints, nullptr},
+    {&CreatureState::failedDeathSaves, nullptr},
+    {&CreatureState::healTally, nullptr},
+    {&CreatureState::loggedHitPoints, &CreatureState::hitPoints},
+    {&CreatureState::loggedSurgesLeft, &CreatureState::surgesLeft},
+    {&CreatureState::loggedActionPointsLeft, &CreatureState::actionPointsLeft},
 };
 
 // A field added to the state must be packed too: this fails to compile until it is.
 static_assert(sizeof(CreatureState) == 13 * sizeof(int) + 4 * sizeof(bool) + sizeof(QString),
               "CreatureState changed: pack the new field");
 
-enum Flag : unsigned char {
-    SecondWindUsed = 1 << 0,
-    Stable = 1 << 1,
-    Delayed = 1 << 2,
-    Readied = 1 << 3,
-    WideDamagedBy = 1 << 4,
-};
+// A state opens with its flags and, above them, a bit for each number other than 0: only those
+// numbers follow.
+constexpr quint32 SecondWindUsed = 1u << 0;
+constexpr quint32 Stable = 1u << 1;
+constexpr quint32 Delayed = 1u << 2;
+constexpr quint32 Readied = 1u << 3;
+constexpr int FlagBits = 4;
 
-// The count. The addresses after it are copied out byte by byte, so they need no alignment.
-constexpr size_t HeaderSize = sizeof(int);
-
-// The most bytes a state takes: the flags, each number and the name's length at five bytes at
-// most, and the name in UTF-16.
-qsizetype maxStateSize(const CreatureState &state)
-{
-    return 1 + (qsizetype(std::size(Numbers)) + 1) * 5
-        + state.damagedBy.size() * qsizetype(sizeof(char16_t));
-}
-
-unsigned char *writeUnsigned(unsigned char *out, quint32 value)
-{
-    while (value >= 0x80) {
-        *out++ = static_cast<unsigned char>(value | 0x80);
-        value >>= 7;
-    }
-    *out++ = static_cast<unsigned char>(value);
-    return out;
-}
-
-// Zig-zag, so that small negative numbers stay short too.
-unsigned char *writeInt(unsigned char *out, int value)
-{
-    const auto bits = static_cast<quint32>(value);
-    return writeUnsigned(out, (bits << 1) ^ (value < 0 ? 0xffffffffu : 0u));
-}
-
-// The numbers one after another, each at its own place in the state: a replay packs a state for
-// nearly every event it reads.
-template<size_t... I>
-unsigned char *writeNumbers(unsigned char *out, const CreatureState &state,
-                            std::index_sequence<I...>)
-{
-    ((out = writeInt(out, state.*Numbers[I])), ...);
-    return out;
-}
-
-// Writes the state at out, which has room for maxStateSize(state) bytes; gives the end. The name
-// is copied byte by byte as long as it fits Latin-1, and in UTF-16 from its first wider character.
-unsigned char *writeState(unsigned char *out, const CreatureState &state)
-{
-    unsigned char &flags = *out++;
-    flags = static_cast<unsigned char>((state.secondWindUsed ? SecondWindUsed : 0)
-                                       | (state.stable ? Stable : 0)
-                                       | (state.delayed ? Delayed : 0)
-                                       | (state.readied ? Readied : 0));
-    out = writeNumbers(out, state, std::make_index_sequence<std::size(Numbers)>());
-
-    const QString &name = state.damagedBy;
-    out = writeUnsigned(out, quint32(name.size()));
-    unsigned char *const text = out;
-    for (const QChar c : name) {
-        if (c.unicode() > 0xff) {
-            flags |= WideDamagedBy;
-            const size_t bytes = size_t(name.size()) * sizeof(char16_t);
-            std::memcpy(text, name.utf16(), bytes);
-            return text + bytes;
-        }
-        *out++ = static_cast<unsigned char>(c.unicode());
-    }
-    return out;
-}
-
-// Reads what writeState wrote, from the block this program packed itself.
-class StateReader
+// The attackers' names the states hold. A state keeps the number of its name, and the many
+// states that name one attacker (each blow the attacker strikes snapshots its target) share
+// one copy. The number 0 stands for no name.
+class NamePool
 {
 public:
-    explicit StateReader(const unsigned char *at) : m_at(at) {}
-
-    CreatureState next()
+    quint32 numberOf(const QString &name)
     {
-        CreatureState state;
-        const unsigned char flags = *m_at++;
-        state.secondWindUsed = flags & SecondWindUsed;
-        state.stable = flags & Stable;
-        state.delayed = flags & Delayed;
-        state.readied = flags & Readied;
-        for (const auto number : Numbers)
-            state.*number = readInt();
+        if (name.isEmpty())
+            return 0;
+        const auto found = m_numbers.constFind(name);
+        if (found != m_numbers.cend())
+            return *found;
+        m_names.append(name);
+        const auto number = quint32(m_names.size());
+        m_numbers.insert(name, number);
+        return number;
+    }
 
-        const auto size = qsizetype(readUnsigned());
-        if (flags & WideDamagedBy) {
-            state.damagedBy = QString(size, Qt::Uninitialized);
-            std::memcpy(state.damagedBy.data(), m_at, size_t(size) * sizeof(char16_t));
-            m_at += size * qsizetype(sizeof(char16_t));
-        } else {
-            state.damagedBy = QString::fromLatin1(reinterpret_cast<const char *>(m_at), size);
-            m_at += size;
-        }
-        return state;
+    QString nameOf(quint32 number) const
+    {
+        return number == 0 ? QString() : m_names.at(qsizetype(number) - 1);
     }
 
 private:
-    quint32 readUnsigned()
-    {
-        quint32 value = 0;
-        for (int shift = 0;; shift += 7) {
-            const unsigned char byte = *m_at++;
-            value |= quint32(byte & 0x7f) << shift;
-            if (!(byte & 0x80))
-                return value;
-        }
-    }
-
-    int readInt()
-    {
-        const quint32 bits = readUnsigned();
-        return static_cast<int>((bits >> 1) ^ (0u - (bits & 1)));
-    }
-
-    const unsigned char *m_at;
+    QHash<QString, quint32> m_numbers;
+    QList<QString> m_names;
 };
 
+NamePool &names()
+{
+    static NamePool pool;
+    return pool;
+}
+
+// The block opens with the count in a byte, or LongCount and the count in the four bytes after
+// it; the addresses follow, copied out byte by byte, so that they need no alignment.
+constexpr unsigned char LongCount = 255;
+
+unsigned char *writeCount(unsigned char *out, int count)
+{
+    if (count < LongCount) {
+        *out++ = static_cast<unsigned char>(count);
+        return out;
+    }
+    *out++ = LongCount;
+    return PackedNumbers::writeRaw(out, count);
+}
+
+// Gives the first address.
+const unsigned char *readCount(const unsigned char *block, int *count)
+{
+    if (*block != LongCount) {
+        *count = *block;
+        return block + 1;
+    }
+    std::memcpy(count, block + 1, sizeof *count);
+    return block + 1 + sizeof *count;
+}
+
+// The most bytes a state takes: the flags and bits, each number and the name's number.
+constexpr qsizetype MaxStateSize = (qsizetype(std::size(Numbers)) + 2) * PackedNumbers::MaxSize;
+
+// The number at index I as packed, wrapping around: the difference of a logged copy takes any
+// two numbers.
+template<size_t I>
+int packedValue(const CreatureState &state)
+{
+    constexpr PackedNumber packed = Numbers[I];
+    const auto value = quint32(state.*packed.number);
+    if constexpr (packed.base != nullptr)
+        return int(value - quint32(state.*packed.base));
+    return int(value);
+}
+
+// A replay packs a state for nearly every event it reads: the numbers are taken one after
+// another, each at its own place in the state, instead of in a loop over the member pointers.
+template<size_t... I>
+unsigned char *writeNumbers(unsigned char *out, quint32 flags, const CreatureState &state,
+                            std::index_sequence<I...>)
+{
+    const int values[] = {packedValue<I>(state)...};
+    const quint32 head = (flags | ... | (quint32(values[I] != 0) << (FlagBits + I)));
+    out = writeUnsigned(out, head);
+    ((out = values[I] != 0 ? writeInt(out, values[I]) : out), ...);
+    return out;
+}
+
+// The number at index I from the reader when the head says it is there, 0 otherwise; a logged
+// copy's base is read before it.
+template<size_t I>
+void readNumber(PackedNumbers::Reader &reader, quint32 head, CreatureState &state)
+{
+    constexpr PackedNumber packed = Numbers[I];
+    const auto value = quint32(head & (1u << (FlagBits + I)) ? reader.readInt() : 0);
+    if constexpr (packed.base != nullptr)
+        state.*packed.number = int(value + quint32(state.*packed.base));
+    else
+        state.*packed.number = int(value);
+}
+
+template<size_t... I>
+void readNumbers(PackedNumbers::Reader &reader, quint32 head, CreatureState &state,
+                 std::index_sequence<I...>)
+{
+    (readNumber<I>(reader, head, state), ...);
+}
+
+constexpr auto NumberIndexes = std::make_index_sequence<std::size(Numbers)>();
+
+// Writes the state at out, which has room for MaxStateSize bytes; gives the end.
+unsigned char *writeState(unsigned char *out, const CreatureState &state)
+{
+    const quint32 flags = (state.secondWindUsed ? SecondWindUsed : 0)
+        | (state.stable ? Stable : 0) | (state.delayed ? Delayed : 0)
+        | (state.readied ? Readied : 0);
+    out = writeNumbers(out, flags, state, NumberIndexes);
+    return writeUnsigned(out, names().numberOf(state.damagedBy));
+}
+
+// Reads what writeState wrote, from the block this program packed itself.
+CreatureState readState(PackedNumbers::Reader &reader)
+{
+    CreatureState state;
+    const quint32 head = reader.readUnsigned();
+    state.secondWindUsed = head & SecondWindUsed;
+    state.stable = head & Stable;
+    state.delayed = head & Delayed;
+    state.readied = head & Readied;
+    readNumbers(reader, head, state, NumberIndexes);
+    state.damagedBy = names().nameOf(reader.readUnsigned());
+    return state;
+}
+
 } // namespace
+
+CreatureSnapshots::CreatureSnapshots(CreatureSnapshots &&other) noexcept
+{
+    *this = std::move(other);
+}
+
+CreatureSnapshots &CreatureSnapshots::operator=(CreatureSnapshots &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    release();
+    std::memcpy(m_storage, other.m_storage, InlineSize);
+    m_place = std::exchange(other.m_place, Place::None);
+    return *this;
+}
+
+CreatureSnapshots::~CreatureSnapshots()
+{
+    release();
+}
+
+unsigned char *CreatureSnapshots::heapBlock() const
+{
+    unsigned char *heap = nullptr;
+    std::memcpy(&heap, m_storage, sizeof heap);
+    return heap;
+}
+
+const unsigned char *CreatureSnapshots::block() const
+{
+    return m_place == Place::Heap ? heapBlock() : m_storage;
+}
+
+void CreatureSnapshots::release()
+{
+    if (m_place == Place::Heap)
+        delete[] heapBlock();
+    m_place = Place::None;
+}
 
 void CreatureSnapshots::pack(Creature *const *creatures, int count)
 {
     if (count == 0)
         return;
     const size_t addresses = size_t(count) * sizeof(Creature *);
-    qsizetype room = qsizetype(HeaderSize + addresses);
-    for (int i = 0; i < count; ++i)
-        room += maxStateSize(creatures[i]->state());
+    const qsizetype room = PackedNumbers::MaxSize + qsizetype(addresses) + count * MaxStateSize;
     // The block is written where there is room for the longest states, then kept at its length.
     QVarLengthArray<unsigned char, 512> block(room);
-    std::memcpy(block.data(), &count, sizeof count);
-    std::memcpy(block.data() + HeaderSize, creatures, addresses);
-    unsigned char *end = block.data() + HeaderSize + addresses;
+    unsigned char *end = writeCount(block.data(), count);
+    std::memcpy(end, creatures, addresses);
+    end += addresses;
     for (int i = 0; i < count; ++i)
         end = writeState(end, creatures[i]->state());
     const size_t size = size_t(end - block.data());
+    if (size <= InlineSize) {
+        std::memcpy(m_storage, block.constData(), size);
+        m_place = Place::Inline;
+        return;
+    }
     // Every byte is copied over at once: no need to clear them first.
-    m_block.reset(new unsigned char[size]);
-    std::memcpy(m_block.get(), block.constData(), size);
+    auto *heap = new unsigned char[size];
+    std::memcpy(heap, block.constData(), size);
+    std::memcpy(m_storage, &heap, sizeof heap);
+    m_place = Place::Heap;
 }
 
 int CreatureSnapshots::count() const
 {
     int count = 0;
-    if (m_block)
-        std::memcpy(&count, m_block.get(), sizeof count);
+    if (m_place != Place::None)
+        readCount(block(), &count);
     return count;
 }
 
 Creature *CreatureSnapshots::creatureAt(int i) const
 {
+    int count = 0;
+    const unsigned char *addresses = readCount(block(), &count);
     Creature *creature = nullptr;
-    std::memcpy(&creature, m_block.get() + HeaderSize + size_t(i) * sizeof creature,
-                sizeof creature);
+    std::memcpy(&creature, addresses + size_t(i) * sizeof creature, sizeof creature);
     return creature;
 }
 
 void CreatureSnapshots::restore() const
 {
-    const int n = count();
-    if (n == 0)
+    if (m_place == Place::None)
         return;
-    StateReader reader(m_block.get() + HeaderSize + size_t(n) * sizeof(Creature *));
-    for (int i = 0; i < n; ++i)
-        creatureAt(i)->setState(reader.next());
+    int count = 0;
+    const unsigned char *const first = readCount(block(), &count);
+    PackedNumbers::Reader reader(first + size_t(count) * sizeof(Creature *));
+    for (int i = 0; i < count; ++i) {
+        Creature *creature = nullptr;
+        std::memcpy(&creature, first + size_t(i) * sizeof creature, sizeof creature);
+        creature->setState(readState(reader));
+    }
 }

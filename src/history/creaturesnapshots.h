@@ -2,21 +2,26 @@
 
 #include "model/creaturerecords.h"
 
-#include <memory>
+#include <cstddef>
 
 class Creature;
 
 // The states a set of creatures had before an event changed them, packed in one block: the
-// creatures' addresses first, then each state with its numbers as variable-length integers.
-// A long campaign holds a hundred thousand events and most of the numbers are small, so the
-// block is a fraction of the plain states' size; states are unpacked only to be put back.
+// creatures' addresses first, then each state with those of its numbers that are not 0 as
+// variable-length integers and its attacker's name as the number of one copy that all
+// snapshots share. A long campaign holds a hundred thousand events and most of the numbers are
+// small, so the block is a fraction of the plain states' size; states are unpacked only to be
+// put back.
 class CreatureSnapshots
 {
 public:
-    CreatureSnapshots() = default;
+    CreatureSnapshots() {}
     // Takes the current state of each creature in the list; the list holds no null pointers.
     template<typename Creatures>
     explicit CreatureSnapshots(const Creatures &creatures);
+    CreatureSnapshots(CreatureSnapshots &&other) noexcept;
+    CreatureSnapshots &operator=(CreatureSnapshots &&other) noexcept;
+    ~CreatureSnapshots();
 
     int count() const;
     Creature *creatureAt(int i) const;
@@ -25,9 +30,20 @@ public:
     void restore() const;
 
 private:
-    void pack(Creature *const *creatures, int count);
+    enum class Place : unsigned char { None, Inline, Heap };
+    // Room for the states of one creature, which is what most events change, within an event's
+    // allocation size class.
+    static constexpr size_t InlineSize = 27;
 
-    std::unique_ptr<unsigned char[]> m_block;
+    void pack(Creature *const *creatures, int count);
+    unsigned char *heapBlock() const;
+    const unsigned char *block() const;
+    void release();
+
+    // The block when it fits, else the address of the block on the heap: bytes alone, so that
+    // nothing pads them.
+    unsigned char m_storage[InlineSize];
+    Place m_place = Place::None;
 };
 
 template<typename Creatures>

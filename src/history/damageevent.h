@@ -34,9 +34,10 @@ protected:
               int amount, const QString &damageType, ObjectStream *log);
 
 private:
+    // First, where it fits in what the base class leaves free behind its snapshots.
+    int m_amount = 0;
     SharedText m_source;
     SharedText m_damageType;
-    int m_amount = 0;
 };
 
 // One tick of an ongoing-damage effect; the effect's origin is the actor.

@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace {
 
 // Stands in the effect's place in the log for a death saving throw, whose effect is in no list.
@@ -70,24 +68,33 @@ EffectEvent::~EffectEvent() = default;
 
 const EffectData &EffectEvent::data() const
 {
-    return m_effects.isEmpty() ? *m_untargetedData : m_effects.first()->data();
+    return m_first ? m_first->data() : *m_untargetedData;
+}
+
+template<typename Function>
+void EffectEvent::forEachEffect(Function function) const
+{
+    if (m_first)
+        function(m_first.get());
+    if (m_others) {
+        for (const auto &effect : *m_others)
+            function(effect.get());
+    }
 }
 
 QList<Creature *> EffectEvent::targets() const
 {
     QList<Creature *> creatures;
-    creatures.reserve(m_effects.size());
-    for (const auto &effect : m_effects)
-        creatures.append(effect->target());
+    creatures.reserve(effectCount());
+    forEachEffect([&creatures](const Effect *effect) { creatures.append(effect->target()); });
     return creatures;
 }
 
 QList<Effect *> EffectEvent::effects() const
 {
     QList<Effect *> effects;
-    effects.reserve(m_effects.size());
-    for (const auto &effect : m_effects)
-        effects.append(effect.get());
+    effects.reserve(effectCount());
+    forEachEffect([&effects](Effect *effect) { effects.append(effect); });
     return effects;
 }
 
@@ -119,12 +126,19 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
 template<typename Creatures>
 void EffectEvent::makeEffects(const EffectData &data, const Creatures &targets)
 {
-    m_effects.reserve(targets.size() - std::count(targets.cbegin(), targets.cend(), nullptr));
     for (Creature *target : targets) {
-        if (target)
-            m_effects.append(std::make_unique<Effect>(data, target));
+        if (!target)
+            continue;
+        auto effect = std::make_unique<Effect>(data, target);
+        if (!m_first) {
+            m_first = std::move(effect);
+            continue;
+        }
+        if (!m_others)
+            m_others = std::make_unique<std::vector<std::unique_ptr<Effect>>>();
+        m_others->push_back(std::move(effect));
     }
-    if (m_effects.isEmpty())
+    if (!m_first)
         m_untargetedData = std::make_unique<const EffectData>(data);
     showIfAnyCharacter(data.origin, targets);
 }
@@ -144,14 +158,12 @@ QString EffectEvent::text(bool forPlayers) const
 
 void EffectEvent::redo()
 {
-    for (const auto &effect : m_effects)
-        effect->target()->addEffect(effect.get());
+    forEachEffect([](Effect *effect) { effect->target()->addEffect(effect); });
 }
 
 void EffectEvent::undo()
 {
-    for (const auto &effect : m_effects)
-        effect->target()->removeEffect(effect.get());
+    forEachEffect([](Effect *effect) { effect->target()->removeEffect(effect); });
 }
 
 TotalDefenseEvent::TotalDefenseEvent(Creature *creature, ObjectStream *log)

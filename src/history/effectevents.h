@@ -5,9 +5,9 @@
 
 #include <QList>
 #include <QString>
-#include <QVarLengthArray>
 
 #include <memory>
+#include <vector>
 
 class Creature;
 class ObjectStream;
@@ -46,11 +46,17 @@ private:
     template<typename Creatures>
     void makeEffects(const EffectData &data, const Creatures &targets);
 
+    // Calls function(Effect *) for each effect, in the targets' order.
+    template<typename Function>
+    void forEachEffect(Function function) const;
+    int effectCount() const { return m_first ? 1 + (m_others ? int(m_others->size()) : 0) : 0; }
+
     // Each effect knows its target and holds the description, which no effect changes: a long
     // campaign holds thousands of these events. The description is kept here only when no
-    // target holds it (a damaged log may name none). Most effects have one target, kept in the
-    // event itself.
-    QVarLengthArray<std::unique_ptr<Effect>, 1> m_effects;
+    // target holds it (a damaged log may name none). Most effects have one target: its effect
+    // is kept in the event itself, and only the effects of further targets in a list apart.
+    std::unique_ptr<Effect> m_first;
+    std::unique_ptr<std::vector<std::unique_ptr<Effect>>> m_others;
     std::unique_ptr<const EffectData> m_untargetedData;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/eventmemory.h"
 #include "history/sharedtext.h"
 #include "model/creaturenames.h"
 
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 class Creature;
@@ -78,6 +80,13 @@ class Event
 
 public:
     virtual ~Event();
+
+    // Events take their memory from EventMemory; none is aligned beyond a pointer.
+    static void *operator new(std::size_t size) { return EventMemory::allocate(size); }
+    static void operator delete(void *memory, std::size_t size)
+    {
+        EventMemory::release(memory, size);
+    }
 
     // The line of the history list, or of the player's display when forPlayers is set.
     virtual QString text(bool forPlayers) const = 0;

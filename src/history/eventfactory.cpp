@@ -19,6 +19,7 @@ using ReadFunction = std::unique_ptr<Event> (*)(ObjectStream *log);
 template<typename EventClass>
 std::unique_ptr<Event> readEvent(ObjectStream *log)
 {
+    static_assert(alignof(EventClass) <= alignof(void *), "EventMemory aligns to a pointer");
     return std::make_unique<EventClass>(log);
 }
 

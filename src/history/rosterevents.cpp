@@ -494,17 +494,45 @@ void PowerUsageChangedEvent::setUp(Creature *creature, const SharedText &powerNa
     m_powerName = powerName;
     m_change = change;
     if (const CreaturePower *found = power()) {
-        m_hasPower = true;
+        setFlag(true);
         m_stateBefore = found->usageState;
         m_usesPerEncounter = found->usesPerEncounter();
         m_rechargeNumber = found->current.usage - 5;
     }
 }
 
-// Looked up each time: the power list may have changed since the event was built.
-CreaturePower *PowerUsageChangedEvent::power() const
+// Looked up each time: the power list may have changed since the event was built. Read only, so
+// that a power the creature shares with its template is not copied.
+const CreaturePower *PowerUsageChangedEvent::power() const
 {
-    return m_creature ? findPower(m_creature->powers(), m_powerName.text()) : nullptr;
+    return m_creature ? findPower(std::as_const(*m_creature).powers(), m_powerName.text())
+                      : nullptr;
+}
+
+// A recharge power of usage code u recharges on a roll of u - 5 or more.
+int PowerUsageChangedEvent::stateAfter(const CreaturePower &power) const
+{
+    switch (m_change) {
+    case Used:
+        return power.usageStateAfter(true);
+    case Unused:
+        return power.usageStateAfter(false);
+    case Reset:
+        return 0;
+    default:
+        if (m_change >= FirstRoll && m_change <= LastRoll)
+            return power.usageStateAfter(m_change - 1 < power.current.usage - 5);
+        return power.usageState;
+    }
+}
+
+// The creature takes a copy of a power it shares only when its state changes: an at-will power
+// used, say, stays shared.
+void PowerUsageChangedEvent::setState(const CreaturePower &found, int state) const
+{
+    if (found.usageState != state)
+        findPower(m_creature->powers(), m_powerName.text())->usageState = state;
+    m_creature->notifyUpdated();
 }
 
 QString PowerUsageChangedEvent::text(bool forPlayers) const
@@ -529,7 +557,7 @@ QString PowerUsageChangedEvent::text(bool forPlayers) const
         return roll < m_rechargeNumber ? tr("Recharge %1: %2 - %3").arg(rolled, name, powerName)
                                        : tr("Recharge %1: %2 + %3").arg(rolled, name, powerName);
     }
-    if (m_hasPower && m_usesPerEncounter > 1) {
+    if (hadPower() && m_usesPerEncounter > 1) {
         const int spent =
             CreaturePower::usesSpentForState(m_stateBefore) + (m_change == Used ? 1 : 0);
         text += QStringLiteral(" (%1/%2)").arg(spent).arg(m_usesPerEncounter);
@@ -537,35 +565,14 @@ QString PowerUsageChangedEvent::text(bool forPlayers) const
     return text;
 }
 
-// A recharge power of usage code u recharges on a roll of u - 5 or more.
 void PowerUsageChangedEvent::redo()
 {
-    CreaturePower *found = power();
-    if (!found)
-        return;
-    switch (m_change) {
-    case Used:
-        found->markUsed(true);
-        break;
-    case Unused:
-        found->markUsed(false);
-        break;
-    case Reset:
-        found->resetUsage();
-        break;
-    default:
-        if (m_change >= FirstRoll && m_change <= LastRoll)
-            found->markUsed(m_change - 1 < found->current.usage - 5);
-        break;
-    }
-    m_creature->notifyUpdated();
+    if (const CreaturePower *found = power())
+        setState(*found, stateAfter(*found));
 }
 
 void PowerUsageChangedEvent::undo()
 {
-    CreaturePower *found = power();
-    if (!found)
-        return;
-    found->usageState = m_stateBefore;
-    m_creature->notifyUpdated();
+    if (const CreaturePower *found = power())
+        setState(*found, m_stateBefore);
 }

@@ -212,12 +212,18 @@ public:
 private:
     void write(Creature *creature, const QString &powerName, int change, ObjectStream *log);
     void setUp(Creature *creature, const SharedText &powerName, int change);
-    CreaturePower *power() const;
+    const CreaturePower *power() const;
+    // The state the change leaves the power in.
+    int stateAfter(const CreaturePower &power) const;
+    // found is the power as power() gives it.
+    void setState(const CreaturePower &found, int state) const;
+
+    // Whether the creature had the power when the event was built.
+    bool hadPower() const { return flag(); }
 
     Creature *m_creature = nullptr;
     SharedText m_powerName;
     int m_change = Used;
-    bool m_hasPower = false;
     int m_stateBefore = 0;
     int m_usesPerEncounter = 1;
     int m_rechargeNumber = 2;

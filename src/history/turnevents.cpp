@@ -53,31 +53,33 @@ StartEncounterEvent::StartEncounterEvent(const QList<CreatureInit> &characterRol
                                          const QList<CreatureInit> &monsterRolls,
                                          ObjectStream *log)
     : m_orderBefore(encounter()->creatureList())
-    , m_vitalitiesBefore(m_orderBefore.vitalities())
-    , m_vitalitiesAfter(m_vitalitiesBefore)
 {
+    const CreatureVitalityList vitalities = m_orderBefore.vitalities();
     startRecord(log, EventCode::StartEncounter);
     writeCreatureInitList(characterRolls, *log);
     writeCreatureInitList(monsterRolls, *log);
-    writeCreatureVitalities(m_vitalitiesBefore, *log);
+    writeCreatureVitalities(vitalities, *log);
     finishRecord(log, ID_START_ENCOUNTER_EVENT_END);
+    m_vitalitiesBefore = OrderVitalities(m_orderBefore);
+    setFlag(true);
     setUp(characterRolls, monsterRolls);
 }
 
 StartEncounterEvent::StartEncounterEvent(ObjectStream *log)
     : m_orderBefore(encounter()->creatureList())
-    , m_vitalitiesBefore(m_orderBefore.vitalities())
 {
+    const CreatureVitalityList before = m_orderBefore.vitalities();
     QList<CreatureInit> characterRolls;
     QList<CreatureInit> monsterRolls;
     readCreatureInitList(characterRolls, *log);
     readCreatureInitList(monsterRolls, *log);
+    CreatureVitalityList after;
     if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
-        readCreatureVitalities(m_vitalitiesAfter, *log);
-    // A start records the vitalities it found, so the two lists are nearly always the same:
-    // kept once, as the live event keeps them.
-    if (sameVitalities(m_vitalitiesAfter, m_vitalitiesBefore))
-        m_vitalitiesAfter = m_vitalitiesBefore;
+        readCreatureVitalities(after, *log);
+    m_vitalitiesBefore = OrderVitalities(m_orderBefore);
+    setFlag(sameVitalities(after, before));
+    if (!afterIsBefore())
+        m_vitalitiesAfter = PackedVitalityList(after);
     finishReading(log, ID_START_ENCOUNTER_EVENT_END);
     setUp(characterRolls, monsterRolls);
 }
@@ -104,7 +106,10 @@ void StartEncounterEvent::redo()
 {
     encounter()->setCreatureList(m_orderAfter);
     encounter()->setTurnState({1, 0, {}});
-    applyCreatureVitalities(m_vitalitiesAfter);
+    if (afterIsBefore())
+        m_vitalitiesBefore.apply(m_orderBefore);
+    else
+        m_vitalitiesAfter.apply();
     applyCreatureItems(m_itemsAfter);
     updateEncounterActions();
 }
@@ -113,7 +118,7 @@ void StartEncounterEvent::undo()
 {
     encounter()->setCreatureList(m_orderBefore);
     encounter()->setTurnState({0, -1, {}});
-    applyCreatureVitalities(m_vitalitiesBefore);
+    m_vitalitiesBefore.apply(m_orderBefore);
     applyCreatureItems(m_itemsBefore);
     updateEncounterActions();
 }
@@ -131,7 +136,8 @@ NextTurnEvent::NextTurnEvent(ObjectStream *log, bool fromLog)
         startRecord(log, EventCode::NextTurn);
         finishRecord(log, ID_NEXT_TURN_EVENT_END);
     }
-    m_before = encounter()->turnState();
+    m_roundBefore = encounter()->round();
+    m_indexBefore = encounter()->currentIndex();
     m_next = encounter()->nextCreature();
     if (m_next) {
         setFlag(m_next->state().readied);
@@ -158,7 +164,10 @@ void NextTurnEvent::undo()
 {
     if (Creature *starting = encounter()->currentCreature())
         starting->setReadied(nextWasReadied());
-    encounter()->setTurnState(m_before);
+    TurnState before = encounter()->turnState();
+    before.round = m_roundBefore;
+    before.currentIndex = m_indexBefore;
+    encounter()->setTurnState(before);
     changeTurnCount(encounter()->currentCreature(), -1);
 }
 

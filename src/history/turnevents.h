@@ -2,6 +2,7 @@
 
 #include "history/changestateevent.h"
 #include "history/event.h"
+#include "history/packedvitalitylist.h"
 #include "model/creatureinit.h"
 #include "model/creaturelist.h"
 #include "model/creaturerecords.h"
@@ -31,12 +32,15 @@ public:
 
 private:
     void setUp(const QList<CreatureInit> &characterRolls, const QList<CreatureInit> &monsterRolls);
+    // A start records the vitalities it found, so the two lists are nearly always the same: they
+    // are then kept once, as the ones before, along the order before.
+    bool afterIsBefore() const { return flag(); }
 
     CreatureList m_orderBefore;
     CreatureList m_orderAfter;
-    CreatureVitalityList m_vitalitiesBefore;
+    OrderVitalities m_vitalitiesBefore;
     // Empty for a log written without them: the start then leaves the creatures' values alone.
-    CreatureVitalityList m_vitalitiesAfter;
+    PackedVitalityList m_vitalitiesAfter;
     CreatureItemList m_itemsBefore;
     CreatureItemList m_itemsAfter;
     Creature *m_first = nullptr;
@@ -60,7 +64,10 @@ protected:
 private:
     bool nextWasReadied() const { return flag(); }
 
-    TurnState m_before;
+    // The turn before. A turn leaves the creatures removed while dead as they were, and undo
+    // meets them so again: a long campaign holds tens of thousands of these events.
+    int m_roundBefore = 0;
+    int m_indexBefore = -1;
     Creature *m_next = nullptr;
 };
 

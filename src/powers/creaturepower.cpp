@@ -103,21 +103,20 @@ int CreaturePower::usesSpentForState(int state)
     return (state + 1) / 2;
 }
 
-void CreaturePower::markUsed(bool used)
+int CreaturePower::usageStateAfter(bool used) const
 {
-    if (!hasSeveralUses()) {
-        usageState = used && isLimitedUse() ? 1 : 0;
-        return;
-    }
+    if (!hasSeveralUses())
+        return used && isLimitedUse() ? 1 : 0;
     if (used) {
         if (usageState == 0)
-            usageState = 1;
-        else if (usageState >= 1 && usageState <= LastCountedState)
-            usageState = qMin((usageState + 1) / 2 * 2 + 1, 7); // one more use; four at most
-        return;
+            return 1;
+        if (usageState >= 1 && usageState <= LastCountedState)
+            return qMin((usageState + 1) / 2 * 2 + 1, 7); // one more use; four at most
+        return usageState;
     }
     if (usageState >= 1 && usageState <= 7 && usageState % 2 == 1)
-        ++usageState;
+        return usageState + 1;
+    return usageState;
 }
 
 void CreaturePower::toggleBasicAttack()

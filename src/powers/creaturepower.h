@@ -85,7 +85,9 @@ public:
     bool isExpended() const;
     int usesSpent() const;
     static int usesSpentForState(int state);
-    void markUsed(bool used);
+    void markUsed(bool used) { usageState = usageStateAfter(used); }
+    // The usage state markUsed(used) leaves, the power left as it is.
+    int usageStateAfter(bool used) const;
     void resetUsage() { usageState = 0; }
     void toggleBasicAttack();
 

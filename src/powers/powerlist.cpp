@@ -265,15 +265,30 @@ CreaturePower *powerAt(PowerList &list, int index)
 
 // Looked for through the list's const side: a list shared with others is copied only when a
 // power is found that the caller may change.
-CreaturePower *findPower(PowerList &list, const QString &name)
+namespace {
+
+// -1 when no power has the name, and for an empty name.
+int indexOfName(const PowerList &list, const QString &name)
 {
     if (name.isEmpty())
-        return nullptr;
+        return -1;
     for (int i = 0; i < list.count(); ++i) {
-        if (std::as_const(list).at(i)->name == name)
-            return list.at(i);
+        if (list.at(i)->name == name)
+            return i;
     }
-    return nullptr;
+    return -1;
+}
+
+} // namespace
+
+CreaturePower *findPower(PowerList &list, const QString &name)
+{
+    return list.at(indexOfName(list, name));
+}
+
+const CreaturePower *findPower(const PowerList &list, const QString &name)
+{
+    return list.at(indexOfName(list, name));
 }
 
 bool removePower(PowerList &list, const QString &name)

@@ -98,6 +98,8 @@ int powerCount(const PowerList &list);
 CreaturePower *powerAt(PowerList &list, int index);
 // The first power with exactly that name; null for an empty name.
 CreaturePower *findPower(PowerList &list, const QString &name);
+// The same for reading, which leaves a power shared with another list uncopied.
+const CreaturePower *findPower(const PowerList &list, const QString &name);
 bool removePower(PowerList &list, const QString &name);
 bool anyPowerChanged(const PowerList &list);
 // The list's own powers, optionally ordered by their lower-cased names.

@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,8 @@ class TestCreatureSnapshots : public QObject
 private slots:
     void statesComeBackExactly_data();
     void statesComeBackExactly();
+    void movedSnapshotsRestore_data();
+    void movedSnapshotsRestore();
     void noCreaturesHoldNothing();
 };
 
@@ -68,6 +71,14 @@ void TestCreatureSnapshots::statesComeBackExactly_data()
     flags.delayed = true;
     flags.readied = true;
     QTest::newRow("flags and Latin-1 name") << flags;
+
+    // The logged copies are packed as their differences from the current values.
+    CreatureState apart = numbered(0, QStringLiteral("Orc (2)"));
+    apart.hitPoints = INT_MIN;
+    apart.loggedHitPoints = INT_MAX;
+    apart.surgesLeft = 7;
+    apart.loggedActionPointsLeft = -2;
+    QTest::newRow("logged copies apart") << apart;
 
     QTest::newRow("name beyond Latin-1") << numbered(5, QStringLiteral("Гоблин 🗡"));
     QTest::newRow("broken name") << numbered(5, QString(QChar(0xd800)) + QStringLiteral("orc"));
@@ -93,6 +104,48 @@ void TestCreatureSnapshots::statesComeBackExactly()
     snapshots.restore();
     QCOMPARE(describe(first->state()), describe(state));
     QCOMPARE(describe(second->state()), describe(other));
+}
+
+void TestCreatureSnapshots::movedSnapshotsRestore_data()
+{
+    QTest::addColumn<int>("creatures");
+    QTest::addColumn<int>("first");
+
+    // One creature's state fits in the snapshots themselves; long numbers and several creatures
+    // go to the heap.
+    QTest::newRow("one, in place") << 1 << 40;
+    QTest::newRow("one with long numbers, on the heap") << 1 << INT_MIN;
+    QTest::newRow("three, on the heap") << 3 << 40;
+    QTest::newRow("more than a byte counts") << 300 << 40;
+}
+
+// Moved in construction and in assignment, as events move them into place, and over snapshots
+// held before.
+void TestCreatureSnapshots::movedSnapshotsRestore()
+{
+    QFETCH(int, creatures);
+    QFETCH(int, first);
+    std::vector<std::unique_ptr<Creature>> owned;
+    std::vector<Creature *> list;
+    std::vector<CreatureState> states;
+    for (int i = 0; i < creatures; ++i) {
+        owned.push_back(std::make_unique<Creature>());
+        list.push_back(owned.back().get());
+        states.push_back(numbered(first + i, QStringLiteral("Orc (2)")));
+        owned.back()->setState(states.back());
+    }
+
+    CreatureSnapshots moved(CreatureSnapshots{list});
+    CreatureSnapshots assigned(std::array<Creature *, 1>{list.front()});
+    assigned = std::move(moved);
+    for (Creature *creature : list)
+        creature->setState(CreatureState());
+    QCOMPARE(assigned.count(), creatures);
+    assigned.restore();
+    for (int i = 0; i < creatures; ++i) {
+        QCOMPARE(assigned.creatureAt(i), list.at(size_t(i)));
+        QCOMPARE(describe(list.at(size_t(i))->state()), describe(states.at(size_t(i))));
+    }
 }
 
 void TestCreatureSnapshots::noCreaturesHoldNothing()

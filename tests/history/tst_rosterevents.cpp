@@ -42,6 +42,8 @@ private slots:
     void recharge_data();
     void recharge();
     void usageOfUnknownCreatureChangesNothing();
+    void usageCopiesOnlyAChangedPower_data();
+    void usageCopiesOnlyAChangedPower();
 };
 
 // Every event class this file's neighbours added, each with a change the skirmish shows.
@@ -613,6 +615,57 @@ void TestRosterEvents::usageOfUnknownCreatureChangesNothing()
     event->undo();
     QCOMPARE(skirmish.state(), before);
     QCOMPARE(event->text(false), QStringLiteral("Orc Raider (3): Used Cleave"));
+}
+
+void TestRosterEvents::usageCopiesOnlyAChangedPower_data()
+{
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("stateAfter");
+
+    QTest::newRow("at-will used") << "Claw" << int(PowerUsageChangedEvent::Used) << 0;
+    QTest::newRow("unused power unused") << "Moan" << int(PowerUsageChangedEvent::Unused) << 0;
+    QTest::newRow("unused power reset") << "Moan" << int(PowerUsageChangedEvent::Reset) << 0;
+    QTest::newRow("encounter power used") << "Moan" << int(PowerUsageChangedEvent::Used) << 1;
+}
+
+// Two instances of a monster share their template's powers: a change of usage that leaves the
+// power as it was keeps them shared, and one that changes it gives that instance a copy of its
+// own, which undo sets back.
+void TestRosterEvents::usageCopiesOnlyAChangedPower()
+{
+    QFETCH(QString, power);
+    QFETCH(int, change);
+    QFETCH(int, stateAfter);
+    Skirmish skirmish;
+    auto wight = std::make_unique<Creature>();
+    CreatureData data;
+    data.group = QStringLiteral("Ashen Wight");
+    for (const auto &[name, usage] : {std::pair{"Claw", CreaturePower::AtWill},
+                                      std::pair{"Moan", CreaturePower::OncePerEncounter}}) {
+        CreaturePower entry;
+        entry.name = QString::fromLatin1(name);
+        entry.current.usage = usage;
+        entry.setBaseline();
+        data.powers.append(entry);
+    }
+    wight->setData(data);
+    Globals::monsters->add(std::move(wight));
+    Creature *first = Globals::monsters->findOrCreate(data.group, QStringLiteral("1"), true);
+    Creature *second = Globals::monsters->findOrCreate(data.group, QStringLiteral("2"), true);
+    QVERIFY(first->powers().isSharedWith(second->powers()));
+    const auto stateOf = [&power](const Creature *creature) {
+        return findPower(creature->powers(), power)->usageState;
+    };
+
+    QVERIFY(skirmish.history()->add(
+        std::make_unique<PowerUsageChangedEvent>(first, power, change, skirmish.log()), false));
+    QCOMPARE(stateOf(first), stateAfter);
+    QCOMPARE(stateOf(second), 0);
+    QCOMPARE(first->powers().isSharedWith(second->powers()), stateAfter == 0);
+
+    skirmish.history()->stepBack();
+    QCOMPARE(stateOf(first), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRosterEvents)

@@ -422,6 +422,12 @@ void TestTurnEvents::deathAdjustsTheTurn()
     QCOMPARE(Globals::encounter->round(), roundAfter);
     QVERIFY(Globals::encounter->removedDead().contains(dead));
 
+    // A turn passed and taken back leaves the dead creature among those removed.
+    const QStringList afterDeath = fight.snapshot();
+    QVERIFY(fight.history()->add(std::make_unique<NextTurnEvent>(log, false), true));
+    fight.history()->stepBack();
+    QCOMPARE(fight.snapshot(), afterDeath);
+
     fight.history()->stepBack();
     QCOMPARE(fight.snapshot(), before);
 }
