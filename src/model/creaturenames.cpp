@@ -48,8 +48,8 @@ int compareNumbers(QStringView a, QStringView b)
     return a.compare(b);
 }
 
-// A name as the log holds it, in UTF-8. Told apart by length before any byte is compared, in
-// line: most names of a table differ in length from the one looked up.
+// A name as the log holds it, in UTF-8. Telling two names equal needs no order of them: their
+// bytes are compared for equality alone, without the ordering comparison QByteArrayView makes.
 struct KeptName
 {
     QByteArrayView bytes;
@@ -161,12 +161,11 @@ Creature *resolveName(QByteArrayView utf8, bool create)
 // A name not among the resolved ones, resolved and kept.
 Creature *resolveNewName(const KeptName &displayName, bool create)
 {
-    ResolvedNames &resolved = resolvedNames;
-    resolved.keepCurrent();
+    resolvedNames.keepCurrent();
     Creature *creature = resolveName(displayName.bytes, create);
     // Resolving may have filed a new creature, which leaves every earlier answer in doubt.
-    if (creature && resolved.indexChanges == CreatureIndex::changes())
-        resolved.keep(displayName, creature);
+    if (creature && resolvedNames.indexChanges == CreatureIndex::changes())
+        resolvedNames.keep(displayName, creature);
     return creature;
 }
 
