@@ -48,6 +48,24 @@ int compareNumbers(QStringView a, QStringView b)
     return a.compare(b);
 }
 
+// A name as the log holds it, in UTF-8. Telling two names equal needs no order of them: their
+// bytes are compared for equality alone, without the ordering comparison QByteArrayView makes.
+struct KeptName
+{
+    QByteArrayView bytes;
+
+    bool operator==(const KeptName &other) const
+    {
+        return bytes.size() == other.bytes.size()
+            && std::memcmp(bytes.data(), other.bytes.data(), size_t(bytes.size())) == 0;
+    }
+};
+
+size_t qHash(const KeptName &name, size_t seed)
+{
+    return qHash(name.bytes, seed);
+}
+
 // A long history log names the same few creatures over and over. What a name resolved to holds
 // until a library's index changes: a creature filed, taken out or renamed, a library cleared.
 // The names are kept as the log holds them, in UTF-8, so that a name seen before is found
@@ -60,22 +78,23 @@ struct ResolvedNames
     quint64 indexChanges = 0;
     const Characters *characters = nullptr;
     const Monsters *monsters = nullptr;
-    QHash<QByteArrayView, Creature *> creatures;
+    QHash<KeptName, Creature *> creatures;
     std::vector<std::unique_ptr<char[]>> blocks;
     char *room = nullptr;
     qsizetype roomLeft = 0;
 
-    void keep(QByteArrayView name, Creature *creature)
+    void keep(const KeptName &name, Creature *creature)
     {
-        if (name.size() > roomLeft) {
-            roomLeft = std::max(name.size(), BlockSize);
+        const qsizetype size = name.bytes.size();
+        if (size > roomLeft) {
+            roomLeft = std::max(size, BlockSize);
             blocks.emplace_back(new char[size_t(roomLeft)]);
             room = blocks.back().get();
         }
-        std::memcpy(room, name.data(), size_t(name.size()));
-        creatures.insert(QByteArrayView(room, name.size()), creature);
-        room += name.size();
-        roomLeft -= name.size();
+        std::memcpy(room, name.bytes.data(), size_t(size));
+        creatures.insert(KeptName{QByteArrayView(room, size)}, creature);
+        room += size;
+        roomLeft -= size;
     }
     void clear()
     {
@@ -84,27 +103,33 @@ struct ResolvedNames
         room = nullptr;
         roomLeft = 0;
     }
+    // Emptied when what it was kept for no longer stands. Checked at every look-up: the table
+    // lies at file level, so that the check costs no guard of a function's static.
+    void keepCurrent()
+    {
+        if (indexChanges == CreatureIndex::changes() && characters == Globals::characters
+            && monsters == Globals::monsters)
+            return;
+        clear();
+        indexChanges = CreatureIndex::changes();
+        characters = Globals::characters;
+        monsters = Globals::monsters;
+    }
 };
 
-ResolvedNames &resolvedNames()
+ResolvedNames resolvedNames;
+
+bool librariesExist()
 {
-    static ResolvedNames names;
-    if (names.indexChanges != CreatureIndex::changes() || names.characters != Globals::characters
-        || names.monsters != Globals::monsters) {
-        names.clear();
-        names.indexChanges = CreatureIndex::changes();
-        names.characters = Globals::characters;
-        names.monsters = Globals::monsters;
-    }
-    return names;
+    return Globals::characters && Globals::monsters;
 }
 
-// Looked up through the caller's bytes, without copying them; nothing is made or filed.
-Creature *findResolvedName(QByteArrayView displayName)
+// Looked up through the caller's bytes, without copying them; nothing is made or filed. The
+// caller has seen that the name is not empty and the libraries exist.
+Creature *findResolvedName(const KeptName &displayName)
 {
-    if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
-        return nullptr;
-    return resolvedNames().creatures.value(displayName);
+    resolvedNames.keepCurrent();
+    return resolvedNames.creatures.value(displayName);
 }
 
 // Where the outer part of a display name ends, or -1 when the text is not of that form.
@@ -133,17 +158,25 @@ Creature *resolveName(QByteArrayView utf8, bool create)
         outer, QString::fromRawData(inner.constData(), inner.size()), create);
 }
 
-// A name not among the resolved ones, resolved and kept. Null for an empty name.
-Creature *resolveNewName(QByteArrayView displayName, bool create)
+// A name not among the resolved ones, resolved and kept.
+Creature *resolveNewName(const KeptName &displayName, bool create)
 {
-    if (displayName.isEmpty() || !Globals::characters || !Globals::monsters)
-        return nullptr;
-    ResolvedNames &resolved = resolvedNames();
-    Creature *creature = resolveName(displayName, create);
+    resolvedNames.keepCurrent();
+    Creature *creature = resolveName(displayName.bytes, create);
     // Resolving may have filed a new creature, which leaves every earlier answer in doubt.
-    if (creature && resolved.indexChanges == CreatureIndex::changes())
-        resolved.keep(displayName, creature);
+    if (creature && resolvedNames.indexChanges == CreatureIndex::changes())
+        resolvedNames.keep(displayName, creature);
     return creature;
+}
+
+// Null for an empty name.
+Creature *findOrResolveName(QByteArrayView displayName, bool create)
+{
+    if (displayName.isEmpty() || !librariesExist())
+        return nullptr;
+    const KeptName name{displayName};
+    Creature *known = findResolvedName(name);
+    return known ? known : resolveNewName(name, create);
 }
 
 } // namespace
@@ -214,9 +247,7 @@ Creature *findCreatureByName(const QString &displayName, bool create)
 
 Creature *findCreatureByUtf8Name(QByteArrayView displayName, bool create)
 {
-    if (Creature *creature = findResolvedName(displayName))
-        return creature;
-    return resolveNewName(displayName, create);
+    return findOrResolveName(displayName, create);
 }
 
 void writeCreatureRef(Creature *creature, ObjectStream &stream)
@@ -234,18 +265,20 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
     if (stream.readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &written)) {
         if (complete)
             *complete = true;
-        Creature *known = findResolvedName(written);
-        return known ? known : resolveNewName(written, true);
+        return findOrResolveName(written, true);
     }
     const QByteArrayView name = stream.readTextView(ID_CREATURE_NAME);
-    Creature *known = findResolvedName(name);
-    const QByteArray unknown = known ? QByteArray() : name.toByteArray();
+    const bool named = !name.isEmpty() && librariesExist();
+    Creature *known = named ? findResolvedName(KeptName{name}) : nullptr;
+    const QByteArray unknown = known || !named ? QByteArray() : name.toByteArray();
     const bool found = stream.findTag(ID_CREATURE_END);
     if (complete)
         *complete = found;
     if (!found)
         return nullptr;
-    return known ? known : resolveNewName(unknown, true);
+    if (known || !named)
+        return known;
+    return resolveNewName(KeptName{unknown}, true);
 }
 
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)

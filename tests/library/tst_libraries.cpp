@@ -24,7 +24,25 @@ QStringList characterNames(const Characters &characters)
     return names;
 }
 
+// What happens to the libraries between two look-ups of one name.
+enum class Change {
+    CharacterOfTheNameFiled,
+    CharacterOfAnotherNameFiled,
+    PlaceholderCharacterMade,
+    SecondCharacterOfTheNameFiled,
+    SecondTemplateOfTheGroupFiled,
+    AnotherInstanceMade,
+    CharacterRenamedOntoTheName,
+    AnswerRenamed,
+    AnswerRenamedInCase,
+    AnswerRemoved,
+    InstancesCleared,
+    CharactersCleared,
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestLibraries : public QObject
 {
@@ -47,6 +65,8 @@ private slots:
     void findCreatureByName_data();
     void findCreatureByName();
     void resolvedNamesFollowChanges();
+    void resolvedNamesAcrossChanges_data();
+    void resolvedNamesAcrossChanges();
     void manyResolvedNamesStayFound();
     void changeCountsFollowFlags();
     void insertPositions_data();
@@ -500,6 +520,109 @@ void TestLibraries::resolvedNamesFollowChanges()
     Globals::characters->add(makeCharacter(QStringLiteral("Goblin (3)")));
     Creature *character = ::findCreatureByName(QStringLiteral("Goblin (3)"), false);
     QVERIFY(character && !character->data().isMonster);
+}
+
+void TestLibraries::resolvedNamesAcrossChanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Change>("change");
+    // The second look-up's answer, by display name ("" for none), and whether it is the creature
+    // the first look-up found.
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("same");
+
+    const QString instance = QStringLiteral("Goblin (b2)");
+    const QString character = QStringLiteral("Mira");
+    QTest::newRow("instance, character of its name") << instance << Change::CharacterOfTheNameFiled
+                                                      << "goblin (B2)" << false;
+    QTest::newRow("instance, character renamed onto it")
+        << instance << Change::CharacterRenamedOntoTheName << "Goblin (b2)" << false;
+    QTest::newRow("instance, removed") << instance << Change::AnswerRemoved << "" << false;
+    QTest::newRow("instance, instances cleared") << instance << Change::InstancesCleared << ""
+                                                 << false;
+    QTest::newRow("instance, renamed") << instance << Change::AnswerRenamed << "" << false;
+    QTest::newRow("instance, renamed in case") << instance << Change::AnswerRenamedInCase
+                                               << "Goblin (B2)" << true;
+    QTest::newRow("instance, character of another name")
+        << instance << Change::CharacterOfAnotherNameFiled << "Goblin (b2)" << true;
+    QTest::newRow("instance, placeholder character")
+        << instance << Change::PlaceholderCharacterMade << "Goblin (b2)" << true;
+    QTest::newRow("instance, second template of its group")
+        << instance << Change::SecondTemplateOfTheGroupFiled << "Goblin (b2)" << true;
+    QTest::newRow("instance, another instance") << instance << Change::AnotherInstanceMade
+                                                << "Goblin (b2)" << true;
+    QTest::newRow("character, second of its name") << character
+                                                   << Change::SecondCharacterOfTheNameFiled
+                                                   << "Mira" << true;
+    QTest::newRow("character, renamed") << character << Change::AnswerRenamed << "" << false;
+    QTest::newRow("character, renamed in case") << character << Change::AnswerRenamedInCase
+                                                << "MIRA" << true;
+    QTest::newRow("character, removed") << character << Change::AnswerRemoved << "" << false;
+    QTest::newRow("character, characters cleared") << character << Change::CharactersCleared << ""
+                                                   << false;
+    QTest::newRow("character, another instance") << character << Change::AnotherInstanceMade
+                                                 << "Mira" << true;
+}
+
+// A remembered answer stands through the changes that cannot alter it, and through no other:
+// the second look-up must find what resolving the name afresh finds.
+void TestLibraries::resolvedNamesAcrossChanges()
+{
+    QFETCH(QString, name);
+    QFETCH(Change, change);
+    ModelGlobals globals;
+    Globals::characters->add(makeCharacter(QStringLiteral("Mira")));
+    Globals::characters->add(makeCharacter(QStringLiteral("Ash")));
+    Globals::monsters->add(makeMonster(QStringLiteral("Goblin"), QString()));
+    Creature *first = ::findCreatureByName(name, true);
+    QVERIFY(first);
+    QCOMPARE(::findCreatureByName(name, false), first);
+
+    switch (change) {
+    case Change::CharacterOfTheNameFiled:
+        Globals::characters->add(makeCharacter(QStringLiteral("goblin (B2)")));
+        break;
+    case Change::CharacterOfAnotherNameFiled:
+        Globals::characters->add(makeCharacter(QStringLiteral("Zed")));
+        break;
+    case Change::PlaceholderCharacterMade:
+        QVERIFY(::findCreatureByName(QStringLiteral("Zed"), true)->data().missing);
+        break;
+    case Change::SecondCharacterOfTheNameFiled:
+        Globals::characters->add(makeCharacter(QStringLiteral("MIRA")));
+        break;
+    case Change::SecondTemplateOfTheGroupFiled:
+        Globals::monsters->add(makeMonster(QStringLiteral("GOBLIN"), QString()));
+        break;
+    case Change::AnotherInstanceMade:
+        QVERIFY(::findCreatureByName(QStringLiteral("Goblin (3)"), true));
+        break;
+    case Change::CharacterRenamedOntoTheName:
+        Globals::characters->findByName(QStringLiteral("Ash"))->setName(QStringLiteral("Goblin (b2)"));
+        break;
+    case Change::AnswerRenamed:
+        first->setName(first->name() + QLatin1Char('x'));
+        break;
+    case Change::AnswerRenamedInCase:
+        first->setName(first->name().toUpper());
+        break;
+    case Change::AnswerRemoved:
+        if (first->data().isMonster)
+            Globals::monsters->removeInstance(first);
+        else
+            Globals::characters->remove(first);
+        break;
+    case Change::InstancesCleared:
+        Globals::monsters->clearInstances();
+        break;
+    case Change::CharactersCleared:
+        Globals::characters->clear();
+        break;
+    }
+
+    Creature *second = ::findCreatureByName(name, false);
+    QTEST(second ? second->displayName() : QString(), "found");
+    QTEST(second == first, "same");
 }
 
 // The names a log resolves are kept for their next look-up, many more of them than fit in one
