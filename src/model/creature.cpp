@@ -76,10 +76,11 @@ QString sharedAttackerName(const Creature *attacker)
 {
     if (!attackerNames)
         attackerNames = new QHash<const Creature *, QString>;
-    QString &kept = (*attackerNames)[attacker];
-    if (kept.isNull() || !attacker->hasDisplayName(kept))
-        kept = attacker->displayName();
-    return kept;
+    // Looked up without making room first: the name is mostly kept already.
+    const auto kept = attackerNames->constFind(attacker);
+    if (kept != attackerNames->cend() && !kept->isNull() && attacker->hasDisplayName(*kept))
+        return *kept;
+    return *attackerNames->insert(attacker, attacker->displayName());
 }
 
 SeenAttacker seenAttacker(int killOrder, const Creature &attacker)
