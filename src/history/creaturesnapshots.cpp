@@ -61,23 +61,12 @@ public:
     {
         if (name.isEmpty())
             return 0;
-        // The states mostly hold the very copy kept here: found by its address, the text need
-        // not be hashed and compared.
-        const auto same = m_numbersByText.constFind(name.constData());
-        if (same != m_numbersByText.cend()
-            && m_names.at(qsizetype(*same) - 1).size() == name.size())
-            return *same;
         const auto found = m_numbers.constFind(name);
         if (found != m_numbers.cend())
             return *found;
         m_names.append(name);
         const auto number = quint32(m_names.size());
         m_numbers.insert(name, number);
-        // The share kept here holds the text's own memory, characters unchanged, until the
-        // program ends; a text without memory of its own (raw data) may change under it.
-        const QString &kept = m_names.constLast();
-        if (kept.capacity() > 0)
-            m_numbersByText.insert(kept.constData(), number);
         return number;
     }
 
@@ -88,7 +77,6 @@ public:
 
 private:
     QHash<QString, quint32> m_numbers;
-    QHash<const QChar *, quint32> m_numbersByText;
     QList<QString> m_names;
 };
 
