@@ -80,11 +80,9 @@ private:
     QList<QString> m_names;
 };
 
-NamePool &names()
-{
-    static NamePool pool;
-    return pool;
-}
+// Empty containers need no construction at run time: the pool is ready before any snapshot,
+// and reaching it costs no check on each state packed.
+NamePool names;
 
 // The block opens with the count in a byte, or LongCount and the count in the four bytes after
 // it; the addresses follow, copied out byte by byte, so that they need no alignment.
@@ -168,7 +166,7 @@ unsigned char *writeState(unsigned char *out, const CreatureState &state)
         | (state.stable ? Stable : 0) | (state.delayed ? Delayed : 0)
         | (state.readied ? Readied : 0);
     out = writeNumbers(out, flags, state, NumberIndexes);
-    return writeUnsigned(out, names().numberOf(state.damagedBy));
+    return writeUnsigned(out, names.numberOf(state.damagedBy));
 }
 
 // Reads what writeState wrote, from the block this program packed itself.
@@ -181,7 +179,7 @@ CreatureState readState(PackedNumbers::Reader &reader)
     state.delayed = head & Delayed;
     state.readied = head & Readied;
     readNumbers(reader, head, state, NumberIndexes);
-    state.damagedBy = names().nameOf(reader.readUnsigned());
+    state.damagedBy = names.nameOf(reader.readUnsigned());
     return state;
 }
 

@@ -39,7 +39,8 @@ QString DamageEvent::text(bool forPlayers) const
 
 void DamageEvent::redo()
 {
-    for (int i = 0; i < targetCount(); ++i)
+    const int count = targetCount();
+    for (int i = 0; i < count; ++i)
         targetAt(i)->takeDamage(m_amount, actor());
 }
 

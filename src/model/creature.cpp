@@ -70,30 +70,17 @@ void forget(Table *&table, const Creature *creature)
     }
 }
 
-// Whether the text reads as Creature::displayName() would, told without building that name.
-bool readsAsDisplayName(QStringView text, const Creature &creature)
-{
-    const QString &name = creature.name();
-    const QString &group = creature.data().group;
-    if (!creature.data().isMonster || group.isEmpty())
-        return text == name;
-    if (name.isEmpty())
-        return text == group;
-    return text.size() == group.size() + name.size() + 3 && text.startsWith(group)
-        && text.mid(group.size(), 2) == QLatin1String(" (")
-        && text.mid(group.size() + 2, name.size()) == name && text.endsWith(QLatin1Char(')'));
-}
-
 // The attacker's display name, the kept text when it still reads the same. A replayed blow
 // then costs a look-up instead of a name built.
 QString sharedAttackerName(const Creature *attacker)
 {
     if (!attackerNames)
         attackerNames = new QHash<const Creature *, QString>;
-    QString &kept = (*attackerNames)[attacker];
-    if (kept.isNull() || !readsAsDisplayName(kept, *attacker))
-        kept = attacker->displayName();
-    return kept;
+    // Looked up without making room first: the name is mostly kept already.
+    const auto kept = attackerNames->constFind(attacker);
+    if (kept != attackerNames->cend() && !kept->isNull() && attacker->hasDisplayName(*kept))
+        return *kept;
+    return *attackerNames->insert(attacker, attacker->displayName());
 }
 
 SeenAttacker seenAttacker(int killOrder, const Creature &attacker)
@@ -734,9 +721,13 @@ bool Creature::hasDisplayName(QStringView text) const
         return text == m_name;
     if (m_name.isEmpty())
         return text == group;
-    return text.size() == group.size() + m_name.size() + 3 && text.startsWith(group)
-        && text.sliced(group.size(), 2) == QLatin1String(" (") && text.endsWith(u')')
-        && text.sliced(group.size() + 2, m_name.size()) == m_name;
+    if (text.size() != group.size() + m_name.size() + 3)
+        return false;
+    // Every blow replayed asks this of its attacker: the marks are compared as characters, and
+    // only the two names as texts.
+    const qsizetype open = group.size();
+    return text[open] == u' ' && text[open + 1] == u'(' && text.back() == u')'
+        && text.first(open) == group && text.sliced(open + 2, m_name.size()) == m_name;
 }
 
 QString Creature::playerName() const

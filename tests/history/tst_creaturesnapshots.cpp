@@ -6,6 +6,7 @@
 #include <array>
 #include <climits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,6 +53,7 @@ private slots:
     void movedSnapshotsRestore_data();
     void movedSnapshotsRestore();
     void noCreaturesHoldNothing();
+    void namesInReusedMemoryComeBackAsTheyWere();
 };
 
 void TestCreatureSnapshots::statesComeBackExactly_data()
@@ -157,6 +159,28 @@ void TestCreatureSnapshots::noCreaturesHoldNothing()
     const CreatureSnapshots empty{std::array<Creature *, 0>{}};
     QCOMPARE(empty.count(), 0);
     empty.restore();
+}
+
+// Each name restored is the one packed, though an equal copy in memory of its own was packed
+// and freed, and names of the same length are made where it lay.
+void TestCreatureSnapshots::namesInReusedMemoryComeBackAsTheyWere()
+{
+    const auto built = [](int number) { return QStringLiteral("Wight (%1)").arg(number); };
+    auto creature = std::make_unique<Creature>();
+    std::vector<std::pair<CreatureSnapshots, int>> taken;
+    const auto take = [&](int number) {
+        creature->setState(numbered(1, built(number)));
+        taken.emplace_back(CreatureSnapshots(std::array<Creature *, 1>{creature.get()}), number);
+    };
+    take(1);
+    take(1);
+    for (int number = 2; number < 10; ++number)
+        take(number);
+
+    for (const auto &[snapshots, number] : taken) {
+        snapshots.restore();
+        QCOMPARE(creature->state().damagedBy, built(number));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCreatureSnapshots)

@@ -75,6 +75,7 @@ void TestCreatureNames::names()
                             group,
                             name,
                             group + QStringLiteral(" [") + name + u')',
+                            group + QStringLiteral("_(") + name + u')',
                             group + QStringLiteral(" (") + name + name + u')',
                             QString()};
     for (const QString &text : near)
