@@ -156,16 +156,19 @@ void retireRow(QVBoxLayout *box, QWidget *row)
     row->deleteLater();
 }
 
+// One of the summary's stand-in portraits. Read when the summary first needs it rather than
+// when the panel is made, so that the window's start does not decode pictures it may never
+// show; the pixmap cache keeps it for the next use and the other panels.
+QPixmap panelPicture(const char *name)
+{
+    return QPixmap(QStringLiteral(":/images/%1.png").arg(QLatin1String(name)));
+}
+
 } // namespace
 
 CreatureDisplay::CreatureDisplay(bool templateView, bool withEffects)
     : m_templateView(templateView), m_withEffects(withEffects)
 {
-    m_selectPortraitImage.load(QStringLiteral(":/images/select-portrait.png"));
-    m_noIconImage.load(QStringLiteral(":/images/no-icon.png"));
-    m_monsterShieldImage.load(QStringLiteral(":/images/monster-shield.png"));
-    m_heroShieldImage.load(QStringLiteral(":/images/hero-shield.png"));
-
     buildSummary();
     m_scrollArea = new ResizableScrollArea(false, false);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -291,10 +294,10 @@ void CreatureDisplay::refreshSummary()
     Creature *creature = m_shownCreature;
     if (!creature) {
         if (m_portraitButton) {
-            m_portraitButton->setIcon(QIcon(m_selectPortraitImage));
+            m_portraitButton->setIcon(QIcon(panelPicture("select-portrait")));
             m_portraitButton->setEnabled(false);
         } else {
-            m_portraitLabel->setPixmap(m_noIconImage);
+            m_portraitLabel->setPixmap(panelPicture("no-icon"));
         }
         for (QLabel *label : {m_nameLabel, m_statusLabel, m_levelLabel, m_typeLabel,
                               m_defensesLabel, m_healthLabel, m_actionsLabel, m_effectsLabel}) {
@@ -306,13 +309,14 @@ void CreatureDisplay::refreshSummary()
 
     const QPixmap portrait = creature->portrait();
     if (m_portraitButton) {
-        m_portraitButton->setIcon(QIcon(portrait.isNull() ? m_selectPortraitImage : portrait));
+        m_portraitButton->setIcon(
+            QIcon(portrait.isNull() ? panelPicture("select-portrait") : portrait));
         m_portraitButton->setEnabled(true);
     } else if (!portrait.isNull()) {
         m_portraitLabel->setPixmap(portrait);
     } else {
-        m_portraitLabel->setPixmap(creature->data().isMonster ? m_monsterShieldImage
-                                                              : m_heroShieldImage);
+        m_portraitLabel->setPixmap(panelPicture(creature->data().isMonster ? "monster-shield"
+                                                                           : "hero-shield"));
     }
     m_nameLabel->setText(boldName(creature));
     m_statusLabel->setText(m_templateView

@@ -114,9 +114,4 @@ private:
     QLabel *m_healthLabel = nullptr;
     QLabel *m_actionsLabel = nullptr;
     QLabel *m_effectsLabel = nullptr;
-
-    QPixmap m_selectPortraitImage;
-    QPixmap m_noIconImage;
-    QPixmap m_monsterShieldImage;
-    QPixmap m_heroShieldImage;
 };

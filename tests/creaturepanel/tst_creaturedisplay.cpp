@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 
 #include <functional>
 
@@ -153,6 +154,8 @@ private slots:
     void labelsSizeAsPlainLabels();
     void contentStaysWithinANarrowPanel_data();
     void contentStaysWithinANarrowPanel();
+    void summaryPortrait_data();
+    void summaryPortrait();
 };
 
 void TestCreatureDisplay::styleSheets_data()
@@ -722,6 +725,60 @@ void TestCreatureDisplay::rowsComeAndGo()
     // The rows that went are deleted once the event loop is back.
     for (const QPointer<QFrame> &row : gone)
         QTRY_VERIFY(!row);
+}
+
+// The summary's portrait: the creature's own, else a stand-in for its kind; in template view
+// the button that picks one, greyed while no creature is shown.
+void TestCreatureDisplay::summaryPortrait_data()
+{
+    using Pick = std::function<Creature *(PanelFixture &)>;
+    QTest::addColumn<bool>("templateView");
+    QTest::addColumn<Pick>("pick");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("enabled");
+
+    const Pick none = [](PanelFixture &) -> Creature * { return nullptr; };
+    const Pick hound = [](PanelFixture &fixture) { return fixture.hound; };
+    const Pick kettle = [](PanelFixture &fixture) { return fixture.kettle; };
+    const Pick kettleInRed = [](PanelFixture &fixture) {
+        setPortrait(fixture.kettle, filledPixmap(Qt::red));
+        return fixture.kettle;
+    };
+    QTest::newRow("nobody") << false << none << "no-icon" << true;
+    QTest::newRow("a monster") << false << hound << "monster-shield" << true;
+    QTest::newRow("a character") << false << kettle << "hero-shield" << true;
+    QTest::newRow("a portrait") << false << kettleInRed << QString() << true;
+    QTest::newRow("template, nobody") << true << none << "select-portrait" << false;
+    QTest::newRow("template, no portrait") << true << hound << "select-portrait" << true;
+    QTest::newRow("template, a portrait") << true << kettleInRed << QString() << true;
+}
+
+void TestCreatureDisplay::summaryPortrait()
+{
+    QFETCH(bool, templateView);
+    QFETCH(std::function<Creature *(PanelFixture &)>, pick);
+    QFETCH(QString, picture);
+    QFETCH(bool, enabled);
+
+    PanelFixture fixture;
+    CreatureDisplay display(templateView, !templateView);
+    Creature *creature = pick(fixture);
+    display.setCreature(creature);
+    fixture.tick();
+
+    const QPixmap expected = picture.isEmpty()
+        ? creature->portrait()
+        : QPixmap(QStringLiteral(":/images/%1.png").arg(picture));
+    QVERIFY(!expected.isNull());
+    QWidget *portrait = display.layout()->itemAtPosition(0, 0)->widget();
+    QCOMPARE(portrait->isEnabled(), enabled);
+    if (templateView) {
+        const QIcon icon = qobject_cast<QToolButton *>(portrait)->icon();
+        const QSize size = portrait->size();
+        QCOMPARE(icon.pixmap(size).toImage(), QIcon(expected).pixmap(size).toImage());
+    } else {
+        QCOMPARE(qobject_cast<QLabel *>(portrait)->pixmap().toImage(), expected.toImage());
+    }
 }
 
 QTEST_MAIN(TestCreatureDisplay)
