@@ -2,12 +2,12 @@
 // stored encounters and a history of 100,000 events, as a user starts it, and measures what the
 // user waits for: from the exec to the main window mapped on an X server (an Xvfb of the
 // benchmark's own), against a lean read of the folder's files measured in the same run; and the
-// peak memory two seconds after the window was mapped. Then the same without the history log.
-// Every start is a fresh process; starts of several programs (an older build beside a newer one)
-// take turns, so that a busy machine weighs on each alike. The medians are of warm starts, whose
-// library cache the program's first start filled; each round also starts each program once with
-// an empty cache, a figure of its own. Targets: within 3 times the read (on
-// two cores too: run it under taskset), at most 80 MiB.
+// peak memory two seconds after the window was mapped. Then the same on a copy of the folder
+// without its history log. Every start is a fresh process; starts of several programs (an older
+// build beside a newer one) take turns, so that a busy machine weighs on each alike. The medians
+// are of warm starts, whose library cache the program's first start filled; each round also
+// starts each program once with an empty cache, a figure of its own. Targets: within 3 times the
+// read (on two cores too: run it under taskset), at most 80 MiB.
 //     bench_startup [folder [program...]]     without a folder, one is made in a temporary folder;
 //                                             without programs, the program of this build
 
@@ -361,6 +361,29 @@ void measure(const char *what, XServer &server, const QList<QByteArray> &program
         report(what, programs.at(i), figures[i], reads, bytes);
 }
 
+const QString HistoryLog = QStringLiteral("history.log");
+
+// The folder's files but its history log, copied: the start without the history runs on the
+// copy, so that the folder given stays as it is, even when this run is stopped half-way or
+// another one reads the folder at the same time.
+bool copyWithoutHistory(const QString &folder, const QString &copy)
+{
+    const QDir from(folder);
+    const QDir to(copy);
+    for (const QString &file : filesBelow(folder)) {
+        const QString relative = from.relativeFilePath(file);
+        if (relative == HistoryLog)
+            continue;
+        const QString target = to.filePath(relative);
+        if (!to.mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    // Empty sub-folders, such as the portraits', belong to a data folder too.
+    const QStringList folders = from.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::all_of(folders.cbegin(), folders.cend(),
+                       [&to](const QString &name) { return to.mkpath(name); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -389,14 +412,16 @@ int main(int argc, char **argv)
         startOnce(server, program, folder, caches.back()->path());
     }
 
-    QStringList files = filesBelow(folder);
-    measure("with the history", server, programs, caches, folder, files);
-    const QString log = QDir(folder).filePath(QStringLiteral("history.log"));
-    const QString aside = log + QStringLiteral(".aside");
-    if (QFile::rename(log, aside)) {
-        files.removeAll(log);
-        measure("without it", server, programs, caches, folder, files);
-        QFile::rename(aside, log);
-    }
+    measure("with the history", server, programs, caches, folder, filesBelow(folder));
+    if (!QFileInfo::exists(QDir(folder).filePath(HistoryLog)))
+        return 0;
+    QTemporaryDir withoutHistory;
+    if (!copyWithoutHistory(folder, withoutHistory.path()))
+        qFatal("Cannot copy %s without its history", qPrintable(folder));
+    // The copy is a folder of its own to the program, with a library cache of its own to fill.
+    for (qsizetype i = 0; i < programs.size(); ++i)
+        startOnce(server, programs.at(i), withoutHistory.path(), caches.at(i)->path());
+    measure("without it", server, programs, caches, withoutHistory.path(),
+            filesBelow(withoutHistory.path()));
     return 0;
 }
