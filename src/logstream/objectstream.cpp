@@ -296,7 +296,7 @@ qint64 ObjectStream::finishGroup()
     if (written)
         return length;
     // Whatever part of the group reached the file must not be read back as an event.
-    m_size = m_mark;
+    endDataAt(m_mark);
     writeEndMarker();
     return -1;
 }
@@ -310,7 +310,7 @@ bool ObjectStream::truncate()
                                     .arg(file->fileName(), file->errorString());
         return false;
     }
-    m_size = m_position;
+    endDataAt(m_position);
     m_fileSize = m_position;
     return writeEndMarker();
 }
@@ -476,7 +476,7 @@ bool ObjectStream::openHeader(bool quiet)
         }
         if (!keepDamagedLogAside())
             return false;
-        m_size = 0;
+        endDataAt(0);
         seek(0);
     }
     m_created = timestampText();
@@ -578,6 +578,13 @@ const char *ObjectStream::fillWindow(qint64 count)
     return m_window.size() >= count ? m_windowData : nullptr;
 }
 
+// The data now ends at size: the window holds nothing beyond it.
+void ObjectStream::endDataAt(qint64 size)
+{
+    m_size = size;
+    m_windowEnd = qMin(m_windowEnd, size);
+}
+
 void ObjectStream::dropWindow()
 {
     m_window.clear();
@@ -600,7 +607,7 @@ ObjectStream::RecordView ObjectStream::corruptRecord(qint64 start)
     // The record runs past the end of the data: the reading met that end.
     m_readEnd = qMax(m_readEnd, m_size);
     m_position = start;
-    m_size = start;
+    endDataAt(start);
     return {};
 }
 

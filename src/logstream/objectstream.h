@@ -447,19 +447,22 @@ private:
     // Whether the window holds the count bytes at the position, all of them data.
     bool holds(qint64 count) const
     {
-        return m_position >= m_windowStart && count <= qMin(m_windowEnd, m_size) - m_position;
+        return m_position >= m_windowStart && count <= m_windowEnd - m_position;
     }
     // The header of the record at the position when the window holds all of the record, its
-    // length fits in the length byte and its tag is not the end marker's; null otherwise.
+    // length fits in the length byte and its tag is not the end marker's; null otherwise. The
+    // members are read once, before any byte of the window, which the compiler must otherwise
+    // take to alias them.
     const char *heldRecord() const
     {
-        if (!holds(3))
+        const qint64 position = m_position;
+        const qint64 held = m_windowEnd - position;
+        if (position < m_windowStart || held < 3)
             return nullptr;
-        const char *header = m_windowData + (m_position - m_windowStart);
-        return tagAt(header) != 0 && quint8(header[2]) <= MaxShortLength
-                       && holds(3 + quint8(header[2]))
-                   ? header
-                   : nullptr;
+        const char *header = m_windowData + (position - m_windowStart);
+        const qint64 length = quint8(header[2]);
+        return tagAt(header) != 0 && length <= MaxShortLength && 3 + length <= held ? header
+                                                                                    : nullptr;
     }
     // The same when the record has the tag and no record is held before it.
     const char *heldRecordOf(int tag) const
@@ -502,6 +505,7 @@ private:
     }
     const char *fillWindow(qint64 count);
     void dropWindow();
+    void endDataAt(qint64 size);
     bool syncDevice();
     RecordView corruptRecord(qint64 start);
     RecordView endRecord(qint64 start);
@@ -528,7 +532,8 @@ private:
     // records one after another, and takes them from here instead of the device.
     QByteArray m_window;
     qint64 m_windowStart = 0;
-    // Where the window's bytes begin and the position up to which it holds them.
+    // Where the window's bytes begin, and the position up to which it holds data: never past the
+    // data's end.
     const char *m_windowData = nullptr;
     qint64 m_windowEnd = 0;
     bool m_groupFailed = false;
