@@ -455,7 +455,7 @@ bool ObjectStream::readIfNextFromFile(int tag, QByteArrayView *payload)
 
 QString ObjectStream::readString(int tag)
 {
-    return textValue(findView(tag).payload);
+    return textValue(takeView(tag).payload);
 }
 
 bool ObjectStream::openHeader(bool quiet)
@@ -613,13 +613,13 @@ ObjectStream::RecordView ObjectStream::corruptRecord(qint64 start)
 
 ObjectRecord ObjectStream::readRecord(int tag)
 {
-    const RecordView record = findView(tag);
+    const RecordView record = takeView(tag);
     return ObjectRecord(record.length, record.tag, record.payload);
 }
 
 QByteArrayView ObjectStream::readTextView(int tag)
 {
-    return textOf(findView(tag).payload);
+    return textOf(takeView(tag).payload);
 }
 
 bool ObjectStream::readIntRun(const int *tags, int count, int endTag, int *values)

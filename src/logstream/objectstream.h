@@ -136,13 +136,28 @@ inline int intOf(QByteArrayView payload)
     return payload.size() == 4 ? qFromLittleEndian<qint32>(payload.data()) : 0;
 }
 
-// A text payload ends at its first zero byte.
+// Whether one of the word's bytes is zero.
+constexpr bool hasZeroByte(quint64 word)
+{
+    return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
+}
+
+// A text payload ends at its first zero byte. Most texts are names of 8 to 16 bytes, which two
+// words read from its ends tell free of zero bytes, without a call.
 inline QByteArrayView textOf(QByteArrayView payload)
 {
-    if (payload.isEmpty())
+    const qsizetype size = payload.size();
+    if (size >= 8 && size <= 16) {
+        quint64 first = 0;
+        quint64 last = 0;
+        std::memcpy(&first, payload.data(), sizeof first);
+        std::memcpy(&last, payload.data() + size - 8, sizeof last);
+        if (!hasZeroByte(first) && !hasZeroByte(last))
+            return payload;
+    }
+    if (size == 0)
         return payload;
-    const auto *zero =
-        static_cast<const char *>(std::memchr(payload.data(), 0, size_t(payload.size())));
+    const auto *zero = static_cast<const char *>(std::memchr(payload.data(), 0, size_t(size)));
     return zero ? payload.first(zero - payload.data()) : payload;
 }
 
@@ -265,23 +280,9 @@ public:
     ObjectRecord nextRecord();
     ObjectRecord peekRecord();
     bool peekIs(int tag);
-    // Most reads find their record next, whole in the window: taken here, inline, and all else by
-    // the search over the group.
-    int readInt(int tag)
-    {
-        if (const char *header = heldRecordOf(tag))
-            return intOf(takeHeld(header));
-        return intOf(findView(tag).payload);
-    }
+    int readInt(int tag) { return intOf(takeView(tag).payload); }
     QString readString(int tag);
-    bool findTag(int tag)
-    {
-        if (const char *header = heldRecordOf(tag)) {
-            takeHeld(header);
-            return true;
-        }
-        return !findView(tag).isEnd();
-    }
+    bool findTag(int tag) { return !takeView(tag).isEnd(); }
     // The next record of the tag within the group; an end record when the group holds none.
     ObjectRecord readRecord(int tag);
     // The text of the next record of the tag within the group, as readRecord(tag).textBytes()
@@ -494,6 +495,16 @@ private:
         return endsGroup(record) ? stopAt(record) : record;
     }
     RecordView findView(int tag);
+    // findView(tag) for a record that most often comes next, whole in the window: taken here,
+    // inline, and all else by the search.
+    RecordView takeView(int tag)
+    {
+        if (const char *header = heldRecordOf(tag)) {
+            const qint64 length = 3 + quint8(header[2]);
+            return {length, tag, takeHeld(header)};
+        }
+        return findView(tag);
+    }
     // The count bytes at the position, from the window, which is read again from the file when
     // it does not hold them all; null when the data holds fewer. Checked before reading, so a
     // damaged length never makes the stream allocate more than the file holds.
