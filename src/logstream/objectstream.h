@@ -368,6 +368,10 @@ public:
         if (!m_lookAhead.isEnd())
             m_lookAhead = ObjectRecord();
         m_position = qBound<qint64>(0, offset, m_size);
+        // Back before the window, the window no longer counts as holding anything: the readers
+        // then look at its end alone.
+        if (m_position < m_windowStart)
+            m_windowEnd = 0;
     }
     void skipForward(qint64 n) { seek(m_position + n); }
     void skipBack(qint64 n) { seek(m_position - n); }
@@ -446,10 +450,7 @@ private:
         return {3 + length, tag, QByteArrayView(header + 3, length)};
     }
     // Whether the window holds the count bytes at the position, all of them data.
-    bool holds(qint64 count) const
-    {
-        return m_position >= m_windowStart && count <= m_windowEnd - m_position;
-    }
+    bool holds(qint64 count) const { return count <= m_windowEnd - m_position; }
     // The header of the record at the position when the window holds all of the record, its
     // length fits in the length byte and its tag is not the end marker's; null otherwise. The
     // members are read once, before any byte of the window, which the compiler must otherwise
@@ -458,7 +459,7 @@ private:
     {
         const qint64 position = m_position;
         const qint64 held = m_windowEnd - position;
-        if (position < m_windowStart || held < 3)
+        if (held < 3)
             return nullptr;
         const char *header = m_windowData + (position - m_windowStart);
         const qint64 length = quint8(header[2]);
@@ -544,7 +545,7 @@ private:
     QByteArray m_window;
     qint64 m_windowStart = 0;
     // Where the window's bytes begin, and the position up to which it holds data: never past the
-    // data's end.
+    // data's end, and 0 while the position is before the window's start.
     const char *m_windowData = nullptr;
     qint64 m_windowEnd = 0;
     bool m_groupFailed = false;
