@@ -10,7 +10,7 @@
 #include "logstream/objectstream.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -31,7 +31,7 @@ struct EventReader
 
 // Every event class the log can hold, by its type code. A code without a line here is one this
 // program does not know, and ends a replay.
-const EventReader Readers[] = {
+constexpr EventReader Readers[] = {
     {EventCode::StartEncounter, readEvent<StartEncounterEvent>},
     {EventCode::NextTurn,
      [](ObjectStream *s) -> std::unique_ptr<Event> {
@@ -82,19 +82,24 @@ const EventReader Readers[] = {
     {EventCode::UseSecondWind, readEvent<UseSecondWindEvent>},
 };
 
-// By code, looked up once for every event a replay reads.
+constexpr int LastCode = [] {
+    int last = 0;
+    for (const EventReader &reader : Readers)
+        last = std::max(last, reader.code);
+    return last;
+}();
+
+// By code, looked up once for every event a replay reads: built by the compiler.
+constexpr std::array<ReadFunction, LastCode + 1> ReadersByCode = [] {
+    std::array<ReadFunction, LastCode + 1> table{};
+    for (const EventReader &reader : Readers)
+        table[size_t(reader.code)] = reader.read;
+    return table;
+}();
+
 ReadFunction readerFor(int code)
 {
-    static const auto byCode = [] {
-        int last = 0;
-        for (const EventReader &reader : Readers)
-            last = std::max(last, reader.code);
-        std::vector<ReadFunction> table(size_t(last) + 1, nullptr);
-        for (const EventReader &reader : Readers)
-            table[size_t(reader.code)] = reader.read;
-        return table;
-    }();
-    return code >= 0 && size_t(code) < byCode.size() ? byCode[size_t(code)] : nullptr;
+    return code >= 0 && code <= LastCode ? ReadersByCode[size_t(code)] : nullptr;
 }
 
 } // namespace

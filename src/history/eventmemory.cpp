@@ -1,5 +1,7 @@
 #include "history/eventmemory.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <iterator>
 #include <new>
@@ -86,11 +88,19 @@ private:
     std::size_t m_live = 0;
 };
 
-// Never destroyed: an event may go after the program's static objects have.
+// Never destroyed: an event may go after the program's static objects have. Made at the first
+// event, on the main thread where events live, so no guard is needed for the threads.
+Pool *thePool = nullptr;
+
+Q_DECL_COLD_FUNCTION Pool *makePool()
+{
+    thePool = new Pool;
+    return thePool;
+}
+
 Pool &pool()
 {
-    static Pool *const instance = new Pool;
-    return *instance;
+    return *(thePool ? thePool : makePool());
 }
 
 } // namespace

@@ -414,19 +414,23 @@ bool History::replay(ObjectStream *log)
     return ok;
 }
 
+// As add() would, without what a replay never needs: no undone events follow the current one,
+// every event read is recorded, and the creatures it changes are announced at the end of the
+// replay, whose update scope holds their announcements back as it does those of the reading.
 bool History::replayNext(ObjectStream *log, bool *ok)
 {
     const qint64 start = log->position();
-    // Reading an event may change creatures too (instances made, rolls kept): announced once,
-    // with what applying it changes.
-    const CreatureUpdateScope updates;
     std::unique_ptr<Event> event = createEventFromStream(log, ok);
     if (!event) {
         // New events belong right behind the last event replayed.
         log->seek(start);
         return false;
     }
-    add(std::move(event), true);
+    Event *applied = event.get();
+    m_events.push_back(std::move(event));
+    ++m_current;
+    applied->redo();
+    applied->logForward(log);
     return true;
 }
 

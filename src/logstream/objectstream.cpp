@@ -166,20 +166,8 @@ void warnTooNew(const QString &fileName, const QString &version)
                     .arg(htmlPath(fileName), version.toHtmlEscaped()));
 }
 
-// 0 unless the payload is exactly 4 bytes.
-int intOf(QByteArrayView payload)
-{
-    return payload.size() == 4 ? qFromLittleEndian<qint32>(payload.data()) : 0;
-}
-
-// A text payload ends at its first zero byte.
-QByteArrayView textOf(QByteArrayView payload)
-{
-    if (payload.isEmpty())
-        return payload;
-    const auto *zero = static_cast<const char *>(std::memchr(payload.data(), 0, size_t(payload.size())));
-    return zero ? payload.first(zero - payload.data()) : payload;
-}
+using LogPayload::intOf;
+using LogPayload::textOf;
 
 // Decoded as UTF-8. A missing or empty text reads as an empty text, never a null one.
 QString textValue(QByteArrayView payload)
@@ -283,12 +271,6 @@ ObjectStream::~ObjectStream()
     delete m_device;
 }
 
-void ObjectStream::mark()
-{
-    m_mark = m_position;
-    m_groupFailed = false;
-}
-
 bool ObjectStream::writeEmpty(int tag)
 {
     return writeRecord(tag, QByteArray());
@@ -306,13 +288,6 @@ bool ObjectStream::writeString(int tag, const QString &text)
     return writeRecord(tag, text.toUtf8());
 }
 
-qint64 ObjectStream::rewindGroup()
-{
-    const qint64 length = m_position - m_mark;
-    seek(m_mark);
-    return length;
-}
-
 qint64 ObjectStream::finishGroup()
 {
     const qint64 length = m_position - m_mark;
@@ -321,7 +296,7 @@ qint64 ObjectStream::finishGroup()
     if (written)
         return length;
     // Whatever part of the group reached the file must not be read back as an event.
-    m_size = m_mark;
+    endDataAt(m_mark);
     writeEndMarker();
     return -1;
 }
@@ -335,7 +310,7 @@ bool ObjectStream::truncate()
                                     .arg(file->fileName(), file->errorString());
         return false;
     }
-    m_size = m_position;
+    endDataAt(m_position);
     m_fileSize = m_position;
     return writeEndMarker();
 }
@@ -446,7 +421,7 @@ bool ObjectStream::peekIs(int tag)
     return !record.isEnd() && record.tag == tag;
 }
 
-bool ObjectStream::skipToInt(int tag, int *value)
+bool ObjectStream::skipToIntAnywhere(int tag, int *value)
 {
     for (;;) {
         const RecordView record = nextView(tag);
@@ -461,7 +436,7 @@ bool ObjectStream::skipToInt(int tag, int *value)
     }
 }
 
-bool ObjectStream::readIfNext(int tag, QByteArrayView *payload)
+bool ObjectStream::readIfNextFromFile(int tag, QByteArrayView *payload)
 {
     if (!m_lookAhead.isEnd()) {
         if (m_lookAhead.tag() != tag)
@@ -478,56 +453,9 @@ bool ObjectStream::readIfNext(int tag, QByteArrayView *payload)
     return true;
 }
 
-bool ObjectStream::readTextIfNext(int tag, QByteArrayView *text)
-{
-    QByteArrayView payload;
-    if (!readIfNext(tag, &payload))
-        return false;
-    *text = textOf(payload);
-    return true;
-}
-
-bool ObjectStream::readIntIfNext(int tag, int *value)
-{
-    QByteArrayView payload;
-    if (!readIfNext(tag, &payload))
-        return false;
-    *value = intOf(payload);
-    return true;
-}
-
-int ObjectStream::readInt(int tag)
-{
-    return intOf(findView(tag).payload);
-}
-
 QString ObjectStream::readString(int tag)
 {
-    return textValue(findView(tag).payload);
-}
-
-bool ObjectStream::findTag(int tag)
-{
-    return !findView(tag).isEnd();
-}
-
-void ObjectStream::seek(qint64 offset)
-{
-    // The device follows at the next read or write (syncDevice), where a failure can be told.
-    // Replays seek twice an event, seldom holding a record.
-    if (!m_lookAhead.isEnd())
-        m_lookAhead = ObjectRecord();
-    m_position = qBound<qint64>(0, offset, m_size);
-}
-
-void ObjectStream::skipForward(qint64 n)
-{
-    seek(m_position + n);
-}
-
-void ObjectStream::skipBack(qint64 n)
-{
-    seek(m_position - n);
+    return textValue(takeView(tag).payload);
 }
 
 bool ObjectStream::openHeader(bool quiet)
@@ -548,7 +476,7 @@ bool ObjectStream::openHeader(bool quiet)
         }
         if (!keepDamagedLogAside())
             return false;
-        m_size = 0;
+        endDataAt(0);
         seek(0);
     }
     m_created = timestampText();
@@ -582,7 +510,7 @@ bool ObjectStream::writeRecord(int tag, const QByteArray &payload)
 {
     if (m_groupFailed)
         return false;
-    m_window.clear();
+    dropWindow();
     const QByteArray record = recordBytes(tag, payload);
     // The end marker goes out with the record, so the data on disk always ends with one.
     const QByteArray bytes = record + EndMarker;
@@ -617,7 +545,7 @@ bool ObjectStream::cutBehind(qint64 writeEnd)
 
 bool ObjectStream::writeEndMarker()
 {
-    m_window.clear();
+    dropWindow();
     const bool written = syncDevice() && m_device->write(EndMarker) == EndMarker.size();
     m_fileSize = qMax(m_fileSize, m_position + EndMarker.size());
     if (written && m_device->seek(m_position))
@@ -640,12 +568,29 @@ const char *ObjectStream::fillWindow(qint64 count)
 {
     if (count > m_size - m_position)
         return nullptr;
-    m_window.clear();
+    dropWindow();
     if (!syncDevice())
         return nullptr;
     m_window = m_device->read(qMin(m_size - m_position, qMax(count, ReadWindowSize)));
     m_windowStart = m_position;
-    return m_window.size() >= count ? m_window.constData() : nullptr;
+    m_windowData = m_window.constData();
+    m_windowEnd = m_windowStart + m_window.size();
+    return m_window.size() >= count ? m_windowData : nullptr;
+}
+
+// The data now ends at size: the window holds nothing beyond it.
+void ObjectStream::endDataAt(qint64 size)
+{
+    m_size = size;
+    m_windowEnd = qMin(m_windowEnd, size);
+}
+
+void ObjectStream::dropWindow()
+{
+    m_window.clear();
+    m_windowData = nullptr;
+    m_windowEnd = 0;
+    m_windowStart = 0;
 }
 
 bool ObjectStream::syncDevice()
@@ -662,19 +607,19 @@ ObjectStream::RecordView ObjectStream::corruptRecord(qint64 start)
     // The record runs past the end of the data: the reading met that end.
     m_readEnd = qMax(m_readEnd, m_size);
     m_position = start;
-    m_size = start;
+    endDataAt(start);
     return {};
 }
 
 ObjectRecord ObjectStream::readRecord(int tag)
 {
-    const RecordView record = findView(tag);
+    const RecordView record = takeView(tag);
     return ObjectRecord(record.length, record.tag, record.payload);
 }
 
 QByteArrayView ObjectStream::readTextView(int tag)
 {
-    return textOf(findView(tag).payload);
+    return textOf(takeView(tag).payload);
 }
 
 bool ObjectStream::readIntRun(const int *tags, int count, int endTag, int *values)
@@ -701,7 +646,7 @@ bool ObjectStream::readIntRun(const int *tags, int count, int endTag, int *value
     return true;
 }
 
-bool ObjectStream::readTextRun(int tag, int endTag, QByteArrayView *text)
+bool ObjectStream::readTextRunFromFile(int tag, int endTag, QByteArrayView *text)
 {
     constexpr qint64 HeaderSize = 3;
     const char *at = m_lookAhead.isEnd() ? windowBytes(HeaderSize) : nullptr;

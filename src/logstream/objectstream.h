@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QString>
 #include <QVarLengthArray>
+#include <QtEndian>
+
+#include <cstring>
 
 class QIODevice;
 
@@ -124,6 +127,42 @@ enum ObjectTag : int {
 
 class ObjectStream;
 
+// The values of record payloads.
+namespace LogPayload {
+
+// 0 unless the payload is exactly 4 bytes.
+inline int intOf(QByteArrayView payload)
+{
+    return payload.size() == 4 ? qFromLittleEndian<qint32>(payload.data()) : 0;
+}
+
+// Whether one of the word's bytes is zero.
+constexpr bool hasZeroByte(quint64 word)
+{
+    return ((word - 0x0101010101010101u) & ~word & 0x8080808080808080u) != 0;
+}
+
+// A text payload ends at its first zero byte. Most texts are names of 8 to 16 bytes, which two
+// words read from its ends tell free of zero bytes, without a call.
+inline QByteArrayView textOf(QByteArrayView payload)
+{
+    const qsizetype size = payload.size();
+    if (size >= 8 && size <= 16) {
+        quint64 first = 0;
+        quint64 last = 0;
+        std::memcpy(&first, payload.data(), sizeof first);
+        std::memcpy(&last, payload.data() + size - 8, sizeof last);
+        if (!hasZeroByte(first) && !hasZeroByte(last))
+            return payload;
+    }
+    if (size == 0)
+        return payload;
+    const auto *zero = static_cast<const char *>(std::memchr(payload.data(), 0, size_t(size)));
+    return zero ? payload.first(zero - payload.data()) : payload;
+}
+
+} // namespace LogPayload
+
 // One record as read from the log. An end record (tag 0) stands for the end of data; its length
 // is what reading it consumed, so that a reader can step back onto the end marker.
 class ObjectRecord
@@ -211,7 +250,11 @@ public:
     ~ObjectStream() override;
 
     // Writing, each at the position.
-    void mark();
+    void mark()
+    {
+        m_mark = m_position;
+        m_groupFailed = false;
+    }
     bool writeEmpty(int tag);
     bool writeInt(int tag, int value);
     bool writeString(int tag, const QString &text);
@@ -220,7 +263,12 @@ public:
     // longer data.
     qint64 finishGroup();
     // Returns to the mark after a group was read, and gives the group's length in bytes.
-    qint64 rewindGroup();
+    qint64 rewindGroup()
+    {
+        const qint64 length = m_position - m_mark;
+        seek(m_mark);
+        return length;
+    }
     // Cuts the log at the position.
     bool truncate();
     bool flush();
@@ -232,9 +280,9 @@ public:
     ObjectRecord nextRecord();
     ObjectRecord peekRecord();
     bool peekIs(int tag);
-    int readInt(int tag);
+    int readInt(int tag) { return intOf(takeView(tag).payload); }
     QString readString(int tag);
-    bool findTag(int tag);
+    bool findTag(int tag) { return !takeView(tag).isEnd(); }
     // The next record of the tag within the group; an end record when the group holds none.
     ObjectRecord readRecord(int tag);
     // The text of the next record of the tag within the group, as readRecord(tag).textBytes()
@@ -244,12 +292,33 @@ public:
     // Passes over records, across groups, up to the next one of the tag, as calling nextRecord()
     // until one has the tag would: true with its int value, the position behind it. At the end
     // of the data false, with the position on the end marker. Nothing is copied on the way.
-    bool skipToInt(int tag, int *value);
+    bool skipToInt(int tag, int *value)
+    {
+        if (const char *header = heldRecordOf(tag)) {
+            *value = intOf(takeHeld(header));
+            return true;
+        }
+        return skipToIntAnywhere(tag, value);
+    }
     // The next record, as readTextView(tag) or readInt(tag) reads it, when it has the tag: true.
     // Otherwise false, with nothing read, as peekIs(tag) tells. One step for a field that the
     // writer leaves out when it holds nothing, where peeking and then reading takes two.
-    bool readTextIfNext(int tag, QByteArrayView *text);
-    bool readIntIfNext(int tag, int *value);
+    bool readTextIfNext(int tag, QByteArrayView *text)
+    {
+        QByteArrayView payload;
+        if (!readIfNext(tag, &payload))
+            return false;
+        *text = textOf(payload);
+        return true;
+    }
+    bool readIntIfNext(int tag, int *value)
+    {
+        QByteArrayView payload;
+        if (!readIfNext(tag, &payload))
+            return false;
+        *value = intOf(payload);
+        return true;
+    }
     // Int records of the tags, in this order, then the empty record of endTag, read in one step
     // when they stand at the position one after the other as the writer puts them (every int four
     // bytes, nothing between): true, with the values taken and the position behind the end
@@ -272,15 +341,40 @@ public:
     // writer puts a creature reference: true, with the text as readTextView(tag) gives it (valid
     // until the next read) and the position behind the end record. Otherwise false, with nothing
     // read, and the caller reads the records as usual.
-    bool readTextRun(int tag, int endTag, QByteArrayView *text);
+    bool readTextRun(int tag, int endTag, QByteArrayView *text)
+    {
+        const char *header = heldRecordOf(tag);
+        if (!header)
+            return readTextRunFromFile(tag, endTag, text);
+        const qint64 length = quint8(header[2]);
+        if (!holds(3 + length + 3))
+            return readTextRunFromFile(tag, endTag, text);
+        const char *end = header + 3 + length;
+        if (tagAt(end) != endTag || end[2] != 0)
+            return false;
+        *text = length == 0 ? QByteArrayView() : textOf(QByteArrayView(header + 3, length));
+        m_position += 3 + length + 3;
+        return true;
+    }
 
     // Positioning.
     qint64 position() const { return m_position; }
     // The bytes of data, from the header to the end marker.
     qint64 size() const { return m_size; }
-    void seek(qint64 offset);
-    void skipForward(qint64 n);
-    void skipBack(qint64 n);
+    // The device follows at the next read or write (syncDevice), where a failure can be told.
+    // Replays seek twice an event, seldom holding a record.
+    void seek(qint64 offset)
+    {
+        if (!m_lookAhead.isEnd())
+            m_lookAhead = ObjectRecord();
+        m_position = qBound<qint64>(0, offset, m_size);
+        // Back before the window, the window no longer counts as holding anything: the readers
+        // then look at its end alone.
+        if (m_position < m_windowStart)
+            m_windowEnd = 0;
+    }
+    void skipForward(qint64 n) { seek(m_position + n); }
+    void skipBack(qint64 n) { seek(m_position - n); }
     QString created() const { return m_created; }
     // The furthest point at which the reading stopped at the end of the data or at another
     // event's type record: behind the end marker or the reserved length byte that ended the data,
@@ -319,7 +413,19 @@ private:
     };
 
     bool readIntRun(const int *tags, int count, int endTag, int *values);
-    bool readIfNext(int tag, QByteArrayView *payload);
+    bool readIfNext(int tag, QByteArrayView *payload)
+    {
+        const char *header = m_lookAhead.isEnd() ? heldRecord() : nullptr;
+        if (!header)
+            return readIfNextFromFile(tag, payload);
+        if (tagAt(header) != tag)
+            return false;
+        *payload = takeHeld(header);
+        return true;
+    }
+    bool readIfNextFromFile(int tag, QByteArrayView *payload);
+    bool skipToIntAnywhere(int tag, int *value);
+    bool readTextRunFromFile(int tag, int endTag, QByteArrayView *text);
     bool readInts(const int *tags, int count, int endTag, int *values);
     bool writeRecord(int tag, const QByteArray &payload);
     bool cutBehind(qint64 writeEnd);
@@ -333,20 +439,49 @@ private:
     // inline, and all else by parseAnyRecord().
     RecordView parseRecord(int payloadTag)
     {
-        const qint64 offset = m_position - m_windowStart;
-        const qint64 held = qMin<qint64>(m_window.size() - offset, m_size - m_position);
-        if (offset < 0 || held < 3)
+        const char *header = heldRecord();
+        if (!header)
             return parseAnyRecord(payloadTag);
-        const char *header = m_window.constData() + offset;
-        const int tag = quint8(header[0]) | quint8(header[1]) << 8;
+        const int tag = tagAt(header);
         const qint64 length = quint8(header[2]);
-        if (tag == 0 || length > MaxShortLength || 3 + length > held)
-            return parseAnyRecord(payloadTag);
         m_position += 3 + length;
         if (length == 0 || (payloadTag != AnyTag && tag != payloadTag))
             return {3 + length, tag, {}};
         return {3 + length, tag, QByteArrayView(header + 3, length)};
     }
+    // Whether the window holds the count bytes at the position, all of them data.
+    bool holds(qint64 count) const { return count <= m_windowEnd - m_position; }
+    // The header of the record at the position when the window holds all of the record, its
+    // length fits in the length byte and its tag is not the end marker's; null otherwise. The
+    // members are read once, before any byte of the window, which the compiler must otherwise
+    // take to alias them.
+    const char *heldRecord() const
+    {
+        const qint64 position = m_position;
+        const qint64 held = m_windowEnd - position;
+        if (held < 3)
+            return nullptr;
+        const char *header = m_windowData + (position - m_windowStart);
+        const qint64 length = quint8(header[2]);
+        return tagAt(header) != 0 && length <= MaxShortLength && 3 + length <= held ? header
+                                                                                    : nullptr;
+    }
+    // The same when the record has the tag and no record is held before it.
+    const char *heldRecordOf(int tag) const
+    {
+        const char *header = m_lookAhead.isEnd() ? heldRecord() : nullptr;
+        return header && tagAt(header) == tag ? header : nullptr;
+    }
+    static int tagAt(const char *header) { return quint8(header[0]) | quint8(header[1]) << 8; }
+    // Moves past the held record: its payload where it lies, null when empty.
+    QByteArrayView takeHeld(const char *header)
+    {
+        const qint64 length = quint8(header[2]);
+        m_position += 3 + length;
+        return length == 0 ? QByteArrayView() : QByteArrayView(header + 3, length);
+    }
+    static int intOf(QByteArrayView payload) { return LogPayload::intOf(payload); }
+    static QByteArrayView textOf(QByteArrayView payload) { return LogPayload::textOf(payload); }
     RecordView parseAnyRecord(int payloadTag);
     RecordView nextView(int payloadTag)
     {
@@ -361,17 +496,28 @@ private:
         return endsGroup(record) ? stopAt(record) : record;
     }
     RecordView findView(int tag);
+    // findView(tag) for a record that most often comes next, whole in the window: taken here,
+    // inline, and all else by the search.
+    RecordView takeView(int tag)
+    {
+        if (const char *header = heldRecordOf(tag)) {
+            const qint64 length = 3 + quint8(header[2]);
+            return {length, tag, takeHeld(header)};
+        }
+        return findView(tag);
+    }
     // The count bytes at the position, from the window, which is read again from the file when
     // it does not hold them all; null when the data holds fewer. Checked before reading, so a
     // damaged length never makes the stream allocate more than the file holds.
     const char *windowBytes(qint64 count)
     {
-        const qint64 offset = m_position - m_windowStart;
-        if (count <= m_size - m_position && offset >= 0 && count <= m_window.size() - offset)
-            return m_window.constData() + offset;
+        if (holds(count))
+            return m_windowData + (m_position - m_windowStart);
         return fillWindow(count);
     }
     const char *fillWindow(qint64 count);
+    void dropWindow();
+    void endDataAt(qint64 size);
     bool syncDevice();
     RecordView corruptRecord(qint64 start);
     RecordView endRecord(qint64 start);
@@ -398,6 +544,10 @@ private:
     // records one after another, and takes them from here instead of the device.
     QByteArray m_window;
     qint64 m_windowStart = 0;
+    // Where the window's bytes begin, and the position up to which it holds data: never past the
+    // data's end, and 0 while the position is before the window's start.
+    const char *m_windowData = nullptr;
+    qint64 m_windowEnd = 0;
     bool m_groupFailed = false;
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };

@@ -309,6 +309,19 @@ void TestObjectStream::recordValues_data()
     QTest::newRow("text up to zero byte") << QByteArray("ab\0cd", 5) << 0 << QStringLiteral("ab");
     QTest::newRow("long text up to zero byte")
         << QByteArray(30, 'y').append('\0').append("cd") << 0 << QString(30, QLatin1Char('y'));
+    // Names of 8 to 16 bytes are looked at a word at a time: a zero byte anywhere in them ends
+    // the text there.
+    for (const int size : {8, 9, 12, 15, 16, 17}) {
+        for (const int zero : {0, 1, size / 2, size - 2, size - 1, size}) {
+            QByteArray text(size, 'n');
+            if (zero < size)
+                text[zero] = '\0';
+            const QByteArray name = "text of " + QByteArray::number(size) + " bytes, zero at "
+                                    + QByteArray::number(zero);
+            QTest::newRow(name.constData()) << text << 0
+                                            << QString(zero, QLatin1Char('n'));
+        }
+    }
 }
 
 void TestObjectStream::recordValues()
@@ -698,9 +711,11 @@ void TestObjectStream::readersAcrossTheReadWindow()
     const auto nameOf = [](int i) { return QString(1 + i % 37, QLatin1Char('a' + i % 26)); };
     int groups = 0;
     qint64 acrossStart = -1;
+    qint64 beforeAcrossStart = -1;
     int acrossGroup = -1;
     {
         auto stream = openStream(logPath());
+        qint64 previousStart = -1;
         while (stream->position() < 3 * Edge) {
             const qint64 start = stream->position();
             stream->writeInt(ID_EVENT_TYPE, groups);
@@ -709,22 +724,36 @@ void TestObjectStream::readersAcrossTheReadWindow()
             stream->writeInt(ID_DAMAGE_EVENT_DAMAGE, -groups);
             if (start < Edge && stream->position() > Edge) {
                 acrossStart = start;
+                beforeAcrossStart = previousStart;
                 acrossGroup = groups;
             }
+            previousStart = start;
             ++groups;
         }
     }
-    const auto readAll = [groups, nameOf](ObjectStream *stream) {
+    const auto readGroup = [nameOf](ObjectStream *stream, int i) {
+        return stream->readInt(ID_EVENT_TYPE) == i && stream->readString(ID_CREATURE_NAME) == nameOf(i)
+               && stream->findTag(ID_CREATURE_END)
+               && stream->readRecord(ID_DAMAGE_EVENT_DAMAGE).intValue() == -i;
+    };
+    const auto readAll = [groups, readGroup](ObjectStream *stream) {
         for (int i = 0; i < groups; ++i) {
-            if (stream->readInt(ID_EVENT_TYPE) != i || stream->readString(ID_CREATURE_NAME) != nameOf(i)
-                || !stream->findTag(ID_CREATURE_END)
-                || stream->readRecord(ID_DAMAGE_EVENT_DAMAGE).intValue() != -i)
+            if (!readGroup(stream, i))
                 return i;
         }
         return groups;
     };
     auto stream = openStream(logPath());
     QCOMPARE(readAll(stream.get()), groups);
+
+    // Read again from a point before what the stream read last, as a replay rewinds to a group's
+    // start, the groups read the same.
+    stream = openStream(logPath());
+    stream->seek(acrossStart);
+    QVERIFY(readGroup(stream.get(), acrossGroup));
+    stream->seek(beforeAcrossStart);
+    QVERIFY(readGroup(stream.get(), acrossGroup - 1));
+    QVERIFY(readGroup(stream.get(), acrossGroup));
 
     // Cut one byte behind the edge: the group that lies across it is no longer whole.
     writeFileBytes(logPath(), fileBytes(logPath()).left(Edge + 1));
