@@ -159,8 +159,10 @@ void EffectEvent::makeEffects(EffectData &&data, const Creatures &targets)
             m_first.emplace(std::move(data), target);
             continue;
         }
-        if (!m_others)
+        if (!m_others) {
             m_others = std::make_unique<std::vector<std::unique_ptr<Effect>>>();
+            m_others->reserve(size_t(targets.size()) - 1);
+        }
         m_others->push_back(std::make_unique<Effect>(m_first->data(), target));
     }
     if (!m_first)
