@@ -42,13 +42,18 @@ template<typename Creatures>
 void ChangeStateEvent::setActorAndTargets(Creature *actor, const Creatures &targets)
 {
     m_actor = actor;
+    showIfAnyCharacter(actor, targets);
+    // Lists read from a log come without null pointers: those are snapshot where they lie.
+    if (!targets.contains(nullptr)) {
+        m_targets = CreatureSnapshots(targets);
+        return;
+    }
     QVarLengthArray<Creature *, 16> present;
     for (Creature *target : targets) {
         if (target)
             present.append(target);
     }
     m_targets = CreatureSnapshots(present);
-    showIfAnyCharacter(actor, targets);
 }
 
 QString ChangeStateEvent::actorPrefix(bool forPlayers) const

@@ -48,12 +48,7 @@ EffectEvent::EffectEvent(ObjectStream *log)
     EffectData data;
     data.origin = readCreatureRef(*log);
     const CreatureRefList targets = readCreatureRefs(log);
-    data.kind = log->readInt(ID_EFFECT_EVENT_TYPE);
-    data.duration = log->readInt(ID_EFFECT_EVENT_EC);
-    readSharedTextIfNext(log, ID_EFFECT_EVENT_TEXT, &data.text);
-    data.amount =
-        qBound(-GameLimit::Points, log->readInt(ID_EFFECT_EVENT_AMOUNT), GameLimit::Points);
-    data.stats = readStatFlags(*log);
+    readKindToStats(log, data);
     readSharedTextIfNext(log, ID_EFFECT_EVENT_SOURCE, &data.source);
     log->readIntIfNext(ID_EFFECT_EVENT_MODE, &data.mode);
     log->readIntIfNext(ID_EFFECT_EVENT_GROUP, &data.groupId);
@@ -61,7 +56,37 @@ EffectEvent::EffectEvent(ObjectStream *log)
     if (log->readIntIfNext(ID_EFFECT_EVENT_SUSTAINABLE, &sustainable))
         data.sustainable = sustainable != 0;
     finishReading(log, ID_EFFECT_EVENT_END);
-    makeEffects(data, targets);
+    makeEffects(std::move(data), targets);
+}
+
+// The fields from the kind to the stat flags. Most effects have no text: their ints and the flags'
+// end then stand one after the other, read in one step; with a text, the ints behind it are.
+// Any other layout is read field by field.
+void EffectEvent::readKindToStats(ObjectStream *log, EffectData &data)
+{
+    static constexpr int WithoutText[] = {ID_EFFECT_EVENT_TYPE, ID_EFFECT_EVENT_EC,
+                                          ID_EFFECT_EVENT_AMOUNT, ID_EFFECTED_ATTR_FLAGS};
+    int values[std::size(WithoutText)] = {};
+    if (log->readIntRun(WithoutText, ID_EFFECTED_ATTR_END, values)) {
+        data.kind = values[0];
+        data.duration = values[1];
+        data.amount = qBound(-GameLimit::Points, values[2], GameLimit::Points);
+        data.stats = statFlagsFromBits(values[3]);
+        return;
+    }
+    data.kind = log->readInt(ID_EFFECT_EVENT_TYPE);
+    data.duration = log->readInt(ID_EFFECT_EVENT_EC);
+    readSharedTextIfNext(log, ID_EFFECT_EVENT_TEXT, &data.text);
+    static constexpr int BehindText[] = {ID_EFFECT_EVENT_AMOUNT, ID_EFFECTED_ATTR_FLAGS};
+    int behind[std::size(BehindText)] = {};
+    if (log->readIntRun(BehindText, ID_EFFECTED_ATTR_END, behind)) {
+        data.amount = qBound(-GameLimit::Points, behind[0], GameLimit::Points);
+        data.stats = statFlagsFromBits(behind[1]);
+        return;
+    }
+    data.amount =
+        qBound(-GameLimit::Points, log->readInt(ID_EFFECT_EVENT_AMOUNT), GameLimit::Points);
+    data.stats = readStatFlags(*log);
 }
 
 EffectEvent::~EffectEvent() = default;
@@ -75,7 +100,7 @@ template<typename Function>
 void EffectEvent::forEachEffect(Function function) const
 {
     if (m_first)
-        function(m_first.get());
+        function(&*m_first);
     if (m_others) {
         for (const auto &effect : *m_others)
             function(effect.get());
@@ -120,27 +145,28 @@ void EffectEvent::setUp(int code, const EffectData &data, const QList<Creature *
         log->writeInt(ID_EFFECT_EVENT_SUSTAINABLE, data.sustainable ? 1 : 0);
         finishRecord(log, ID_EFFECT_EVENT_END);
     }
-    makeEffects(data, targets);
+    makeEffects(EffectData(data), targets);
 }
 
 template<typename Creatures>
-void EffectEvent::makeEffects(const EffectData &data, const Creatures &targets)
+void EffectEvent::makeEffects(EffectData &&data, const Creatures &targets)
 {
+    showIfAnyCharacter(data.origin, targets);
     for (Creature *target : targets) {
         if (!target)
             continue;
-        auto effect = std::make_unique<Effect>(data, target);
         if (!m_first) {
-            m_first = std::move(effect);
+            m_first.emplace(std::move(data), target);
             continue;
         }
-        if (!m_others)
+        if (!m_others) {
             m_others = std::make_unique<std::vector<std::unique_ptr<Effect>>>();
-        m_others->push_back(std::move(effect));
+            m_others->reserve(size_t(targets.size()) - 1);
+        }
+        m_others->push_back(std::make_unique<Effect>(m_first->data(), target));
     }
     if (!m_first)
-        m_untargetedData = std::make_unique<const EffectData>(data);
-    showIfAnyCharacter(data.origin, targets);
+        m_untargetedData = std::make_unique<const EffectData>(std::move(data));
 }
 
 QString EffectEvent::text(bool forPlayers) const

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Creature;
@@ -44,7 +45,8 @@ protected:
 private:
     // One effect for each target, whose expiry follows the turn counters at this moment.
     template<typename Creatures>
-    void makeEffects(const EffectData &data, const Creatures &targets);
+    void makeEffects(EffectData &&data, const Creatures &targets);
+    static void readKindToStats(ObjectStream *log, EffectData &data);
 
     // Calls function(Effect *) for each effect, in the targets' order.
     template<typename Function>
@@ -54,8 +56,9 @@ private:
     // Each effect knows its target and holds the description, which no effect changes: a long
     // campaign holds thousands of these events. The description is kept here only when no
     // target holds it (a damaged log may name none). Most effects have one target: its effect
-    // is kept in the event itself, and only the effects of further targets in a list apart.
-    std::unique_ptr<Effect> m_first;
+    // lies in the event itself, and only the effects of further targets in a list apart. The
+    // effects are handed out for change from a const event, as those of the list are.
+    mutable std::optional<Effect> m_first;
     std::unique_ptr<std::vector<std::unique_ptr<Effect>>> m_others;
     std::unique_ptr<const EffectData> m_untargetedData;
 };

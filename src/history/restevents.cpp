@@ -179,16 +179,17 @@ ShortRestEvent::ShortRestEvent(const QList<RestedCreature> &rests, ObjectStream 
 // The count comes from the file: reading stops where the data ends.
 ShortRestEvent::ShortRestEvent(ObjectStream *log)
 {
-    QList<RestedCreature> rests;
     const int count = log->readInt(ID_SR_ACTION_EVENT_COUNT);
+    m_rests.reserve(ObjectStream::roomFor(count));
     for (int i = 0; i < count; ++i) {
         RestedCreature rest;
         if (!rest.read(*log))
             break;
-        rests.append(rest);
+        if (rest.creature)
+            m_rests.append(rest);
     }
     finishReading(log, ID_SR_ACTION_EVENT_END);
-    setRests(rests);
+    setUp();
 }
 
 // An entry a damaged log could not resolve to a creature is left out.
@@ -196,9 +197,14 @@ void ShortRestEvent::setRests(const QList<RestedCreature> &rests)
 {
     m_rests = rests;
     m_rests.removeIf([](const RestedCreature &rest) { return !rest.creature; });
+    setUp();
+}
+
+void ShortRestEvent::setUp()
+{
     if (m_rests.capacity() > m_rests.size())
         m_rests.squeeze();
-    QList<Creature *> creatures;
+    CreatureRefList creatures;
     for (const RestedCreature &rest : std::as_const(m_rests))
         creatures.append(rest.creature);
     setCreatures(nullptr, creatures);

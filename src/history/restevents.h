@@ -92,6 +92,8 @@ public:
 
 private:
     void setRests(const QList<RestedCreature> &rests);
+    // Snapshots the entries' creatures; each entry has one by now.
+    void setUp();
 
     QList<RestedCreature> m_rests;
 };

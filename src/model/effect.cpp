@@ -96,8 +96,8 @@ void Effect::setAmountQuestion(const AmountQuestion &question)
     amountQuestion() = question;
 }
 
-Effect::Effect(const EffectData &data, Creature *target)
-    : m_data(data)
+Effect::Effect(EffectData data, Creature *target)
+    : m_data(std::move(data))
     , m_target(target)
 {
     init();

@@ -1,5 +1,6 @@
 #include "historytestsupport.h"
 
+#include "core/gamelimits.h"
 #include "core/translation.h"
 #include "history/damageevent.h"
 #include "history/effectevents.h"
@@ -122,6 +123,8 @@ private slots:
     void recordLayout_data();
     void recordLayout();
     void olderRecordReadsWithDefaults();
+    void middleFieldsReadInEachLayout_data();
+    void middleFieldsReadInEachLayout();
     void texts_data();
     void texts();
     void shownToPlayers_data();
@@ -356,6 +359,78 @@ void TestEffectEvents::olderRecordReadsWithDefaults()
     expected.stats.toHit = expected.stats.damage = true;
     QCOMPARE(dynamic_cast<EffectEvent *>(read.get())->data(), expected);
     QCOMPARE(read->text(false), QStringLiteral("Brannoc -> +2 to Hit & Damage: Goblin Cutter (2)"));
+}
+
+using RecordWriter = std::function<void(ObjectStream *)>;
+Q_DECLARE_METATYPE(RecordWriter)
+
+void TestEffectEvents::middleFieldsReadInEachLayout_data()
+{
+    QTest::addColumn<RecordWriter>("fields");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<int>("statBits");
+
+    const auto write = [](const QString &text, int amount, bool withFlags) {
+        return RecordWriter([text, amount, withFlags](ObjectStream *s) {
+            s->writeInt(ID_EFFECT_EVENT_TYPE, EffectKind::Penalty);
+            s->writeInt(ID_EFFECT_EVENT_EC, EffectDuration::SaveEnds);
+            if (!text.isEmpty())
+                s->writeString(ID_EFFECT_EVENT_TEXT, text);
+            s->writeInt(ID_EFFECT_EVENT_AMOUNT, amount);
+            if (withFlags)
+                s->writeInt(ID_EFFECTED_ATTR_FLAGS, 0x41);
+            s->writeEmpty(ID_EFFECTED_ATTR_END);
+        });
+    };
+    const QString fire = QStringLiteral("fire");
+    QTest::newRow("no text") << write(QString(), 3, true) << QString() << 3 << 0x41;
+    QTest::newRow("text") << write(fire, 3, true) << fire << 3 << 0x41;
+    QTest::newRow("no flags") << write(QString(), 3, false) << QString() << 3 << 0;
+    QTest::newRow("text, no flags") << write(fire, 3, false) << fire << 3 << 0;
+    QTest::newRow("amount too high") << write(QString(), 1000000, true) << QString()
+                                     << GameLimit::Points << 0x41;
+    QTest::newRow("text, amount too low")
+        << write(fire, -1000000, true) << fire << -GameLimit::Points << 0x41;
+}
+
+// The fields between the targets and the source read alike whether or not the record holds a
+// text, and whether or not it holds the stat flags, with the amount kept within the limits.
+void TestEffectEvents::middleFieldsReadInEachLayout()
+{
+    QFETCH(RecordWriter, fields);
+    QFETCH(QString, text);
+    QFETCH(int, amount);
+    QFETCH(int, statBits);
+    Combat combat;
+    ObjectStream *log = combat.log();
+    const qint64 start = log->position();
+    writeGroup(log, [&fields](ObjectStream *s) {
+        s->writeInt(ID_EVENT_TYPE, EventCode::Effect);
+        writeRef(s, QStringLiteral("Brannoc"));
+        s->writeInt(ID_CREATURE_LIST_SIZE, 1);
+        writeRef(s, QStringLiteral("Goblin Cutter (2)"));
+        s->writeEmpty(ID_CREATURE_LIST_END);
+        fields(s);
+        s->writeString(ID_EFFECT_EVENT_SOURCE, QStringLiteral("Hex"));
+        s->writeInt(ID_EFFECT_EVENT_GROUP, 4);
+        s->writeInt(ID_EFFECT_EVENT_SUSTAINABLE, 1);
+        s->writeEmpty(ID_EFFECT_EVENT_END);
+    });
+
+    const std::unique_ptr<Event> read = readEventAt(log, start);
+    QVERIFY(read);
+    QVERIFY(read->recordLength() > 0);
+    EffectData expected = effectData(combat.fighter, EffectKind::Penalty,
+                                     EffectDuration::SaveEnds, amount, text);
+    expected.stats = statFlagsFromBits(statBits);
+    expected.source = QStringLiteral("Hex");
+    expected.groupId = 4;
+    expected.sustainable = true;
+    const auto *effect = dynamic_cast<EffectEvent *>(read.get());
+    QCOMPARE(effect->data(), expected);
+    QCOMPARE(effect->effects().size(), 1);
+    QCOMPARE(effect->effects().first()->target(), combat.goblin2);
 }
 
 void TestEffectEvents::texts_data()
