@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/objecttracker.h"
 #include "powers/effectvocabulary.h"
 
 #include <QCoreApplication>
@@ -53,8 +54,6 @@ StatFlags readStatFlags(ObjectStream &stream);
 // One condition or effect resting on one creature. The event that applies it owns it; the
 // creature's effect list only refers to it while that event is in force. Nothing connects to an
 // effect, so it is a plain object: a long campaign keeps one for each target of each effect event.
-// Its owners hold it by value or through a unique pointer, so it is not registered with the
-// object tracker, which takes a lock and looks up its place for each object it registers.
 class Effect
 {
     Q_DECLARE_TR_FUNCTIONS(Effect)
@@ -108,6 +107,7 @@ private:
     EffectData m_data;
     Creature *m_target = nullptr;
     int m_expiry = 0;
+    TrackerSlot trackerSlot{__FILE__, __LINE__};
 };
 
 // Stands for a dying character's death saving throw, so that it is listed with the save-ends
