@@ -350,6 +350,13 @@ signals:
 private:
     friend class CreatureUpdateScope;
     void announceHeldUpdate();
+    // notifyUpdated() for a change that leaves the names alone: of the state, the initiative or
+    // the turn and presentation flags.
+    void notifyValuesChanged();
+    void holdUpdate();
+    struct Blows;
+    Blows &editBlows();
+    const QString &nameAsAttacker();
     void notifyEffectsChanged();
     void moveHitPoints(int change);
     void setAbility(AbilityScore &ability, int score);
@@ -443,6 +450,9 @@ private:
     QList<Effect *> m_effects;
     // The grouped rows, once a window asked for them.
     mutable std::unique_ptr<QList<EffectEntry>> m_effectEntries;
+    // What the blows the creature struck and took leave beside its state, made at its first:
+    // most library creatures never strike or take one.
+    std::unique_ptr<Blows> m_blows;
 
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };
@@ -453,7 +463,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Creature::ResetParts)
 // small ones (an event applied) reaches the windows once per creature, with the creature whole:
 // when the outermost scope ends, on every way out of it, each creature changed meanwhile
 // announces one change, in the order of their first changes. The library that files a creature
-// still hears of each change at once, so that look-ups by name within the scope stay right.
+// still hears at once of each change that may rename it, so that look-ups by name within the
+// scope stay right; changes that leave the names alone (damage, healing, resources, initiative,
+// flags) wait like the rest.
 class CreatureUpdateScope
 {
 public:

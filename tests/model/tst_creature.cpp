@@ -280,8 +280,9 @@ void TestCreature::updatesReachTheSwitchBoard()
     QCOMPARE(library.heard, QStringList({"board", "creature"}));
 }
 
-// Within a scope the library hears of each change at once; the windows hear once per creature
-// when the outermost scope ends, however it ends, and find the creature whole.
+// Within a scope the library hears at once of each change that may rename the creature, and of
+// no other; the windows hear once per creature when the outermost scope ends, however it ends,
+// and find the creature whole.
 void TestCreature::heldUpdatesComeOncePerCreature()
 {
     auto mira = makeCharacter(QStringLiteral("Mira"));
@@ -308,7 +309,9 @@ void TestCreature::heldUpdatesComeOncePerCreature()
             olaf->takeDamage(2, nullptr);
             mira->takeDamage(3, nullptr);
         }
-        QCOMPARE(library.heard, 2);
+        QCOMPARE(library.heard, 0);
+        mira->setName(QStringLiteral("Mira Vell"));
+        QCOMPARE(library.heard, 1);
         QVERIFY(announced.isEmpty());
     }
     QCOMPARE(announced, (QList<QPair<Creature *, int>>{{mira.get(), miraHitPoints - 4},
