@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVarLengthArray>
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -61,6 +63,30 @@ public:
     {
         if (name.isEmpty())
             return 0;
+        // The states of one attacker's targets share its name's characters, and so with the copy
+        // kept here: the number last found for those characters is tried before the text is
+        // hashed. The kept copy holds them, so no other text can come to lie where they lie.
+        quint32 &recent = m_recent[(quintptr(name.constData()) / alignof(std::max_align_t))
+                                   % m_recent.size()];
+        if (recent != 0 && isSameText(m_names.at(qsizetype(recent) - 1), name))
+            return recent;
+        recent = lookUp(name);
+        return recent;
+    }
+
+    QString nameOf(quint32 number) const
+    {
+        return number == 0 ? QString() : m_names.at(qsizetype(number) - 1);
+    }
+
+private:
+    static bool isSameText(const QString &kept, const QString &name)
+    {
+        return kept.constData() == name.constData() && kept.size() == name.size();
+    }
+
+    quint32 lookUp(const QString &name)
+    {
         const auto found = m_numbers.constFind(name);
         if (found != m_numbers.cend())
             return *found;
@@ -70,14 +96,9 @@ public:
         return number;
     }
 
-    QString nameOf(quint32 number) const
-    {
-        return number == 0 ? QString() : m_names.at(qsizetype(number) - 1);
-    }
-
-private:
     QHash<QString, quint32> m_numbers;
     QList<QString> m_names;
+    std::array<quint32, 64> m_recent{};
 };
 
 // Empty containers need no construction at run time: the pool is ready before any snapshot,

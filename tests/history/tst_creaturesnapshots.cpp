@@ -54,6 +54,7 @@ private slots:
     void movedSnapshotsRestore();
     void noCreaturesHoldNothing();
     void namesInReusedMemoryComeBackAsTheyWere();
+    void aNameWithinAnotherComesBackAsItself();
 };
 
 void TestCreatureSnapshots::statesComeBackExactly_data()
@@ -181,6 +182,23 @@ void TestCreatureSnapshots::namesInReusedMemoryComeBackAsTheyWere()
         snapshots.restore();
         QCOMPARE(creature->state().damagedBy, built(number));
     }
+}
+
+// A name made of the first characters of one packed before lies where that one lies: it is told
+// apart by its length.
+void TestCreatureSnapshots::aNameWithinAnotherComesBackAsItself()
+{
+    const QString whole = QStringLiteral("Wight (12)");
+    auto creature = std::make_unique<Creature>();
+    creature->setState(numbered(1, whole));
+    const CreatureSnapshots wholeTaken(std::array<Creature *, 1>{creature.get()});
+    creature->setState(numbered(1, QString::fromRawData(whole.constData(), 5)));
+    const CreatureSnapshots partTaken(std::array<Creature *, 1>{creature.get()});
+
+    partTaken.restore();
+    QCOMPARE(creature->state().damagedBy, QStringLiteral("Wight"));
+    wholeTaken.restore();
+    QCOMPARE(creature->state().damagedBy, whole);
 }
 
 QTEST_GUILESS_MAIN(TestCreatureSnapshots)
