@@ -12,6 +12,8 @@
 #include "model/encounter.h"
 #include "model/monsters.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -79,7 +81,7 @@ Creature::Creature(QObject *parent)
 Creature::~Creature()
 {
     // Deleted within a scope, it has nothing left to announce.
-    if (m_updateHeld)
+    if (m_held != Held::Nothing)
         std::replace(heldUpdates->begin(), heldUpdates->end(), this, static_cast<Creature *>(nullptr));
 }
 
@@ -663,15 +665,24 @@ void Creature::notifyValuesChanged()
 
 void Creature::holdUpdate()
 {
-    if (m_updateHeld)
+    if (m_held != Held::Nothing)
         return;
-    m_updateHeld = true;
+    m_held = Held::Update;
     heldUpdates->push_back(this);
 }
 
-// The library heard of every change as it came.
-void Creature::announceHeldUpdate()
+// The library heard of every change as it came. A listener to the effects may delete the
+// creature: then nothing more is said of it.
+void Creature::announceHeldUpdate(Held held)
 {
+    if (held == Held::UpdateAndEffects) {
+        const QPointer<Creature> self(this);
+        emit SwitchBoard::instance()->doCreatureEffectsChanged(this);
+        if (self)
+            emit doCreatureEffectsChanged(this);
+        if (!self)
+            return;
+    }
     emit SwitchBoard::instance()->doCreatureUpdated(this);
     emit doCreatureUpdated(this);
 }
@@ -693,15 +704,21 @@ CreatureUpdateScope::~CreatureUpdateScope()
         Creature *creature = std::exchange((*heldUpdates)[i], nullptr);
         if (!creature)
             continue;
-        creature->m_updateHeld = false;
-        creature->announceHeldUpdate();
+        creature->announceHeldUpdate(std::exchange(creature->m_held, Creature::Held::Nothing));
     }
     // A replay holds back every creature it makes or changes: that room is given back.
     std::vector<Creature *>().swap(*heldUpdates);
 }
 
+// Every change of the effects is followed by notifyUpdated(): within a scope, both wait for its
+// end, when the effects are announced first.
 void Creature::notifyEffectsChanged()
 {
+    if (openUpdateScopes > 0) {
+        holdUpdate();
+        m_held = Held::UpdateAndEffects;
+        return;
+    }
     emit SwitchBoard::instance()->doCreatureEffectsChanged(this);
     emit doCreatureEffectsChanged(this);
 }

@@ -349,7 +349,9 @@ signals:
 
 private:
     friend class CreatureUpdateScope;
-    void announceHeldUpdate();
+    // What a creature waits to announce among those a CreatureUpdateScope holds back.
+    enum class Held : unsigned char { Nothing, Update, UpdateAndEffects };
+    void announceHeldUpdate(Held held);
     // notifyUpdated() for a change that leaves the names alone: of the state, the initiative or
     // the turn and presentation flags.
     void notifyValuesChanged();
@@ -441,8 +443,8 @@ private:
     bool m_isNew = false;
     bool m_isModified = false;
     bool m_isDeleted = false;
-    // Whether the creature waits among the announcements a CreatureUpdateScope holds back.
-    bool m_updateHeld = false;
+    // Whether, and with what, the creature waits among the announcements held back.
+    Held m_held = Held::Nothing;
     mutable bool m_effectEntriesStale = false;
 
     std::unique_ptr<SeldomSet> m_seldom;
@@ -462,10 +464,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Creature::ResetParts)
 // Holds back the creatures' change announcements while it lives, so that a change made of many
 // small ones (an event applied) reaches the windows once per creature, with the creature whole:
 // when the outermost scope ends, on every way out of it, each creature changed meanwhile
-// announces one change, in the order of their first changes. The library that files a creature
-// still hears at once of each change that may rename it, so that look-ups by name within the
-// scope stay right; changes that leave the names alone (damage, healing, resources, initiative,
-// flags) wait like the rest.
+// announces one change, in the order of their first changes, after one of its effects when they
+// changed. The library that files a creature still hears at once of each change that may rename
+// it, so that look-ups by name within the scope stay right; changes that leave the names alone
+// (damage, healing, resources, effects, initiative, flags) wait like the rest.
 class CreatureUpdateScope
 {
 public:

@@ -23,6 +23,7 @@ private slots:
     void updatesReachTheSwitchBoard();
     void heldUpdatesComeOncePerCreature();
     void heldUpdatesSurviveTheirListeners();
+    void heldEffectsChangeMayDeleteTheCreature();
 
     void damage_data();
     void damage();
@@ -274,6 +275,17 @@ void TestCreature::updatesReachTheSwitchBoard()
     creature->removeEffectsWithId(7);
     QCOMPARE(library.heard, QStringList({"board effects", "creature effects", "board", "library",
                                          "creature"}));
+    // Within a scope the effect changes and the changes beside them go out once, at its end,
+    // the effects first; the library hears of none of them.
+    library.heard.clear();
+    {
+        const CreatureUpdateScope updates;
+        creature->takeDamage(1, nullptr);
+        creature->removeEffectsWithId(7);
+        creature->removeEffectsWithId(8);
+        QVERIFY(library.heard.isEmpty());
+    }
+    QCOMPARE(library.heard, QStringList({"board effects", "creature effects", "board", "creature"}));
     library.heard.clear();
     creature->setLibrary(nullptr);
     creature->takeDamage(1, nullptr);
@@ -364,6 +376,29 @@ void TestCreature::heldUpdatesSurviveTheirListeners()
     }
     // Mira's second change came from the listener: it goes out after those already waiting.
     QCOMPARE(announced, (QList<Creature *>{miraSeen, tarnSeen, miraSeen}));
+}
+
+// A listener to the effects change held back may delete the creature: nothing more is said of
+// it.
+void TestCreature::heldEffectsChangeMayDeleteTheCreature()
+{
+    auto mira = makeCharacter(QStringLiteral("Mira"));
+    QList<Creature *> updated;
+    QObject listener;
+    SwitchBoard *board = SwitchBoard::instance();
+    connect(board, &SwitchBoard::doCreatureEffectsChanged, &listener,
+            [&mira](Creature *creature) {
+                if (creature == mira.get())
+                    mira.reset();
+            });
+    connect(board, &SwitchBoard::doCreatureUpdated, &listener,
+            [&updated](Creature *creature) { updated.append(creature); });
+    {
+        const CreatureUpdateScope updates;
+        mira->removeEffectsWithId(7);
+    }
+    QVERIFY(!mira);
+    QVERIFY(updated.isEmpty());
 }
 
 void TestCreature::damage_data()
