@@ -260,7 +260,9 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
         end = writeState(end, creatures[i]->state());
     const size_t size = size_t(end - block.data());
     if (size <= InlineSize) {
-        std::memcpy(m_storage, block.constData(), size);
+        // Copied at the storage's fixed size, which takes no call: the block has room for it,
+        // and the bytes behind its end are never read.
+        std::memcpy(m_storage, block.constData(), InlineSize);
         m_place = Place::Inline;
         return;
     }
