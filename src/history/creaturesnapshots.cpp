@@ -145,17 +145,57 @@ int packedValue(const CreatureState &state)
     return int(value);
 }
 
+constexpr size_t NumberCount = std::size(Numbers);
+using Values = int[NumberCount];
+
+// The numbers from this index on (temporary hit points, failed saves, heals and the logged
+// copies' differences) are 0 in nearly every state: one test passes over them together.
+constexpr size_t FirstSeldom = 7;
+
+template<size_t Offset, size_t... I>
+constexpr std::index_sequence<Offset + I...> shifted(std::index_sequence<I...>)
+{
+    return {};
+}
+
+constexpr auto CommonIndexes = std::make_index_sequence<FirstSeldom>();
+constexpr auto SeldomIndexes =
+    shifted<FirstSeldom>(std::make_index_sequence<NumberCount - FirstSeldom>());
+
+// The head's bits of the numbers given that are not 0.
+template<size_t... I>
+quint32 presentBits(const Values &values, std::index_sequence<I...>)
+{
+    return (0u | ... | (quint32(values[I] != 0) << (FlagBits + I)));
+}
+
+template<size_t... I>
+bool anyPresent(const Values &values, std::index_sequence<I...>)
+{
+    return (0 | ... | values[I]) != 0;
+}
+
+template<size_t... I>
+unsigned char *writePresent(unsigned char *out, const Values &values, std::index_sequence<I...>)
+{
+    ((out = values[I] != 0 ? writeInt(out, values[I]) : out), ...);
+    return out;
+}
+
 // A replay packs a state for nearly every event it reads: the numbers are taken one after
 // another, each at its own place in the state, instead of in a loop over the member pointers.
 template<size_t... I>
 unsigned char *writeNumbers(unsigned char *out, quint32 flags, const CreatureState &state,
                             std::index_sequence<I...>)
 {
-    const int values[] = {packedValue<I>(state)...};
-    const quint32 head = (flags | ... | (quint32(values[I] != 0) << (FlagBits + I)));
+    const Values values = {packedValue<I>(state)...};
+    const bool seldom = anyPresent(values, SeldomIndexes);
+    quint32 head = flags | presentBits(values, CommonIndexes);
+    if (seldom)
+        head |= presentBits(values, SeldomIndexes);
     out = writeUnsigned(out, head);
-    ((out = values[I] != 0 ? writeInt(out, values[I]) : out), ...);
-    return out;
+    out = writePresent(out, values, CommonIndexes);
+    return seldom ? writePresent(out, values, SeldomIndexes) : out;
 }
 
 // The number at index I from the reader when the head says it is there, 0 otherwise; a logged
@@ -178,7 +218,7 @@ void readNumbers(PackedNumbers::Reader &reader, quint32 head, CreatureState &sta
     (readNumber<I>(reader, head, state), ...);
 }
 
-constexpr auto NumberIndexes = std::make_index_sequence<std::size(Numbers)>();
+constexpr auto NumberIndexes = std::make_index_sequence<NumberCount>();
 
 // Writes the state at out, which has room for MaxStateSize bytes; gives the end.
 unsigned char *writeState(unsigned char *out, const CreatureState &state)

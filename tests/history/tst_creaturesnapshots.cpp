@@ -83,6 +83,20 @@ void TestCreatureSnapshots::statesComeBackExactly_data()
     apart.loggedActionPointsLeft = -2;
     QTest::newRow("logged copies apart") << apart;
 
+    // The numbers that are nearly always 0, each alone among numbers that are 0.
+    CreatureState temporary;
+    temporary.actionPointsSpent = 0;
+    temporary.temporaryHitPoints = 5;
+    QTest::newRow("temporary hit points alone") << temporary;
+    CreatureState healed = temporary;
+    healed.temporaryHitPoints = 0;
+    healed.healTally = 2;
+    QTest::newRow("heals alone") << healed;
+    CreatureState logged = healed;
+    logged.healTally = 0;
+    logged.loggedActionPointsLeft = -1;
+    QTest::newRow("a logged copy apart alone") << logged;
+
     QTest::newRow("name beyond Latin-1") << numbered(5, QStringLiteral("Гоблин 🗡"));
     QTest::newRow("broken name") << numbered(5, QString(QChar(0xd800)) + QStringLiteral("orc"));
 }
