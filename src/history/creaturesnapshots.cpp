@@ -7,6 +7,8 @@
 #include <QList>
 #include <QVarLengthArray>
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -61,6 +63,30 @@ public:
     {
         if (name.isEmpty())
             return 0;
+        // The states of one attacker's targets share its name's characters, and so with the copy
+        // kept here: the number last found for those characters is tried before the text is
+        // hashed. The kept copy holds them, so no other text can come to lie where they lie.
+        quint32 &recent = m_recent[(quintptr(name.constData()) / alignof(std::max_align_t))
+                                   % m_recent.size()];
+        if (recent != 0 && isSameText(m_names.at(qsizetype(recent) - 1), name))
+            return recent;
+        recent = lookUp(name);
+        return recent;
+    }
+
+    QString nameOf(quint32 number) const
+    {
+        return number == 0 ? QString() : m_names.at(qsizetype(number) - 1);
+    }
+
+private:
+    static bool isSameText(const QString &kept, const QString &name)
+    {
+        return kept.constData() == name.constData() && kept.size() == name.size();
+    }
+
+    quint32 lookUp(const QString &name)
+    {
         const auto found = m_numbers.constFind(name);
         if (found != m_numbers.cend())
             return *found;
@@ -70,14 +96,9 @@ public:
         return number;
     }
 
-    QString nameOf(quint32 number) const
-    {
-        return number == 0 ? QString() : m_names.at(qsizetype(number) - 1);
-    }
-
-private:
     QHash<QString, quint32> m_numbers;
     QList<QString> m_names;
+    std::array<quint32, 64> m_recent{};
 };
 
 // Empty containers need no construction at run time: the pool is ready before any snapshot,
@@ -124,17 +145,57 @@ int packedValue(const CreatureState &state)
     return int(value);
 }
 
+constexpr size_t NumberCount = std::size(Numbers);
+using Values = int[NumberCount];
+
+// The numbers from this index on (temporary hit points, failed saves, heals and the logged
+// copies' differences) are 0 in nearly every state: one test passes over them together.
+constexpr size_t FirstSeldom = 7;
+
+template<size_t Offset, size_t... I>
+constexpr std::index_sequence<Offset + I...> shifted(std::index_sequence<I...>)
+{
+    return {};
+}
+
+constexpr auto CommonIndexes = std::make_index_sequence<FirstSeldom>();
+constexpr auto SeldomIndexes =
+    shifted<FirstSeldom>(std::make_index_sequence<NumberCount - FirstSeldom>());
+
+// The head's bits of the numbers given that are not 0.
+template<size_t... I>
+quint32 presentBits(const Values &values, std::index_sequence<I...>)
+{
+    return (0u | ... | (quint32(values[I] != 0) << (FlagBits + I)));
+}
+
+template<size_t... I>
+bool anyPresent(const Values &values, std::index_sequence<I...>)
+{
+    return (0 | ... | values[I]) != 0;
+}
+
+template<size_t... I>
+unsigned char *writePresent(unsigned char *out, const Values &values, std::index_sequence<I...>)
+{
+    ((out = values[I] != 0 ? writeInt(out, values[I]) : out), ...);
+    return out;
+}
+
 // A replay packs a state for nearly every event it reads: the numbers are taken one after
 // another, each at its own place in the state, instead of in a loop over the member pointers.
 template<size_t... I>
 unsigned char *writeNumbers(unsigned char *out, quint32 flags, const CreatureState &state,
                             std::index_sequence<I...>)
 {
-    const int values[] = {packedValue<I>(state)...};
-    const quint32 head = (flags | ... | (quint32(values[I] != 0) << (FlagBits + I)));
+    const Values values = {packedValue<I>(state)...};
+    const bool seldom = anyPresent(values, SeldomIndexes);
+    quint32 head = flags | presentBits(values, CommonIndexes);
+    if (seldom)
+        head |= presentBits(values, SeldomIndexes);
     out = writeUnsigned(out, head);
-    ((out = values[I] != 0 ? writeInt(out, values[I]) : out), ...);
-    return out;
+    out = writePresent(out, values, CommonIndexes);
+    return seldom ? writePresent(out, values, SeldomIndexes) : out;
 }
 
 // The number at index I from the reader when the head says it is there, 0 otherwise; a logged
@@ -157,7 +218,7 @@ void readNumbers(PackedNumbers::Reader &reader, quint32 head, CreatureState &sta
     (readNumber<I>(reader, head, state), ...);
 }
 
-constexpr auto NumberIndexes = std::make_index_sequence<std::size(Numbers)>();
+constexpr auto NumberIndexes = std::make_index_sequence<NumberCount>();
 
 // Writes the state at out, which has room for MaxStateSize bytes; gives the end.
 unsigned char *writeState(unsigned char *out, const CreatureState &state)
@@ -239,7 +300,9 @@ void CreatureSnapshots::pack(Creature *const *creatures, int count)
         end = writeState(end, creatures[i]->state());
     const size_t size = size_t(end - block.data());
     if (size <= InlineSize) {
-        std::memcpy(m_storage, block.constData(), size);
+        // Copied at the storage's fixed size, which takes no call: the block has room for it,
+        // and the bytes behind its end are never read.
+        std::memcpy(m_storage, block.constData(), InlineSize);
         m_place = Place::Inline;
         return;
     }

@@ -12,7 +12,7 @@
 #include "model/encounter.h"
 #include "model/monsters.h"
 
-#include <QHash>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,48 +40,17 @@ bool encounterIsRunning()
 int openUpdateScopes = 0;
 std::vector<Creature *> *heldUpdates = nullptr;
 
-// Each attacker's name as the creatures it damaged keep it. A long campaign leaves one in the
-// state and in the undo snapshot of every creature hit: the names are kept here once and
-// shared by all of them, however the attackers take turns. Made when first needed and deleted
-// with the last attacker in it, so that a creature deleted late at exit still finds it.
-QHash<const Creature *, QString> *attackerNames = nullptr;
-
 // What the players were shown of whoever struck a creature's last blow, at that blow, and the
 // blow's kill order: whether it was hidden from them, and the alias of a character going by one.
 // Else they knew it by its display name, which the state keeps; a monster's alias leaves the
 // short form of that name, its ID, as it is. Kept beside the states, not in them, since an event
-// snapshots a state for every creature it changes; only creatures that were hit have one. Made
-// when first needed and deleted with the last creature in it.
+// snapshots a state for every creature it changes.
 struct SeenAttacker
 {
     int killOrder = -1;
     bool hidden = false;
     QString alias;
 };
-QHash<const Creature *, SeenAttacker> *seenAttackers = nullptr;
-
-// Drops the creature's entry, and the table with its last entry.
-template<typename Table>
-void forget(Table *&table, const Creature *creature)
-{
-    if (table && table->remove(creature) && table->isEmpty()) {
-        delete table;
-        table = nullptr;
-    }
-}
-
-// The attacker's display name, the kept text when it still reads the same. A replayed blow
-// then costs a look-up instead of a name built.
-QString sharedAttackerName(const Creature *attacker)
-{
-    if (!attackerNames)
-        attackerNames = new QHash<const Creature *, QString>;
-    // Looked up without making room first: the name is mostly kept already.
-    const auto kept = attackerNames->constFind(attacker);
-    if (kept != attackerNames->cend() && !kept->isNull() && attacker->hasDisplayName(*kept))
-        return *kept;
-    return *attackerNames->insert(attacker, attacker->displayName());
-}
 
 SeenAttacker seenAttacker(int killOrder, const Creature &attacker)
 {
@@ -90,6 +59,16 @@ SeenAttacker seenAttacker(int killOrder, const Creature &attacker)
 }
 
 } // namespace
+
+// A blow replayed reaches both creatures' records through their own pointers: no look-up.
+struct Creature::Blows
+{
+    // The display name as the creatures this one damaged keep it. A long campaign leaves one in
+    // the state and in the undo snapshot of every creature hit: kept here once, it is shared by
+    // all of them, however the attackers take turns.
+    QString nameAsAttacker;
+    SeenAttacker lastAttacker;
+};
 
 // New creatures share one set of blank stats until they are given their own.
 Creature::Creature(QObject *parent)
@@ -102,10 +81,8 @@ Creature::Creature(QObject *parent)
 Creature::~Creature()
 {
     // Deleted within a scope, it has nothing left to announce.
-    if (m_updateHeld)
+    if (m_held != Held::Nothing)
         std::replace(heldUpdates->begin(), heldUpdates->end(), this, static_cast<Creature *>(nullptr));
-    forget(attackerNames, this);
-    forget(seenAttackers, this);
 }
 
 void Creature::setData(const CreatureData &data)
@@ -152,7 +129,7 @@ CreatureStats &Creature::editData()
 void Creature::setState(const CreatureState &state)
 {
     m_state = state;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 // The logged copies follow the reset values: the reset is recorded by the event that made it,
@@ -181,7 +158,7 @@ void Creature::reset(ResetParts parts)
                 m_powers.at(i)->resetUsage();
         }
     }
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 CreatureVitality Creature::vitality() const
@@ -234,7 +211,7 @@ void Creature::setVitality(const CreatureVitality &vitality)
         keepText(renderText(false));
     }
     updateModified();
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 CreatureItem Creature::creatureItem() const
@@ -259,20 +236,35 @@ void Creature::takeDamage(int amount, Creature *attacker)
     if (m_state.hitPoints <= 0)
         m_state.stable = false;
     if (attacker) {
-        m_state.damagedBy = sharedAttackerName(attacker);
+        m_state.damagedBy = attacker->nameAsAttacker();
         m_state.killOrder = damageCounter++;
-        if (!seenAttackers)
-            seenAttackers = new QHash<const Creature *, SeenAttacker>;
-        seenAttackers->insert(this, seenAttacker(m_state.killOrder, *attacker));
+        editBlows().lastAttacker = seenAttacker(m_state.killOrder, *attacker);
     }
     m_state.damageTally = qMin(m_state.damageTally, GameLimit::Total - amount) + amount;
     m_state.loggedHitPoints = m_state.hitPoints;
-    notifyUpdated();
+    notifyValuesChanged();
+}
+
+Creature::Blows &Creature::editBlows()
+{
+    if (!m_blows)
+        m_blows = std::make_unique<Blows>();
+    return *m_blows;
+}
+
+// The display name, the kept text when it still reads the same. A replayed blow then costs a
+// comparison instead of a name built.
+const QString &Creature::nameAsAttacker()
+{
+    QString &kept = editBlows().nameAsAttacker;
+    if (kept.isNull() || !hasDisplayName(kept))
+        kept = displayName();
+    return kept;
 }
 
 QString Creature::attackerNameForPlayers() const
 {
-    const SeenAttacker seen = seenAttackers ? seenAttackers->value(this) : SeenAttacker();
+    const SeenAttacker seen = m_blows ? m_blows->lastAttacker : SeenAttacker();
     if (seen.killOrder != m_state.killOrder || m_state.damagedBy.isEmpty() || seen.hidden)
         return QString();
     return shortDisplayName(seen.alias.isNull() ? m_state.damagedBy : seen.alias);
@@ -289,7 +281,7 @@ void Creature::heal(int hitPoints, int surgesUsed)
         m_state.stable = true;
     m_state.loggedHitPoints = m_state.hitPoints;
     m_state.loggedSurgesLeft = m_state.surgesLeft;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::shortRest(int hitPoints, int surgesUsed, bool addActionPoint)
@@ -299,7 +291,7 @@ void Creature::shortRest(int hitPoints, int surgesUsed, bool addActionPoint)
         m_state.actionPointsLeft = qMin(m_state.actionPointsLeft + 1, GameLimit::Count);
         m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
     }
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 // Temporary hit points do not add up: only a greater value replaces the current one.
@@ -308,7 +300,7 @@ void Creature::setTempHP(int value)
     if (value <= m_state.temporaryHitPoints)
         return;
     m_state.temporaryHitPoints = value;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::gainActionPoints(int n)
@@ -320,7 +312,7 @@ void Creature::gainActionPoints(int n)
         m_state.actionPointsLeft = qMin(m_state.actionPointsLeft + n, GameLimit::Count);
     }
     m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::spendActionPoints(int n)
@@ -331,19 +323,19 @@ void Creature::spendActionPoints(int n)
     if (encounterIsRunning())
         m_state.actionPointsSpent += spent;
     m_state.loggedActionPointsLeft = m_state.actionPointsLeft;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setFailedDeathSaves(int count)
 {
     m_state.failedDeathSaves = count;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setStable(bool stable)
 {
     m_state.stable = stable;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setSecondWindUsed(bool used)
@@ -356,7 +348,7 @@ void Creature::setHP(int hitPoints)
     if (m_state.hitPoints == hitPoints)
         return;
     m_state.hitPoints = hitPoints;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setSurgesLeft(int surgesLeft)
@@ -364,7 +356,7 @@ void Creature::setSurgesLeft(int surgesLeft)
     if (m_state.surgesLeft == surgesLeft)
         return;
     m_state.surgesLeft = surgesLeft;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setActionPointsLeft(int actionPointsLeft)
@@ -372,7 +364,7 @@ void Creature::setActionPointsLeft(int actionPointsLeft)
     if (m_state.actionPointsLeft == actionPointsLeft)
         return;
     m_state.actionPointsLeft = actionPointsLeft;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 bool Creature::isDead(bool ignorePreview) const
@@ -533,7 +525,7 @@ void Creature::setInitiativeRoll(int roll)
     if (m_initiativeRoll == roll)
         return;
     m_initiativeRoll = roll;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setInitiativeRandom(int random)
@@ -541,7 +533,7 @@ void Creature::setInitiativeRandom(int random)
     if (m_initiativeRandom == random)
         return;
     m_initiativeRandom = random;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setInitiative(const CreatureItem &item)
@@ -550,7 +542,7 @@ void Creature::setInitiative(const CreatureItem &item)
         return;
     m_initiativeRoll = item.roll;
     m_initiativeRandom = item.random;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 int Creature::initiativeBonus(bool zeroIfUnset) const
@@ -581,7 +573,7 @@ void Creature::setDelayed(bool delayed)
     m_state.delayed = delayed;
     if (Globals::mainWindow)
         Globals::mainWindow->updateJumpInAction();
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setReadied(bool readied)
@@ -589,7 +581,7 @@ void Creature::setReadied(bool readied)
     m_state.readied = readied;
     if (Globals::mainWindow)
         Globals::mainWindow->updateJumpInAction();
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setHidden(bool hidden)
@@ -597,7 +589,7 @@ void Creature::setHidden(bool hidden)
     m_hidden = hidden;
     if (Globals::mainWindow)
         Globals::mainWindow->updateSelectionActions();
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::setAlias(const QString &alias)
@@ -630,7 +622,7 @@ void Creature::resetAfterEncounter()
     m_state.readied = false;
     m_state.secondWindUsed = false;
     m_state.failedDeathSaves = 0;
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 void Creature::removeFromLibrary()
@@ -650,10 +642,7 @@ void Creature::notifyUpdated()
     if (openUpdateScopes > 0) {
         if (m_library)
             m_library->onCreatureUpdated(this);
-        if (!m_updateHeld) {
-            m_updateHeld = true;
-            heldUpdates->push_back(this);
-        }
+        holdUpdate();
         return;
     }
     emit SwitchBoard::instance()->doCreatureUpdated(this);
@@ -662,9 +651,38 @@ void Creature::notifyUpdated()
     emit doCreatureUpdated(this);
 }
 
-// The library heard of every change as it came.
-void Creature::announceHeldUpdate()
+// The library files the creature by its names, which none of the values that change in play
+// touches: within a scope, a change of those has no one to reach before the scope's end. A replay
+// changes them by the hundred thousand.
+void Creature::notifyValuesChanged()
 {
+    if (openUpdateScopes == 0) {
+        notifyUpdated();
+        return;
+    }
+    holdUpdate();
+}
+
+void Creature::holdUpdate()
+{
+    if (m_held != Held::Nothing)
+        return;
+    m_held = Held::Update;
+    heldUpdates->push_back(this);
+}
+
+// The library heard of every change as it came. A listener to the effects may delete the
+// creature: then nothing more is said of it.
+void Creature::announceHeldUpdate(Held held)
+{
+    if (held == Held::UpdateAndEffects) {
+        const QPointer<Creature> self(this);
+        emit SwitchBoard::instance()->doCreatureEffectsChanged(this);
+        if (self)
+            emit doCreatureEffectsChanged(this);
+        if (!self)
+            return;
+    }
     emit SwitchBoard::instance()->doCreatureUpdated(this);
     emit doCreatureUpdated(this);
 }
@@ -686,15 +704,21 @@ CreatureUpdateScope::~CreatureUpdateScope()
         Creature *creature = std::exchange((*heldUpdates)[i], nullptr);
         if (!creature)
             continue;
-        creature->m_updateHeld = false;
-        creature->announceHeldUpdate();
+        creature->announceHeldUpdate(std::exchange(creature->m_held, Creature::Held::Nothing));
     }
     // A replay holds back every creature it makes or changes: that room is given back.
     std::vector<Creature *>().swap(*heldUpdates);
 }
 
+// Every change of the effects is followed by notifyUpdated(): within a scope, both wait for its
+// end, when the effects are announced first.
 void Creature::notifyEffectsChanged()
 {
+    if (openUpdateScopes > 0) {
+        holdUpdate();
+        m_held = Held::UpdateAndEffects;
+        return;
+    }
     emit SwitchBoard::instance()->doCreatureEffectsChanged(this);
     emit doCreatureEffectsChanged(this);
 }

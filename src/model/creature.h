@@ -349,7 +349,16 @@ signals:
 
 private:
     friend class CreatureUpdateScope;
-    void announceHeldUpdate();
+    // What a creature waits to announce among those a CreatureUpdateScope holds back.
+    enum class Held : unsigned char { Nothing, Update, UpdateAndEffects };
+    void announceHeldUpdate(Held held);
+    // notifyUpdated() for a change that leaves the names alone: of the state, the initiative or
+    // the turn and presentation flags.
+    void notifyValuesChanged();
+    void holdUpdate();
+    struct Blows;
+    Blows &editBlows();
+    const QString &nameAsAttacker();
     void notifyEffectsChanged();
     void moveHitPoints(int change);
     void setAbility(AbilityScore &ability, int score);
@@ -434,8 +443,8 @@ private:
     bool m_isNew = false;
     bool m_isModified = false;
     bool m_isDeleted = false;
-    // Whether the creature waits among the announcements a CreatureUpdateScope holds back.
-    bool m_updateHeld = false;
+    // Whether, and with what, the creature waits among the announcements held back.
+    Held m_held = Held::Nothing;
     mutable bool m_effectEntriesStale = false;
 
     std::unique_ptr<SeldomSet> m_seldom;
@@ -443,6 +452,9 @@ private:
     QList<Effect *> m_effects;
     // The grouped rows, once a window asked for them.
     mutable std::unique_ptr<QList<EffectEntry>> m_effectEntries;
+    // What the blows the creature struck and took leave beside its state, made at its first:
+    // most library creatures never strike or take one.
+    std::unique_ptr<Blows> m_blows;
 
     TrackerSlot trackerSlot{__FILE__, __LINE__};
 };
@@ -452,8 +464,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Creature::ResetParts)
 // Holds back the creatures' change announcements while it lives, so that a change made of many
 // small ones (an event applied) reaches the windows once per creature, with the creature whole:
 // when the outermost scope ends, on every way out of it, each creature changed meanwhile
-// announces one change, in the order of their first changes. The library that files a creature
-// still hears of each change at once, so that look-ups by name within the scope stay right.
+// announces one change, in the order of their first changes, after one of its effects when they
+// changed. The library that files a creature still hears at once of each change that may rename
+// it, so that look-ups by name within the scope stay right; changes that leave the names alone
+// (damage, healing, resources, effects, initiative, flags) wait like the rest.
 class CreatureUpdateScope
 {
 public:

@@ -24,7 +24,7 @@ int Creature::removeEffect(Effect *effect)
     const int index = indexOfEffect(effect);
     if (index < 0) {
         notifyEffectsChanged();
-        notifyUpdated();
+        notifyValuesChanged();
         return index;
     }
     m_effects.removeAt(index);
@@ -44,7 +44,7 @@ void Creature::sortEffects()
 {
     m_effectEntriesStale = true;
     notifyEffectsChanged();
-    notifyUpdated();
+    notifyValuesChanged();
 }
 
 // Effects without a group come first in list order, then each group in order of its id; a group

@@ -54,6 +54,7 @@ private slots:
     void movedSnapshotsRestore();
     void noCreaturesHoldNothing();
     void namesInReusedMemoryComeBackAsTheyWere();
+    void aNameWithinAnotherComesBackAsItself();
 };
 
 void TestCreatureSnapshots::statesComeBackExactly_data()
@@ -81,6 +82,20 @@ void TestCreatureSnapshots::statesComeBackExactly_data()
     apart.surgesLeft = 7;
     apart.loggedActionPointsLeft = -2;
     QTest::newRow("logged copies apart") << apart;
+
+    // The numbers that are nearly always 0, each alone among numbers that are 0.
+    CreatureState temporary;
+    temporary.actionPointsSpent = 0;
+    temporary.temporaryHitPoints = 5;
+    QTest::newRow("temporary hit points alone") << temporary;
+    CreatureState healed = temporary;
+    healed.temporaryHitPoints = 0;
+    healed.healTally = 2;
+    QTest::newRow("heals alone") << healed;
+    CreatureState logged = healed;
+    logged.healTally = 0;
+    logged.loggedActionPointsLeft = -1;
+    QTest::newRow("a logged copy apart alone") << logged;
 
     QTest::newRow("name beyond Latin-1") << numbered(5, QStringLiteral("Гоблин 🗡"));
     QTest::newRow("broken name") << numbered(5, QString(QChar(0xd800)) + QStringLiteral("orc"));
@@ -181,6 +196,23 @@ void TestCreatureSnapshots::namesInReusedMemoryComeBackAsTheyWere()
         snapshots.restore();
         QCOMPARE(creature->state().damagedBy, built(number));
     }
+}
+
+// A name made of the first characters of one packed before lies where that one lies: it is told
+// apart by its length.
+void TestCreatureSnapshots::aNameWithinAnotherComesBackAsItself()
+{
+    const QString whole = QStringLiteral("Wight (12)");
+    auto creature = std::make_unique<Creature>();
+    creature->setState(numbered(1, whole));
+    const CreatureSnapshots wholeTaken(std::array<Creature *, 1>{creature.get()});
+    creature->setState(numbered(1, QString::fromRawData(whole.constData(), 5)));
+    const CreatureSnapshots partTaken(std::array<Creature *, 1>{creature.get()});
+
+    partTaken.restore();
+    QCOMPARE(creature->state().damagedBy, QStringLiteral("Wight"));
+    wholeTaken.restore();
+    QCOMPARE(creature->state().damagedBy, whole);
 }
 
 QTEST_GUILESS_MAIN(TestCreatureSnapshots)

@@ -23,6 +23,7 @@ private slots:
     void updatesReachTheSwitchBoard();
     void heldUpdatesComeOncePerCreature();
     void heldUpdatesSurviveTheirListeners();
+    void heldEffectsChangeMayDeleteTheCreature();
 
     void damage_data();
     void damage();
@@ -274,14 +275,26 @@ void TestCreature::updatesReachTheSwitchBoard()
     creature->removeEffectsWithId(7);
     QCOMPARE(library.heard, QStringList({"board effects", "creature effects", "board", "library",
                                          "creature"}));
+    // Within a scope the effect changes and the changes beside them go out once, at its end,
+    // the effects first; the library hears of none of them.
+    library.heard.clear();
+    {
+        const CreatureUpdateScope updates;
+        creature->takeDamage(1, nullptr);
+        creature->removeEffectsWithId(7);
+        creature->removeEffectsWithId(8);
+        QVERIFY(library.heard.isEmpty());
+    }
+    QCOMPARE(library.heard, QStringList({"board effects", "creature effects", "board", "creature"}));
     library.heard.clear();
     creature->setLibrary(nullptr);
     creature->takeDamage(1, nullptr);
     QCOMPARE(library.heard, QStringList({"board", "creature"}));
 }
 
-// Within a scope the library hears of each change at once; the windows hear once per creature
-// when the outermost scope ends, however it ends, and find the creature whole.
+// Within a scope the library hears at once of each change that may rename the creature, and of
+// no other; the windows hear once per creature when the outermost scope ends, however it ends,
+// and find the creature whole.
 void TestCreature::heldUpdatesComeOncePerCreature()
 {
     auto mira = makeCharacter(QStringLiteral("Mira"));
@@ -308,7 +321,9 @@ void TestCreature::heldUpdatesComeOncePerCreature()
             olaf->takeDamage(2, nullptr);
             mira->takeDamage(3, nullptr);
         }
-        QCOMPARE(library.heard, 2);
+        QCOMPARE(library.heard, 0);
+        mira->setName(QStringLiteral("Mira Vell"));
+        QCOMPARE(library.heard, 1);
         QVERIFY(announced.isEmpty());
     }
     QCOMPARE(announced, (QList<QPair<Creature *, int>>{{mira.get(), miraHitPoints - 4},
@@ -361,6 +376,29 @@ void TestCreature::heldUpdatesSurviveTheirListeners()
     }
     // Mira's second change came from the listener: it goes out after those already waiting.
     QCOMPARE(announced, (QList<Creature *>{miraSeen, tarnSeen, miraSeen}));
+}
+
+// A listener to the effects change held back may delete the creature: nothing more is said of
+// it.
+void TestCreature::heldEffectsChangeMayDeleteTheCreature()
+{
+    auto mira = makeCharacter(QStringLiteral("Mira"));
+    QList<Creature *> updated;
+    QObject listener;
+    SwitchBoard *board = SwitchBoard::instance();
+    connect(board, &SwitchBoard::doCreatureEffectsChanged, &listener,
+            [&mira](Creature *creature) {
+                if (creature == mira.get())
+                    mira.reset();
+            });
+    connect(board, &SwitchBoard::doCreatureUpdated, &listener,
+            [&updated](Creature *creature) { updated.append(creature); });
+    {
+        const CreatureUpdateScope updates;
+        mira->removeEffectsWithId(7);
+    }
+    QVERIFY(!mira);
+    QVERIFY(updated.isEmpty());
 }
 
 void TestCreature::damage_data()
