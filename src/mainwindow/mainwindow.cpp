@@ -214,11 +214,19 @@ void MainWindow::suspendDisplays()
     hide();
     m_refreshTimer.stop();
     m_displaysSuspended = true;
+    if (Globals::encounter)
+        m_encounterQuiet.emplace(Globals::encounter);
 }
 
 void MainWindow::resumeDisplays()
 {
     m_displaysSuspended = false;
+    if (m_encounterQuiet) {
+        m_encounterQuiet.reset();
+        emit Globals::encounter->doCreatureSelectionChanged();
+        emit Globals::encounter->doCurrentCreatureChanged();
+        emit Globals::encounter->doCreatureCountChanged();
+    }
     m_encounterLabel->setText(m_encounterText);
     m_roundLabel->setText(m_roundText);
     updateHistoryActions();

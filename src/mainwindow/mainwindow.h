@@ -8,9 +8,11 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QDockWidget;
 class QLabel;
@@ -228,6 +230,10 @@ private:
     // While the history is replayed the actions, the status bar's texts and the character editor
     // are brought up to date once at the end, not after each of the events.
     bool m_displaysSuspended = false;
+    // The encounter's listeners (the initiative table, the creature panels, the players' list)
+    // hear nothing of the turns and changes of order a replay makes: each of those signals cost
+    // more to deliver than the event that sent it. They catch up with the final state once.
+    std::optional<QSignalBlocker> m_encounterQuiet;
     QString m_encounterText;
     QString m_roundText;
     bool m_characterEditorStale = false;
