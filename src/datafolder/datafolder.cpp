@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/mainwindowinterface.h"
 #include "core/paths.h"
+#include "core/switchboard.h"
 #include "core/textutil.h"
 #include "datafiles/datapaths.h"
 #include "datafiles/portraits.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -199,10 +201,14 @@ struct LoadedFolder
     // Going on means all three loaded. A library whose folder was only just made has nothing to
     // load, nor to ask about.
     // What was read of the folder beforehand is taken as each library's load begins.
+    // The creatures these loads make belong to no display until the switch takes them over, so
+    // the changes of each creature as it is filed are announced to none: delivered to every
+    // display, they cost about a tenth of filing a large library.
     FolderAnswer loadLibraries(const QString &folder, const QString &displayText,
                                LoadProgress *progress, const QStringList &made,
                                StoredFolderRead *started)
     {
+        const QSignalBlocker unannounced(SwitchBoard::instance());
         FolderAnswer result = FolderAnswer::GoOn;
         if (!made.contains(QLatin1String("Characters")))
             result = characters.load(folder, displayText, progress,

@@ -214,11 +214,40 @@ void MainWindow::suspendDisplays()
     hide();
     m_refreshTimer.stop();
     m_displaysSuspended = true;
+    m_boardQuiet.emplace(SwitchBoard::instance());
+    if (Globals::encounter)
+        m_encounterQuiet.emplace(Globals::encounter);
+}
+
+// Told once with the final state: the creatures a display may show (the characters, and the
+// creatures of the encounter with their effects), then the encounter's selection, turn and order.
+void MainWindow::announceReplayedState()
+{
+    m_boardQuiet.reset();
+    m_encounterQuiet.reset();
+    SwitchBoard *board = SwitchBoard::instance();
+    if (Globals::characters) {
+        for (int i = 0; i < Globals::characters->count(); ++i)
+            emit board->doCreatureUpdated(Globals::characters->at(i));
+    }
+    Encounter *encounter = Globals::encounter;
+    if (!encounter)
+        return;
+    for (int i = 0; i < encounter->count(); ++i) {
+        Creature *creature = encounter->creatureAt(i);
+        if (creature->data().isMonster)
+            emit board->doCreatureUpdated(creature);
+        emit board->doCreatureEffectsChanged(creature);
+    }
+    emit encounter->doCreatureSelectionChanged();
+    emit encounter->doCurrentCreatureChanged();
+    emit encounter->doCreatureCountChanged();
 }
 
 void MainWindow::resumeDisplays()
 {
     m_displaysSuspended = false;
+    announceReplayedState();
     m_encounterLabel->setText(m_encounterText);
     m_roundLabel->setText(m_roundText);
     updateHistoryActions();

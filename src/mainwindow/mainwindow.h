@@ -8,9 +8,11 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QDockWidget;
 class QLabel;
@@ -169,6 +171,8 @@ signals:
     void doCancelFlatDialog();
 
 private:
+    // After a replay, what its listeners were not told of while it lasted.
+    void announceReplayedState();
     void createGlobalObjects();
     void createCentralArea();
     void createActions();
@@ -228,6 +232,12 @@ private:
     // While the history is replayed the actions, the status bar's texts and the character editor
     // are brought up to date once at the end, not after each of the events.
     bool m_displaysSuspended = false;
+    // The listeners of the encounter and of the creatures (the initiative table, the creature
+    // panels, the effects, the players' list and banner, the character editor) hear nothing of
+    // the turns, changes of order and changes of creatures a replay makes: delivering each
+    // cost more than the event that made it. They catch up with the final state once.
+    std::optional<QSignalBlocker> m_boardQuiet;
+    std::optional<QSignalBlocker> m_encounterQuiet;
     QString m_encounterText;
     QString m_roundText;
     bool m_characterEditorStale = false;

@@ -11,6 +11,8 @@
 #include "core/objecttracker.h"
 #include "core/switchboard.h"
 #include "core/version.h"
+#include "creaturepanel/creaturedisplay.h"
+#include "creaturepanel/creaturewidget.h"
 #include "players/lastkillwidget.h"
 #include "players/playerslistmodel.h"
 #include "players/playerswindow.h"
@@ -1122,6 +1124,48 @@ private slots:
             QVERIFY(!window.initiativeList()->initiativeModel()->isFrozen());
             QCOMPARE(Globals::playersWindow->isVisible(), playersShown);
         }
+    }
+
+    // The table, the current creature panel and the players' list show where a replay ended,
+    // whatever turns and changes of order it passed through on the way.
+    void displaysShowWhereAReplayEnded()
+    {
+        FightWindow fight;
+        MainWindow &window = *fight.window;
+        Creature *hero = fight.addCharacter(QStringLiteral("Brannoc"), 40, 2);
+        Creature *goblin = fight.addMonster(QStringLiteral("Goblin"), QStringLiteral("1"), 20);
+        Creature *ogre = fight.addMonster(QStringLiteral("Ogre"), QStringLiteral("1"), 50);
+        fight.join({hero});
+        fight.addMonsters({goblin, ogre});
+        fight.start({{hero, 12}, {goblin, 8}, {ogre, 4}});
+        window.show();
+        window.action(Command::PlayersWindow)->trigger();
+        window.action(Command::NextTurn)->trigger();
+        QCOMPARE(Globals::encounter->currentCreature(), goblin);
+        PlayersListModel *players = Globals::playersWindow->model();
+        const auto playerRows = [players] {
+            QStringList rows;
+            for (int row = 0; row < players->rowCount(); ++row)
+                rows << players->index(row, PlayersListModel::NameColumn).data().toString();
+            return rows;
+        };
+        QTRY_COMPARE(players->currentCreature(), goblin);
+        const QStringList shownToPlayers = playerRows();
+
+        Globals::history->clear();
+        Globals::encounter->clear();
+        QTRY_VERIFY(playerRows().isEmpty());
+        QVERIFY(Globals::history->load());
+        QCOMPARE(Globals::encounter->currentCreature(), goblin);
+        const InitiativeModel *table = window.initiativeList()->initiativeModel();
+        QCOMPARE(table->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(table->creatureAt(row), Globals::encounter->creatureAt(row));
+        emit SwitchBoard::instance()->doRefreshTimer();
+        QCOMPARE(window.currentCreatureWidget()->display()->shownCreature(), goblin);
+        QVERIFY(Globals::playersWindow->isVisible());
+        QTRY_COMPARE(players->currentCreature(), goblin);
+        QCOMPARE(playerRows(), shownToPlayers);
     }
 
     // The actions wait out a replay and then show where it ended: a running encounter and a
