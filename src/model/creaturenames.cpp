@@ -48,23 +48,129 @@ int compareNumbers(QStringView a, QStringView b)
     return a.compare(b);
 }
 
-// A name as the log holds it, in UTF-8. Telling two names equal needs no order of them: their
-// bytes are compared for equality alone, without the ordering comparison QByteArrayView makes.
+quint64 loadWord(const char *bytes)
+{
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// A hash of a name's bytes as the log holds them, taken eight at a time: a reference hashes its
+// name once, and a name seen before is found without decoding or folding it. A name shorter than
+// a word is taken byte by byte; the last word of a longer one overlaps the one before.
+size_t hashOfBytes(QByteArrayView bytes)
+{
+    const char *at = bytes.data();
+    const qsizetype size = bytes.size();
+    quint64 hash = quint64(size) * 0x9e3779b97f4a7c15ULL;
+    const auto mix = [&hash](quint64 word) {
+        hash = (hash ^ word) * 0xff51afd7ed558ccdULL;
+        hash ^= hash >> 32;
+    };
+    qsizetype done = 0;
+    for (; done + 8 <= size; done += 8)
+        mix(loadWord(at + done));
+    if (done == size)
+        return size_t(hash);
+    quint64 tail = 0;
+    if (size >= 8) {
+        tail = loadWord(at + size - 8);
+    } else {
+        for (qsizetype i = 0; i < size; ++i)
+            tail = tail << 8 | uchar(at[i]);
+    }
+    mix(tail);
+    return size_t(hash);
+}
+
+// Whether two runs of bytes of that size are equal, compared a word at a time.
+bool sameBytes(const char *a, const char *b, qsizetype size)
+{
+    if (size < 8)
+        return std::memcmp(a, b, size_t(size)) == 0;
+    for (qsizetype i = 0; i + 8 < size; i += 8) {
+        if (loadWord(a + i) != loadWord(b + i))
+            return false;
+    }
+    return loadWord(a + size - 8) == loadWord(b + size - 8);
+}
+
+// A name as the log holds it, in UTF-8, with the hash of its bytes worked out once.
 struct KeptName
 {
-    QByteArrayView bytes;
+    explicit KeptName(QByteArrayView bytes) : bytes(bytes), hash(hashOfBytes(bytes)) {}
+    KeptName(QByteArrayView bytes, size_t hash) : bytes(bytes), hash(hash) {}
 
-    bool operator==(const KeptName &other) const
-    {
-        return bytes.size() == other.bytes.size()
-            && std::memcmp(bytes.data(), other.bytes.data(), size_t(bytes.size())) == 0;
-    }
+    QByteArrayView bytes;
+    size_t hash;
 };
 
-size_t qHash(const KeptName &name, size_t seed)
+// The creatures of the names kept, found by the names' own hashes: open addressing over a power
+// of two of slots, at most half of them taken, so that a look-up mostly costs one probe and one
+// comparison of bytes, less than a QHash's search round the same hash.
+class NameTable
 {
-    return qHash(name.bytes, seed);
-}
+public:
+    // Null for a name not kept.
+    Creature *find(const KeptName &name) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = name.hash & mask;; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (!slot.creature)
+                return nullptr;
+            if (slot.hash == name.hash && slot.size == name.bytes.size()
+                && sameBytes(slot.bytes, name.bytes.data(), slot.size))
+                return slot.creature;
+        }
+    }
+    // For a name not kept yet, whose bytes outlive the table's use of them.
+    void insert(const KeptName &name, Creature *creature)
+    {
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        place({name.bytes.data(), name.bytes.size(), name.hash, creature});
+        ++m_used;
+    }
+    void clear()
+    {
+        m_slots.clear();
+        m_used = 0;
+    }
+
+private:
+    struct Slot
+    {
+        const char *bytes = nullptr;
+        qsizetype size = 0;
+        size_t hash = 0;
+        // Null in a free slot.
+        Creature *creature = nullptr;
+    };
+
+    void place(const Slot &entry)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = entry.hash & mask;
+        while (m_slots[i].creature)
+            i = (i + 1) & mask;
+        m_slots[i] = entry;
+    }
+    void grow()
+    {
+        const std::vector<Slot> old =
+            std::exchange(m_slots, std::vector<Slot>(std::max<size_t>(64, 2 * m_slots.size())));
+        for (const Slot &slot : old) {
+            if (slot.creature)
+                place(slot);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
 
 // A long history log names the same few creatures over and over. What a name resolved to holds
 // until a library's index changes: a creature filed, taken out or renamed, a library cleared.
@@ -78,7 +184,7 @@ struct ResolvedNames
     quint64 indexChanges = 0;
     const Characters *characters = nullptr;
     const Monsters *monsters = nullptr;
-    QHash<KeptName, Creature *> creatures;
+    NameTable creatures;
     std::vector<std::unique_ptr<char[]>> blocks;
     char *room = nullptr;
     qsizetype roomLeft = 0;
@@ -92,7 +198,7 @@ struct ResolvedNames
             room = blocks.back().get();
         }
         std::memcpy(room, name.bytes.data(), size_t(size));
-        creatures.insert(KeptName{QByteArrayView(room, size)}, creature);
+        creatures.insert(KeptName(QByteArrayView(room, size), name.hash), creature);
         room += size;
         roomLeft -= size;
     }
@@ -129,7 +235,7 @@ bool librariesExist()
 Creature *findResolvedName(const KeptName &displayName)
 {
     resolvedNames.keepCurrent();
-    return resolvedNames.creatures.value(displayName);
+    return resolvedNames.creatures.find(displayName);
 }
 
 // Where the outer part of a display name ends, or -1 when the text is not of that form.
@@ -138,14 +244,30 @@ qsizetype outerPartEnd(QStringView name)
     return name.endsWith(u')') ? name.chopped(1).lastIndexOf(u" (") : -1;
 }
 
-// The name is decoded onto the stack and looked up there, as QString::fromUtf8 would decode it:
-// only what a new creature keeps of it is copied.
+// The name decoded into the buffer, as QString::fromUtf8 would decode it. Names are mostly
+// ASCII, which is widened byte by byte without setting a decoder up.
+QString decodedName(QByteArrayView utf8, QVarLengthArray<QChar, 128> &buffer)
+{
+    buffer.resize(utf8.size());
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const uchar byte = uchar(utf8[i]);
+        if (byte >= 0x80) {
+            QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            buffer.resize(decoder.requiredSpace(utf8.size()));
+            const QChar *end = decoder.appendToBuffer(buffer.data(), utf8);
+            return QString::fromRawData(buffer.constData(), end - buffer.constData());
+        }
+        buffer[i] = QChar(byte);
+    }
+    return QString::fromRawData(buffer.constData(), buffer.size());
+}
+
+// The name is decoded onto the stack and looked up there: only what a new creature keeps of it
+// is copied.
 Creature *resolveName(QByteArrayView utf8, bool create)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QVarLengthArray<QChar, 128> buffer(decoder.requiredSpace(utf8.size()));
-    const QChar *end = decoder.appendToBuffer(buffer.data(), utf8);
-    const QString displayName = QString::fromRawData(buffer.constData(), end - buffer.constData());
+    QVarLengthArray<QChar, 128> buffer;
+    const QString displayName = decodedName(utf8, buffer);
     if (Creature *character = Globals::characters->findByName(displayName))
         return character;
     const QStringView name(displayName);
@@ -174,7 +296,7 @@ Creature *findOrResolveName(QByteArrayView displayName, bool create)
 {
     if (displayName.isEmpty() || !librariesExist())
         return nullptr;
-    const KeptName name{displayName};
+    const KeptName name(displayName);
     Creature *known = findResolvedName(name);
     return known ? known : resolveNewName(name, create);
 }
@@ -267,10 +389,10 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
             *complete = true;
         return findOrResolveName(written, true);
     }
-    const QByteArrayView name = stream.readTextView(ID_CREATURE_NAME);
-    const bool named = !name.isEmpty() && librariesExist();
-    Creature *known = named ? findResolvedName(KeptName{name}) : nullptr;
-    const QByteArray unknown = known || !named ? QByteArray() : name.toByteArray();
+    const KeptName name(stream.readTextView(ID_CREATURE_NAME));
+    const bool named = !name.bytes.isEmpty() && librariesExist();
+    Creature *known = named ? findResolvedName(name) : nullptr;
+    const QByteArray unknown = known || !named ? QByteArray() : name.bytes.toByteArray();
     const bool found = stream.findTag(ID_CREATURE_END);
     if (complete)
         *complete = found;
@@ -278,7 +400,7 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
         return nullptr;
     if (known || !named)
         return known;
-    return resolveNewName(KeptName{unknown}, true);
+    return resolveNewName(KeptName(unknown, name.hash), true);
 }
 
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)
