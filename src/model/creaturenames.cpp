@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -111,19 +112,28 @@ struct KeptName
 class NameTable
 {
 public:
+    struct Entry
+    {
+        const char *bytes = nullptr;
+        qsizetype size = 0;
+        size_t hash = 0;
+        // Null in a free slot.
+        Creature *creature = nullptr;
+    };
+
     // Null for a name not kept.
-    Creature *find(const KeptName &name) const
+    const Entry *find(const KeptName &name) const
     {
         if (m_slots.empty())
             return nullptr;
         const size_t mask = m_slots.size() - 1;
         for (size_t i = name.hash & mask;; i = (i + 1) & mask) {
-            const Slot &slot = m_slots[i];
+            const Entry &slot = m_slots[i];
             if (!slot.creature)
                 return nullptr;
             if (slot.hash == name.hash && slot.size == name.bytes.size()
                 && sameBytes(slot.bytes, name.bytes.data(), slot.size))
-                return slot.creature;
+                return &slot;
         }
     }
     // For a name not kept yet, whose bytes outlive the table's use of them.
@@ -141,16 +151,7 @@ public:
     }
 
 private:
-    struct Slot
-    {
-        const char *bytes = nullptr;
-        qsizetype size = 0;
-        size_t hash = 0;
-        // Null in a free slot.
-        Creature *creature = nullptr;
-    };
-
-    void place(const Slot &entry)
+    void place(const Entry &entry)
     {
         const size_t mask = m_slots.size() - 1;
         size_t i = entry.hash & mask;
@@ -160,15 +161,15 @@ private:
     }
     void grow()
     {
-        const std::vector<Slot> old =
-            std::exchange(m_slots, std::vector<Slot>(std::max<size_t>(64, 2 * m_slots.size())));
-        for (const Slot &slot : old) {
+        const std::vector<Entry> old =
+            std::exchange(m_slots, std::vector<Entry>(std::max<size_t>(64, 2 * m_slots.size())));
+        for (const Entry &slot : old) {
             if (slot.creature)
                 place(slot);
         }
     }
 
-    std::vector<Slot> m_slots;
+    std::vector<Entry> m_slots;
     size_t m_used = 0;
 };
 
@@ -188,6 +189,16 @@ struct ResolvedNames
     std::vector<std::unique_ptr<char[]>> blocks;
     char *room = nullptr;
     qsizetype roomLeft = 0;
+    // The names last found, one for each pair of a length and the byte before the last (a
+    // monster's identifier, mostly): a log names the same creatures event after event, and a
+    // name found here is not hashed again.
+    std::array<NameTable::Entry, 64> recent{};
+
+    NameTable::Entry &recentFor(QByteArrayView name)
+    {
+        const uchar mark = uchar(name[name.size() > 1 ? name.size() - 2 : 0]);
+        return recent[(size_t(name.size()) * 31 + mark) % recent.size()];
+    }
 
     void keep(const KeptName &name, Creature *creature)
     {
@@ -205,6 +216,7 @@ struct ResolvedNames
     void clear()
     {
         creatures.clear();
+        recent.fill({});
         blocks.clear();
         room = nullptr;
         roomLeft = 0;
@@ -232,7 +244,7 @@ bool librariesExist()
 
 // Looked up through the caller's bytes, without copying them; nothing is made or filed. The
 // caller has seen that the name is not empty and the libraries exist.
-Creature *findResolvedName(const KeptName &displayName)
+const NameTable::Entry *findResolvedName(const KeptName &displayName)
 {
     resolvedNames.keepCurrent();
     return resolvedNames.creatures.find(displayName);
@@ -296,9 +308,17 @@ Creature *findOrResolveName(QByteArrayView displayName, bool create)
 {
     if (displayName.isEmpty() || !librariesExist())
         return nullptr;
+    resolvedNames.keepCurrent();
+    NameTable::Entry &recent = resolvedNames.recentFor(displayName);
+    if (recent.size == displayName.size()
+        && sameBytes(recent.bytes, displayName.data(), displayName.size()))
+        return recent.creature;
     const KeptName name(displayName);
-    Creature *known = findResolvedName(name);
-    return known ? known : resolveNewName(name, create);
+    const NameTable::Entry *known = findResolvedName(name);
+    if (!known)
+        return resolveNewName(name, create);
+    recent = *known;
+    return known->creature;
 }
 
 } // namespace
@@ -391,7 +411,8 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
     }
     const KeptName name(stream.readTextView(ID_CREATURE_NAME));
     const bool named = !name.bytes.isEmpty() && librariesExist();
-    Creature *known = named ? findResolvedName(name) : nullptr;
+    const NameTable::Entry *kept = named ? findResolvedName(name) : nullptr;
+    Creature *known = kept ? kept->creature : nullptr;
     const QByteArray unknown = known || !named ? QByteArray() : name.bytes.toByteArray();
     const bool found = stream.findTag(ID_CREATURE_END);
     if (complete)
