@@ -119,6 +119,8 @@ public:
         size_t hash = 0;
         // Null in a free slot.
         Creature *creature = nullptr;
+        // For a monster template, the hash of its key (CreatureIndex::hashOf()).
+        size_t keyHash = 0;
     };
 
     // Null for a name not kept.
@@ -137,11 +139,11 @@ public:
         }
     }
     // For a name not kept yet, whose bytes outlive the table's use of them.
-    void insert(const KeptName &name, Creature *creature)
+    void insert(const KeptName &name, Creature *creature, size_t keyHash = 0)
     {
         if (2 * (m_used + 1) > m_slots.size())
             grow();
-        place({name.bytes.data(), name.bytes.size(), name.hash, creature});
+        place({name.bytes.data(), name.bytes.size(), name.hash, creature, keyHash});
         ++m_used;
     }
     void clear()
@@ -186,6 +188,10 @@ struct ResolvedNames
     const Characters *characters = nullptr;
     const Monsters *monsters = nullptr;
     NameTable creatures;
+    // The monster templates by the outer parts of the names, as the log spells them, with the
+    // hashes of their keys: the instances of one template are made without folding and hashing
+    // its name for each.
+    NameTable templates;
     std::vector<std::unique_ptr<char[]>> blocks;
     char *room = nullptr;
     qsizetype roomLeft = 0;
@@ -202,6 +208,14 @@ struct ResolvedNames
 
     void keep(const KeptName &name, Creature *creature)
     {
+        creatures.insert(copied(name), creature);
+    }
+    void keepTemplate(const KeptName &name, Creature *monsterTemplate, size_t keyHash)
+    {
+        templates.insert(copied(name), monsterTemplate, keyHash);
+    }
+    KeptName copied(const KeptName &name)
+    {
         const qsizetype size = name.bytes.size();
         if (size > roomLeft) {
             roomLeft = std::max(size, BlockSize);
@@ -209,13 +223,15 @@ struct ResolvedNames
             room = blocks.back().get();
         }
         std::memcpy(room, name.bytes.data(), size_t(size));
-        creatures.insert(KeptName(QByteArrayView(room, size), name.hash), creature);
+        const KeptName copy(QByteArrayView(room, size), name.hash);
         room += size;
         roomLeft -= size;
+        return copy;
     }
     void clear()
     {
         creatures.clear();
+        templates.clear();
         recent.fill({});
         blocks.clear();
         room = nullptr;
@@ -250,10 +266,20 @@ const NameTable::Entry *findResolvedName(const KeptName &displayName)
     return resolvedNames.creatures.find(displayName);
 }
 
-// Where the outer part of a display name ends, or -1 when the text is not of that form.
-qsizetype outerPartEnd(QStringView name)
+// Where the outer part of a display name ends, or -1 when the text is not of that form: before
+// the last " (" of a text ending in ")". The same in UTF-16 and, where the marks are bytes of
+// their own, in UTF-8.
+template<typename Text>
+qsizetype outerPartEnd(Text name)
 {
-    return name.endsWith(u')') ? name.chopped(1).lastIndexOf(u" (") : -1;
+    const qsizetype size = name.size();
+    if (size == 0 || name[size - 1] != u')')
+        return -1;
+    for (qsizetype i = size - 2; i > 0; --i) {
+        if (name[i] == u'(' && name[i - 1] == u' ')
+            return i - 1;
+    }
+    return -1;
 }
 
 // The name decoded into the buffer, as QString::fromUtf8 would decode it. Names are mostly
@@ -274,6 +300,22 @@ QString decodedName(QByteArrayView utf8, QVarLengthArray<QChar, 128> &buffer)
     return QString::fromRawData(buffer.constData(), buffer.size());
 }
 
+// The template of a display name's outer part, given as the log holds it and decoded, with the
+// hash of its key. A template found is kept by the log's bytes.
+Creature *templateOf(QByteArrayView bytes, QStringView decoded, size_t &keyHash)
+{
+    const KeptName name(bytes);
+    if (const NameTable::Entry *kept = resolvedNames.templates.find(name)) {
+        keyHash = kept->keyHash;
+        return kept->creature;
+    }
+    Creature *monsterTemplate = Globals::monsters->findOrCreateTemplate(
+        QString::fromRawData(decoded.constData(), decoded.size()), keyHash);
+    if (resolvedNames.indexChanges == CreatureIndex::changes())
+        resolvedNames.keepTemplate(name, monsterTemplate, keyHash);
+    return monsterTemplate;
+}
+
 // The name is decoded onto the stack and looked up there: only what a new creature keeps of it
 // is copied.
 Creature *resolveName(QByteArrayView utf8, bool create)
@@ -286,10 +328,12 @@ Creature *resolveName(QByteArrayView utf8, bool create)
     const qsizetype split = outerPartEnd(name);
     if (split < 0)
         return Globals::characters->findOrCreate(name.toString(), create);
-    QString outer = QString::fromRawData(name.constData(), split);
+    size_t keyHash = 0;
+    Creature *monsterTemplate =
+        templateOf(utf8.first(outerPartEnd(utf8)), name.first(split), keyHash);
     const QStringView inner = name.sliced(split + 2).chopped(1);
-    return Globals::monsters->findOrCreate(
-        outer, QString::fromRawData(inner.constData(), inner.size()), create);
+    return Globals::monsters->findOrCreateInstance(
+        monsterTemplate, keyHash, QString::fromRawData(inner.constData(), inner.size()), create);
 }
 
 // A name not among the resolved ones, resolved and kept.

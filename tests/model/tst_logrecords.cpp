@@ -20,6 +20,7 @@ private slots:
     void referencesResolveByName();
     void referencesAfterLibraryChanges();
     void manyNamesResolveApart();
+    void instancesFollowARenamedTemplate();
     void damagedCountsStopAtTheEndOfData();
     void vitalityRecords();
     void itemsAndRestedCreatures();
@@ -166,6 +167,27 @@ void TestLogRecords::manyNamesResolveApart()
     }
     QCOMPARE(Globals::characters->count(), names.size());
     QCOMPARE(Globals::monsters->instanceCount(), goblins.size());
+}
+
+// The instances of a template renamed after some were made come from it under its new name; the
+// old name no longer finds it.
+void TestLogRecords::instancesFollowARenamedTemplate()
+{
+    Creature *cutter = Globals::monsters->add(makeMonster(QStringLiteral("Goblin Cutter"), QString()));
+    Creature *first = findCreatureByUtf8Name("Goblin Cutter (1)", true);
+    QVERIFY(first && !first->data().missing);
+    QCOMPARE(findCreatureByUtf8Name("goblin cutter (2)", true)->data().maxHitPoints, 30);
+
+    CreatureData data = cutter->dataCopy();
+    data.group = QStringLiteral("Goblin Slicer");
+    data.maxHitPoints = 40;
+    cutter->setData(data);
+    Creature *renamed = findCreatureByUtf8Name("Goblin Slicer (3)", true);
+    QVERIFY(renamed && !renamed->data().missing);
+    QCOMPARE(renamed->data().maxHitPoints, 40);
+    Creature *stale = findCreatureByUtf8Name("Goblin Cutter (4)", true);
+    QVERIFY(stale && stale->data().missing);
+    QCOMPARE(Globals::monsters->findByName(QStringLiteral("Goblin Slicer")), cutter);
 }
 
 void TestLogRecords::damagedCountsStopAtTheEndOfData()
