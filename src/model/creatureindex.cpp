@@ -6,6 +6,7 @@
 #include <QStringView>
 
 quint64 CreatureIndex::s_changes = 0;
+const QString CreatureIndex::s_noId;
 
 namespace {
 
@@ -83,11 +84,6 @@ CreatureIndex::~CreatureIndex()
     ++s_changes;
 }
 
-const QString &CreatureIndex::noId()
-{
-    static const QString none;
-    return none;
-}
 
 // A new key is filed under the creature's own filed key.
 void CreatureIndex::insert(Creature *creature)

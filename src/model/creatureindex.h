@@ -50,8 +50,9 @@ class CreatureIndex
 {
 public:
     using KeyFunction = CreatureKeyRef (*)(const Creature *creature);
-    // The empty identifier of the keys that have none.
-    static const QString &noId();
+    // The empty identifier of the keys that have none. A constant, made before any code runs:
+    // every update of a creature asks for it, without the guard of a function's static.
+    static const QString &noId() { return s_noId; }
     // Whether filing a creature counts among the changes (see changes()). Filed behind the
     // creatures of its key, a new one is never found in their place: only a look-up that found
     // none finds it. That counts where such a look-up goes into another answer.
@@ -118,4 +119,5 @@ private:
     QHash<FoldedKey, Creature *> m_creatures;
     QHash<FoldedKey, QList<Creature *>> m_others;
     static quint64 s_changes;
+    static const QString s_noId;
 };
