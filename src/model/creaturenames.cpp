@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -106,21 +107,30 @@ struct KeptName
     size_t hash;
 };
 
-// The creatures of the names kept, found by the names' own hashes: open addressing over a power
-// of two of slots, at most half of them taken, so that a look-up mostly costs one probe and one
-// comparison of bytes, less than a QHash's search round the same hash.
+// What the outer part of a display name stands for: a monster template, with the hash of its
+// key (CreatureIndex::hashOf()).
+struct KeptTemplate
+{
+    Creature *monsterTemplate = nullptr;
+    size_t keyHash = 0;
+};
+
+// The values of the names kept, found by the names' own hashes: open addressing over a power of
+// two of slots, at most half of them taken, so that a look-up mostly costs a probe or
+// two and one comparison of bytes, less than a QHash's search round the same hash. Of a name's
+// hash only the upper half is kept, to pass over names of the same length that differ at their
+// end without comparing them; growing the table hashes the names again.
+template<typename Value>
 class NameTable
 {
 public:
     struct Entry
     {
-        const char *bytes = nullptr;
-        qsizetype size = 0;
-        size_t hash = 0;
         // Null in a free slot.
-        Creature *creature = nullptr;
-        // For a monster template, the hash of its key (CreatureIndex::hashOf()).
-        size_t keyHash = 0;
+        const char *bytes = nullptr;
+        quint32 size = 0;
+        quint32 check = 0;
+        Value value{};
     };
 
     // Null for a name not kept.
@@ -131,19 +141,23 @@ public:
         const size_t mask = m_slots.size() - 1;
         for (size_t i = name.hash & mask;; i = (i + 1) & mask) {
             const Entry &slot = m_slots[i];
-            if (!slot.creature)
+            if (!slot.bytes)
                 return nullptr;
-            if (slot.hash == name.hash && slot.size == name.bytes.size()
+            if (slot.check == checkOf(name.hash) && slot.size == name.bytes.size()
                 && sameBytes(slot.bytes, name.bytes.data(), slot.size))
                 return &slot;
         }
     }
-    // For a name not kept yet, whose bytes outlive the table's use of them.
-    void insert(const KeptName &name, Creature *creature, size_t keyHash = 0)
+    // For a name not kept yet, whose bytes outlive the table's use of them. A name longer than
+    // any a log holds is not kept.
+    void insert(const KeptName &name, const Value &value)
     {
+        if (name.bytes.size() > std::numeric_limits<quint32>::max())
+            return;
         if (2 * (m_used + 1) > m_slots.size())
             grow();
-        place({name.bytes.data(), name.bytes.size(), name.hash, creature, keyHash});
+        const auto size = quint32(name.bytes.size());
+        place({name.bytes.data(), size, checkOf(name.hash), value}, name.hash);
         ++m_used;
     }
     void clear()
@@ -153,11 +167,12 @@ public:
     }
 
 private:
-    void place(const Entry &entry)
+    static quint32 checkOf(size_t hash) { return quint32(quint64(hash) >> 32); }
+    void place(const Entry &entry, size_t hash)
     {
         const size_t mask = m_slots.size() - 1;
-        size_t i = entry.hash & mask;
-        while (m_slots[i].creature)
+        size_t i = hash & mask;
+        while (m_slots[i].bytes)
             i = (i + 1) & mask;
         m_slots[i] = entry;
     }
@@ -166,8 +181,8 @@ private:
         const std::vector<Entry> old =
             std::exchange(m_slots, std::vector<Entry>(std::max<size_t>(64, 2 * m_slots.size())));
         for (const Entry &slot : old) {
-            if (slot.creature)
-                place(slot);
+            if (slot.bytes)
+                place(slot, hashOfBytes(QByteArrayView(slot.bytes, slot.size)));
         }
     }
 
@@ -187,20 +202,21 @@ struct ResolvedNames
     quint64 indexChanges = 0;
     const Characters *characters = nullptr;
     const Monsters *monsters = nullptr;
-    NameTable creatures;
+    NameTable<Creature *> creatures;
     // The monster templates by the outer parts of the names, as the log spells them, with the
     // hashes of their keys: the instances of one template are made without folding and hashing
     // its name for each.
-    NameTable templates;
+    NameTable<KeptTemplate> templates;
     std::vector<std::unique_ptr<char[]>> blocks;
     char *room = nullptr;
     qsizetype roomLeft = 0;
     // The names last found, one for each pair of a length and the byte before the last (a
     // monster's identifier, mostly): a log names the same creatures event after event, and a
     // name found here is not hashed again.
-    std::array<NameTable::Entry, 64> recent{};
+    using Entry = NameTable<Creature *>::Entry;
+    std::array<Entry, 64> recent{};
 
-    NameTable::Entry &recentFor(QByteArrayView name)
+    Entry &recentFor(QByteArrayView name)
     {
         const uchar mark = uchar(name[name.size() > 1 ? name.size() - 2 : 0]);
         return recent[(size_t(name.size()) * 31 + mark) % recent.size()];
@@ -212,7 +228,7 @@ struct ResolvedNames
     }
     void keepTemplate(const KeptName &name, Creature *monsterTemplate, size_t keyHash)
     {
-        templates.insert(copied(name), monsterTemplate, keyHash);
+        templates.insert(copied(name), {monsterTemplate, keyHash});
     }
     KeptName copied(const KeptName &name)
     {
@@ -260,7 +276,7 @@ bool librariesExist()
 
 // Looked up through the caller's bytes, without copying them; nothing is made or filed. The
 // caller has seen that the name is not empty and the libraries exist.
-const NameTable::Entry *findResolvedName(const KeptName &displayName)
+const ResolvedNames::Entry *findResolvedName(const KeptName &displayName)
 {
     resolvedNames.keepCurrent();
     return resolvedNames.creatures.find(displayName);
@@ -305,9 +321,9 @@ QString decodedName(QByteArrayView utf8, QVarLengthArray<QChar, 128> &buffer)
 Creature *templateOf(QByteArrayView bytes, QStringView decoded, size_t &keyHash)
 {
     const KeptName name(bytes);
-    if (const NameTable::Entry *kept = resolvedNames.templates.find(name)) {
-        keyHash = kept->keyHash;
-        return kept->creature;
+    if (const auto *kept = resolvedNames.templates.find(name)) {
+        keyHash = kept->value.keyHash;
+        return kept->value.monsterTemplate;
     }
     Creature *monsterTemplate = Globals::monsters->findOrCreateTemplate(
         QString::fromRawData(decoded.constData(), decoded.size()), keyHash);
@@ -353,16 +369,16 @@ Creature *findOrResolveName(QByteArrayView displayName, bool create)
     if (displayName.isEmpty() || !librariesExist())
         return nullptr;
     resolvedNames.keepCurrent();
-    NameTable::Entry &recent = resolvedNames.recentFor(displayName);
+    ResolvedNames::Entry &recent = resolvedNames.recentFor(displayName);
     if (recent.size == displayName.size()
         && sameBytes(recent.bytes, displayName.data(), displayName.size()))
-        return recent.creature;
+        return recent.value;
     const KeptName name(displayName);
-    const NameTable::Entry *known = findResolvedName(name);
+    const ResolvedNames::Entry *known = findResolvedName(name);
     if (!known)
         return resolveNewName(name, create);
     recent = *known;
-    return known->creature;
+    return known->value;
 }
 
 } // namespace
@@ -455,8 +471,8 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
     }
     const KeptName name(stream.readTextView(ID_CREATURE_NAME));
     const bool named = !name.bytes.isEmpty() && librariesExist();
-    const NameTable::Entry *kept = named ? findResolvedName(name) : nullptr;
-    Creature *known = kept ? kept->creature : nullptr;
+    const ResolvedNames::Entry *kept = named ? findResolvedName(name) : nullptr;
+    Creature *known = kept ? kept->value : nullptr;
     const QByteArray unknown = known || !named ? QByteArray() : name.bytes.toByteArray();
     const bool found = stream.findTag(ID_CREATURE_END);
     if (complete)
