@@ -85,8 +85,9 @@ size_t hashOfBytes(QByteArrayView bytes)
     return size_t(hash);
 }
 
-// Whether two runs of bytes of that size are equal, compared a word at a time.
-bool sameBytes(const char *a, const char *b, qsizetype size)
+// Whether two runs of bytes of that size are equal, compared a word at a time, in the caller:
+// every reference compares a name.
+Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, qsizetype size)
 {
     if (size < 8)
         return std::memcmp(a, b, size_t(size)) == 0;
