@@ -151,14 +151,21 @@ void CreatureIndex::remove(Creature *creature)
     ++s_changes;
 }
 
-// A change of case only leaves the creature where it is filed: the key it is filed under still
-// equals the new one ignoring case.
+// Nearly every update follows a change that leaves the key as it is: told in a few steps, apart
+// from the refiling.
 void CreatureIndex::update(Creature *creature)
 {
-    const CreatureKeyRef key = m_key(creature);
-    if (key.isSameAs(creature->filedKey()) || !isFiled(creature))
+    if (!m_key(creature).isSameAs(creature->filedKey()))
+        refile(creature);
+}
+
+// A change of case only leaves the creature where it is filed: the key it is filed under still
+// equals the new one ignoring case.
+void CreatureIndex::refile(Creature *creature)
+{
+    if (!isFiled(creature))
         return;
-    const CreatureKey newKey = key.key();
+    const CreatureKey newKey = m_key(creature).key();
     if (FoldedKey(&creature->filedKey()) == FoldedKey(&newKey)) {
         creature->setFiledKey(newKey);
         return;

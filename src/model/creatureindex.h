@@ -112,6 +112,9 @@ private:
     bool isFiled(const Creature *creature) const;
     // Files the creature under its filed key, of that hash.
     void file(Creature *creature, size_t hash);
+    // Files the creature under its new key, when it is filed here. Apart from update(), which
+    // stays small enough to cost a few steps where nothing changed.
+    Q_NEVER_INLINE void refile(Creature *creature);
 
     // The creatures filed under one key, in the order they were filed. Nearly every key has one
     // creature: the first is held by the key alone, and the others, where there are any, in a
