@@ -21,10 +21,18 @@ char32_t nextFolded(QStringView text, qsizetype &i)
     return QChar::toCaseFolded(code);
 }
 
+// A run of ASCII, as nearly every name is, folds without asking for the case of each character.
 size_t foldedHash(QStringView text)
 {
     size_t hash = 0;
-    for (qsizetype i = 0; i < text.size();)
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        if (code >= 0x80)
+            break;
+        hash = hash * 31 + (unsigned(code - u'A') < 26 ? code + ('a' - 'A') : code);
+    }
+    while (i < text.size())
         hash = hash * 31 + nextFolded(text, i);
     return hash;
 }
