@@ -7,7 +7,6 @@
 #include "model/creature.h"
 #include "model/monsters.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
 
