@@ -6,6 +6,7 @@
 #include <QStringView>
 
 quint64 CreatureIndex::s_changes = 0;
+const QString CreatureIndex::s_noId;
 
 namespace {
 
@@ -20,10 +21,18 @@ char32_t nextFolded(QStringView text, qsizetype &i)
     return QChar::toCaseFolded(code);
 }
 
+// A run of ASCII, as nearly every name is, folds without asking for the case of each character.
 size_t foldedHash(QStringView text)
 {
     size_t hash = 0;
-    for (qsizetype i = 0; i < text.size();)
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        if (code >= 0x80)
+            break;
+        hash = hash * 31 + (unsigned(code - u'A') < 26 ? code + ('a' - 'A') : code);
+    }
+    while (i < text.size())
         hash = hash * 31 + nextFolded(text, i);
     return hash;
 }
@@ -83,11 +92,6 @@ CreatureIndex::~CreatureIndex()
     ++s_changes;
 }
 
-const QString &CreatureIndex::noId()
-{
-    static const QString none;
-    return none;
-}
 
 // A new key is filed under the creature's own filed key.
 void CreatureIndex::insert(Creature *creature)
@@ -155,14 +159,21 @@ void CreatureIndex::remove(Creature *creature)
     ++s_changes;
 }
 
-// A change of case only leaves the creature where it is filed: the key it is filed under still
-// equals the new one ignoring case.
+// Nearly every update follows a change that leaves the key as it is: told in a few steps, apart
+// from the refiling.
 void CreatureIndex::update(Creature *creature)
 {
-    const CreatureKeyRef key = m_key(creature);
-    if (key.isSameAs(creature->filedKey()) || !isFiled(creature))
+    if (!m_key(creature).isSameAs(creature->filedKey()))
+        refile(creature);
+}
+
+// A change of case only leaves the creature where it is filed: the key it is filed under still
+// equals the new one ignoring case.
+void CreatureIndex::refile(Creature *creature)
+{
+    if (!isFiled(creature))
         return;
-    const CreatureKey newKey = key.key();
+    const CreatureKey newKey = m_key(creature).key();
     if (FoldedKey(&creature->filedKey()) == FoldedKey(&newKey)) {
         creature->setFiledKey(newKey);
         return;

@@ -50,8 +50,9 @@ class CreatureIndex
 {
 public:
     using KeyFunction = CreatureKeyRef (*)(const Creature *creature);
-    // The empty identifier of the keys that have none.
-    static const QString &noId();
+    // The empty identifier of the keys that have none. A constant, made before any code runs:
+    // every update of a creature asks for it, without the guard of a function's static.
+    static const QString &noId() { return s_noId; }
     // Whether filing a creature counts among the changes (see changes()). Filed behind the
     // creatures of its key, a new one is never found in their place: only a look-up that found
     // none finds it. That counts where such a look-up goes into another answer.
@@ -111,6 +112,9 @@ private:
     bool isFiled(const Creature *creature) const;
     // Files the creature under its filed key, of that hash.
     void file(Creature *creature, size_t hash);
+    // Files the creature under its new key, when it is filed here. Apart from update(), which
+    // stays small enough to cost a few steps where nothing changed.
+    Q_NEVER_INLINE void refile(Creature *creature);
 
     // The creatures filed under one key, in the order they were filed. Nearly every key has one
     // creature: the first is held by the key alone, and the others, where there are any, in a
@@ -118,4 +122,5 @@ private:
     QHash<FoldedKey, Creature *> m_creatures;
     QHash<FoldedKey, QList<Creature *>> m_others;
     static quint64 s_changes;
+    static const QString s_noId;
 };

@@ -7,12 +7,13 @@
 #include "model/creature.h"
 #include "model/monsters.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -48,23 +49,146 @@ int compareNumbers(QStringView a, QStringView b)
     return a.compare(b);
 }
 
-// A name as the log holds it, in UTF-8. Telling two names equal needs no order of them: their
-// bytes are compared for equality alone, without the ordering comparison QByteArrayView makes.
+quint64 loadWord(const char *bytes)
+{
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// A hash of a name's bytes as the log holds them, taken eight at a time: a reference hashes its
+// name once, and a name seen before is found without decoding or folding it. A name shorter than
+// a word is taken byte by byte; the last word of a longer one overlaps the one before.
+size_t hashOfBytes(QByteArrayView bytes)
+{
+    const char *at = bytes.data();
+    const qsizetype size = bytes.size();
+    quint64 hash = quint64(size) * 0x9e3779b97f4a7c15ULL;
+    const auto mix = [&hash](quint64 word) {
+        hash = (hash ^ word) * 0xff51afd7ed558ccdULL;
+        hash ^= hash >> 32;
+    };
+    qsizetype done = 0;
+    for (; done + 8 <= size; done += 8)
+        mix(loadWord(at + done));
+    if (done == size)
+        return size_t(hash);
+    quint64 tail = 0;
+    if (size >= 8) {
+        tail = loadWord(at + size - 8);
+    } else {
+        for (qsizetype i = 0; i < size; ++i)
+            tail = tail << 8 | uchar(at[i]);
+    }
+    mix(tail);
+    return size_t(hash);
+}
+
+// Whether two runs of bytes of that size are equal, compared a word at a time, in the caller:
+// every reference compares a name.
+Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, qsizetype size)
+{
+    if (size < 8)
+        return std::memcmp(a, b, size_t(size)) == 0;
+    for (qsizetype i = 0; i + 8 < size; i += 8) {
+        if (loadWord(a + i) != loadWord(b + i))
+            return false;
+    }
+    return loadWord(a + size - 8) == loadWord(b + size - 8);
+}
+
+// A name as the log holds it, in UTF-8, with the hash of its bytes worked out once.
 struct KeptName
 {
-    QByteArrayView bytes;
+    explicit KeptName(QByteArrayView bytes) : bytes(bytes), hash(hashOfBytes(bytes)) {}
+    KeptName(QByteArrayView bytes, size_t hash) : bytes(bytes), hash(hash) {}
 
-    bool operator==(const KeptName &other) const
-    {
-        return bytes.size() == other.bytes.size()
-            && std::memcmp(bytes.data(), other.bytes.data(), size_t(bytes.size())) == 0;
-    }
+    QByteArrayView bytes;
+    size_t hash;
 };
 
-size_t qHash(const KeptName &name, size_t seed)
+// What the outer part of a display name stands for: a monster template, with the hash of its
+// key (CreatureIndex::hashOf()).
+struct KeptTemplate
 {
-    return qHash(name.bytes, seed);
-}
+    Creature *monsterTemplate = nullptr;
+    size_t keyHash = 0;
+};
+
+// The values of the names kept, found by the names' own hashes: open addressing over a power of
+// two of slots, at most half of them taken, so that a look-up mostly costs a probe or
+// two and one comparison of bytes, less than a QHash's search round the same hash. Of a name's
+// hash only the upper half is kept, to pass over names of the same length that differ at their
+// end without comparing them; growing the table hashes the names again.
+template<typename Value>
+class NameTable
+{
+public:
+    struct Entry
+    {
+        // Null in a free slot.
+        const char *bytes = nullptr;
+        quint32 size = 0;
+        quint32 check = 0;
+        Value value{};
+    };
+
+    // Null for a name not kept.
+    const Entry *find(const KeptName &name) const
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = name.hash & mask;; i = (i + 1) & mask) {
+            const Entry &slot = m_slots[i];
+            if (!slot.bytes)
+                return nullptr;
+            if (slot.check == checkOf(name.hash) && slot.size == name.bytes.size()
+                && sameBytes(slot.bytes, name.bytes.data(), slot.size))
+                return &slot;
+        }
+    }
+    // For a name not kept yet, whose bytes outlive the table's use of them. A name longer than
+    // any a log holds is not kept.
+    void insert(const KeptName &name, const Value &value)
+    {
+        if (name.bytes.size() > std::numeric_limits<quint32>::max())
+            return;
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        const auto size = quint32(name.bytes.size());
+        place({name.bytes.data(), size, checkOf(name.hash), value}, name.hash);
+        ++m_used;
+    }
+    void clear()
+    {
+        m_slots.clear();
+        m_used = 0;
+    }
+
+private:
+    static quint32 checkOf(size_t hash) { return quint32(quint64(hash) >> 32); }
+    void place(const Entry &entry, size_t hash)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = hash & mask;
+        while (m_slots[i].bytes)
+            i = (i + 1) & mask;
+        m_slots[i] = entry;
+    }
+    void grow()
+    {
+        const std::vector<Entry> old =
+            std::exchange(m_slots, std::vector<Entry>(std::max<size_t>(64, 2 * m_slots.size())));
+        for (const Entry &slot : old) {
+            if (slot.bytes)
+                place(slot, hashOfBytes(QByteArrayView(slot.bytes, slot.size)));
+        }
+    }
+
+    std::vector<Entry> m_slots;
+    size_t m_used = 0;
+};
 
 // A long history log names the same few creatures over and over. What a name resolved to holds
 // until a library's index changes: a creature filed, taken out or renamed, a library cleared.
@@ -78,12 +202,35 @@ struct ResolvedNames
     quint64 indexChanges = 0;
     const Characters *characters = nullptr;
     const Monsters *monsters = nullptr;
-    QHash<KeptName, Creature *> creatures;
+    NameTable<Creature *> creatures;
+    // The monster templates by the outer parts of the names, as the log spells them, with the
+    // hashes of their keys: the instances of one template are made without folding and hashing
+    // its name for each.
+    NameTable<KeptTemplate> templates;
     std::vector<std::unique_ptr<char[]>> blocks;
     char *room = nullptr;
     qsizetype roomLeft = 0;
+    // The names last found, one for each pair of a length and the byte before the last (a
+    // monster's identifier, mostly): a log names the same creatures event after event, and a
+    // name found here is not hashed again.
+    using Entry = NameTable<Creature *>::Entry;
+    std::array<Entry, 64> recent{};
+
+    Entry &recentFor(QByteArrayView name)
+    {
+        const uchar mark = uchar(name[name.size() > 1 ? name.size() - 2 : 0]);
+        return recent[(size_t(name.size()) * 31 + mark) % recent.size()];
+    }
 
     void keep(const KeptName &name, Creature *creature)
+    {
+        creatures.insert(copied(name), creature);
+    }
+    void keepTemplate(const KeptName &name, Creature *monsterTemplate, size_t keyHash)
+    {
+        templates.insert(copied(name), {monsterTemplate, keyHash});
+    }
+    KeptName copied(const KeptName &name)
     {
         const qsizetype size = name.bytes.size();
         if (size > roomLeft) {
@@ -92,13 +239,16 @@ struct ResolvedNames
             room = blocks.back().get();
         }
         std::memcpy(room, name.bytes.data(), size_t(size));
-        creatures.insert(KeptName{QByteArrayView(room, size)}, creature);
+        const KeptName copy(QByteArrayView(room, size), name.hash);
         room += size;
         roomLeft -= size;
+        return copy;
     }
     void clear()
     {
         creatures.clear();
+        templates.clear();
+        recent.fill({});
         blocks.clear();
         room = nullptr;
         roomLeft = 0;
@@ -126,36 +276,80 @@ bool librariesExist()
 
 // Looked up through the caller's bytes, without copying them; nothing is made or filed. The
 // caller has seen that the name is not empty and the libraries exist.
-Creature *findResolvedName(const KeptName &displayName)
+const ResolvedNames::Entry *findResolvedName(const KeptName &displayName)
 {
     resolvedNames.keepCurrent();
-    return resolvedNames.creatures.value(displayName);
+    return resolvedNames.creatures.find(displayName);
 }
 
-// Where the outer part of a display name ends, or -1 when the text is not of that form.
-qsizetype outerPartEnd(QStringView name)
+// Where the outer part of a display name ends, or -1 when the text is not of that form: before
+// the last " (" of a text ending in ")". The same in UTF-16 and, where the marks are bytes of
+// their own, in UTF-8.
+template<typename Text>
+qsizetype outerPartEnd(Text name)
 {
-    return name.endsWith(u')') ? name.chopped(1).lastIndexOf(u" (") : -1;
+    const qsizetype size = name.size();
+    if (size == 0 || name[size - 1] != u')')
+        return -1;
+    for (qsizetype i = size - 2; i > 0; --i) {
+        if (name[i] == u'(' && name[i - 1] == u' ')
+            return i - 1;
+    }
+    return -1;
 }
 
-// The name is decoded onto the stack and looked up there, as QString::fromUtf8 would decode it:
-// only what a new creature keeps of it is copied.
+// The name decoded into the buffer, as QString::fromUtf8 would decode it. Names are mostly
+// ASCII, which is widened byte by byte without setting a decoder up.
+QString decodedName(QByteArrayView utf8, QVarLengthArray<QChar, 128> &buffer)
+{
+    buffer.resize(utf8.size());
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const uchar byte = uchar(utf8[i]);
+        if (byte >= 0x80) {
+            QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            buffer.resize(decoder.requiredSpace(utf8.size()));
+            const QChar *end = decoder.appendToBuffer(buffer.data(), utf8);
+            return QString::fromRawData(buffer.constData(), end - buffer.constData());
+        }
+        buffer[i] = QChar(byte);
+    }
+    return QString::fromRawData(buffer.constData(), buffer.size());
+}
+
+// The template of a display name's outer part, given as the log holds it and decoded, with the
+// hash of its key. A template found is kept by the log's bytes.
+Creature *templateOf(QByteArrayView bytes, QStringView decoded, size_t &keyHash)
+{
+    const KeptName name(bytes);
+    if (const auto *kept = resolvedNames.templates.find(name)) {
+        keyHash = kept->value.keyHash;
+        return kept->value.monsterTemplate;
+    }
+    Creature *monsterTemplate = Globals::monsters->findOrCreateTemplate(
+        QString::fromRawData(decoded.constData(), decoded.size()), keyHash);
+    if (resolvedNames.indexChanges == CreatureIndex::changes())
+        resolvedNames.keepTemplate(name, monsterTemplate, keyHash);
+    return monsterTemplate;
+}
+
+// The name is decoded onto the stack and looked up there: only what a new creature keeps of it
+// is copied.
 Creature *resolveName(QByteArrayView utf8, bool create)
 {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QVarLengthArray<QChar, 128> buffer(decoder.requiredSpace(utf8.size()));
-    const QChar *end = decoder.appendToBuffer(buffer.data(), utf8);
-    const QString displayName = QString::fromRawData(buffer.constData(), end - buffer.constData());
+    QVarLengthArray<QChar, 128> buffer;
+    const QString displayName = decodedName(utf8, buffer);
     if (Creature *character = Globals::characters->findByName(displayName))
         return character;
     const QStringView name(displayName);
     const qsizetype split = outerPartEnd(name);
     if (split < 0)
         return Globals::characters->findOrCreate(name.toString(), create);
-    QString outer = QString::fromRawData(name.constData(), split);
+    size_t keyHash = 0;
+    Creature *monsterTemplate =
+        templateOf(utf8.first(outerPartEnd(utf8)), name.first(split), keyHash);
     const QStringView inner = name.sliced(split + 2).chopped(1);
-    return Globals::monsters->findOrCreate(
-        outer, QString::fromRawData(inner.constData(), inner.size()), create);
+    return Globals::monsters->findOrCreateInstance(
+        monsterTemplate, keyHash, QString::fromRawData(inner.constData(), inner.size()), create);
 }
 
 // A name not among the resolved ones, resolved and kept.
@@ -174,9 +368,17 @@ Creature *findOrResolveName(QByteArrayView displayName, bool create)
 {
     if (displayName.isEmpty() || !librariesExist())
         return nullptr;
-    const KeptName name{displayName};
-    Creature *known = findResolvedName(name);
-    return known ? known : resolveNewName(name, create);
+    resolvedNames.keepCurrent();
+    ResolvedNames::Entry &recent = resolvedNames.recentFor(displayName);
+    if (recent.size == displayName.size()
+        && sameBytes(recent.bytes, displayName.data(), displayName.size()))
+        return recent.value;
+    const KeptName name(displayName);
+    const ResolvedNames::Entry *known = findResolvedName(name);
+    if (!known)
+        return resolveNewName(name, create);
+    recent = *known;
+    return known->value;
 }
 
 } // namespace
@@ -267,10 +469,11 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
             *complete = true;
         return findOrResolveName(written, true);
     }
-    const QByteArrayView name = stream.readTextView(ID_CREATURE_NAME);
-    const bool named = !name.isEmpty() && librariesExist();
-    Creature *known = named ? findResolvedName(KeptName{name}) : nullptr;
-    const QByteArray unknown = known || !named ? QByteArray() : name.toByteArray();
+    const KeptName name(stream.readTextView(ID_CREATURE_NAME));
+    const bool named = !name.bytes.isEmpty() && librariesExist();
+    const ResolvedNames::Entry *kept = named ? findResolvedName(name) : nullptr;
+    Creature *known = kept ? kept->value : nullptr;
+    const QByteArray unknown = known || !named ? QByteArray() : name.bytes.toByteArray();
     const bool found = stream.findTag(ID_CREATURE_END);
     if (complete)
         *complete = found;
@@ -278,7 +481,7 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
         return nullptr;
     if (known || !named)
         return known;
-    return resolveNewName(KeptName{unknown}, true);
+    return resolveNewName(KeptName(unknown, name.hash), true);
 }
 
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)

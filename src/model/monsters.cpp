@@ -179,20 +179,31 @@ QString Monsters::newMonsterName() const
 // identifier added.
 Creature *Monsters::findOrCreate(QString &templateName, const QString &id, bool create)
 {
-    size_t templateHash = CreatureIndex::hashOf({templateName, {}});
-    Creature *monsterTemplate = m_templateIndex.find({templateName, {}}, templateHash);
-    if (!monsterTemplate) {
-        auto placeholder = std::make_unique<Creature>();
-        placeholder->initNewMonster(QString(templateName.constData(), templateName.size()));
-        placeholder->setMissing(true);
-        markAsLogged(placeholder.get());
-        monsterTemplate = add(std::move(placeholder));
-        templateHash = CreatureIndex::hashOf({monsterTemplate->data().group, {}});
-    }
+    size_t templateHash = 0;
+    Creature *monsterTemplate = findOrCreateTemplate(templateName, templateHash);
     templateName = monsterTemplate->data().group;
+    return findOrCreateInstance(monsterTemplate, templateHash, id, create);
+}
 
-    const size_t instanceHash = CreatureIndex::withId(templateHash, id);
-    if (Creature *instance = m_instanceIndex.find({templateName, id}, instanceHash))
+Creature *Monsters::findOrCreateTemplate(const QString &templateName, size_t &keyHash)
+{
+    keyHash = CreatureIndex::hashOf({templateName, {}});
+    if (Creature *monsterTemplate = m_templateIndex.find({templateName, {}}, keyHash))
+        return monsterTemplate;
+    auto placeholder = std::make_unique<Creature>();
+    placeholder->initNewMonster(QString(templateName.constData(), templateName.size()));
+    placeholder->setMissing(true);
+    markAsLogged(placeholder.get());
+    Creature *monsterTemplate = add(std::move(placeholder));
+    keyHash = CreatureIndex::hashOf({monsterTemplate->data().group, {}});
+    return monsterTemplate;
+}
+
+Creature *Monsters::findOrCreateInstance(Creature *monsterTemplate, size_t keyHash,
+                                         const QString &id, bool create)
+{
+    const size_t instanceHash = CreatureIndex::withId(keyHash, id);
+    if (Creature *instance = m_instanceIndex.find({monsterTemplate->data().group, id}, instanceHash))
         return instance;
     if (!create)
         return nullptr;

@@ -54,6 +54,12 @@ public:
     // template name is set to the template's own spelling. Either text may view bytes that the
     // caller decoded only for the look-up: what a new creature keeps of them is copied.
     Creature *findOrCreate(QString &templateName, const QString &id, bool create);
+    // The two steps of findOrCreate(), for a caller that keeps the template it found: the
+    // template of a name, made as a placeholder when there is none, with the hash of its key
+    // (CreatureIndex::hashOf()); then its instance for an identifier.
+    Creature *findOrCreateTemplate(const QString &templateName, size_t &keyHash);
+    Creature *findOrCreateInstance(Creature *monsterTemplate, size_t keyHash, const QString &id,
+                                   bool create);
     int instanceCount() const { return int(m_instances.size()); }
     // Deletes the instance; nothing when the creature is not one.
     void removeInstance(Creature *creature);

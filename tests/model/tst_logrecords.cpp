@@ -19,6 +19,8 @@ private slots:
     void referenceBytes();
     void referencesResolveByName();
     void referencesAfterLibraryChanges();
+    void manyNamesResolveApart();
+    void instancesFollowARenamedTemplate();
     void damagedCountsStopAtTheEndOfData();
     void vitalityRecords();
     void itemsAndRestedCreatures();
@@ -127,6 +129,65 @@ void TestLogRecords::referencesAfterLibraryChanges()
     QVERIFY(Globals::monsters->findByName(QStringLiteral("goblin cutter"))->data().missing);
     QCOMPARE(read.at(2), mira);
     QCOMPARE(Globals::characters->count(), 2);
+}
+
+// Names of every length about a machine word, names that are the start of another or differ in
+// their last byte only, in ASCII and not, and more of them than a small table holds: each finds
+// its own creature, read again or spelled in another case.
+void TestLogRecords::manyNamesResolveApart()
+{
+    QStringList names{QStringLiteral("A"), QStringLiteral("Ab"), QStringLiteral("Mira"),
+                      QStringLiteral("Mirabel"), QStringLiteral("Mirabell"),
+                      QStringLiteral("Mirabelle"), QStringLiteral("Mirabelle Ashford"),
+                      QStringLiteral("Mirabelle Ashforc"), QStringLiteral("Zoë"),
+                      QStringLiteral("Zoé"), QStringLiteral("Ælfrida Þorsdóttir")};
+    for (int i = 0; i < 150; ++i)
+        names.append(QStringLiteral("Hero %1").arg(i));
+    QList<Creature *> characters;
+    for (const QString &name : std::as_const(names))
+        characters.append(Globals::characters->add(makeCharacter(name)));
+    Globals::monsters->add(makeMonster(QStringLiteral("Goblin Cutter"), QString()));
+    QList<Creature *> goblins;
+    for (int i = 1; i <= 12; ++i) {
+        QString group = QStringLiteral("Goblin Cutter");
+        goblins.append(Globals::monsters->findOrCreate(group, QString::number(i), true));
+    }
+    const QList<Creature *> all = characters + goblins;
+
+    QVERIFY(write([&](ObjectStream &stream) {
+        for (int round = 0; round < 2; ++round)
+            writeCreatureRefList(all, stream);
+    }) > 0);
+    auto stream = reopen();
+    QCOMPARE(readCreatureRefList(*stream), all);
+    QCOMPARE(readCreatureRefList(*stream), all);
+    for (Creature *creature : all) {
+        const QByteArray upper = creature->displayName().toUpper().toUtf8();
+        QCOMPARE(findCreatureByUtf8Name(upper, false), creature);
+    }
+    QCOMPARE(Globals::characters->count(), names.size());
+    QCOMPARE(Globals::monsters->instanceCount(), goblins.size());
+}
+
+// The instances of a template renamed after some were made come from it under its new name; the
+// old name no longer finds it.
+void TestLogRecords::instancesFollowARenamedTemplate()
+{
+    Creature *cutter = Globals::monsters->add(makeMonster(QStringLiteral("Goblin Cutter"), QString()));
+    Creature *first = findCreatureByUtf8Name("Goblin Cutter (1)", true);
+    QVERIFY(first && !first->data().missing);
+    QCOMPARE(findCreatureByUtf8Name("goblin cutter (2)", true)->data().maxHitPoints, 30);
+
+    CreatureData data = cutter->dataCopy();
+    data.group = QStringLiteral("Goblin Slicer");
+    data.maxHitPoints = 40;
+    cutter->setData(data);
+    Creature *renamed = findCreatureByUtf8Name("Goblin Slicer (3)", true);
+    QVERIFY(renamed && !renamed->data().missing);
+    QCOMPARE(renamed->data().maxHitPoints, 40);
+    Creature *stale = findCreatureByUtf8Name("Goblin Cutter (4)", true);
+    QVERIFY(stale && stale->data().missing);
+    QCOMPARE(Globals::monsters->findByName(QStringLiteral("Goblin Slicer")), cutter);
 }
 
 void TestLogRecords::damagedCountsStopAtTheEndOfData()
