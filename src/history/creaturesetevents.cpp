@@ -33,16 +33,6 @@ CreatureList creaturesOf(const CreatureItemList &items)
     return list;
 }
 
-// The vitality list when it is the next record; none when the log was written without one.
-PackedVitalityList readVitalities(ObjectStream *log)
-{
-    if (!log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
-        return {};
-    CreatureVitalityList records;
-    readCreatureVitalities(records, *log);
-    return PackedVitalityList(records);
-}
-
 void joinEncounter(const QList<Creature *> &creatures, bool hidden)
 {
     for (Creature *creature : creatures) {
@@ -74,7 +64,7 @@ void AddCreaturesEvent::read(int code, ObjectStream *log)
     CreatureItemList items;
     if (log->peekIs(ID_CREATURE_ITEM_LIST_SIZE))
         readCreatureItems(items, *log);
-    m_vitalities = readVitalities(log);
+    m_vitalities = PackedVitalityList::readIfNext(*log);
     finishReading(log, ID_ADD_CREATURE_EVENT_END);
     const CreatureList creatures = creaturesOf(items);
     const CreatureItemList oldItems = creatures.creatureItems();
@@ -241,7 +231,7 @@ SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
     entry.read(*log);
     CreatureItemList items;
     readCreatureItems(items, *log);
-    m_vitalities = readVitalities(log);
+    m_vitalities = PackedVitalityList::readIfNext(*log);
     const bool hidden = log->readInt(ID_SET_ENC_EVENT_HIDDEN) != 0;
     int rolledFlag = 0;
     const bool rolled = log->readIntIfNext(ID_SET_ENC_EVENT_ROLLED, &rolledFlag) && rolledFlag != 0;

@@ -131,17 +131,16 @@ void CreatureList::insertByInitiative(Creature *creature)
 // Each creature in turn is moved before the first of those ahead of it that ranks below it, as
 // insertByInitiative() would insert it, in a list made at its size: the events keep the order,
 // and a list grown by insertions or copied from a longer one would hold room it never uses.
-CreatureItemList CreatureList::rollInitiative(const QList<CreatureInit> &characterRolls,
-                                              const QList<CreatureInit> &monsterRolls)
+CreatureItemList CreatureList::rollInitiative(const InitiativeRolls &characterRolls,
+                                              const InitiativeRolls &monsterRolls)
 {
     CreatureItemList previous;
     previous.reserve(m_creatures.size());
     for (Creature *creature : std::as_const(m_creatures)) {
-        const CreatureInit init = findCreatureInit(
-            creature->data().isMonster ? monsterRolls : characterRolls, creature);
+        const InitiativeRolls::Roll init =
+            (creature->data().isMonster ? monsterRolls : characterRolls).find(creature);
         previous.append(creature->creatureItem());
-        creature->setInitiativeRoll(init.roll);
-        creature->setInitiativeRandom(init.random);
+        creature->setInitiative({creature, init.roll, init.random});
     }
     const auto ranksAbove = [](const Creature *creature, const Creature *other) {
         return ranksBelow(other, creature);

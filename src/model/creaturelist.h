@@ -47,8 +47,8 @@ public:
     void insertByInitiative(Creature *creature);
     // Gives every creature the roll recorded for it (or for its group), puts the list in
     // initiative order and returns the rolls the creatures had before.
-    CreatureItemList rollInitiative(const QList<CreatureInit> &characterRolls,
-                                    const QList<CreatureInit> &monsterRolls);
+    CreatureItemList rollInitiative(const InitiativeRolls &characterRolls,
+                                    const InitiativeRolls &monsterRolls);
     void removeKind(bool isMonster);
     void removeAt(int index);
     void move(int from, int to);

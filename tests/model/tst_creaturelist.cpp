@@ -113,7 +113,7 @@ void TestCreatureList::initiativeOrder()
     for (int i = 0; i < order.size(); ++i)
         QCOMPARE(list.at(i), owned.at(size_t(order.at(i))).get());
 
-    rolled.rollInitiative(rolls, {});
+    rolled.rollInitiative(InitiativeRolls(rolls), {});
     QList<Creature *> inOrder;
     for (int i = 0; i < order.size(); ++i)
         inOrder.append(owned.at(size_t(order.at(i))).get());
@@ -137,7 +137,8 @@ void TestCreatureList::rollInitiativeUsesRecordsByNameOrGroup()
                                         {QStringLiteral("Orc"), 30, 1}};
     const QList<CreatureInit> monsterRolls{{QStringLiteral("Orc (2)"), 25, 3}, {QStringLiteral("Orc"), 14, 2}};
 
-    const CreatureItemList previous = list.rollInitiative(heroRolls, monsterRolls);
+    const CreatureItemList previous =
+        list.rollInitiative(InitiativeRolls(heroRolls), InitiativeRolls(monsterRolls));
 
     QCOMPARE(namesOf(list), QStringList({"Orc (2)", "Ash", "Orc (1)", "Mira", "Bat (1)"}));
     QCOMPARE(orc1->initiativeRoll(), 14);
