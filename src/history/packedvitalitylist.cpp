@@ -162,9 +162,12 @@ bool PackedVitalityList::isSameAs(const CreatureList &order, const OrderVitaliti
     for (int i = 0; i < count; ++i) {
         if (reader.readRaw<Creature *>() != order.at(i))
             return false;
-        for (size_t n = 0; n < std::size(Numbers); ++n) {
-            if (reader.readUnsigned() != otherReader.readUnsigned())
+        // A byte without the high bit ends a number.
+        for (size_t ended = 0; ended < std::size(Numbers);) {
+            const unsigned char byte = reader.readByte();
+            if (byte != otherReader.readByte())
                 return false;
+            ended += byte & 0x80 ? 0 : 1;
         }
     }
     return true;

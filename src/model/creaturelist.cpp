@@ -103,12 +103,14 @@ void CreatureList::insert(int index, Creature *creature)
     m_creatures.insert(qBound(0, index, count()), creature);
 }
 
+// Made room for at once, at the size the lists need: events keep the orders made so.
 void CreatureList::insertList(int index, const CreatureList &other)
 {
-    m_creatures.reserve(m_creatures.size() + other.m_creatures.size());
-    int position = index;
-    for (Creature *creature : other.m_creatures)
-        insert(position++, creature);
+    const QList<Creature *> added = other.m_creatures;
+    const qsizetype at = qBound(0, index, count());
+    m_creatures.reserve(m_creatures.size() + added.size());
+    m_creatures.insert(at, added.size(), nullptr);
+    std::copy(added.cbegin(), added.cend(), m_creatures.begin() + at);
 }
 
 // Creatures that compare equal to the new one stay before it.
