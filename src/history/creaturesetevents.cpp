@@ -96,8 +96,7 @@ void AddCreaturesEvent::keep(const QString &name, const CreatureList &creatures,
     m_name = name;
     m_hidden = hidden;
     m_creatures = creatures.byKind(CreatureList::AllKinds);
-    for (const Creature *creature : std::as_const(m_creatures))
-        m_newItems.append(creature->creatureItem());
+    m_newItems = creatures.creatureItems();
     m_oldItems = oldItems;
     m_newOrder = newOrder;
     m_oldOrder = encounter()->creatureList();
