@@ -469,12 +469,14 @@ PowerUsageChangedEvent::PowerUsageChangedEvent(Creature *creature, const Creatur
 
 PowerUsageChangedEvent::PowerUsageChangedEvent(ObjectStream *log)
 {
-    const ObjectRecord name = log->readRecord(ID_POWER_USAGE_EVENT_CREATURE);
+    // The name is looked up where it lies, before the next read moves on.
+    Creature *creature =
+        findCreatureByUtf8Name(log->readTextView(ID_POWER_USAGE_EVENT_CREATURE), true);
     const SharedText powerName =
         SharedText::fromUtf8(log->readTextView(ID_POWER_USAGE_EVENT_POWER));
     const int change = log->readInt(ID_POWER_USAGE_EVENT_CHANGE);
     finishReading(log, ID_EVENT_END);
-    setUp(findCreatureByUtf8Name(name.textBytes(), true), powerName, change);
+    setUp(creature, powerName, change);
 }
 
 void PowerUsageChangedEvent::write(Creature *creature, const QString &powerName, int change,
