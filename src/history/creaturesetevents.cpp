@@ -28,7 +28,7 @@ CreatureList creaturesOf(const CreatureItemList &items)
     list.reserve(int(items.size()));
     for (const CreatureItem &item : items) {
         if (item.creature)
-            list.insert(list.count(), item.creature);
+            list.append(item.creature);
     }
     return list;
 }

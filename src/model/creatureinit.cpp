@@ -70,11 +70,6 @@ void InitiativeRolls::append(QByteArrayView utf8Name, Roll roll)
     m_records.append({int(start), int(m_names.size() - start), roll});
 }
 
-QStringView InitiativeRolls::nameOf(const Record &record) const
-{
-    return QStringView(m_names.constData() + record.start, record.size);
-}
-
 CreatureInit InitiativeRolls::at(int index) const
 {
     const Record &record = m_records.at(index);

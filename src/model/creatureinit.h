@@ -50,7 +50,10 @@ private:
     };
 
     void append(QByteArrayView utf8Name, Roll roll);
-    QStringView nameOf(const Record &record) const;
+    QStringView nameOf(const Record &record) const
+    {
+        return QStringView(m_names.constData() + record.start, record.size);
+    }
 
     QVarLengthArray<Record, 16> m_records;
     QVarLengthArray<QChar, 256> m_names;

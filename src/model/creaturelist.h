@@ -40,6 +40,7 @@ public:
     bool commitEdits(ObjectStream *log);
     void clear() { m_creatures.clear(); }
     void reserve(int count) { m_creatures.reserve(count); }
+    void append(Creature *creature) { m_creatures.append(creature); }
     // An index beyond the end appends.
     void insert(int index, Creature *creature);
     void insertList(int index, const CreatureList &other);
