@@ -1,6 +1,9 @@
 #include "history/packedvitalitylist.h"
 #include "model/creature.h"
 #include "model/creaturelist.h"
+#include "model/creaturenames.h"
+
+#include "../model/modeltestsupport.h"
 
 #include <QTest>
 
@@ -30,6 +33,7 @@ private slots:
     void emptyListAppliesNothing();
     void comparesWithTheOrdersValues_data();
     void comparesWithTheOrdersValues();
+    void readsTheLogsListAsItStands();
 };
 
 void TestPackedVitalityList::recordsComeBackExactly_data()
@@ -137,6 +141,46 @@ void TestPackedVitalityList::comparesWithTheOrdersValues()
     recorded.resize(records);
     QCOMPARE(PackedVitalityList(recorded).isSameAs(order, values), same);
     QVERIFY(PackedVitalityList().isSameAs(CreatureList(), OrderVitalities(CreatureList())));
+}
+
+// A list read from the log packs the records it holds, and one the data ends in is left out; a
+// log written without a list gives none, with nothing read.
+void TestPackedVitalityList::readsTheLogsListAsItStands()
+{
+    ModelGlobals globals;
+    LogFile log;
+    auto ownMira = makeCharacter(QStringLiteral("Mira"), 30, 6, 1);
+    auto ownAsh = makeCharacter(QStringLiteral("Ash"));
+    Creature *mira = ownMira.get();
+    Creature *ash = ownAsh.get();
+    Globals::characters->add(std::move(ownMira));
+    Globals::characters->add(std::move(ownAsh));
+    const CreatureVitality forMira = numbered(mira, 5);
+    const CreatureVitality forAsh = numbered(ash, 300);
+    {
+        auto stream = log.open();
+        QVERIFY(stream);
+        stream->mark();
+        stream->writeInt(ID_CREATURE_INIT_LIST_SIZE, 0);
+        stream->writeInt(ID_CREATURE_VITALITY_LIST_SIZE, 3);
+        forMira.write(*stream);
+        forAsh.write(*stream);
+        writeCreatureRef(mira, *stream);
+    }
+
+    auto stream = log.open();
+    QVERIFY(stream);
+    QVERIFY(PackedVitalityList::readIfNext(*stream).isSameAs(CreatureList(),
+                                                              OrderVitalities(CreatureList())));
+    QCOMPARE(stream->readInt(ID_CREATURE_INIT_LIST_SIZE), 0);
+    const PackedVitalityList read = PackedVitalityList::readIfNext(*stream);
+
+    mira->setVitality(forMira);
+    ash->setVitality(forAsh);
+    CreatureList order;
+    order.insert(0, mira);
+    order.insert(1, ash);
+    QVERIFY(read.isSameAs(order, OrderVitalities(order)));
 }
 
 QTEST_GUILESS_MAIN(TestPackedVitalityList)
