@@ -175,7 +175,7 @@ void SetPartyEvent::setUp(int, const QString &name, const CreatureList &creature
                           const CreatureItemList &oldItems)
 {
     CreatureList newOrder = encounter()->creatureList();
-    newOrder.removeKind(false);
+    newOrder.removeKind(false, creatures.count());
     newOrder.insertList(encounter()->currentIndex() + 1, creatures);
     keep(name, creatures, hidden, oldItems, newOrder, false);
 }
@@ -270,7 +270,7 @@ void SetEncounterEvent::setUp(const EncounterEntry &entry, const CreatureList &c
     m_creatures = creatures.byKind(CreatureList::AllKinds);
     m_newEntry = entry;
     m_newOrder = encounter()->creatureList();
-    m_newOrder.removeKind(true);
+    m_newOrder.removeKind(true, creatures.count());
     m_rolled = oldRolls.has_value();
     if (m_rolled) {
         m_oldItems = *oldRolls;

@@ -36,7 +36,7 @@ inline unsigned char *writeNumbers(unsigned char *out, const CreatureVitality &r
 }
 
 template<size_t... I>
-void readNumbers(PackedNumbers::Reader &reader, CreatureVitality &record,
+inline void readNumbers(PackedNumbers::Reader &reader, CreatureVitality &record,
                  std::index_sequence<I...>)
 {
     ((record.*Numbers[I] = reader.readInt()), ...);

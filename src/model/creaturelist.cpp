@@ -103,14 +103,19 @@ void CreatureList::insert(int index, Creature *creature)
     m_creatures.insert(qBound(0, index, count()), creature);
 }
 
-// Made room for at once, at the size the lists need: events keep the orders made so.
+// Made room for at once, at the size the lists need: events keep the orders made so. The
+// creatures after the place move up within that room, so that an insertion at the front does
+// not make the list grow again.
 void CreatureList::insertList(int index, const CreatureList &other)
 {
     const QList<Creature *> added = other.m_creatures;
     const qsizetype at = qBound(0, index, count());
-    m_creatures.reserve(m_creatures.size() + added.size());
-    m_creatures.insert(at, added.size(), nullptr);
-    std::copy(added.cbegin(), added.cend(), m_creatures.begin() + at);
+    const qsizetype size = m_creatures.size();
+    m_creatures.reserve(size + added.size());
+    m_creatures.resize(size + added.size());
+    const auto begin = m_creatures.begin();
+    std::move_backward(begin + at, begin + size, begin + size + added.size());
+    std::copy(added.cbegin(), added.cend(), begin + at);
 }
 
 // Creatures that compare equal to the new one stay before it.
@@ -156,13 +161,13 @@ CreatureItemList CreatureList::rollInitiative(const InitiativeRolls &characterRo
 
 // The creatures that stay go to a list of their number: the lists are mostly shared with events
 // that keep them, and a copy made to change one keeps the room of the list it came from.
-void CreatureList::removeKind(bool isMonster)
+void CreatureList::removeKind(bool isMonster, int room)
 {
     const auto stays = [isMonster](const Creature *creature) {
         return creature->data().isMonster != isMonster;
     };
     QList<Creature *> kept;
-    kept.reserve(std::count_if(m_creatures.cbegin(), m_creatures.cend(), stays));
+    kept.reserve(std::count_if(m_creatures.cbegin(), m_creatures.cend(), stays) + room);
     std::copy_if(m_creatures.cbegin(), m_creatures.cend(), std::back_inserter(kept), stays);
     m_creatures = std::move(kept);
 }

@@ -50,7 +50,8 @@ public:
     // initiative order and returns the rolls the creatures had before.
     CreatureItemList rollInitiative(const InitiativeRolls &characterRolls,
                                     const InitiativeRolls &monsterRolls);
-    void removeKind(bool isMonster);
+    // Leaves room for that many creatures more, as an insertion that follows needs.
+    void removeKind(bool isMonster, int room = 0);
     void removeAt(int index);
     void move(int from, int to);
     void swap(int a, int b);

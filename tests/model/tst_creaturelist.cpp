@@ -190,6 +190,12 @@ void TestCreatureList::insertAndRemove()
     list.insert(99, roster.add(QStringLiteral("Z")));
     QCOMPARE(namesOf(list), QStringList({"A", "X", "Y", "B", "Z"}));
     QCOMPARE(namesOf(copy), QStringList({"A", "B"}));
+    // At the front, past the end, and into a list with room to spare.
+    copy.insertList(-3, roster.list({"P"}));
+    copy.insertList(9, roster.list({"Q", "R"}));
+    copy.removeKind(true, 4);
+    copy.insertList(2, roster.list({"S", "T"}));
+    QCOMPARE(namesOf(copy), QStringList({"P", "A", "S", "T", "B", "Q", "R"}));
 
     list.removeAt(5);
     list.removeAt(-1);
