@@ -23,11 +23,6 @@ bool ranksBelow(const Creature *creature, const Creature *other)
 
 } // namespace
 
-Creature *CreatureList::at(int index) const
-{
-    return index >= 0 && index < count() ? m_creatures.at(index) : nullptr;
-}
-
 int CreatureList::indexOf(const Creature *creature) const
 {
     return int(m_creatures.indexOf(const_cast<Creature *>(creature)));

@@ -24,7 +24,10 @@ public:
     int count() const { return int(m_creatures.size()); }
     bool isEmpty() const { return m_creatures.isEmpty(); }
     // Null when the index is out of range.
-    Creature *at(int index) const;
+    Creature *at(int index) const
+    {
+        return index >= 0 && index < count() ? m_creatures.at(index) : nullptr;
+    }
     int indexOf(const Creature *creature) const;
     int monsterCount() const;
     QList<Creature *> toList() const { return m_creatures; }
