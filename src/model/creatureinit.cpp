@@ -22,8 +22,11 @@ void writeCreatureInitList(const QList<CreatureInit> &records, ObjectStream &str
 InitiativeRolls::InitiativeRolls(const QList<CreatureInit> &records)
 {
     m_records.reserve(records.size());
-    for (const CreatureInit &record : records)
-        append(record.name.toUtf8(), {record.roll, record.random});
+    for (const CreatureInit &record : records) {
+        const Roll roll{record.roll, record.random};
+        m_records.append({int(m_names.size()), int(record.name.size()), roll});
+        m_names.append(record.name.constData(), record.name.size());
+    }
 }
 
 void InitiativeRolls::read(ObjectStream &stream)
@@ -37,7 +40,7 @@ void InitiativeRolls::read(ObjectStream &stream)
         // The view lasts until the next read: the name is taken before the numbers.
         const QByteArrayView name = stream.readTextView(ID_CREATURE_INIT_NAME);
         const int start = int(m_names.size());
-        append(name, {});
+        appendUtf8(name, {});
         int numbers[std::size(Tags)] = {};
         const bool complete = stream.readInts(Tags, ID_CREATURE_INIT_END, numbers);
         if (!complete) {
@@ -53,7 +56,7 @@ void InitiativeRolls::read(ObjectStream &stream)
 
 // Names are nearly always plain ASCII, which widens as it stands; any other text is decoded as
 // the stream decodes its strings.
-void InitiativeRolls::append(QByteArrayView utf8Name, Roll roll)
+void InitiativeRolls::appendUtf8(QByteArrayView utf8Name, Roll roll)
 {
     const qsizetype start = m_names.size();
     m_names.resize(start + utf8Name.size());

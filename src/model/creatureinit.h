@@ -49,7 +49,7 @@ private:
         Roll roll;
     };
 
-    void append(QByteArrayView utf8Name, Roll roll);
+    void appendUtf8(QByteArrayView utf8Name, Roll roll);
     QStringView nameOf(const Record &record) const
     {
         return QStringView(m_names.constData() + record.start, record.size);
