@@ -28,19 +28,9 @@ CreatureList creaturesOf(const CreatureItemList &items)
     list.reserve(int(items.size()));
     for (const CreatureItem &item : items) {
         if (item.creature)
-            list.insert(list.count(), item.creature);
+            list.append(item.creature);
     }
     return list;
-}
-
-// The vitality list when it is the next record; none when the log was written without one.
-PackedVitalityList readVitalities(ObjectStream *log)
-{
-    if (!log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
-        return {};
-    CreatureVitalityList records;
-    readCreatureVitalities(records, *log);
-    return PackedVitalityList(records);
 }
 
 void joinEncounter(const QList<Creature *> &creatures, bool hidden)
@@ -74,7 +64,7 @@ void AddCreaturesEvent::read(int code, ObjectStream *log)
     CreatureItemList items;
     if (log->peekIs(ID_CREATURE_ITEM_LIST_SIZE))
         readCreatureItems(items, *log);
-    m_vitalities = readVitalities(log);
+    m_vitalities = PackedVitalityList::readIfNext(*log);
     finishReading(log, ID_ADD_CREATURE_EVENT_END);
     const CreatureList creatures = creaturesOf(items);
     const CreatureItemList oldItems = creatures.creatureItems();
@@ -106,8 +96,7 @@ void AddCreaturesEvent::keep(const QString &name, const CreatureList &creatures,
     m_name = name;
     m_hidden = hidden;
     m_creatures = creatures.byKind(CreatureList::AllKinds);
-    for (const Creature *creature : std::as_const(m_creatures))
-        m_newItems.append(creature->creatureItem());
+    m_newItems = creatures.creatureItems();
     m_oldItems = oldItems;
     m_newOrder = newOrder;
     m_oldOrder = encounter()->creatureList();
@@ -186,7 +175,7 @@ void SetPartyEvent::setUp(int, const QString &name, const CreatureList &creature
                           const CreatureItemList &oldItems)
 {
     CreatureList newOrder = encounter()->creatureList();
-    newOrder.removeKind(false);
+    newOrder.removeKind(false, creatures.count());
     newOrder.insertList(encounter()->currentIndex() + 1, creatures);
     keep(name, creatures, hidden, oldItems, newOrder, false);
 }
@@ -241,7 +230,7 @@ SetEncounterEvent::SetEncounterEvent(ObjectStream *log)
     entry.read(*log);
     CreatureItemList items;
     readCreatureItems(items, *log);
-    m_vitalities = readVitalities(log);
+    m_vitalities = PackedVitalityList::readIfNext(*log);
     const bool hidden = log->readInt(ID_SET_ENC_EVENT_HIDDEN) != 0;
     int rolledFlag = 0;
     const bool rolled = log->readIntIfNext(ID_SET_ENC_EVENT_ROLLED, &rolledFlag) && rolledFlag != 0;
@@ -281,7 +270,7 @@ void SetEncounterEvent::setUp(const EncounterEntry &entry, const CreatureList &c
     m_creatures = creatures.byKind(CreatureList::AllKinds);
     m_newEntry = entry;
     m_newOrder = encounter()->creatureList();
-    m_newOrder.removeKind(true);
+    m_newOrder.removeKind(true, creatures.count());
     m_rolled = oldRolls.has_value();
     if (m_rolled) {
         m_oldItems = *oldRolls;

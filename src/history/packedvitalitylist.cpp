@@ -1,6 +1,7 @@
 #include "history/packedvitalitylist.h"
 
 #include "history/packednumbers.h"
+#include "logstream/objectstream.h"
 #include "model/creature.h"
 #include "model/creaturelist.h"
 
@@ -27,7 +28,7 @@ static_assert(sizeof(CreatureVitality) == sizeof(Creature *) + std::size(Numbers
 // The numbers one after another, each at its own place in the record: the loop over the
 // member pointers would find each place anew.
 template<size_t... I>
-unsigned char *writeNumbers(unsigned char *out, const CreatureVitality &record,
+inline unsigned char *writeNumbers(unsigned char *out, const CreatureVitality &record,
                             std::index_sequence<I...>)
 {
     ((out = PackedNumbers::writeInt(out, record.*Numbers[I])), ...);
@@ -35,7 +36,7 @@ unsigned char *writeNumbers(unsigned char *out, const CreatureVitality &record,
 }
 
 template<size_t... I>
-void readNumbers(PackedNumbers::Reader &reader, CreatureVitality &record,
+inline void readNumbers(PackedNumbers::Reader &reader, CreatureVitality &record,
                  std::index_sequence<I...>)
 {
     ((record.*Numbers[I] = reader.readInt()), ...);
@@ -43,27 +44,58 @@ void readNumbers(PackedNumbers::Reader &reader, CreatureVitality &record,
 
 constexpr auto NumberIndexes = std::make_index_sequence<std::size(Numbers)>();
 
-// A block of count records, each with its creature when WithCreatures: the records are written
-// where there is room for the longest, then kept at their length.
+// A block of records, each with its creature when WithCreatures: the records are written where
+// there is room for the longest, then kept at their length behind their count.
+template<bool WithCreatures>
+class RecordPacker
+{
+public:
+    explicit RecordPacker(qsizetype expected)
+        : m_block(qsizetype(sizeof(int)) + expected * MaxRecordSize)
+        , m_end(m_block.data() + sizeof(int))
+    {
+    }
+
+    void add(const CreatureVitality &record)
+    {
+        const qsizetype used = m_end - m_block.data();
+        if (m_block.size() - used < MaxRecordSize) {
+            m_block.resize(2 * m_block.size() + MaxRecordSize);
+            m_end = m_block.data() + used;
+        }
+        if constexpr (WithCreatures)
+            m_end = PackedNumbers::writeRaw(m_end, record.creature);
+        m_end = writeNumbers(m_end, record, NumberIndexes);
+        ++m_count;
+    }
+
+    std::unique_ptr<unsigned char[]> take()
+    {
+        if (m_count == 0)
+            return {};
+        PackedNumbers::writeRaw(m_block.data(), m_count);
+        const size_t size = size_t(m_end - m_block.data());
+        std::unique_ptr<unsigned char[]> packed(new unsigned char[size]);
+        std::memcpy(packed.get(), m_block.constData(), size);
+        return packed;
+    }
+
+private:
+    static constexpr qsizetype MaxRecordSize = qsizetype(
+        (WithCreatures ? sizeof(Creature *) : 0) + std::size(Numbers) * PackedNumbers::MaxSize);
+
+    QVarLengthArray<unsigned char, 1024> m_block;
+    unsigned char *m_end;
+    int m_count = 0;
+};
+
 template<bool WithCreatures, typename RecordAt>
 std::unique_ptr<unsigned char[]> packRecords(int count, RecordAt recordAt)
 {
-    if (count == 0)
-        return {};
-    constexpr qsizetype MaxSize =
-        qsizetype((WithCreatures ? sizeof(Creature *) : 0) + std::size(Numbers) * PackedNumbers::MaxSize);
-    QVarLengthArray<unsigned char, 1024> block(qsizetype(sizeof count) + count * MaxSize);
-    unsigned char *end = PackedNumbers::writeRaw(block.data(), count);
-    for (int i = 0; i < count; ++i) {
-        const CreatureVitality record = recordAt(i);
-        if constexpr (WithCreatures)
-            end = PackedNumbers::writeRaw(end, record.creature);
-        end = writeNumbers(end, record, NumberIndexes);
-    }
-    const size_t size = size_t(end - block.data());
-    std::unique_ptr<unsigned char[]> packed(new unsigned char[size]);
-    std::memcpy(packed.get(), block.constData(), size);
-    return packed;
+    RecordPacker<WithCreatures> packer(count);
+    for (int i = 0; i < count; ++i)
+        packer.add(recordAt(i));
+    return packer.take();
 }
 
 // Each record of the block takes part and takes its numbers, as current values and as logged
@@ -92,6 +124,53 @@ void applyRecords(const unsigned char *block, CreatureAt creatureAt)
 PackedVitalityList::PackedVitalityList(const CreatureVitalityList &records)
     : m_block(packRecords<true>(int(records.size()), [&records](int i) { return records.at(i); }))
 {
+}
+
+// Read as readCreatureVitalities() reads the list, each record packed as it comes: a record the
+// data ends in is left out, and the rest of the list is then not looked for.
+PackedVitalityList PackedVitalityList::readIfNext(ObjectStream &stream)
+{
+    PackedVitalityList list;
+    if (!stream.peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
+        return list;
+    const int count = stream.readInt(ID_CREATURE_VITALITY_LIST_SIZE);
+    RecordPacker<true> packer(ObjectStream::roomFor(count));
+    bool complete = true;
+    for (int i = 0; i < count && complete; ++i) {
+        CreatureVitality record;
+        complete = record.read(stream);
+        if (complete)
+            packer.add(record);
+    }
+    if (complete)
+        stream.findTag(ID_CREATURE_VITALITY_LIST_END);
+    list.m_block = packer.take();
+    return list;
+}
+
+// The blocks are compared as they are packed: each number has one packed form.
+bool PackedVitalityList::isSameAs(const CreatureList &order, const OrderVitalities &values) const
+{
+    const unsigned char *other = values.m_block.get();
+    if (!m_block || !other)
+        return !m_block && !other;
+    PackedNumbers::Reader reader(m_block.get());
+    PackedNumbers::Reader otherReader(other);
+    const int count = reader.readRaw<int>();
+    if (count != otherReader.readRaw<int>())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (reader.readRaw<Creature *>() != order.at(i))
+            return false;
+        // A byte without the high bit ends a number.
+        for (size_t ended = 0; ended < std::size(Numbers);) {
+            const unsigned char byte = reader.readByte();
+            if (byte != otherReader.readByte())
+                return false;
+            ended += byte & 0x80 ? 0 : 1;
+        }
+    }
+    return true;
 }
 
 void PackedVitalityList::apply() const

@@ -5,6 +5,8 @@
 #include <memory>
 
 class CreatureList;
+class ObjectStream;
+class OrderVitalities;
 
 // A list of vitality records as the events that bring creatures in and start the fight keep
 // them for redo and undo: packed in one block, each record's creature followed by its numbers
@@ -15,9 +17,13 @@ class PackedVitalityList
 public:
     PackedVitalityList() = default;
     explicit PackedVitalityList(const CreatureVitalityList &records);
+    // The vitality list when it is the next record; none when the log was written without one.
+    static PackedVitalityList readIfNext(ObjectStream &stream);
 
     // As applyCreatureVitalities() on the records.
     void apply() const;
+    // Whether the records are those of the order's creatures, in order, with the values kept.
+    bool isSameAs(const CreatureList &order, const OrderVitalities &values) const;
 
 private:
     std::unique_ptr<unsigned char[]> m_block;
@@ -35,5 +41,7 @@ public:
     void apply(const CreatureList &order) const;
 
 private:
+    friend class PackedVitalityList;
+
     std::unique_ptr<unsigned char[]> m_block;
 };

@@ -6,7 +6,7 @@
 #include "model/creature.h"
 #include "model/creaturenames.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,15 +38,6 @@ void updateJumpInAction()
         Globals::mainWindow->updateJumpInAction();
 }
 
-// The same creatures with the same numbers.
-bool sameVitalities(const CreatureVitalityList &a, const CreatureVitalityList &b)
-{
-    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
-                      [](const CreatureVitality &x, const CreatureVitality &y) {
-                          return x.creature == y.creature && x == y;
-                      });
-}
-
 } // namespace
 
 StartEncounterEvent::StartEncounterEvent(const QList<CreatureInit> &characterRolls,
@@ -62,32 +53,29 @@ StartEncounterEvent::StartEncounterEvent(const QList<CreatureInit> &characterRol
     finishRecord(log, ID_START_ENCOUNTER_EVENT_END);
     m_vitalitiesBefore = OrderVitalities(m_orderBefore);
     setFlag(true);
-    setUp(characterRolls, monsterRolls);
+    setUp(InitiativeRolls(characterRolls), InitiativeRolls(monsterRolls));
 }
 
 StartEncounterEvent::StartEncounterEvent(ObjectStream *log)
     : m_orderBefore(encounter()->creatureList())
 {
-    const CreatureVitalityList before = m_orderBefore.vitalities();
-    QList<CreatureInit> characterRolls;
-    QList<CreatureInit> monsterRolls;
-    readCreatureInitList(characterRolls, *log);
-    readCreatureInitList(monsterRolls, *log);
-    CreatureVitalityList after;
-    if (log->peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
-        readCreatureVitalities(after, *log);
+    InitiativeRolls characterRolls;
+    InitiativeRolls monsterRolls;
+    characterRolls.read(*log);
+    monsterRolls.read(*log);
+    PackedVitalityList after = PackedVitalityList::readIfNext(*log);
     m_vitalitiesBefore = OrderVitalities(m_orderBefore);
-    setFlag(sameVitalities(after, before));
+    setFlag(after.isSameAs(m_orderBefore, m_vitalitiesBefore));
     if (!afterIsBefore())
-        m_vitalitiesAfter = PackedVitalityList(after);
+        m_vitalitiesAfter = std::move(after);
     finishReading(log, ID_START_ENCOUNTER_EVENT_END);
     setUp(characterRolls, monsterRolls);
 }
 
 // Rolling changes the creatures' rolls at once, so an event that never enters the history (its
 // group could not be written, or was cut short in the log) must not roll.
-void StartEncounterEvent::setUp(const QList<CreatureInit> &characterRolls,
-                                const QList<CreatureInit> &monsterRolls)
+void StartEncounterEvent::setUp(const InitiativeRolls &characterRolls,
+                                const InitiativeRolls &monsterRolls)
 {
     if (!isRecorded())
         return;

@@ -31,7 +31,7 @@ public:
     bool isEncounterStart() const override;
 
 private:
-    void setUp(const QList<CreatureInit> &characterRolls, const QList<CreatureInit> &monsterRolls);
+    void setUp(const InitiativeRolls &characterRolls, const InitiativeRolls &monsterRolls);
     // A start records the vitalities it found, so the two lists are nearly always the same: they
     // are then kept once, as the ones before, along the order before.
     bool afterIsBefore() const { return flag(); }

@@ -36,7 +36,8 @@ std::optional<CreatureItemList> rollNewcomers(CreatureList &newcomers)
     InitiativeDialog dialog(newcomers);
     if (dialog.exec() == 0)
         return std::nullopt;
-    return newcomers.rollInitiative(dialog.heroRolls(), dialog.monsterRolls());
+    return newcomers.rollInitiative(InitiativeRolls(dialog.heroRolls()),
+                                    InitiativeRolls(dialog.monsterRolls()));
 }
 
 // Creatures that have fought before come back fresh when the game master agrees: an extended

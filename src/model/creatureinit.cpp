@@ -4,6 +4,7 @@
 #include "logstream/objectstream.h"
 #include "model/creature.h"
 
+#include <algorithm>
 #include <iterator>
 
 void writeCreatureInitList(const QList<CreatureInit> &records, ObjectStream &stream)
@@ -18,33 +19,73 @@ void writeCreatureInitList(const QList<CreatureInit> &records, ObjectStream &str
     stream.writeEmpty(ID_CREATURE_INIT_LIST_END);
 }
 
-void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream)
+InitiativeRolls::InitiativeRolls(const QList<CreatureInit> &records)
 {
-    QList<CreatureInit> read;
-    const int count = stream.readInt(ID_CREATURE_INIT_LIST_SIZE);
-    read.reserve(ObjectStream::roomFor(count));
-    for (int i = 0; i < count; ++i) {
-        static constexpr int Tags[] = {ID_CREATURE_INIT_ROLL, ID_CREATURE_INIT_RANDOM};
-        CreatureInit record;
-        record.name = stream.readString(ID_CREATURE_INIT_NAME);
-        int numbers[std::size(Tags)] = {};
-        const bool complete = stream.readInts(Tags, ID_CREATURE_INIT_END, numbers);
-        record.roll = qBound(-GameLimit::Points, numbers[0], GameLimit::Points);
-        record.random = qBound(-GameLimit::Points, numbers[1], GameLimit::Points);
-        if (!complete)
-            break;
-        read.append(record);
+    m_records.reserve(records.size());
+    for (const CreatureInit &record : records) {
+        const Roll roll{record.roll, record.random};
+        m_records.append({int(m_names.size()), int(record.name.size()), roll});
+        m_names.append(record.name.constData(), record.name.size());
     }
-    stream.findTag(ID_CREATURE_INIT_LIST_END);
-    records = std::move(read);
 }
 
-CreatureInit findCreatureInit(const QList<CreatureInit> &records, const Creature *creature)
+void InitiativeRolls::read(ObjectStream &stream)
+{
+    m_records.clear();
+    m_names.clear();
+    const int count = stream.readInt(ID_CREATURE_INIT_LIST_SIZE);
+    m_records.reserve(ObjectStream::roomFor(count));
+    for (int i = 0; i < count; ++i) {
+        static constexpr int Tags[] = {ID_CREATURE_INIT_ROLL, ID_CREATURE_INIT_RANDOM};
+        // The view lasts until the next read: the name is taken before the numbers.
+        const QByteArrayView name = stream.readTextView(ID_CREATURE_INIT_NAME);
+        const int start = int(m_names.size());
+        appendUtf8(name, {});
+        int numbers[std::size(Tags)] = {};
+        const bool complete = stream.readInts(Tags, ID_CREATURE_INIT_END, numbers);
+        if (!complete) {
+            m_records.removeLast();
+            m_names.resize(start);
+            break;
+        }
+        m_records.back().roll = {qBound(-GameLimit::Points, numbers[0], GameLimit::Points),
+                                 qBound(-GameLimit::Points, numbers[1], GameLimit::Points)};
+    }
+    stream.findTag(ID_CREATURE_INIT_LIST_END);
+}
+
+// Names are nearly always plain ASCII, which widens as it stands; any other text is decoded as
+// the stream decodes its strings.
+void InitiativeRolls::appendUtf8(QByteArrayView utf8Name, Roll roll)
+{
+    const qsizetype start = m_names.size();
+    m_names.resize(start + utf8Name.size());
+    QChar *out = m_names.data() + start;
+    for (const char c : utf8Name) {
+        if (uchar(c) >= 0x80) {
+            const QString decoded = QString::fromUtf8(utf8Name);
+            m_names.resize(start);
+            m_names.append(decoded.constData(), decoded.size());
+            break;
+        }
+        *out++ = QChar(uchar(c));
+    }
+    m_records.append({int(start), int(m_names.size() - start), roll});
+}
+
+CreatureInit InitiativeRolls::at(int index) const
+{
+    const Record &record = m_records.at(index);
+    return {nameOf(record).toString(), record.roll.roll, record.roll.random};
+}
+
+InitiativeRolls::Roll InitiativeRolls::find(const Creature *creature) const
 {
     const QString &group = creature->data().group;
-    for (const CreatureInit &record : records) {
-        if (creature->hasDisplayName(record.name) || record.name == group)
-            return record;
+    for (const Record &record : m_records) {
+        const QStringView name = nameOf(record);
+        if (creature->hasDisplayName(name) || name == group)
+            return record.roll;
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 class Creature;
 class ObjectStream;
@@ -16,8 +17,44 @@ struct CreatureInit
 };
 
 void writeCreatureInitList(const QList<CreatureInit> &records, ObjectStream &stream);
-// Replaces the records by those read; reading stops where the data ends.
-void readCreatureInitList(QList<CreatureInit> &records, ObjectStream &stream);
-// The first record for the creature's display name or its group; an empty record with roll 0
-// when there is none.
-CreatureInit findCreatureInit(const QList<CreatureInit> &records, const Creature *creature);
+
+// The initiative results a start gives its creatures, with their names in one buffer rather than
+// a string each: a start only matches the names against its creatures and keeps none of them,
+// and a long log holds thousands of starts.
+class InitiativeRolls
+{
+public:
+    struct Roll
+    {
+        int roll = 0;
+        int random = 0;
+    };
+
+    InitiativeRolls() = default;
+    explicit InitiativeRolls(const QList<CreatureInit> &records);
+
+    // Replaces the records by those read; reading stops where the data ends.
+    void read(ObjectStream &stream);
+
+    int count() const { return int(m_records.size()); }
+    CreatureInit at(int index) const;
+    // The first record for the creature's display name or its group; roll 0 when there is none.
+    Roll find(const Creature *creature) const;
+
+private:
+    struct Record
+    {
+        int start = 0;
+        int size = 0;
+        Roll roll;
+    };
+
+    void appendUtf8(QByteArrayView utf8Name, Roll roll);
+    QStringView nameOf(const Record &record) const
+    {
+        return QStringView(m_names.constData() + record.start, record.size);
+    }
+
+    QVarLengthArray<Record, 16> m_records;
+    QVarLengthArray<QChar, 256> m_names;
+};

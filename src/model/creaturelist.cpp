@@ -23,11 +23,6 @@ bool ranksBelow(const Creature *creature, const Creature *other)
 
 } // namespace
 
-Creature *CreatureList::at(int index) const
-{
-    return index >= 0 && index < count() ? m_creatures.at(index) : nullptr;
-}
-
 int CreatureList::indexOf(const Creature *creature) const
 {
     return int(m_creatures.indexOf(const_cast<Creature *>(creature)));
@@ -103,12 +98,19 @@ void CreatureList::insert(int index, Creature *creature)
     m_creatures.insert(qBound(0, index, count()), creature);
 }
 
+// Made room for at once, at the size the lists need: events keep the orders made so. The
+// creatures after the place move up within that room, so that an insertion at the front does
+// not make the list grow again.
 void CreatureList::insertList(int index, const CreatureList &other)
 {
-    m_creatures.reserve(m_creatures.size() + other.m_creatures.size());
-    int position = index;
-    for (Creature *creature : other.m_creatures)
-        insert(position++, creature);
+    const QList<Creature *> added = other.m_creatures;
+    const qsizetype at = qBound(0, index, count());
+    const qsizetype size = m_creatures.size();
+    m_creatures.reserve(size + added.size());
+    m_creatures.resize(size + added.size());
+    const auto begin = m_creatures.begin();
+    std::move_backward(begin + at, begin + size, begin + size + added.size());
+    std::copy(added.cbegin(), added.cend(), begin + at);
 }
 
 // Creatures that compare equal to the new one stay before it.
@@ -131,17 +133,16 @@ void CreatureList::insertByInitiative(Creature *creature)
 // Each creature in turn is moved before the first of those ahead of it that ranks below it, as
 // insertByInitiative() would insert it, in a list made at its size: the events keep the order,
 // and a list grown by insertions or copied from a longer one would hold room it never uses.
-CreatureItemList CreatureList::rollInitiative(const QList<CreatureInit> &characterRolls,
-                                              const QList<CreatureInit> &monsterRolls)
+CreatureItemList CreatureList::rollInitiative(const InitiativeRolls &characterRolls,
+                                              const InitiativeRolls &monsterRolls)
 {
     CreatureItemList previous;
     previous.reserve(m_creatures.size());
     for (Creature *creature : std::as_const(m_creatures)) {
-        const CreatureInit init = findCreatureInit(
-            creature->data().isMonster ? monsterRolls : characterRolls, creature);
+        const InitiativeRolls::Roll init =
+            (creature->data().isMonster ? monsterRolls : characterRolls).find(creature);
         previous.append(creature->creatureItem());
-        creature->setInitiativeRoll(init.roll);
-        creature->setInitiativeRandom(init.random);
+        creature->setInitiative({creature, init.roll, init.random});
     }
     const auto ranksAbove = [](const Creature *creature, const Creature *other) {
         return ranksBelow(other, creature);
@@ -155,13 +156,13 @@ CreatureItemList CreatureList::rollInitiative(const QList<CreatureInit> &charact
 
 // The creatures that stay go to a list of their number: the lists are mostly shared with events
 // that keep them, and a copy made to change one keeps the room of the list it came from.
-void CreatureList::removeKind(bool isMonster)
+void CreatureList::removeKind(bool isMonster, int room)
 {
     const auto stays = [isMonster](const Creature *creature) {
         return creature->data().isMonster != isMonster;
     };
     QList<Creature *> kept;
-    kept.reserve(std::count_if(m_creatures.cbegin(), m_creatures.cend(), stays));
+    kept.reserve(std::count_if(m_creatures.cbegin(), m_creatures.cend(), stays) + room);
     std::copy_if(m_creatures.cbegin(), m_creatures.cend(), std::back_inserter(kept), stays);
     m_creatures = std::move(kept);
 }

@@ -24,7 +24,10 @@ public:
     int count() const { return int(m_creatures.size()); }
     bool isEmpty() const { return m_creatures.isEmpty(); }
     // Null when the index is out of range.
-    Creature *at(int index) const;
+    Creature *at(int index) const
+    {
+        return index >= 0 && index < count() ? m_creatures.at(index) : nullptr;
+    }
     int indexOf(const Creature *creature) const;
     int monsterCount() const;
     QList<Creature *> toList() const { return m_creatures; }
@@ -40,6 +43,7 @@ public:
     bool commitEdits(ObjectStream *log);
     void clear() { m_creatures.clear(); }
     void reserve(int count) { m_creatures.reserve(count); }
+    void append(Creature *creature) { m_creatures.append(creature); }
     // An index beyond the end appends.
     void insert(int index, Creature *creature);
     void insertList(int index, const CreatureList &other);
@@ -47,9 +51,10 @@ public:
     void insertByInitiative(Creature *creature);
     // Gives every creature the roll recorded for it (or for its group), puts the list in
     // initiative order and returns the rolls the creatures had before.
-    CreatureItemList rollInitiative(const QList<CreatureInit> &characterRolls,
-                                    const QList<CreatureInit> &monsterRolls);
-    void removeKind(bool isMonster);
+    CreatureItemList rollInitiative(const InitiativeRolls &characterRolls,
+                                    const InitiativeRolls &monsterRolls);
+    // Leaves room for that many creatures more, as an insertion that follows needs.
+    void removeKind(bool isMonster, int room = 0);
     void removeAt(int index);
     void move(int from, int to);
     void swap(int a, int b);

@@ -113,7 +113,7 @@ void TestCreatureList::initiativeOrder()
     for (int i = 0; i < order.size(); ++i)
         QCOMPARE(list.at(i), owned.at(size_t(order.at(i))).get());
 
-    rolled.rollInitiative(rolls, {});
+    rolled.rollInitiative(InitiativeRolls(rolls), {});
     QList<Creature *> inOrder;
     for (int i = 0; i < order.size(); ++i)
         inOrder.append(owned.at(size_t(order.at(i))).get());
@@ -137,7 +137,8 @@ void TestCreatureList::rollInitiativeUsesRecordsByNameOrGroup()
                                         {QStringLiteral("Orc"), 30, 1}};
     const QList<CreatureInit> monsterRolls{{QStringLiteral("Orc (2)"), 25, 3}, {QStringLiteral("Orc"), 14, 2}};
 
-    const CreatureItemList previous = list.rollInitiative(heroRolls, monsterRolls);
+    const CreatureItemList previous =
+        list.rollInitiative(InitiativeRolls(heroRolls), InitiativeRolls(monsterRolls));
 
     QCOMPARE(namesOf(list), QStringList({"Orc (2)", "Ash", "Orc (1)", "Mira", "Bat (1)"}));
     QCOMPARE(orc1->initiativeRoll(), 14);
@@ -189,6 +190,12 @@ void TestCreatureList::insertAndRemove()
     list.insert(99, roster.add(QStringLiteral("Z")));
     QCOMPARE(namesOf(list), QStringList({"A", "X", "Y", "B", "Z"}));
     QCOMPARE(namesOf(copy), QStringList({"A", "B"}));
+    // At the front, past the end, and into a list with room to spare.
+    copy.insertList(-3, roster.list({"P"}));
+    copy.insertList(9, roster.list({"Q", "R"}));
+    copy.removeKind(true, 4);
+    copy.insertList(2, roster.list({"S", "T"}));
+    QCOMPARE(namesOf(copy), QStringList({"P", "A", "S", "T", "B", "Q", "R"}));
 
     list.removeAt(5);
     list.removeAt(-1);

@@ -205,9 +205,9 @@ void TestLogRecords::damagedCountsStopAtTheEndOfData()
     CreatureItemList items;
     readCreatureItems(items, *stream);
     QVERIFY(items.isEmpty());
-    QList<CreatureInit> rolls{{QStringLiteral("old"), 1, 1}};
-    readCreatureInitList(rolls, *stream);
-    QVERIFY(rolls.isEmpty());
+    InitiativeRolls rolls(QList<CreatureInit>{{QStringLiteral("old"), 1, 1}});
+    rolls.read(*stream);
+    QCOMPARE(rolls.count(), 0);
 }
 
 void TestLogRecords::vitalityRecords()
@@ -281,30 +281,40 @@ void TestLogRecords::itemsAndRestedCreatures()
 void TestLogRecords::initiativeRolls()
 {
     const QList<CreatureInit> rolls{{QStringLiteral("Orc"), 14, 7}, {QStringLiteral("Orc (2)"), 20, 1},
-                                    {QStringLiteral("Mira"), 9, 3}};
+                                    {QStringLiteral("Mira"), 9, 3}, {QStringLiteral("Grüne Hexe"), 4, 2},
+                                    {QString(), 6, 5}};
     QVERIFY(write([&](ObjectStream &stream) {
         writeCreatureInitList(rolls, stream);
         writeCreatureInitList({}, stream);
     }) > 0);
 
     auto stream = reopen();
-    QList<CreatureInit> read{{QStringLiteral("stale"), 1, 1}};
-    readCreatureInitList(read, *stream);
-    QCOMPARE(read.size(), 3);
-    QCOMPARE(read.at(1).name, QStringLiteral("Orc (2)"));
-    QCOMPARE(read.at(1).roll, 20);
-    QCOMPARE(read.at(2).random, 3);
-    readCreatureInitList(read, *stream);
-    QVERIFY(read.isEmpty());
+    InitiativeRolls read(QList<CreatureInit>{{QStringLiteral("stale"), 1, 1}});
+    read.read(*stream);
+    QCOMPARE(read.count(), 5);
+    for (int i = 0; i < read.count(); ++i) {
+        QCOMPARE(read.at(i).name, rolls.at(i).name);
+        QCOMPARE(read.at(i).roll, rolls.at(i).roll);
+        QCOMPARE(read.at(i).random, rolls.at(i).random);
+    }
+    read.read(*stream);
+    QCOMPARE(read.count(), 0);
 
+    // The first record for the display name or the group wins; the empty name is every
+    // character's empty group.
     auto orc2 = makeMonster(QStringLiteral("Orc"), QStringLiteral("2"));
     auto orc3 = makeMonster(QStringLiteral("Orc"), QStringLiteral("3"));
+    auto hexe = makeMonster(QStringLiteral("Grüne Hexe"), QStringLiteral("1"));
     auto bat = makeMonster(QStringLiteral("Bat"), QStringLiteral("1"));
-    QCOMPARE(findCreatureInit(rolls, orc2.get()).roll, 14);
-    QCOMPARE(findCreatureInit(rolls, orc3.get()).random, 7);
-    const CreatureInit none = findCreatureInit(rolls, bat.get());
-    QCOMPARE(none.name, QString());
+    auto ash = makeCharacter(QStringLiteral("Ash"));
+    const InitiativeRolls kept(rolls);
+    QCOMPARE(kept.find(orc2.get()).roll, 14);
+    QCOMPARE(kept.find(orc3.get()).random, 7);
+    QCOMPARE(kept.find(hexe.get()).roll, 4);
+    QCOMPARE(kept.find(ash.get()).roll, 6);
+    const InitiativeRolls::Roll none = kept.find(bat.get());
     QCOMPARE(none.roll, 0);
+    QCOMPARE(none.random, 0);
 }
 
 void TestLogRecords::encounterEntry()
