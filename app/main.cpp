@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "fontwarmup.h"
 #include "terminationsignals.h"
 
 #include "core/dice.h"
@@ -102,10 +103,13 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
     }
     {
+        // Meanwhile the application connects to its display.
+        FontWarmUp fontWarmUp;
         QApplication application(argc, argv);
         QCommandLineParser parser;
         describeCommandLine(parser);
         parser.process(application);
+        fontWarmUp.applicationMade();
         auto terminationSignals = std::make_unique<TerminationSignals>();
 
         const QStringList libraryPaths = libraryPathsFor(installFolder());
@@ -115,6 +119,7 @@ int main(int argc, char **argv)
 
         // The stored folder's libraries are read while the window is made.
         std::unique_ptr<StoredFolderRead> storedRead = StoredFolderRead::start();
+        fontWarmUp.wait();
         auto *window = new MainWindow;
         // The readers may emit messages meanwhile: the handler that holds theirs stays in front.
         if (!ReadMessagesHeld::passOnTo(logWindowMessageHandler()))
