@@ -1,5 +1,5 @@
 #include "commandline.h"
-#include "fontwarmup.h"
+#include "startupwarmup.h"
 #include "terminationsignals.h"
 
 #include "core/dice.h"
@@ -104,12 +104,12 @@ int main(int argc, char **argv)
     }
     {
         // Meanwhile the application connects to its display.
-        FontWarmUp fontWarmUp;
+        StartUpWarmUp warmUp;
         QApplication application(argc, argv);
         QCommandLineParser parser;
         describeCommandLine(parser);
         parser.process(application);
-        fontWarmUp.applicationMade();
+        warmUp.applicationMade();
         auto terminationSignals = std::make_unique<TerminationSignals>();
 
         const QStringList libraryPaths = libraryPathsFor(installFolder());
@@ -119,8 +119,9 @@ int main(int argc, char **argv)
 
         // The stored folder's libraries are read while the window is made.
         std::unique_ptr<StoredFolderRead> storedRead = StoredFolderRead::start();
-        fontWarmUp.wait();
+        warmUp.waitForFonts();
         auto *window = new MainWindow;
+        warmUp.wait();
         // The readers may emit messages meanwhile: the handler that holds theirs stays in front.
         if (!ReadMessagesHeld::passOnTo(logWindowMessageHandler()))
             installLogWindowHandler();
