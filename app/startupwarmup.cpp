@@ -1,6 +1,8 @@
 #include "startupwarmup.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLibrary>
 
 #ifdef SKELMARCH_DBUS
@@ -17,6 +19,15 @@ void initFontConfig()
     if (const auto init = reinterpret_cast<Init>(
             QLibrary::resolve(QStringLiteral("fontconfig"), 1, "FcInit")))
         init();
+}
+
+// Reading a picture of a format Qt knows itself still loads every image format plugin first, to
+// ask whether one of them reads that format too. The style's first icon would do it on the GUI
+// thread; the plugins stay loaded for every picture read after.
+void loadImagePlugins()
+{
+    QBuffer nothing;
+    QImageReader(&nothing, "png").canRead();
 }
 
 void connectSessionBus()
@@ -89,6 +100,8 @@ void StartUpWarmUp::run()
     if (granted)
         QFontDatabase::families();
     setFontsReady();
-    if (granted)
-        connectSessionBus();
+    if (!granted)
+        return;
+    loadImagePlugins();
+    connectSessionBus();
 }
