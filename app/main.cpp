@@ -109,12 +109,13 @@ int main(int argc, char **argv)
         QCommandLineParser parser;
         describeCommandLine(parser);
         parser.process(application);
-        warmUp.applicationMade();
         auto terminationSignals = std::make_unique<TerminationSignals>();
 
         const QStringList libraryPaths = libraryPathsFor(installFolder());
         if (!libraryPaths.isEmpty())
             QCoreApplication::setLibraryPaths(libraryPaths);
+        // The warm-up loads plugins: from the folders the program's own come from.
+        warmUp.applicationMade();
         initStartupResources();
 
         // The stored folder's libraries are read while the window is made.
