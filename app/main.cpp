@@ -1,4 +1,5 @@
 #include "commandline.h"
+#include "startupwarmup.h"
 #include "terminationsignals.h"
 
 #include "core/dice.h"
@@ -102,6 +103,8 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;
     }
     {
+        // Meanwhile the application connects to its display.
+        StartUpWarmUp warmUp;
         QApplication application(argc, argv);
         QCommandLineParser parser;
         describeCommandLine(parser);
@@ -111,11 +114,15 @@ int main(int argc, char **argv)
         const QStringList libraryPaths = libraryPathsFor(installFolder());
         if (!libraryPaths.isEmpty())
             QCoreApplication::setLibraryPaths(libraryPaths);
+        // The warm-up loads plugins: from the folders the program's own come from.
+        warmUp.applicationMade();
         initStartupResources();
 
         // The stored folder's libraries are read while the window is made.
         std::unique_ptr<StoredFolderRead> storedRead = StoredFolderRead::start();
+        warmUp.waitForFonts();
         auto *window = new MainWindow;
+        warmUp.wait();
         // The readers may emit messages meanwhile: the handler that holds theirs stays in front.
         if (!ReadMessagesHeld::passOnTo(logWindowMessageHandler()))
             installLogWindowHandler();
