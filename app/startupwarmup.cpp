@@ -5,10 +5,6 @@
 #include <QImageReader>
 #include <QLibrary>
 
-#ifdef SKELMARCH_DBUS
-#include <QDBusConnection>
-#endif
-
 namespace {
 
 // Loads fontconfig's configuration and font list, as Qt's font database does first. The library
@@ -28,13 +24,6 @@ void loadImagePlugins()
 {
     QBuffer nothing;
     QImageReader(&nothing, "png").canRead();
-}
-
-void connectSessionBus()
-{
-#ifdef SKELMARCH_DBUS
-    QDBusConnection::sessionBus();
-#endif
 }
 
 } // namespace
@@ -103,5 +92,4 @@ void StartUpWarmUp::run()
     if (!granted)
         return;
     loadImagePlugins();
-    connectSessionBus();
 }

@@ -7,11 +7,9 @@
 // Does on a thread of its own what the first widgets would otherwise wait for on the GUI thread.
 // The fonts: most of their set-up is fontconfig reading its configuration (dozens of XML files),
 // which needs no application, so it starts at once, and Qt's font database is filled from it
-// once the application exists. Then the image format plugins, which the style's first icon loads,
-// and the session bus, which accessibility connects to when the first item view is made:
-// connecting, or finding there is none, can take milliseconds. Qt's font database, its plugin
-// loader and its bus connections lock themselves, so a widget that asks for one early waits for
-// the thread rather than doing the work a second time.
+// once the application exists. Then the image format plugins, which the style's first icon loads.
+// Qt's font database and its plugin loader lock themselves, so a widget that asks for one early
+// waits for the thread rather than doing the work a second time.
 class StartUpWarmUp
 {
 public:
