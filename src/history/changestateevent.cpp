@@ -3,8 +3,6 @@
 #include "model/creature.h"
 #include "model/creaturenames.h"
 
-#include <QVarLengthArray>
-
 #include <array>
 
 void ChangeStateEvent::undo()
@@ -24,7 +22,7 @@ QList<Creature *> ChangeStateEvent::targets() const
 void ChangeStateEvent::setCreatures(Creature *actor, Creature *target)
 {
     m_actor = actor;
-    m_targets = target ? CreatureSnapshots(std::array<Creature *, 1>{target}) : CreatureSnapshots();
+    m_targets.take(std::array<Creature *, 1>{target});
     showIfCharacter(actor, target);
 }
 
@@ -43,17 +41,7 @@ void ChangeStateEvent::setActorAndTargets(Creature *actor, const Creatures &targ
 {
     m_actor = actor;
     showIfAnyCharacter(actor, targets);
-    // Lists read from a log come without null pointers: those are snapshot where they lie.
-    if (!targets.contains(nullptr)) {
-        m_targets = CreatureSnapshots(targets);
-        return;
-    }
-    QVarLengthArray<Creature *, 16> present;
-    for (Creature *target : targets) {
-        if (target)
-            present.append(target);
-    }
-    m_targets = CreatureSnapshots(present);
+    m_targets.take(targets);
 }
 
 QString ChangeStateEvent::actorPrefix(bool forPlayers) const

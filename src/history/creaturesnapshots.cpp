@@ -5,12 +5,13 @@
 
 #include <QHash>
 #include <QList>
-#include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -104,6 +105,29 @@ private:
 // Empty containers need no construction at run time: the pool is ready before any snapshot,
 // and reaching it costs no check on each state packed.
 NamePool names;
+
+// Where blocks are written before they are kept at their length. It grows to the largest block
+// packed and stays, so that the snapshots of a whole encounter cost no allocation but the block
+// kept.
+class Scratch
+{
+public:
+    unsigned char *roomFor(qsizetype room)
+    {
+        if (m_room < room) {
+            m_room = std::max(room, 2 * m_room);
+            m_bytes = std::make_unique<unsigned char[]>(size_t(m_room));
+        }
+        return m_bytes.get();
+    }
+
+private:
+    std::unique_ptr<unsigned char[]> m_bytes;
+    qsizetype m_room = 0;
+};
+
+// Snapshots are taken on the thread that runs the history, as the names' pool is.
+Scratch scratch;
 
 // The block opens with the count in a byte, or LongCount and the count in the four bytes after
 // it; the addresses follow, copied out byte by byte, so that they need no alignment.
@@ -244,6 +268,13 @@ CreatureState readState(PackedNumbers::Reader &reader)
     return state;
 }
 
+// Counts the creatures that are there.
+int presentCount(Creature *const *creatures, int count)
+{
+    return int(std::count_if(creatures, creatures + count,
+                             [](const Creature *creature) { return creature != nullptr; }));
+}
+
 } // namespace
 
 CreatureSnapshots::CreatureSnapshots(CreatureSnapshots &&other) noexcept
@@ -287,28 +318,34 @@ void CreatureSnapshots::release()
 
 void CreatureSnapshots::pack(Creature *const *creatures, int count)
 {
-    if (count == 0)
+    const int present = presentCount(creatures, count);
+    if (present == 0)
         return;
-    const size_t addresses = size_t(count) * sizeof(Creature *);
-    const qsizetype room = PackedNumbers::MaxSize + qsizetype(addresses) + count * MaxStateSize;
+    const size_t addresses = size_t(present) * sizeof(Creature *);
+    const qsizetype room = PackedNumbers::MaxSize + qsizetype(addresses) + present * MaxStateSize;
     // The block is written where there is room for the longest states, then kept at its length.
-    QVarLengthArray<unsigned char, 512> block(room);
-    unsigned char *end = writeCount(block.data(), count);
-    std::memcpy(end, creatures, addresses);
-    end += addresses;
+    unsigned char *const block = scratch.roomFor(room);
+    unsigned char *end = writeCount(block, present);
+    if (present == count) {
+        std::memcpy(end, creatures, addresses);
+        end += addresses;
+    } else {
+        for (int i = 0; i < count; ++i)
+            end = creatures[i] ? PackedNumbers::writeRaw(end, creatures[i]) : end;
+    }
     for (int i = 0; i < count; ++i)
-        end = writeState(end, creatures[i]->state());
-    const size_t size = size_t(end - block.data());
+        end = creatures[i] ? writeState(end, creatures[i]->state()) : end;
+    const size_t size = size_t(end - block);
     if (size <= InlineSize) {
         // Copied at the storage's fixed size, which takes no call: the block has room for it,
         // and the bytes behind its end are never read.
-        std::memcpy(m_storage, block.constData(), InlineSize);
+        std::memcpy(m_storage, block, InlineSize);
         m_place = Place::Inline;
         return;
     }
     // Every byte is copied over at once: no need to clear them first.
     auto *heap = new unsigned char[size];
-    std::memcpy(heap, block.constData(), size);
+    std::memcpy(heap, block, size);
     std::memcpy(m_storage, &heap, sizeof heap);
     m_place = Place::Heap;
 }

@@ -16,12 +16,17 @@ class CreatureSnapshots
 {
 public:
     CreatureSnapshots() {}
-    // Takes the current state of each creature in the list; the list holds no null pointers.
+    // Takes the current state of each creature in the list; null pointers are left out.
     template<typename Creatures>
     explicit CreatureSnapshots(const Creatures &creatures);
     CreatureSnapshots(CreatureSnapshots &&other) noexcept;
     CreatureSnapshots &operator=(CreatureSnapshots &&other) noexcept;
     ~CreatureSnapshots();
+
+    // Gives up what was held and takes the states of the creatures in the list, as the
+    // constructor does, without a second object to move from.
+    template<typename Creatures>
+    void take(const Creatures &creatures);
 
     int count() const;
     Creature *creatureAt(int i) const;
@@ -49,5 +54,12 @@ private:
 template<typename Creatures>
 CreatureSnapshots::CreatureSnapshots(const Creatures &creatures)
 {
+    pack(creatures.data(), int(creatures.size()));
+}
+
+template<typename Creatures>
+void CreatureSnapshots::take(const Creatures &creatures)
+{
+    release();
     pack(creatures.data(), int(creatures.size()));
 }

@@ -53,6 +53,7 @@ private slots:
     void movedSnapshotsRestore_data();
     void movedSnapshotsRestore();
     void noCreaturesHoldNothing();
+    void missingCreaturesAreLeftOut();
     void namesInReusedMemoryComeBackAsTheyWere();
     void aNameWithinAnotherComesBackAsItself();
 };
@@ -174,6 +175,36 @@ void TestCreatureSnapshots::noCreaturesHoldNothing()
     const CreatureSnapshots empty{std::array<Creature *, 0>{}};
     QCOMPARE(empty.count(), 0);
     empty.restore();
+}
+
+// A reference a damaged log could not resolve comes as a null pointer among the creatures.
+void TestCreatureSnapshots::missingCreaturesAreLeftOut()
+{
+    auto first = std::make_unique<Creature>();
+    auto second = std::make_unique<Creature>();
+    const CreatureState firstState = numbered(7, QStringLiteral("Orc (2)"));
+    const CreatureState secondState = numbered(-2, QString());
+    first->setState(firstState);
+    second->setState(secondState);
+
+    CreatureSnapshots snapshots(
+        std::array<Creature *, 4>{nullptr, first.get(), nullptr, second.get()});
+    QCOMPARE(snapshots.count(), 2);
+    QCOMPARE(snapshots.creatureAt(0), first.get());
+    QCOMPARE(snapshots.creatureAt(1), second.get());
+    first->setState(CreatureState());
+    second->setState(CreatureState());
+    snapshots.restore();
+    QCOMPARE(describe(first->state()), describe(firstState));
+    QCOMPARE(describe(second->state()), describe(secondState));
+
+    // Taken anew, the snapshots hold only the new creatures: here none, so nothing comes back.
+    snapshots.take(std::array<Creature *, 2>{nullptr, nullptr});
+    QCOMPARE(snapshots.count(), 0);
+    const CreatureState later = numbered(3, QString());
+    first->setState(later);
+    snapshots.restore();
+    QCOMPARE(describe(first->state()), describe(later));
 }
 
 // Each name restored is the one packed, though an equal copy in memory of its own was packed
