@@ -36,7 +36,8 @@ bool encodeAsDecoded(const QByteArray &bytes)
 // section for the name the file gives, and is encoded as the creature keeps it, on the thread
 // that read the file; the source text, decoded from the file's bytes when it is first asked
 // for, renders it under another name. The powers are hashed there too, for the pool that finds
-// the ones met before; the powers the cache restores come hashed.
+// the ones met before (the powers the cache restores come hashed), and the stats' texts are
+// shared through the reading thread's own pool, and hashed, for the load's pool.
 struct LibraryFileRead : CacheableEntryRead
 {
     CreatureData data;
@@ -44,6 +45,7 @@ struct LibraryFileRead : CacheableEntryRead
     QString decodedSource;
     QByteArray encodedText;
     std::vector<size_t> powerHashes;
+    TextPool::StatsHashes statsHashes;
 
     const QString &sourceText()
     {
@@ -54,8 +56,10 @@ struct LibraryFileRead : CacheableEntryRead
 
     // A text that is the file's own, as most are, keeps the file's bytes when they encode it:
     // neither decoded nor encoded again, in a buffer of their size.
-    void finish(bool textIsSource)
+    void finish(bool textIsSource, const LibraryCache *cache)
     {
+        if (cache)
+            statsHashes = cache->textsOfThisThread().shareHashed(data);
         if (textIsSource && encodeAsDecoded(bytes)) {
             encodedText = bytes;
         } else {
@@ -294,7 +298,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
         bool textIsSource = false;
         read->fromCache = cache->restore(read->cacheKey, loaded, textIsSource, read->powerHashes);
         if (read->fromCache) {
-            read->finish(textIsSource);
+            read->finish(textIsSource, cache);
             return read;
         }
     }
@@ -304,7 +308,7 @@ std::unique_ptr<LibraryEntryRead> Creature::readLibraryFile(const QString &fileN
     loaded.text = embedKeyValueSection(read->decodedSource, creatureKeyValueSection(loaded), false);
     if (cached && !mayNameAnotherFile(bytes))
         read->setRecord(encodeCreatureRecord(loaded, read->decodedSource));
-    read->finish(loaded.text == read->decodedSource);
+    read->finish(loaded.text == read->decodedSource, cache);
     return read;
 }
 
@@ -328,7 +332,7 @@ void Creature::takeLibraryFile(std::unique_ptr<LibraryEntryRead> read, const QSt
     if (!renamed)
         m_text = std::move(fileRead.encodedText);
     if (texts) {
-        texts->share(editData());
+        texts->share(editData(), &fileRead.statsHashes);
         texts->share(m_powers, fileRead.powerHashes);
     }
     keepSavedText();

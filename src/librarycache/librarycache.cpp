@@ -5,6 +5,7 @@
 #include "core/readlimit.h"
 #include "librarycache/creaturerecord.h"
 #include "librarycache/littleendian.h"
+#include "records/textpool.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -160,6 +161,19 @@ LibraryCache::~LibraryCache()
 {
     if (--countingDepth == 0)
         qInstallMessageHandler(previousHandler);
+}
+
+// Each thread looks its pool up once for every file it reads: a short hold of the lock, next to
+// the reading of the file.
+TextPool &LibraryCache::textsOfThisThread() const
+{
+    const std::thread::id thread = std::this_thread::get_id();
+    const std::lock_guard<std::mutex> locker(m_textsMutex);
+    for (const auto &[owner, pool] : m_texts) {
+        if (owner == thread)
+            return *pool;
+    }
+    return *m_texts.emplace_back(thread, std::make_unique<TextPool>()).second;
 }
 
 QString LibraryCache::filePath(const QString &dataFolder, Library library)

@@ -8,10 +8,14 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 class PlainFile;
 class RecordPowers;
+class TextPool;
 struct CreatureData;
 
 // Names what a library file's bytes gave: a hash of the bytes, the library and the file's name
@@ -80,6 +84,11 @@ public:
     bool restore(const LibraryCacheKey &key, CreatureData &data, bool &textIsSource,
                  std::vector<size_t> &powerHashes) const;
 
+    // A pool of the texts the calling thread reads, its own for as long as the cache lives: the
+    // records each thread reads share their texts without a lock, and the load's pool then
+    // finds those of one thread alike.
+    TextPool &textsOfThisThread() const;
+
     // For a cache made ahead of its load, as the load begins: what the loading thread emitted
     // until then came from no entry's read.
     void countFromHere();
@@ -144,6 +153,8 @@ private:
     std::vector<Kept> m_kept;
     // The powers restored so far, for all the threads that restore.
     std::unique_ptr<RecordPowers> m_powers;
+    mutable std::mutex m_textsMutex;
+    mutable std::vector<std::pair<std::thread::id, std::unique_ptr<TextPool>>> m_texts;
     bool m_keptNew = false;
     quint64 m_messagesSeen = 0;
 };

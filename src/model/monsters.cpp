@@ -25,24 +25,39 @@ CreatureKeyRef instanceKey(const Creature *creature)
     return {&creature->data().group, &creature->name()};
 }
 
-// A key whose plain order is that of QString::compare(..., Qt::CaseInsensitive): each code unit
-// stands as the case-folded code point that comparison puts in its place (a low surrogate after
-// a high one as their pair's). Folded once per name, the names of a library sort without
-// folding them again at every comparison.
+// The code unit at the index as QString::compare(..., Qt::CaseInsensitive) puts it in its place:
+// the case-folded code point (a low surrogate after a high one as their pair's).
+char32_t foldedAt(QStringView text, qsizetype i)
+{
+    char32_t code = text[i].unicode();
+    if (code < 0x80)
+        return code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+    if (QChar::isLowSurrogate(code) && i > 0 && text[i - 1].isHighSurrogate())
+        code = QChar::surrogateToUcs4(text[i - 1].unicode(), char16_t(code));
+    return QChar::toCaseFolded(code);
+}
+
+// A key whose plain order is that of QString::compare(..., Qt::CaseInsensitive). Folded once per
+// name, the names of a library sort without folding them again at every comparison.
 std::u32string caseInsensitiveKey(QStringView text)
 {
     std::u32string key(size_t(text.size()), U'\0');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t code = text[i].unicode();
-        if (code < 0x80) {
-            key[size_t(i)] = code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
-            continue;
-        }
-        if (QChar::isLowSurrogate(code) && i > 0 && text[i - 1].isHighSurrogate())
-            code = QChar::surrogateToUcs4(text[i - 1].unicode(), char16_t(code));
-        key[size_t(i)] = QChar::toCaseFolded(code);
-    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        key[size_t(i)] = foldedAt(text, i);
     return key;
+}
+
+// The order of the keys, folding no more of the names than tells them apart.
+bool foldedBefore(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char32_t left = foldedAt(a, i);
+        const char32_t right = foldedAt(b, i);
+        if (left != right)
+            return left < right;
+    }
+    return a.size() < b.size();
 }
 
 // A creature made from a name found in the log: it carries no edits the log does not know of.
@@ -105,15 +120,19 @@ void Monsters::fileTemplate(int index, Creature *creature)
     creature->setLibrary(&m_templateUpdates);
 }
 
-// A stable sort leaves equal names in the order they came, as add() does.
+// A stable sort leaves equal names in the order they came, as add() does. A folder's files mostly
+// come in name order: that is seen comparing neighbours, each as far as they differ.
 void Monsters::sortTemplates()
 {
+    const auto before = [](const Creature *a, const Creature *b) {
+        return foldedBefore(a->data().group, b->data().group);
+    };
+    if (std::is_sorted(m_templates.cbegin(), m_templates.cend(), before))
+        return;
     std::vector<std::u32string> keys;
     keys.reserve(size_t(count()));
     for (const Creature *creature : std::as_const(m_templates))
         keys.push_back(caseInsensitiveKey(creature->data().group));
-    if (std::is_sorted(keys.cbegin(), keys.cend()))
-        return;
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),

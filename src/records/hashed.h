@@ -14,6 +14,8 @@ struct Hashed
         : value(std::move(value)), hash(qHash(this->value, QHashSeed::globalSeed()))
     {
     }
+    // With the hash made before, on whichever thread.
+    Hashed(Value value, size_t hash) : value(std::move(value)), hash(hash) {}
 
     bool operator==(const Hashed &other) const { return hash == other.hash && value == other.value; }
     friend size_t qHash(const Hashed &hashed, size_t seed) { return hashed.hash ^ seed; }

@@ -4,6 +4,23 @@
 
 namespace {
 
+using Text = QString CreatureStats::*;
+constexpr std::array<Text, std::tuple_size_v<TextPool::StatsHashes>> statsTexts{
+    &CreatureStats::portraitFile, &CreatureStats::importPath,   &CreatureStats::className,
+    &CreatureStats::group,        &CreatureStats::subtitle,     &CreatureStats::type,
+    &CreatureStats::race,         &CreatureStats::role,         &CreatureStats::speed,
+    &CreatureStats::vision,       &CreatureStats::resist,       &CreatureStats::immune,
+    &CreatureStats::detect,       &CreatureStats::regeneration, &CreatureStats::vulnerable,
+    &CreatureStats::savingThrows, &CreatureStats::flavour,      &CreatureStats::alignment,
+    &CreatureStats::languages,    &CreatureStats::skills,       &CreatureStats::equipment,
+    &CreatureStats::description,  &CreatureStats::footer,
+};
+
+size_t hashOf(const QString &text)
+{
+    return qHash(text, QHashSeed::globalSeed());
+}
+
 // The baseline's texts are most often the current header's own, shared since the power was
 // read: they follow the current ones then, and are shared through the pool otherwise.
 void shareHeaders(TextPool &pool, PowerHeader &current, PowerHeader &baseline)
@@ -34,7 +51,12 @@ void shareHeaders(TextPool &pool, PowerHeader &current, PowerHeader &baseline)
 void TextPool::share(QString &text)
 {
     if (!text.isEmpty())
-        text = m_texts.insert(Hashed<QString>(text))->value;
+        share(text, hashOf(text));
+}
+
+void TextPool::share(QString &text, size_t hash)
+{
+    text = m_texts.insert(Hashed<QString>(text, hash))->value;
 }
 
 // One look-up as well: a list new to the pool is held as it came and then takes the shared
@@ -55,15 +77,32 @@ void TextPool::share(QStringList &texts)
     texts = pooled;
 }
 
-void TextPool::share(CreatureStats &stats)
+TextPool::StatsHashes TextPool::shareHashed(CreatureStats &stats)
 {
-    for (QString *text :
-         {&stats.portraitFile, &stats.importPath, &stats.className, &stats.group,
-          &stats.subtitle, &stats.type, &stats.race, &stats.role, &stats.speed, &stats.vision,
-          &stats.resist, &stats.immune, &stats.detect, &stats.regeneration, &stats.vulnerable,
-          &stats.savingThrows, &stats.flavour, &stats.alignment, &stats.languages,
-          &stats.skills, &stats.equipment, &stats.description, &stats.footer})
-        share(*text);
+    StatsHashes hashes;
+    for (size_t i = 0; i < statsTexts.size(); ++i) {
+        QString &text = stats.*statsTexts[i];
+        if (text.isEmpty())
+            continue;
+        const Hashed<QString> &pooled = *m_texts.insert(Hashed<QString>(text));
+        text = pooled.value;
+        hashes[i] = {pooled.value, pooled.hash};
+    }
+    return hashes;
+}
+
+void TextPool::share(CreatureStats &stats, const StatsHashes *hashes)
+{
+    for (size_t i = 0; i < statsTexts.size(); ++i) {
+        QString &text = stats.*statsTexts[i];
+        if (text.isEmpty())
+            continue;
+        const TextHash *made = hashes ? &(*hashes)[i] : nullptr;
+        if (made && text.isSharedWith(made->text))
+            share(text, made->hash);
+        else
+            share(text);
+    }
 }
 
 // A power the pool finds is held as it is, its texts shared when it was met first.

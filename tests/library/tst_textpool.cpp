@@ -3,6 +3,7 @@
 #include "model/characters.h"
 #include "model/creature.h"
 #include "model/monsters.h"
+#include "records/creaturedata.h"
 #include "records/textpool.h"
 
 #include <QStandardPaths>
@@ -184,6 +185,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void sharesEqualTexts();
     void sharesEqualLists();
+    void takesTheTextsOfAReadersPool();
     void libraryKeepsWhatEachFileGives_data();
     void libraryKeepsWhatEachFileGives();
 };
@@ -234,6 +236,36 @@ void TestTextPool::sharesEqualLists()
     QStringList none;
     pool.share(none);
     QVERIFY(none.isEmpty());
+}
+
+// A reading thread's pool shares the stats it reads and hands their hashes on; the load's pool
+// finds by them the texts it was given before, and hashes again a text changed since (as a name
+// numbered to be unique is), which it must find under its own hash.
+void TestTextPool::takesTheTextsOfAReadersPool()
+{
+    TextPool reader;
+    TextPool load;
+    CreatureStats first;
+    first.role = QString::fromUtf8("Brute");
+    first.vision = QString::fromUtf8("darkvision");
+    CreatureStats second = first;
+    second.role = QString::fromUtf8("Brute");
+    const TextPool::StatsHashes firstHashes = reader.shareHashed(first);
+    const TextPool::StatsHashes secondHashes = reader.shareHashed(second);
+    QVERIFY(second.role.isSharedWith(first.role));
+    first.vision = QString::fromUtf8("Darkvision");
+    load.share(first, &firstHashes);
+    load.share(second, &secondHashes);
+    QVERIFY(second.role.isSharedWith(first.role));
+    QCOMPARE(first.vision, QStringLiteral("Darkvision"));
+    QCOMPARE(second.vision, QStringLiteral("darkvision"));
+
+    CreatureStats third;
+    third.role = QString::fromUtf8("Brute");
+    third.vision = QString::fromUtf8("Darkvision");
+    load.share(third);
+    QVERIFY(third.role.isSharedWith(first.role));
+    QVERIFY(third.vision.isSharedWith(first.vision));
 }
 
 void TestTextPool::libraryKeepsWhatEachFileGives_data()
