@@ -60,6 +60,21 @@ bool foldedBefore(QStringView a, QStringView b)
     return a.size() < b.size();
 }
 
+// The value of an identifier of one or two digits spelled as a number is, without a leading
+// zero, so that the number spells it back; -1 for any other text.
+int smallNumber(const QString &id)
+{
+    if (id.isEmpty() || id.size() > 2 || (id.size() == 2 && id.front() == u'0'))
+        return -1;
+    int number = 0;
+    for (const QChar c : id) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    return number;
+}
+
 // A creature made from a name found in the log: it carries no edits the log does not know of.
 void markAsLogged(Creature *creature)
 {
@@ -238,6 +253,14 @@ Creature *Monsters::findOrCreateInstance(Creature *monsterTemplate, size_t keyHa
 
 QString Monsters::instanceId(const QString &id)
 {
+    if (const int number = smallNumber(id); number >= 0) {
+        if (number >= m_numberIds.size())
+            m_numberIds.resize(number + 1);
+        QString &kept = m_numberIds[number];
+        if (kept.isNull())
+            kept = QString(id.constData(), id.size());
+        return kept;
+    }
     const auto kept = m_instanceIds.constFind(id);
     if (kept != m_instanceIds.cend())
         return *kept;
@@ -285,6 +308,7 @@ void Monsters::clearInstances()
     qDeleteAll(std::exchange(m_instances, {}));
     qDeleteAll(std::exchange(m_detached, {}));
     m_instanceIds.clear();
+    m_numberIds.clear();
     emit doTemplatesUpdated();
 }
 
@@ -296,6 +320,7 @@ void Monsters::deleteAll()
     qDeleteAll(std::exchange(m_instances, {}));
     qDeleteAll(std::exchange(m_detached, {}));
     m_instanceIds.clear();
+    m_numberIds.clear();
     qDeleteAll(std::exchange(m_templates, {}));
     m_counters = std::make_unique<ChangeCounts>();
 }
@@ -320,6 +345,7 @@ void Monsters::takeOver(Monsters *other)
         fileInstance(creature);
     m_detached = std::exchange(other->m_detached, {});
     m_instanceIds = std::exchange(other->m_instanceIds, {});
+    m_numberIds = std::exchange(other->m_numberIds, {});
     emit doTemplatesUpdated();
 }
 

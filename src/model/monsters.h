@@ -106,6 +106,8 @@ private:
     // The identifiers the instances are named by, one copy of each text: the instances of
     // different templates mostly share them ("1", "2", ...). Emptied with the instances.
     QSet<QString> m_instanceIds;
+    // Those that are small numbers, as most are, at their value: found without hashing.
+    QList<QString> m_numberIds;
     CreatureIndex m_templateIndex;
     CreatureIndex m_instanceIndex;
     // A template or an instance is told which of them files it: every rename ends in an update,

@@ -30,7 +30,7 @@ PowerList::PowerList(const PowerList &other)
     : m_shared(other.m_shared)
 {
     if (m_shared)
-        m_shared->readers.push_back(this);
+        ++m_shared->readers;
     if (other.m_own)
         m_own = std::make_unique<Entries>(copied(*other.m_own));
 }
@@ -43,7 +43,7 @@ PowerList &PowerList::operator=(const PowerList &other)
         leave();
         m_shared = other.m_shared;
         if (m_shared)
-            m_shared->readers.push_back(this);
+            ++m_shared->readers;
     }
     if (other.m_own)
         m_own = std::make_unique<Entries>(copied(*other.m_own));
@@ -71,59 +71,61 @@ PowerList::~PowerList()
     leave();
 }
 
-// The shared powers name their lists, so a list that moves tells them where it went.
+// The shared powers name their owner, so an owner that moves tells them where it went.
 void PowerList::moveFrom(PowerList &other)
 {
     m_own = std::move(other.m_own);
     m_shared = std::exchange(other.m_shared, nullptr);
-    if (!m_shared)
-        return;
-    if (m_shared->owner == &other)
+    if (m_shared && m_shared->owner == &other)
         m_shared->owner = this;
-    else
-        std::replace(m_shared->readers.begin(), m_shared->readers.end(), &other, this);
 }
 
-// The last list to leave deletes the powers; an owner leaving hands them to a reader.
+// The last list to leave deletes the powers; an owner leaving leaves them to the readers.
 void PowerList::leave()
 {
     m_own.reset();
     Shared *shared = std::exchange(m_shared, nullptr);
     if (!shared)
         return;
-    std::vector<PowerList *> &readers = shared->readers;
-    if (shared->owner != this) {
-        readers.erase(std::find(readers.begin(), readers.end(), this));
-        return;
-    }
-    if (readers.empty()) {
+    if (shared->owner == this)
+        shared->owner = nullptr;
+    else
+        --shared->readers;
+    if (!shared->owner && shared->readers == 0)
         delete shared;
-        return;
-    }
-    shared->owner = readers.back();
-    readers.pop_back();
 }
 
-// Before its powers change, the owner gives its readers a copy of them as they are; a reader
-// takes a copy for itself and leaves the rest sharing. The copies a list took of single powers
-// are kept: the pointers to them it handed out stay valid.
+// A reader left alone with powers whose owner went takes them over.
+bool PowerList::ownsShared()
+{
+    if (m_shared->owner == this)
+        return true;
+    if (m_shared->owner || m_shared->readers != 1)
+        return false;
+    m_shared->owner = this;
+    m_shared->readers = 0;
+    return true;
+}
+
+// Before its powers change, the owner leaves its readers a copy of them as they are, where
+// they read them, and takes its own powers along; a reader takes a copy for itself and leaves
+// the rest sharing. The copies a list took of single powers are kept: the pointers to them it
+// handed out stay valid.
 PowerList::Entries &PowerList::ownPowers()
 {
     if (!m_shared) {
         m_shared = new Shared;
         m_shared->owner = this;
-    } else if (m_shared->owner != this) {
-        auto own = new Shared{takeEntries(), this, {}};
+    } else if (!ownsShared()) {
+        auto own = new Shared{takeEntries(), this, 0};
         leave();
         m_shared = own;
     } else {
-        if (!m_shared->readers.empty()) {
-            std::vector<PowerList *> readers = std::exchange(m_shared->readers, {});
-            auto kept = new Shared{copied(m_shared->powers), readers.back(), std::move(readers)};
-            kept->readers.pop_back();
-            kept->owner->m_shared = kept;
-            for (PowerList *reader : kept->readers)
-                reader->m_shared = kept;
+        if (m_shared->readers > 0) {
+            auto own = new Shared{std::move(m_shared->powers), this, 0};
+            m_shared->powers = copied(own->powers);
+            m_shared->owner = nullptr;
+            m_shared = own;
         }
         // A reader that took copies of single powers may have become the owner since.
         if (m_own) {
@@ -142,7 +144,7 @@ PowerList::Entries &PowerList::ownPowers()
 // whose power other lists hold too, through a pool.
 CreaturePower *PowerList::ownPower(int index)
 {
-    if (m_shared->owner == this) {
+    if (ownsShared()) {
         std::shared_ptr<CreaturePower> &power = ownPowers()[size_t(index)];
         if (power.use_count() > 1)
             power = std::make_shared<CreaturePower>(*power);
@@ -241,7 +243,7 @@ void PowerList::sortStably(
 bool PowerList::shareThrough(PowerPool &pool, const std::function<void(CreaturePower &)> &keep,
                              const std::vector<size_t> &hashes)
 {
-    if (!m_shared || m_shared->owner != this || !m_shared->readers.empty() || m_own)
+    if (!m_shared || m_shared->owner != this || m_shared->readers > 0 || m_own)
         return false;
     Entries &powers = m_shared->powers;
     const bool hashed = hashes.size() == powers.size();

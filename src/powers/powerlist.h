@@ -68,13 +68,14 @@ public:
 
 private:
     using Entries = std::vector<std::shared_ptr<CreaturePower>>;
-    // Powers held by several lists: the one that may change them in place, and those that read
-    // them until they change.
+    // Powers held by several lists: the one that may change them in place, null once it went,
+    // and how many others read them until they change. The readers go unnamed: a monster's
+    // thousands of instances share their template's powers, and copying a list only counts.
     struct Shared
     {
         Entries powers;
         PowerList *owner = nullptr;
-        std::vector<PowerList *> readers;
+        int readers = 0;
     };
 
     // The powers to change in place, this list's own.
@@ -85,6 +86,9 @@ private:
     // The list as read, the copies of its own taken out of m_own and the shared powers copied.
     Entries takeEntries();
     void leave();
+    // Whether the list may change the shared powers in place: it owns them, or it is the last
+    // of their readers and their owner went, when it takes them over.
+    bool ownsShared();
     void moveFrom(PowerList &other);
 
     Shared *m_shared = nullptr;

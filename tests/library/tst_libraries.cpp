@@ -56,6 +56,8 @@ private slots:
     void instancesShareTheirTemplatesPowers();
     void instancesShareTheirTemplatesStats_data();
     void instancesShareTheirTemplatesStats();
+    void instancesKeepTheirIdentifiers_data();
+    void instancesKeepTheirIdentifiers();
     void missingTemplateBecomesPlaceholder();
     void missingCharacterBecomesPlaceholder();
     void findsFollowRenames();
@@ -175,6 +177,40 @@ void TestLibraries::namesAreFoundIgnoringCase()
     QVERIFY(first && second && first != second);
     QString soughtTemplate = sought;
     QCOMPARE(monsters.findOrCreate(soughtTemplate, QStringLiteral("12"), false) == first, found);
+}
+
+// An identifier given as a view of bytes the caller goes on to reuse is copied: the instances
+// of two templates keep it as it was spelled, one copy for both, and a look-up by another
+// spelling of the same number finds neither.
+void TestLibraries::instancesKeepTheirIdentifiers_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("otherSpelling");
+    QTest::newRow("digit") << "7" << "07";
+    QTest::newRow("zero") << "0" << "00";
+    QTest::newRow("two digits") << "12" << "012";
+    QTest::newRow("leading zero") << "07" << "7";
+    QTest::newRow("three digits") << "123" << "0123";
+    QTest::newRow("letters") << "A" << "A1";
+}
+
+void TestLibraries::instancesKeepTheirIdentifiers()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, otherSpelling);
+    ModelGlobals globals;
+    Monsters monsters;
+    QString bytes(id.constData(), id.size());
+    const QString view = QString::fromRawData(bytes.constData(), bytes.size());
+    QString goblin = QStringLiteral("Goblin");
+    QString orc = QStringLiteral("Orc");
+    Creature *first = monsters.findOrCreate(goblin, view, true);
+    Creature *second = monsters.findOrCreate(orc, view, true);
+    bytes.fill(u'x');
+    QCOMPARE(first->name(), id);
+    QCOMPARE(second->name(), id);
+    QCOMPARE(first->name().constData(), second->name().constData());
+    QVERIFY(!monsters.findOrCreate(goblin, otherSpelling, false));
 }
 
 void TestLibraries::missingTemplateBecomesPlaceholder()

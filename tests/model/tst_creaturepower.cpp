@@ -385,6 +385,10 @@ void TestCreaturePower::copyUsingOnePowerKeepsSharingTheRest_data()
         << "delete append" << "-" << "Bite,Claw,Aim|1" << "Bite,Claw|0";
     QTest::newRow("original and other go, used appends")
         << "delete leave append" << "-" << "Bite,Claw,Aim|1" << "|-";
+    QTest::newRow("original renames, used appends")
+        << "rename append" << "Bite,Rake|0" << "Bite,Claw,Aim|1" << "Bite,Claw|0";
+    QTest::newRow("original renames, other goes, used appends")
+        << "rename leave append" << "Bite,Rake|0" << "Bite,Claw,Aim|1" << "|-";
     QTest::newRow("used inserts") << "insert" << "Bite,Claw|0" << "Aim,Bite,Claw|1" << "Bite,Claw|0";
     QTest::newRow("used removes") << "remove" << "Bite,Claw|0" << "Bite|1" << "Bite,Claw|0";
     QTest::newRow("used renames another")
