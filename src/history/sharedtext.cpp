@@ -57,10 +57,18 @@ private:
 };
 
 // Never destroyed: an event, and its texts, may go after the program's static objects have.
+// Made at the first text, on the main thread where events live.
+TextTable *theTable = nullptr;
+
+Q_DECL_COLD_FUNCTION TextTable *makeTable()
+{
+    theTable = new TextTable;
+    return theTable;
+}
+
 TextTable &table()
 {
-    static TextTable *const theTable = new TextTable;
-    return *theTable;
+    return *(theTable ? theTable : makeTable());
 }
 
 using Pool = QHash<QByteArray, SharedText>;
@@ -100,38 +108,24 @@ SharedText::SharedText(const QString &text)
 {
 }
 
-SharedText::SharedText(const SharedText &other)
-    : m_place(other.m_place)
-{
-    if (m_place)
-        table().hold(m_place);
-}
-
 SharedText &SharedText::operator=(const SharedText &other)
 {
     if (other.m_place)
-        table().hold(other.m_place);
+        hold(other.m_place);
     if (m_place)
-        table().drop(m_place);
+        drop(m_place);
     m_place = other.m_place;
     return *this;
 }
 
-SharedText &SharedText::operator=(SharedText &&other) noexcept
+void SharedText::hold(quint32 place)
 {
-    if (this == &other)
-        return *this;
-    if (m_place)
-        table().drop(m_place);
-    m_place = other.m_place;
-    other.m_place = 0;
-    return *this;
+    table().hold(place);
 }
 
-SharedText::~SharedText()
+void SharedText::drop(quint32 place)
 {
-    if (m_place)
-        table().drop(m_place);
+    table().drop(place);
 }
 
 QString SharedText::text() const

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QtGlobal>
+
+#include <utility>
 #include <QString>
 
 // A text that many events repeat (a power's name, a damage type), held through a 4-byte place
@@ -17,15 +19,29 @@ public:
     explicit SharedText(const QString &text);
     // The one copy of the text these UTF-8 bytes spell, decoded only the first time they are met.
     static SharedText fromUtf8(QByteArrayView bytes);
-    SharedText(const SharedText &other);
+    SharedText(const SharedText &other)
+        : m_place(other.m_place)
+    {
+        if (m_place)
+            hold(m_place);
+    }
     SharedText(SharedText &&other) noexcept
         : m_place(other.m_place)
     {
         other.m_place = 0;
     }
     SharedText &operator=(const SharedText &other);
-    SharedText &operator=(SharedText &&other) noexcept;
-    ~SharedText();
+    // The text this handle held goes with the other handle.
+    SharedText &operator=(SharedText &&other) noexcept
+    {
+        std::swap(m_place, other.m_place);
+        return *this;
+    }
+    ~SharedText()
+    {
+        if (m_place)
+            drop(m_place);
+    }
 
     // Null when none is held.
     QString text() const;
@@ -35,6 +51,9 @@ public:
     static void releaseUnused();
 
 private:
+    static void hold(quint32 place);
+    static void drop(quint32 place);
+
     // 0 for none; otherwise the text's place in the table, plus one.
     quint32 m_place = 0;
 };
