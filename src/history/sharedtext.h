@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QExplicitlySharedDataPointer>
-#include <QSharedData>
+#include <QtGlobal>
+
+#include <utility>
 #include <QString>
 
-// A text that many events repeat (a power's name, a damage type), held through one pointer where
-// a QString takes three: a long campaign holds tens of thousands of such events. The texts read
-// from one log are kept once, by their bytes in the log.
+// A text that many events repeat (a power's name, a damage type), held through a 4-byte place
+// in one table of texts, where a QString takes 24 bytes and a pointer 8: a long campaign holds
+// tens of thousands of such events, and two such texts and an int fill a word. The texts read
+// from one log are kept once, by their bytes in the log. Events live on the main thread, and so
+// do their texts.
 class SharedText
 {
 public:
@@ -16,27 +19,41 @@ public:
     explicit SharedText(const QString &text);
     // The one copy of the text these UTF-8 bytes spell, decoded only the first time they are met.
     static SharedText fromUtf8(QByteArrayView bytes);
+    SharedText(const SharedText &other)
+        : m_place(other.m_place)
+    {
+        if (m_place)
+            hold(m_place);
+    }
+    SharedText(SharedText &&other) noexcept
+        : m_place(other.m_place)
+    {
+        other.m_place = 0;
+    }
+    SharedText &operator=(const SharedText &other);
+    // The text this handle held goes with the other handle.
+    SharedText &operator=(SharedText &&other) noexcept
+    {
+        std::swap(m_place, other.m_place);
+        return *this;
+    }
+    ~SharedText()
+    {
+        if (m_place)
+            drop(m_place);
+    }
 
     // Null when none is held.
-    QString text() const { return m_node ? m_node->text : QString(); }
-    bool isEmpty() const { return !m_node; }
+    QString text() const;
+    bool isEmpty() const { return m_place == 0; }
 
     // Forgets the texts met in logs that nothing holds any more.
     static void releaseUnused();
 
 private:
-    struct Node : QSharedData
-    {
-        explicit Node(const QString &text)
-            : text(text)
-        {
-        }
-        const QString text;
-    };
-    explicit SharedText(Node *node)
-        : m_node(node)
-    {
-    }
+    static void hold(quint32 place);
+    static void drop(quint32 place);
 
-    QExplicitlySharedDataPointer<Node> m_node;
+    // 0 for none; otherwise the text's place in the table, plus one.
+    quint32 m_place = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 class TestSharedText : public QObject
 {
     Q_OBJECT
@@ -9,6 +11,8 @@ class TestSharedText : public QObject
 private slots:
     void textsComeBackAsTheirBytesSpell_data();
     void textsComeBackAsTheirBytesSpell();
+    void handlesKeepTheirTextsAsOthersComeAndGo();
+    void releaseForgetsOnlyTextsNothingHolds();
 };
 
 void TestSharedText::textsComeBackAsTheirBytesSpell_data()
@@ -41,6 +45,49 @@ void TestSharedText::textsComeBackAsTheirBytesSpell()
         const qsizetype first = texts.indexOf(texts.at(i));
         QVERIFY(met.at(i).text().isSharedWith(met.at(first).text()));
     }
+}
+
+void TestSharedText::handlesKeepTheirTextsAsOthersComeAndGo()
+{
+    const QString fire = QStringLiteral("fire");
+    const QString cold = QStringLiteral("cold");
+    auto kept = std::make_unique<SharedText>(fire);
+    SharedText copy = *kept;
+    SharedText moved = std::move(copy);
+    QVERIFY(copy.isEmpty());
+    SharedText assigned(cold);
+    assigned = moved;
+    const SharedText &same = assigned;
+    assigned = same;
+    QCOMPARE(assigned.text(), fire);
+    // The last handle of a text gone, a new text takes its place and leaves the others alone.
+    SharedText gone(cold);
+    gone = SharedText();
+    const SharedText radiant(QStringLiteral("radiant"));
+    kept.reset();
+    const SharedText thunder(QStringLiteral("thunder"));
+    QCOMPARE(moved.text(), fire);
+    QCOMPARE(assigned.text(), fire);
+    QCOMPARE(radiant.text(), QStringLiteral("radiant"));
+    QCOMPARE(thunder.text(), QStringLiteral("thunder"));
+    QVERIFY(gone.isEmpty());
+    QVERIFY(gone.text().isNull());
+    QVERIFY(SharedText(QString()).isEmpty());
+}
+
+void TestSharedText::releaseForgetsOnlyTextsNothingHolds()
+{
+    const QByteArray acid("acid");
+    const QByteArray poison("poison");
+    const QByteArray psychic("psychic");
+    const SharedText held = SharedText::fromUtf8(acid);
+    const QString copied = SharedText::fromUtf8(poison).text();
+    // Held by nothing but the pool: forgotten, and met again afresh.
+    SharedText::fromUtf8(psychic);
+    SharedText::releaseUnused();
+    QVERIFY(SharedText::fromUtf8(acid).text().isSharedWith(held.text()));
+    QVERIFY(SharedText::fromUtf8(poison).text().isSharedWith(copied));
+    QCOMPARE(SharedText::fromUtf8(psychic).text(), QStringLiteral("psychic"));
 }
 
 QTEST_GUILESS_MAIN(TestSharedText)
