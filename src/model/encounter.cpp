@@ -191,7 +191,7 @@ TurnState Encounter::turnState() const
 void Encounter::setCurrentIndex(int index)
 {
     m_currentIndex = index;
-    emit doCurrentCreatureChanged();
+    emitCurrentCreatureChanged();
 }
 
 void Encounter::setTurnState(const TurnState &state)
@@ -200,7 +200,7 @@ void Encounter::setTurnState(const TurnState &state)
     m_currentIndex = state.currentIndex;
     m_removedDead = state.removedDead;
     updateRoundLabel();
-    emit doCurrentCreatureChanged();
+    emitCurrentCreatureChanged();
 }
 
 void Encounter::passTurn()
@@ -209,11 +209,21 @@ void Encounter::passTurn()
     if (m_currentIndex == 0)
         ++m_round;
     updateRoundLabel();
-    emit doCurrentCreatureChanged();
+    emitCurrentCreatureChanged();
+}
+
+// A replay blocks the encounter's signals; an emit would find that out only after looking up the
+// signal's connections, and a replay passes tens of thousands of turns.
+void Encounter::emitCurrentCreatureChanged()
+{
+    if (!signalsBlocked())
+        emit doCurrentCreatureChanged();
 }
 
 void Encounter::emitOrderChanged()
 {
+    if (signalsBlocked())
+        return;
     emit doCurrentCreatureChanged();
     emit doCreatureCountChanged();
 }

@@ -135,6 +135,7 @@ signals:
     void doCreatureSelectionChanged();
 
 private:
+    void emitCurrentCreatureChanged();
     void emitOrderChanged();
 
     QString m_name;
