@@ -142,7 +142,7 @@ void NextTurnEvent::redo()
 {
     Creature *ending = encounter()->currentCreature();
     changeTurnCount(ending, 1);
-    encounter()->setTurnState(encounter()->nextTurnState());
+    encounter()->passTurn();
     Creature *starting = encounter()->currentCreature();
     if (ending && starting)
         starting->setReadied(false);

@@ -215,8 +215,10 @@ void MainWindow::suspendDisplays()
     m_refreshTimer.stop();
     m_displaysSuspended = true;
     m_boardQuiet.emplace(SwitchBoard::instance());
-    if (Globals::encounter)
+    if (Globals::encounter) {
         m_encounterQuiet.emplace(Globals::encounter);
+        Globals::encounter->setLabelsHeld(true);
+    }
 }
 
 // Told once with the final state: the creatures a display may show (the characters, and the
@@ -248,6 +250,8 @@ void MainWindow::resumeDisplays()
 {
     m_displaysSuspended = false;
     announceReplayedState();
+    if (Globals::encounter)
+        Globals::encounter->setLabelsHeld(false);
     m_encounterLabel->setText(m_encounterText);
     m_roundLabel->setText(m_roundText);
     updateHistoryActions();

@@ -188,19 +188,10 @@ TurnState Encounter::turnState() const
     return {m_round, m_currentIndex, m_removedDead};
 }
 
-TurnState Encounter::nextTurnState() const
-{
-    TurnState state = turnState();
-    state.currentIndex = nextIndex();
-    if (state.currentIndex == 0)
-        ++state.round;
-    return state;
-}
-
 void Encounter::setCurrentIndex(int index)
 {
     m_currentIndex = index;
-    emit doCurrentCreatureChanged();
+    emitCurrentCreatureChanged();
 }
 
 void Encounter::setTurnState(const TurnState &state)
@@ -209,11 +200,30 @@ void Encounter::setTurnState(const TurnState &state)
     m_currentIndex = state.currentIndex;
     m_removedDead = state.removedDead;
     updateRoundLabel();
-    emit doCurrentCreatureChanged();
+    emitCurrentCreatureChanged();
+}
+
+void Encounter::passTurn()
+{
+    m_currentIndex = nextIndex();
+    if (m_currentIndex == 0)
+        ++m_round;
+    updateRoundLabel();
+    emitCurrentCreatureChanged();
+}
+
+// A replay blocks the encounter's signals; an emit would find that out only after looking up the
+// signal's connections, and a replay passes tens of thousands of turns.
+void Encounter::emitCurrentCreatureChanged()
+{
+    if (!signalsBlocked())
+        emit doCurrentCreatureChanged();
 }
 
 void Encounter::emitOrderChanged()
 {
+    if (signalsBlocked())
+        return;
     emit doCurrentCreatureChanged();
     emit doCreatureCountChanged();
 }
@@ -412,7 +422,7 @@ void Encounter::removePowerFromGroup(const QString &group, const QString &powerN
 // Told on every turn; the text is formatted only when the round changes.
 void Encounter::updateRoundLabel()
 {
-    if (!Globals::mainWindow)
+    if (!Globals::mainWindow || m_labelsHeld)
         return;
     const int shownRound = m_round >= 1 && m_currentIndex >= 0 ? m_round : 0;
     if (shownRound != m_roundTextRound) {
@@ -425,11 +435,20 @@ void Encounter::updateRoundLabel()
 // The name comes from encounter files and the log, so it is escaped for the rich-text label.
 void Encounter::updateTitleLabel()
 {
+    if (m_labelsHeld)
+        return;
     if (Globals::mainWindow) {
         Globals::mainWindow->setEncounterText(
             m_name.isEmpty() ? QString() : tr("<b> Encounter</b> %1").arg(m_name.toHtmlEscaped()));
     }
     updateRoundLabel();
+}
+
+void Encounter::setLabelsHeld(bool held)
+{
+    m_labelsHeld = held;
+    if (!held)
+        updateTitleLabel();
 }
 
 // The selection and the creatures removed while dead are emptied too: the creatures they point

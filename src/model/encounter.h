@@ -81,9 +81,10 @@ public:
     void setEntry(const EncounterInfo &entry);
 
     TurnState turnState() const;
-    TurnState nextTurnState() const;
     void setCurrentIndex(int index);
     void setTurnState(const TurnState &state);
+    // Gives the turn to the next creature of the order, starting a new round after the last.
+    void passTurn();
 
     void setCreatureList(const CreatureList &list);
     void insertCreature(int index, Creature *creature);
@@ -123,6 +124,9 @@ public:
 
     void updateRoundLabel();
     void updateTitleLabel();
+    // While held, the labels' texts are not formatted: a replay changes the round thousands of
+    // times and only the last text is seen. Released, the labels get the texts of the moment.
+    void setLabelsHeld(bool held);
     void clear();
 
 signals:
@@ -131,6 +135,7 @@ signals:
     void doCreatureSelectionChanged();
 
 private:
+    void emitCurrentCreatureChanged();
     void emitOrderChanged();
 
     QString m_name;
@@ -142,6 +147,7 @@ private:
     // The round label's text and the round it shows, 0 for none.
     QString m_roundText;
     int m_roundTextRound = 0;
+    bool m_labelsHeld = false;
     RemovedDead m_removedDead;
     CreatureList m_order;
     bool m_pendingEdits = false;

@@ -98,11 +98,12 @@ void TestEncounter::nextTurnWrapsIntoTheNextRound()
     setOrder(QStringLiteral("ABC").left(count));
     m_encounter->setTurnState({round, current, {}});
 
-    const TurnState next = m_encounter->nextTurnState();
-    QTEST(next.currentIndex, "nextCurrent");
-    QTEST(next.round, "nextRound");
-    QCOMPARE(m_encounter->currentIndex(), current);
-    QCOMPARE(m_encounter->isRunning(), current != -1);
+    QSignalSpy changed(m_encounter, &Encounter::doCurrentCreatureChanged);
+    m_encounter->passTurn();
+    QTEST(m_encounter->currentIndex(), "nextCurrent");
+    QTEST(m_encounter->round(), "nextRound");
+    QVERIFY(m_encounter->isRunning());
+    QCOMPARE(changed.count(), 1);
 }
 
 // Delaying is handled by the turn flow (a jump-in); the turn arithmetic itself passes the turn
@@ -112,8 +113,9 @@ void TestEncounter::delayingCreaturesKeepTheirPlace()
     setOrder(QStringLiteral("ABC"));
     m_encounter->setTurnState({1, 0, {}});
     m_encounter->creatureAt(1)->setDelayed(true);
-    QCOMPARE(m_encounter->nextTurnState().currentIndex, 1);
     QCOMPARE(m_encounter->nextCreature(), m_encounter->creatureAt(1));
+    m_encounter->passTurn();
+    QCOMPARE(m_encounter->currentIndex(), 1);
 }
 
 // The order is ABCD; the removed creature, the turn before and after, and the round after.
@@ -154,9 +156,9 @@ void TestEncounter::removeKeepsTheTurn()
     QCOMPARE(m_encounter->indexOf(creature), -1);
     // Removing the current creature passes the next turn to the one that followed it.
     if (!removed.isEmpty() && current == order.indexOf(removed) && next) {
-        const TurnState state = m_encounter->nextTurnState();
-        QCOMPARE(m_encounter->creatureAt(state.currentIndex), next);
-        QCOMPARE(state.round, round);
+        m_encounter->passTurn();
+        QCOMPARE(m_encounter->currentCreature(), next);
+        QCOMPARE(m_encounter->round(), round);
     }
 }
 
@@ -373,6 +375,15 @@ void TestEncounter::labels()
     const QString roundText = window.roundText;
     m_encounter->setTurnState({2, 1, {}});
     const QString nextRoundText = window.roundText;
+    // Held, the labels keep their texts however the round and the title change; released, they
+    // show the last ones.
+    m_encounter->setLabelsHeld(true);
+    m_encounter->setTurnState({3, 0, {}});
+    entry.name = QStringLiteral("Ford");
+    m_encounter->setEntry(entry);
+    const QStringList heldTexts{window.encounterText, window.roundText};
+    m_encounter->setLabelsHeld(false);
+    const QStringList releasedTexts{window.encounterText, window.roundText};
     m_encounter->clear();
     Globals::mainWindow = nullptr;
 
@@ -380,6 +391,9 @@ void TestEncounter::labels()
     QCOMPARE(roundBeforeStart, QString());
     QCOMPARE(roundText, QStringLiteral("<b>Round</b> 1"));
     QCOMPARE(nextRoundText, QStringLiteral("<b>Round</b> 2"));
+    QCOMPARE(heldTexts, (QStringList{titleText, nextRoundText}));
+    QCOMPARE(releasedTexts,
+             (QStringList{QStringLiteral("<b> Encounter</b> Ford"), QStringLiteral("<b>Round</b> 3")}));
     QCOMPARE(window.encounterText, QString());
     QCOMPARE(window.roundText, QString());
     QVERIFY(window.calls.contains(QStringLiteral("encounterActions")));
