@@ -142,7 +142,7 @@ void NextTurnEvent::redo()
 {
     Creature *ending = encounter()->currentCreature();
     changeTurnCount(ending, 1);
-    encounter()->passTurn();
+    encounter()->setTurnState(encounter()->nextTurnState());
     Creature *starting = encounter()->currentCreature();
     if (ending && starting)
         starting->setReadied(false);

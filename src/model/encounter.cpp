@@ -188,6 +188,15 @@ TurnState Encounter::turnState() const
     return {m_round, m_currentIndex, m_removedDead};
 }
 
+TurnState Encounter::nextTurnState() const
+{
+    TurnState state = turnState();
+    state.currentIndex = nextIndex();
+    if (state.currentIndex == 0)
+        ++state.round;
+    return state;
+}
+
 void Encounter::setCurrentIndex(int index)
 {
     m_currentIndex = index;
@@ -199,15 +208,6 @@ void Encounter::setTurnState(const TurnState &state)
     m_round = state.round;
     m_currentIndex = state.currentIndex;
     m_removedDead = state.removedDead;
-    updateRoundLabel();
-    emitCurrentCreatureChanged();
-}
-
-void Encounter::passTurn()
-{
-    m_currentIndex = nextIndex();
-    if (m_currentIndex == 0)
-        ++m_round;
     updateRoundLabel();
     emitCurrentCreatureChanged();
 }

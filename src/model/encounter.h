@@ -81,10 +81,9 @@ public:
     void setEntry(const EncounterInfo &entry);
 
     TurnState turnState() const;
+    TurnState nextTurnState() const;
     void setCurrentIndex(int index);
     void setTurnState(const TurnState &state);
-    // Gives the turn to the next creature of the order, starting a new round after the last.
-    void passTurn();
 
     void setCreatureList(const CreatureList &list);
     void insertCreature(int index, Creature *creature);

@@ -98,12 +98,11 @@ void TestEncounter::nextTurnWrapsIntoTheNextRound()
     setOrder(QStringLiteral("ABC").left(count));
     m_encounter->setTurnState({round, current, {}});
 
-    QSignalSpy changed(m_encounter, &Encounter::doCurrentCreatureChanged);
-    m_encounter->passTurn();
-    QTEST(m_encounter->currentIndex(), "nextCurrent");
-    QTEST(m_encounter->round(), "nextRound");
-    QVERIFY(m_encounter->isRunning());
-    QCOMPARE(changed.count(), 1);
+    const TurnState next = m_encounter->nextTurnState();
+    QTEST(next.currentIndex, "nextCurrent");
+    QTEST(next.round, "nextRound");
+    QCOMPARE(m_encounter->currentIndex(), current);
+    QCOMPARE(m_encounter->isRunning(), current != -1);
 }
 
 // Delaying is handled by the turn flow (a jump-in); the turn arithmetic itself passes the turn
@@ -113,9 +112,8 @@ void TestEncounter::delayingCreaturesKeepTheirPlace()
     setOrder(QStringLiteral("ABC"));
     m_encounter->setTurnState({1, 0, {}});
     m_encounter->creatureAt(1)->setDelayed(true);
+    QCOMPARE(m_encounter->nextTurnState().currentIndex, 1);
     QCOMPARE(m_encounter->nextCreature(), m_encounter->creatureAt(1));
-    m_encounter->passTurn();
-    QCOMPARE(m_encounter->currentIndex(), 1);
 }
 
 // The order is ABCD; the removed creature, the turn before and after, and the round after.
@@ -156,9 +154,9 @@ void TestEncounter::removeKeepsTheTurn()
     QCOMPARE(m_encounter->indexOf(creature), -1);
     // Removing the current creature passes the next turn to the one that followed it.
     if (!removed.isEmpty() && current == order.indexOf(removed) && next) {
-        m_encounter->passTurn();
-        QCOMPARE(m_encounter->currentCreature(), next);
-        QCOMPARE(m_encounter->round(), round);
+        const TurnState state = m_encounter->nextTurnState();
+        QCOMPARE(m_encounter->creatureAt(state.currentIndex), next);
+        QCOMPARE(state.round, round);
     }
 }
 
