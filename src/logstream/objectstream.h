@@ -341,13 +341,17 @@ public:
     // writer puts a creature reference: true, with the text as readTextView(tag) gives it (valid
     // until the next read) and the position behind the end record. Otherwise false, with nothing
     // read, and the caller reads the records as usual.
+    // Both headers and the text are checked against the window at once.
     bool readTextRun(int tag, int endTag, QByteArrayView *text)
     {
-        const char *header = heldRecordOf(tag);
-        if (!header)
+        constexpr qint64 HeadersSize = 3 + 3;
+        const qint64 position = m_position;
+        const qint64 held = m_windowEnd - position;
+        if (!m_lookAhead.isEnd() || held < HeadersSize)
             return readTextRunFromFile(tag, endTag, text);
+        const char *header = m_windowData + (position - m_windowStart);
         const qint64 length = quint8(header[2]);
-        if (!holds(3 + length + 3))
+        if (tagAt(header) != tag || length > MaxShortLength || HeadersSize + length > held)
             return readTextRunFromFile(tag, endTag, text);
         const char *end = header + 3 + length;
         if (tagAt(end) != endTag || end[2] != 0)

@@ -481,17 +481,13 @@ void writeCreatureRef(Creature *creature, ObjectStream &stream)
     stream.writeEmpty(ID_CREATURE_END);
 }
 
-// A name is looked up where it lies in the stream. A reference as the writer puts it is whole at
-// once; in any other a new name is copied: reading on to the reference's end may move the bytes,
-// and the creature it names may only be made once the reference is known to be whole.
-Creature *readCreatureRef(ObjectStream &stream, bool *complete)
+namespace {
+
+// A reference not as the writer puts it. Its new name is copied: reading on to the reference's end
+// may move the bytes, and the creature it names may only be made once the reference is known to
+// be whole.
+Q_NEVER_INLINE Creature *readLooseCreatureRef(ObjectStream &stream, bool *complete)
 {
-    QByteArrayView written;
-    if (stream.readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &written)) {
-        if (complete)
-            *complete = true;
-        return findOrResolveName(written, true);
-    }
     const KeptName name(stream.readTextView(ID_CREATURE_NAME));
     const bool named = !name.bytes.isEmpty() && librariesExist();
     const ResolvedNames::Entry *kept = named ? findResolvedName(name) : nullptr;
@@ -505,6 +501,20 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
     if (known || !named)
         return known;
     return resolveNewName(KeptName(unknown, name.hash), true);
+}
+
+} // namespace
+
+// A name is looked up where it lies in the stream. A reference as the writer puts it is whole at
+// once, and takes no more than the reading of its two records and the look-up.
+Creature *readCreatureRef(ObjectStream &stream, bool *complete)
+{
+    QByteArrayView written;
+    if (!stream.readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &written))
+        return readLooseCreatureRef(stream, complete);
+    if (complete)
+        *complete = true;
+    return findOrResolveName(written, true);
 }
 
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)
