@@ -325,17 +325,35 @@ public:
     // record. Otherwise false, with nothing read, and the caller reads them one by one, which
     // also finds them in another order or among other records. A record part read this way costs
     // a few comparisons instead of a search per field.
+    // The run is checked here, in the caller, which knows the tags: the values are only taken
+    // once every header matched.
     template<size_t N>
     bool readIntRun(const int (&tags)[N], int endTag, int (&values)[N])
     {
-        return readIntRun(tags, int(N), endTag, values);
+        constexpr qint64 RecordSize = 3 + 4;
+        constexpr qint64 Bytes = qint64(N) * RecordSize + 3;
+        const char *at = runBytes(Bytes);
+        if (!at)
+            return false;
+        for (size_t i = 0; i < N; ++i) {
+            const char *header = at + qint64(i) * RecordSize;
+            if (tagAt(header) != tags[i] || header[2] != 4)
+                return false;
+        }
+        const char *end = at + qint64(N) * RecordSize;
+        if (tagAt(end) != endTag || end[2] != 0)
+            return false;
+        for (size_t i = 0; i < N; ++i)
+            values[i] = qFromLittleEndian<qint32>(at + qint64(i) * RecordSize + 3);
+        m_position += Bytes;
+        return true;
     }
     // The ints of the tags, each as readInt() reads it, then findTag(endTag): whether the end
     // record was found. The run as written is read in one step.
     template<size_t N>
     bool readInts(const int (&tags)[N], int endTag, int (&values)[N])
     {
-        return readInts(tags, int(N), endTag, values);
+        return readIntRun(tags, endTag, values) || readIntsOneByOne(tags, int(N), endTag, values);
     }
     // A short text record of the tag followed at once by the empty record of endTag, as the
     // writer puts a creature reference: true, with the text as readTextView(tag) gives it (valid
@@ -416,7 +434,12 @@ private:
         bool isEnd() const { return tag == 0; }
     };
 
-    bool readIntRun(const int *tags, int count, int endTag, int *values);
+    // The count bytes at the position, unless a record is held before them or the data holds
+    // fewer: from the window when it holds them all, else read into it.
+    const char *runBytes(qint64 count)
+    {
+        return m_lookAhead.isEnd() ? windowBytes(count) : nullptr;
+    }
     bool readIfNext(int tag, QByteArrayView *payload)
     {
         const char *header = m_lookAhead.isEnd() ? heldRecord() : nullptr;
@@ -430,7 +453,7 @@ private:
     bool readIfNextFromFile(int tag, QByteArrayView *payload);
     bool skipToIntAnywhere(int tag, int *value);
     bool readTextRunFromFile(int tag, int endTag, QByteArrayView *text);
-    bool readInts(const int *tags, int count, int endTag, int *values);
+    bool readIntsOneByOne(const int *tags, int count, int endTag, int *values);
     bool writeRecord(int tag, const QByteArray &payload);
     bool cutBehind(qint64 writeEnd);
     bool writeEndMarker();

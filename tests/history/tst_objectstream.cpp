@@ -488,7 +488,9 @@ void TestObjectStream::intsReadAsOneByOne()
             values[1] = stream->readInt(ID_CREATURE_ITEM_RANDOM);
             found = stream->findTag(ID_CREATURE_ITEM_END);
         } else {
-            found = stream->readInts(Tags, ID_CREATURE_ITEM_END, values);
+            // A run not read in one step leaves nothing read, for the reader one by one.
+            found = stream->readIntRun(Tags, ID_CREATURE_ITEM_END, values)
+                    || stream->readInts(Tags, ID_CREATURE_ITEM_END, values);
         }
         return QList<qint64>{values[0], values[1], found, stream->position(), stream->readEnd(),
                              stream->nextRecord().tag()};
