@@ -131,9 +131,9 @@ PackedVitalityList::PackedVitalityList(const CreatureVitalityList &records)
 PackedVitalityList PackedVitalityList::readIfNext(ObjectStream &stream)
 {
     PackedVitalityList list;
-    if (!stream.peekIs(ID_CREATURE_VITALITY_LIST_SIZE))
+    int count = 0;
+    if (!stream.readIntIfNext(ID_CREATURE_VITALITY_LIST_SIZE, &count))
         return list;
-    const int count = stream.readInt(ID_CREATURE_VITALITY_LIST_SIZE);
     RecordPacker<true> packer(ObjectStream::roomFor(count));
     bool complete = true;
     for (int i = 0; i < count && complete; ++i) {

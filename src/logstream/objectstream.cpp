@@ -622,30 +622,6 @@ QByteArrayView ObjectStream::readTextView(int tag)
     return textOf(takeView(tag).payload);
 }
 
-bool ObjectStream::readIntRun(const int *tags, int count, int endTag, int *values)
-{
-    constexpr qint64 IntRecordSize = 3 + 4;
-    constexpr qint64 EmptyRecordSize = 3;
-    const qint64 bytes = qint64(count) * IntRecordSize + EmptyRecordSize;
-    if (!m_lookAhead.isEnd() || bytes > m_size - m_position)
-        return false;
-    const char *at = windowBytes(bytes);
-    if (!at)
-        return false;
-    const auto isHeader = [](const char *header, int tag, int length) {
-        return qFromLittleEndian<quint16>(header) == tag && quint8(header[2]) == length;
-    };
-    for (int i = 0; i < count; ++i, at += IntRecordSize) {
-        if (!isHeader(at, tags[i], 4))
-            return false;
-        values[i] = qFromLittleEndian<qint32>(at + 3);
-    }
-    if (!isHeader(at, endTag, 0))
-        return false;
-    m_position += bytes;
-    return true;
-}
-
 bool ObjectStream::readTextRunFromFile(int tag, int endTag, QByteArrayView *text)
 {
     constexpr qint64 HeaderSize = 3;
@@ -664,10 +640,8 @@ bool ObjectStream::readTextRunFromFile(int tag, int endTag, QByteArrayView *text
     return true;
 }
 
-bool ObjectStream::readInts(const int *tags, int count, int endTag, int *values)
+bool ObjectStream::readIntsOneByOne(const int *tags, int count, int endTag, int *values)
 {
-    if (readIntRun(tags, count, endTag, values))
-        return true;
     for (int i = 0; i < count; ++i)
         values[i] = readInt(tags[i]);
     return findTag(endTag);

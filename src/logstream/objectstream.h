@@ -325,29 +325,51 @@ public:
     // record. Otherwise false, with nothing read, and the caller reads them one by one, which
     // also finds them in another order or among other records. A record part read this way costs
     // a few comparisons instead of a search per field.
+    // The run is checked here, in the caller, which knows the tags: the values are only taken
+    // once every header matched.
     template<size_t N>
     bool readIntRun(const int (&tags)[N], int endTag, int (&values)[N])
     {
-        return readIntRun(tags, int(N), endTag, values);
+        constexpr qint64 RecordSize = 3 + 4;
+        constexpr qint64 Bytes = qint64(N) * RecordSize + 3;
+        const char *at = runBytes(Bytes);
+        if (!at)
+            return false;
+        for (size_t i = 0; i < N; ++i) {
+            const char *header = at + qint64(i) * RecordSize;
+            if (tagAt(header) != tags[i] || header[2] != 4)
+                return false;
+        }
+        const char *end = at + qint64(N) * RecordSize;
+        if (tagAt(end) != endTag || end[2] != 0)
+            return false;
+        for (size_t i = 0; i < N; ++i)
+            values[i] = qFromLittleEndian<qint32>(at + qint64(i) * RecordSize + 3);
+        m_position += Bytes;
+        return true;
     }
     // The ints of the tags, each as readInt() reads it, then findTag(endTag): whether the end
     // record was found. The run as written is read in one step.
     template<size_t N>
     bool readInts(const int (&tags)[N], int endTag, int (&values)[N])
     {
-        return readInts(tags, int(N), endTag, values);
+        return readIntRun(tags, endTag, values) || readIntsOneByOne(tags, int(N), endTag, values);
     }
     // A short text record of the tag followed at once by the empty record of endTag, as the
     // writer puts a creature reference: true, with the text as readTextView(tag) gives it (valid
     // until the next read) and the position behind the end record. Otherwise false, with nothing
     // read, and the caller reads the records as usual.
+    // Both headers and the text are checked against the window at once.
     bool readTextRun(int tag, int endTag, QByteArrayView *text)
     {
-        const char *header = heldRecordOf(tag);
-        if (!header)
+        constexpr qint64 HeadersSize = 3 + 3;
+        const qint64 position = m_position;
+        const qint64 held = m_windowEnd - position;
+        if (!m_lookAhead.isEnd() || held < HeadersSize)
             return readTextRunFromFile(tag, endTag, text);
+        const char *header = m_windowData + (position - m_windowStart);
         const qint64 length = quint8(header[2]);
-        if (!holds(3 + length + 3))
+        if (tagAt(header) != tag || length > MaxShortLength || HeadersSize + length > held)
             return readTextRunFromFile(tag, endTag, text);
         const char *end = header + 3 + length;
         if (tagAt(end) != endTag || end[2] != 0)
@@ -412,7 +434,12 @@ private:
         bool isEnd() const { return tag == 0; }
     };
 
-    bool readIntRun(const int *tags, int count, int endTag, int *values);
+    // The count bytes at the position, unless a record is held before them or the data holds
+    // fewer: from the window when it holds them all, else read into it.
+    const char *runBytes(qint64 count)
+    {
+        return m_lookAhead.isEnd() ? windowBytes(count) : nullptr;
+    }
     bool readIfNext(int tag, QByteArrayView *payload)
     {
         const char *header = m_lookAhead.isEnd() ? heldRecord() : nullptr;
@@ -426,7 +453,7 @@ private:
     bool readIfNextFromFile(int tag, QByteArrayView *payload);
     bool skipToIntAnywhere(int tag, int *value);
     bool readTextRunFromFile(int tag, int endTag, QByteArrayView *text);
-    bool readInts(const int *tags, int count, int endTag, int *values);
+    bool readIntsOneByOne(const int *tags, int count, int endTag, int *values);
     bool writeRecord(int tag, const QByteArray &payload);
     bool cutBehind(qint64 writeEnd);
     bool writeEndMarker();

@@ -85,11 +85,19 @@ size_t hashOfBytes(QByteArrayView bytes)
 }
 
 // Whether two runs of bytes of that size are equal, compared a word at a time, in the caller:
-// every reference compares a name.
+// every reference compares a name. Most names are 8 to 24 bytes, which three words cover, from
+// the ends and the middle.
 Q_ALWAYS_INLINE bool sameBytes(const char *a, const char *b, qsizetype size)
 {
     if (size < 8)
         return std::memcmp(a, b, size_t(size)) == 0;
+    if (size <= 24) {
+        const qsizetype middle = size / 2 - 4;
+        const qsizetype last = size - 8;
+        return ((loadWord(a) ^ loadWord(b)) | (loadWord(a + middle) ^ loadWord(b + middle))
+                | (loadWord(a + last) ^ loadWord(b + last)))
+               == 0;
+    }
     for (qsizetype i = 0; i + 8 < size; i += 8) {
         if (loadWord(a + i) != loadWord(b + i))
             return false;
@@ -253,6 +261,13 @@ struct ResolvedNames
         room = nullptr;
         roomLeft = 0;
     }
+    // Whether what is kept still stands and both libraries exist: all that a look-up of a name
+    // found just before checks.
+    bool isCurrent() const
+    {
+        return indexChanges == CreatureIndex::changes() && characters == Globals::characters
+               && monsters == Globals::monsters && characters && monsters;
+    }
     // Emptied when what it was kept for no longer stands. Checked at every look-up: the table
     // lies at file level, so that the check costs no guard of a function's static.
     void keepCurrent()
@@ -363,22 +378,30 @@ Creature *resolveNewName(const KeptName &displayName, bool create)
     return creature;
 }
 
-// Null for an empty name.
-Creature *findOrResolveName(QByteArrayView displayName, bool create)
+// A name not among the names last found; null for an empty name.
+Creature *findOrResolveUnseenName(QByteArrayView displayName, bool create)
 {
     if (displayName.isEmpty() || !librariesExist())
         return nullptr;
     resolvedNames.keepCurrent();
-    ResolvedNames::Entry &recent = resolvedNames.recentFor(displayName);
-    if (recent.size == displayName.size()
-        && sameBytes(recent.bytes, displayName.data(), displayName.size()))
-        return recent.value;
     const KeptName name(displayName);
     const ResolvedNames::Entry *known = findResolvedName(name);
     if (!known)
         return resolveNewName(name, create);
-    recent = *known;
+    resolvedNames.recentFor(displayName) = *known;
     return known->value;
+}
+
+// Null for an empty name. A name found just before is told in the caller, with no call.
+Q_ALWAYS_INLINE Creature *findOrResolveName(QByteArrayView displayName, bool create)
+{
+    if (!displayName.isEmpty() && resolvedNames.isCurrent()) {
+        const ResolvedNames::Entry &recent = resolvedNames.recentFor(displayName);
+        if (recent.size == displayName.size()
+            && sameBytes(recent.bytes, displayName.data(), displayName.size()))
+            return recent.value;
+    }
+    return findOrResolveUnseenName(displayName, create);
 }
 
 } // namespace
@@ -458,17 +481,13 @@ void writeCreatureRef(Creature *creature, ObjectStream &stream)
     stream.writeEmpty(ID_CREATURE_END);
 }
 
-// A name is looked up where it lies in the stream. A reference as the writer puts it is whole at
-// once; in any other a new name is copied: reading on to the reference's end may move the bytes,
-// and the creature it names may only be made once the reference is known to be whole.
-Creature *readCreatureRef(ObjectStream &stream, bool *complete)
+namespace {
+
+// A reference not as the writer puts it. Its new name is copied: reading on to the reference's end
+// may move the bytes, and the creature it names may only be made once the reference is known to
+// be whole.
+Q_NEVER_INLINE Creature *readLooseCreatureRef(ObjectStream &stream, bool *complete)
 {
-    QByteArrayView written;
-    if (stream.readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &written)) {
-        if (complete)
-            *complete = true;
-        return findOrResolveName(written, true);
-    }
     const KeptName name(stream.readTextView(ID_CREATURE_NAME));
     const bool named = !name.bytes.isEmpty() && librariesExist();
     const ResolvedNames::Entry *kept = named ? findResolvedName(name) : nullptr;
@@ -482,6 +501,20 @@ Creature *readCreatureRef(ObjectStream &stream, bool *complete)
     if (known || !named)
         return known;
     return resolveNewName(KeptName(unknown, name.hash), true);
+}
+
+} // namespace
+
+// A name is looked up where it lies in the stream. A reference as the writer puts it is whole at
+// once, and takes no more than the reading of its two records and the look-up.
+Creature *readCreatureRef(ObjectStream &stream, bool *complete)
+{
+    QByteArrayView written;
+    if (!stream.readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &written))
+        return readLooseCreatureRef(stream, complete);
+    if (complete)
+        *complete = true;
+    return findOrResolveName(written, true);
 }
 
 void writeCreatureRefList(const QList<Creature *> &creatures, ObjectStream &stream)

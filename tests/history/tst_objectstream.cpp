@@ -488,7 +488,9 @@ void TestObjectStream::intsReadAsOneByOne()
             values[1] = stream->readInt(ID_CREATURE_ITEM_RANDOM);
             found = stream->findTag(ID_CREATURE_ITEM_END);
         } else {
-            found = stream->readInts(Tags, ID_CREATURE_ITEM_END, values);
+            // A run not read in one step leaves nothing read, for the reader one by one.
+            found = stream->readIntRun(Tags, ID_CREATURE_ITEM_END, values)
+                    || stream->readInts(Tags, ID_CREATURE_ITEM_END, values);
         }
         return QList<qint64>{values[0], values[1], found, stream->position(), stream->readEnd(),
                              stream->nextRecord().tag()};
@@ -501,21 +503,28 @@ void TestObjectStream::textRunReadAsOneByOne_data()
     QTest::addColumn<QByteArray>("records");
     QTest::addColumn<bool>("lookedAhead");
     QTest::addColumn<bool>("oneStep");
+    QTest::addColumn<bool>("behindLead");
 
     const QByteArray name = shortRecord(ID_CREATURE_NAME, "Orc (3)");
     const QByteArray end = shortRecord(ID_CREATURE_END, {});
     const QByteArray nextEvent = shortRecord(ID_EVENT_TYPE, intPayload(2));
-    QTest::newRow("as written") << name + end + nextEvent << false << true;
-    QTest::newRow("as written, first looked at") << name + end + nextEvent << true << false;
-    QTest::newRow("empty name") << shortRecord(ID_CREATURE_NAME, {}) + end << false << true;
-    QTest::newRow("name with zero byte")
-        << shortRecord(ID_CREATURE_NAME, QByteArray("Orc\0junk", 8)) + end << false << true;
-    QTest::newRow("record between") << name + shortRecord(999, "newer") + end << false << false;
-    QTest::newRow("end with payload")
-        << name + shortRecord(ID_CREATURE_END, "x") + nextEvent << false << false;
-    QTest::newRow("no name") << end + nextEvent << false << false;
-    QTest::newRow("no end before the next event") << name + nextEvent << false << false;
-    QTest::newRow("data ends") << name << false << false;
+    for (const bool behindLead : {false, true}) {
+        const char *place = behindLead ? ", behind a record" : "";
+        const auto row = [place](const char *label) -> QTestData & {
+            return QTest::addRow("%s%s", label, place);
+        };
+        row("as written") << name + end + nextEvent << false << true << behindLead;
+        row("as written, first looked at") << name + end + nextEvent << true << false << behindLead;
+        row("empty name") << shortRecord(ID_CREATURE_NAME, {}) + end << false << true << behindLead;
+        row("name with zero byte")
+            << shortRecord(ID_CREATURE_NAME, QByteArray("Orc\0junk", 8)) + end << false << true << behindLead;
+        row("record between") << name + shortRecord(999, "newer") + end << false << false << behindLead;
+        row("end with payload")
+            << name + shortRecord(ID_CREATURE_END, "x") + nextEvent << false << false << behindLead;
+        row("no name") << end + nextEvent << false << false << behindLead;
+        row("no end before the next event") << name + nextEvent << false << false << behindLead;
+        row("data ends") << name << false << false << behindLead;
+    }
 }
 
 // A creature reference read in one step gives what reading its records one by one gives.
@@ -525,10 +534,18 @@ void TestObjectStream::textRunReadAsOneByOne()
     QFETCH(bool, lookedAhead);
     QFETCH(bool, oneStep);
 
-    prepareTwoReadings(records, false);
+    // Read from a stream just opened, and behind a record read first, whose reading took the
+    // reference's bytes into the stream's window already.
+    const QByteArray lead = shortRecord(999, "lead");
+    QFETCH(bool, behindLead);
+    prepareTwoReadings(behindLead ? lead + records : records, false);
     bool inOneStep = false;
     const auto read = [&](bool oneByOne) {
-        const auto stream = openForReading(lookedAhead);
+        const auto stream = openStream(logPath());
+        if (behindLead)
+            stream->nextRecord();
+        if (lookedAhead)
+            stream->peekRecord();
         QByteArrayView view;
         inOneStep = !oneByOne && stream->readTextRun(ID_CREATURE_NAME, ID_CREATURE_END, &view);
         if (!inOneStep)

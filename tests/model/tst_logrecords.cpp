@@ -139,7 +139,8 @@ void TestLogRecords::manyNamesResolveApart()
     QStringList names{QStringLiteral("A"), QStringLiteral("Ab"), QStringLiteral("Mira"),
                       QStringLiteral("Mirabel"), QStringLiteral("Mirabell"),
                       QStringLiteral("Mirabelle"), QStringLiteral("Mirabelle Ashford"),
-                      QStringLiteral("Mirabelle Ashforc"), QStringLiteral("Zoë"),
+                      QStringLiteral("Mirabelle Ashforc"), QStringLiteral("Mirabelle Ashford Rowan"),
+                      QStringLiteral("Mirabelle Bshford Rowan"), QStringLiteral("Zoë"),
                       QStringLiteral("Zoé"), QStringLiteral("Ælfrida Þorsdóttir")};
     for (int i = 0; i < 150; ++i)
         names.append(QStringLiteral("Hero %1").arg(i));
