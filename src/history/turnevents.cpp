@@ -61,8 +61,8 @@ StartEncounterEvent::StartEncounterEvent(ObjectStream *log)
 {
     InitiativeRolls characterRolls;
     InitiativeRolls monsterRolls;
-    characterRolls.read(*log);
-    monsterRolls.read(*log);
+    readCreatureInitList(characterRolls, *log);
+    readCreatureInitList(monsterRolls, *log);
     PackedVitalityList after = PackedVitalityList::readIfNext(*log);
     m_vitalitiesBefore = OrderVitalities(m_orderBefore);
     setFlag(after.isSameAs(m_orderBefore, m_vitalitiesBefore));

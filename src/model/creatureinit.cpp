@@ -29,27 +29,29 @@ InitiativeRolls::InitiativeRolls(const QList<CreatureInit> &records)
     }
 }
 
-void InitiativeRolls::read(ObjectStream &stream)
+void readCreatureInitList(InitiativeRolls &out, ObjectStream &stream)
 {
-    m_records.clear();
-    m_names.clear();
+    auto &records = out.m_records;
+    auto &names = out.m_names;
+    records.clear();
+    names.clear();
     const int count = stream.readInt(ID_CREATURE_INIT_LIST_SIZE);
-    m_records.reserve(ObjectStream::roomFor(count));
+    records.reserve(ObjectStream::roomFor(count));
     for (int i = 0; i < count; ++i) {
         static constexpr int Tags[] = {ID_CREATURE_INIT_ROLL, ID_CREATURE_INIT_RANDOM};
         // The view lasts until the next read: the name is taken before the numbers.
         const QByteArrayView name = stream.readTextView(ID_CREATURE_INIT_NAME);
-        const int start = int(m_names.size());
-        appendUtf8(name, {});
+        const int start = int(names.size());
+        out.appendUtf8(name, {});
         int numbers[std::size(Tags)] = {};
         const bool complete = stream.readInts(Tags, ID_CREATURE_INIT_END, numbers);
         if (!complete) {
-            m_records.removeLast();
-            m_names.resize(start);
+            records.removeLast();
+            names.resize(start);
             break;
         }
-        m_records.back().roll = {qBound(-GameLimit::Points, numbers[0], GameLimit::Points),
-                                 qBound(-GameLimit::Points, numbers[1], GameLimit::Points)};
+        records.back().roll = {qBound(-GameLimit::Points, numbers[0], GameLimit::Points),
+                               qBound(-GameLimit::Points, numbers[1], GameLimit::Points)};
     }
     stream.findTag(ID_CREATURE_INIT_LIST_END);
 }
@@ -79,11 +81,11 @@ CreatureInit InitiativeRolls::at(int index) const
     return {nameOf(record).toString(), record.roll.roll, record.roll.random};
 }
 
-InitiativeRolls::Roll InitiativeRolls::find(const Creature *creature) const
+InitiativeRolls::Roll findCreatureInit(const InitiativeRolls &rolls, const Creature *creature)
 {
     const QString &group = creature->data().group;
-    for (const Record &record : m_records) {
-        const QStringView name = nameOf(record);
+    for (const InitiativeRolls::Record &record : rolls.m_records) {
+        const QStringView name = rolls.nameOf(record);
         if (creature->hasDisplayName(name) || name == group)
             return record.roll;
     }

@@ -33,15 +33,13 @@ public:
     InitiativeRolls() = default;
     explicit InitiativeRolls(const QList<CreatureInit> &records);
 
-    // Replaces the records by those read; reading stops where the data ends.
-    void read(ObjectStream &stream);
-
     int count() const { return int(m_records.size()); }
     CreatureInit at(int index) const;
-    // The first record for the creature's display name or its group; roll 0 when there is none.
-    Roll find(const Creature *creature) const;
 
 private:
+    friend void readCreatureInitList(InitiativeRolls &out, ObjectStream &stream);
+    friend Roll findCreatureInit(const InitiativeRolls &rolls, const Creature *creature);
+
     struct Record
     {
         int start = 0;
@@ -58,3 +56,8 @@ private:
     QVarLengthArray<Record, 16> m_records;
     QVarLengthArray<QChar, 256> m_names;
 };
+
+// Replaces the records by those read; reading stops where the data ends.
+void readCreatureInitList(InitiativeRolls &out, ObjectStream &stream);
+// The first record for the creature's display name or its group; roll 0 when there is none.
+InitiativeRolls::Roll findCreatureInit(const InitiativeRolls &rolls, const Creature *creature);

@@ -140,7 +140,7 @@ CreatureItemList CreatureList::rollInitiative(const InitiativeRolls &characterRo
     previous.reserve(m_creatures.size());
     for (Creature *creature : std::as_const(m_creatures)) {
         const InitiativeRolls::Roll init =
-            (creature->data().isMonster ? monsterRolls : characterRolls).find(creature);
+            findCreatureInit(creature->data().isMonster ? monsterRolls : characterRolls, creature);
         previous.append(creature->creatureItem());
         creature->setInitiative({creature, init.roll, init.random});
     }

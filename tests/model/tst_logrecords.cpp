@@ -207,7 +207,7 @@ void TestLogRecords::damagedCountsStopAtTheEndOfData()
     readCreatureItems(items, *stream);
     QVERIFY(items.isEmpty());
     InitiativeRolls rolls(QList<CreatureInit>{{QStringLiteral("old"), 1, 1}});
-    rolls.read(*stream);
+    readCreatureInitList(rolls, *stream);
     QCOMPARE(rolls.count(), 0);
 }
 
@@ -291,14 +291,14 @@ void TestLogRecords::initiativeRolls()
 
     auto stream = reopen();
     InitiativeRolls read(QList<CreatureInit>{{QStringLiteral("stale"), 1, 1}});
-    read.read(*stream);
+    readCreatureInitList(read, *stream);
     QCOMPARE(read.count(), 5);
     for (int i = 0; i < read.count(); ++i) {
         QCOMPARE(read.at(i).name, rolls.at(i).name);
         QCOMPARE(read.at(i).roll, rolls.at(i).roll);
         QCOMPARE(read.at(i).random, rolls.at(i).random);
     }
-    read.read(*stream);
+    readCreatureInitList(read, *stream);
     QCOMPARE(read.count(), 0);
 
     // The first record for the display name or the group wins; the empty name is every
@@ -309,11 +309,11 @@ void TestLogRecords::initiativeRolls()
     auto bat = makeMonster(QStringLiteral("Bat"), QStringLiteral("1"));
     auto ash = makeCharacter(QStringLiteral("Ash"));
     const InitiativeRolls kept(rolls);
-    QCOMPARE(kept.find(orc2.get()).roll, 14);
-    QCOMPARE(kept.find(orc3.get()).random, 7);
-    QCOMPARE(kept.find(hexe.get()).roll, 4);
-    QCOMPARE(kept.find(ash.get()).roll, 6);
-    const InitiativeRolls::Roll none = kept.find(bat.get());
+    QCOMPARE(findCreatureInit(kept, orc2.get()).roll, 14);
+    QCOMPARE(findCreatureInit(kept, orc3.get()).random, 7);
+    QCOMPARE(findCreatureInit(kept, hexe.get()).roll, 4);
+    QCOMPARE(findCreatureInit(kept, ash.get()).roll, 6);
+    const InitiativeRolls::Roll none = findCreatureInit(kept, bat.get());
     QCOMPARE(none.roll, 0);
     QCOMPARE(none.random, 0);
 }
