@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 
 #include <utility>
-#include <QString>
 
 // A text that many events repeat (a power's name, a damage type), held through a 4-byte place
 // in one table of texts, where a QString takes 24 bytes and a pointer 8: a long campaign holds
